@@ -1,0 +1,26 @@
+#pragma once
+
+// Tasks that other threads (network, HTTP) hand to the main thread; each frame drains them.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace platform {
+
+class MainThreadQueue {
+public:
+    // Any thread.
+    void post(std::function<void()> task);
+    // Main thread: runs, in order, the tasks posted before the call; tasks posted while draining
+    // wait for the next drain. A task that throws is reported and the rest still run.
+    std::size_t drain();
+    std::size_t pending() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<std::function<void()>> tasks_;
+};
+
+}  // namespace platform

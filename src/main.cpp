@@ -1,0 +1,2 @@
+// Entry of the client.
+int main() { return 0; }
