@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <unordered_map>
+#include <string>
 #include <vector>
+
+#include "platform/Log.h"
 
 // Choices beyond what the header fixes:
 // - Entries run in registration order. Time is accumulated in double; an interval counts as
@@ -19,7 +21,7 @@
 //   them when they go away, so a later object at the same address starts unpaused). Entries
 //   without a target (null) cannot be paused.
 // - A negative or non-finite dt counts as 0; a negative or non-finite interval as 0; a negative
-//   or non-finite time scale is refused. A callback that throws is reported on standard error
+//   or non-finite time scale is refused. A callback that throws is reported through Log
 //   and the frame goes on. update() called from inside a callback does nothing.
 
 namespace platform {
@@ -28,7 +30,7 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-6;
 
-void report(const char* what) { std::fprintf(stderr, "scheduler: %s\n", what); }
+void report(std::string_view what) { Log::error(std::string("scheduler: ") + std::string(what)); }
 
 }  // namespace
 
@@ -250,7 +252,7 @@ void Scheduler::update(float dt) {
         try {
             e.callback(passed);
         } catch (const std::exception& ex) {
-            std::fprintf(stderr, "scheduler: callback failed: %s\n", ex.what());
+            report(std::string("callback failed: ") + ex.what());
         } catch (...) {
             report("callback failed with an unknown exception");
         }
