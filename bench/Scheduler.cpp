@@ -1,11 +1,11 @@
 // Cost of a frame of the scheduler with many idle per-frame entries (game objects with their
 // order queue on), and of registering and removing entries.
 
+#include "platform/Scheduler.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-#include "platform/Scheduler.h"
 
 namespace {
 

@@ -146,9 +146,9 @@ FileUtils& FileUtils::shared() {
 
 bool FileUtils::isSafeRelativeName(std::string_view name) {
     if (name.empty() || hasNul(name) || name.front() == '/' || name.front() == '\\') return false;
-    const bool driveLetter = name.size() >= 2 && name[1] == ':' &&
-                             ((name[0] >= 'a' && name[0] <= 'z') ||
-                              (name[0] >= 'A' && name[0] <= 'Z'));
+    const bool driveLetter =
+        name.size() >= 2 && name[1] == ':' &&
+        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
     if (driveLetter) return false;
     std::size_t start = 0;
     while (start <= name.size()) {

@@ -1,10 +1,9 @@
-#include "platform/FileUtils.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace platform {

@@ -1,5 +1,3 @@
-#include "platform/Scheduler.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/Scheduler.h"
 
 namespace platform {
 namespace {
