@@ -21,8 +21,9 @@
 //   them when they go away, so a later object at the same address starts unpaused). Entries
 //   without a target (null) cannot be paused.
 // - A negative or non-finite dt counts as 0; a negative or non-finite interval as 0; a negative
-//   or non-finite time scale is refused. A callback that throws is reported through Log
-//   and the frame goes on. update() called from inside a callback does nothing.
+//   or non-finite time scale is refused. An empty callback is refused with handle 0. A callback
+//   that throws is reported through Log and the frame goes on. update() called from inside a
+//   callback does nothing.
 
 namespace platform {
 
@@ -151,6 +152,10 @@ Scheduler::~Scheduler() {
 Scheduler::Handle Scheduler::schedule(Callback callback, float interval, bool repeat,
                                       const void* target, bool paused) {
     Impl& s = *impl_;
+    if (!callback) {
+        report("an empty callback is not scheduled");
+        return 0;
+    }
     const Handle handle = s.nextHandle++;
     Impl::TargetState* state = s.targetFor(target);
     if (state != nullptr) {

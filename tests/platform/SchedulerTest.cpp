@@ -231,6 +231,8 @@ TEST_F(SchedulerTest, HandlesAreNeverReusedAndNeverZero) {
     }
     EXPECT_FALSE(scheduler.isScheduled(0));
     EXPECT_FALSE(scheduler.unschedule(0));
+    EXPECT_EQ(scheduler.scheduleUpdate(nullptr), 0u);  // refused
+    EXPECT_EQ(scheduler.size(), 0u);
     EXPECT_FALSE(scheduler.unschedule(seen.back() + 1000));
 }
 

@@ -8,6 +8,9 @@
 // Every folder the class hands out ends with '/'. Lookups are cached by name until the search
 // paths change, purgeCachedEntries() is called, or this class writes or removes a file.
 //
+// Configure the paths on the main thread; lookups, reads and writes may run on any thread while
+// the paths stay as they are.
+//
 // Names that come from outside (a server, a patch, a file) must pass isSafeRelativeName() or go
 // through joinSafe() before they become paths.
 
