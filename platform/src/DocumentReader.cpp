@@ -143,9 +143,4 @@ std::optional<std::vector<float>> DocumentReader::numbers(const Value& object, s
     return result;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace platform::detail

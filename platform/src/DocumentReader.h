@@ -57,8 +57,4 @@ class DocumentReader {
     std::string file_;
 };
 
-// The folder part of a path, with its '/' ("a/b/c.json" -> "a/b/"); empty when there is none.
-// Resource files name their companions relative to their own folder.
-std::string folderOf(const std::string& path);
-
 }  // namespace platform::detail

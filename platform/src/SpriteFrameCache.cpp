@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DocumentReader.h"
+#include "ResourcePaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ResourceError.h"
 #include "platform/TextureCache.h"
@@ -52,11 +53,6 @@ SpriteFrameCache& SpriteFrameCache::shared() { return *sharedHandle(); }
 
 void SpriteFrameCache::resetShared() { sharedCache().reset(); }
 
-std::string SpriteFrameCache::sheetKey(std::string_view sheet) const {
-    std::string full = files_.fullPathForFilename(sheet);
-    return full.empty() ? std::string(sheet) : full;
-}
-
 bool SpriteFrameCache::isComplete(const std::string& key) const {
     auto sheet = sheets_.find(key);
     if (sheet == sheets_.end()) return false;
@@ -78,7 +74,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet,
 }
 
 void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* textureFile) {
-    const std::string fullPath = files_.fullPathForFilename(sheet);
+    const std::string fullPath = detail::resourcePath(files_, sheet);
     if (fullPath.empty()) throw ResourceError(std::string(sheet), "sprite sheet not found");
     if (isComplete(fullPath)) return;
 
@@ -145,7 +141,7 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) const {
-    return isComplete(sheetKey(sheet));
+    return isComplete(detail::resourceKey(files_, sheet));
 }
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
@@ -163,7 +159,7 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
-    auto found = sheets_.find(sheetKey(sheet));
+    auto found = sheets_.find(detail::resourceKey(files_, sheet));
     if (found == sheets_.end()) return;
     for (const std::string& name : found->second) {
         auto frame = frames_.find(name);

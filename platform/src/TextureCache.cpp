@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ResourcePaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
 #include "platform/Log.h"
@@ -29,13 +30,8 @@ TextureCache& TextureCache::shared() { return *sharedHandle(); }
 
 void TextureCache::resetShared() { sharedCache().reset(); }
 
-std::string TextureCache::keyFor(std::string_view name) const {
-    std::string full = files_.fullPathForFilename(name);
-    return full.empty() ? std::string(name) : full;
-}
-
 std::shared_ptr<Texture2D> TextureCache::addImage(std::string_view path) {
-    const std::string fullPath = files_.fullPathForFilename(path);
+    const std::string fullPath = detail::resourcePath(files_, path);
     const std::string key = fullPath.empty() ? std::string(path) : fullPath;
     if (auto found = textures_.find(key); found != textures_.end()) return found->second;
 
@@ -63,13 +59,13 @@ std::shared_ptr<Texture2D> TextureCache::addImage(std::string_view path) {
 
 std::shared_ptr<Texture2D> TextureCache::getTextureForKey(std::string_view key) const {
     auto found = textures_.find(key);
-    if (found == textures_.end()) found = textures_.find(keyFor(key));
+    if (found == textures_.end()) found = textures_.find(detail::resourceKey(files_, key));
     return found == textures_.end() ? nullptr : found->second;
 }
 
 bool TextureCache::removeTextureForKey(std::string_view key) {
     auto found = textures_.find(key);
-    if (found == textures_.end()) found = textures_.find(keyFor(key));
+    if (found == textures_.end()) found = textures_.find(detail::resourceKey(files_, key));
     if (found == textures_.end()) return false;
     textures_.erase(found);
     return true;

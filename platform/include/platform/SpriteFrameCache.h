@@ -84,7 +84,6 @@ class SpriteFrameCache {
         std::string sheet;  // the sheet's key; empty for frames added by code
     };
     void loadSheet(std::string_view sheet, const std::string* textureFile);
-    std::string sheetKey(std::string_view sheet) const;
     bool isComplete(const std::string& key) const;
 
     struct NameHash {

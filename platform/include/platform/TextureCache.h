@@ -56,8 +56,6 @@ class TextureCache {
     std::string getCachedTextureInfo() const;
 
   private:
-    std::string keyFor(std::string_view name) const;
-
     FileUtils& files_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
 };
