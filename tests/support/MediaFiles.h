@@ -1,12 +1,13 @@
 #pragma once
 
 // A temporary resource folder on its own FileUtils, with the caches built on it: textures,
-// sprite frames, as the shared ones are chained.
+// sprite frames and armature data, as the shared ones are chained.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/ArmatureDataManager.h"
 #include "platform/FileUtils.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
@@ -32,6 +33,7 @@ struct MediaFiles {
         std::make_shared<platform::TextureCache>(files);
     std::shared_ptr<platform::SpriteFrameCache> frames =
         std::make_shared<platform::SpriteFrameCache>(files, textures);
+    platform::ArmatureDataManager armatures{files, frames};
 };
 
 }  // namespace testsupport
