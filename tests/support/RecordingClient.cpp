@@ -63,3 +63,16 @@ bool RecordingClient::pumpUntil(platform::MainThreadQueue& queue, const std::fun
 }
 
 }  // namespace platform::testing
+
+namespace platform::testing {
+
+bool RecordingClient::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace platform::testing

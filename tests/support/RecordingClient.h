@@ -36,6 +36,9 @@ public:
     // Drains the queue until `done` holds or the deadline passes; false on the deadline.
     static bool pumpUntil(platform::MainThreadQueue& queue, const std::function<bool()>& done,
                           std::chrono::milliseconds deadline = std::chrono::seconds(5));
+    // Waits, without draining, until `done` holds or the deadline passes.
+    static bool waitUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds deadline = std::chrono::seconds(5));
     bool pumpUntilCalls(platform::MainThreadQueue& queue, std::size_t n,
                         std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
         return pumpUntil(queue, [&] { return calls.size() >= n; }, deadline);
