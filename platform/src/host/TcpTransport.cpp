@@ -25,12 +25,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Command {
-    enum class Type { Connect, Send, Close, Stop };
+    enum class Type { Connect, Close, Stop };
     Type type;
     std::uint64_t attempt = 0;
     std::string host;
     int port = 0;
-    std::string body;
 };
 
 std::string errnoText(int err) { return std::strerror(err); }
@@ -47,15 +46,18 @@ struct TcpTransport::Impl {
     std::thread thread;
     std::atomic<bool> running{false};
 
-    // Network thread only.
+    // Changed by the network thread only, always under ioMutex; the main thread reads them
+    // under ioMutex to write a request straight to the socket when nothing is queued before it.
+    std::mutex ioMutex;
     enum class Phase { Idle, Connecting, Open };
     Phase phase = Phase::Idle;
     int fd = -1;
     std::uint64_t attempt = 0;
+    std::string out;  // bytes waiting for the socket (appended by either thread)
+    std::size_t outPos = 0;
+    // Network thread only.
     Clock::time_point deadline;
     FrameReader reader;
-    std::string out;
-    std::size_t outPos = 0;
 
     explicit Impl(TcpTransportOptions o) : options(std::move(o)), reader(options.maxFrameSize) {
         wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -73,8 +75,7 @@ struct TcpTransport::Impl {
             std::lock_guard lock(mutex);
             commands.push_back(std::move(command));
         }
-        const std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
+        wake();
     }
 
     void report(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {}) {
@@ -88,12 +89,44 @@ struct TcpTransport::Impl {
     }
 
     void closeSocket() {
+        std::lock_guard lock(ioMutex);
         if (fd >= 0) ::close(fd);
         fd = -1;
         phase = Phase::Idle;
         reader = FrameReader(options.maxFrameSize);
         out.clear();
         outPos = 0;
+    }
+
+    void setSocket(int s, Phase p) {
+        std::lock_guard lock(ioMutex);
+        fd = s;
+        phase = p;
+    }
+
+    // Main thread: writes at once when the connection is open and nothing waits before it.
+    // True when the network thread must be woken to write what is left.
+    bool sendNow(std::uint64_t forAttempt, std::string frame) {
+        std::lock_guard lock(ioMutex);
+        if (phase != Phase::Open || forAttempt != attempt) return false;
+        if (outPos < out.size()) {
+            out.append(frame);
+            return true;
+        }
+        std::size_t done = 0;
+        while (done < frame.size()) {
+            ssize_t n = ::send(fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+                return false;  // the network thread sees the loss when it reads
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (done == frame.size()) return false;
+        out.assign(frame, done);
+        outPos = 0;
+        return true;
     }
 
     void lose(const std::string& reason) {
@@ -103,7 +136,7 @@ struct TcpTransport::Impl {
     }
 
     void opened() {
-        phase = Phase::Open;
+        setSocket(fd, Phase::Open);
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         report(NetTransportEvent::Type::Connected);
@@ -111,7 +144,10 @@ struct TcpTransport::Impl {
 
     void beginConnect(const Command& command) {
         closeSocket();
-        attempt = command.attempt;
+        {
+            std::lock_guard lock(ioMutex);
+            attempt = command.attempt;
+        }
         if (command.port <= 0 || command.port > 65535) {
             report(NetTransportEvent::Type::ConnectFailed, "invalid port " + std::to_string(command.port));
             return;
@@ -135,14 +171,13 @@ struct TcpTransport::Impl {
                 continue;
             }
             if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
-                fd = s;
+                setSocket(s, Phase::Idle);
                 ::freeaddrinfo(found);
                 opened();
                 return;
             }
             if (errno == EINPROGRESS) {
-                fd = s;
-                phase = Phase::Connecting;
+                setSocket(s, Phase::Connecting);
                 deadline = Clock::now() + options.connectTimeout;
                 ::freeaddrinfo(found);
                 return;
@@ -202,12 +237,15 @@ struct TcpTransport::Impl {
     }
 
     bool writePending() {
+        std::unique_lock lock(ioMutex);
         while (outPos < out.size()) {
             ssize_t n = ::send(fd, out.data() + outPos, out.size() - outPos, MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
-                lose(errnoText(errno));
+                const int err = errno;
+                lock.unlock();
+                lose(errnoText(err));
                 return false;
             }
             outPos += static_cast<std::size_t>(n);
@@ -215,6 +253,16 @@ struct TcpTransport::Impl {
         out.clear();
         outPos = 0;
         return true;
+    }
+
+    bool hasPending() {
+        std::lock_guard lock(ioMutex);
+        return outPos < out.size();
+    }
+
+    void wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
     }
 
     // False when asked to stop.
@@ -231,14 +279,9 @@ struct TcpTransport::Impl {
                 case Command::Type::Stop: closeSocket(); return false;
                 case Command::Type::Close: closeSocket(); break;
                 case Command::Type::Connect: beginConnect(command); break;
-                case Command::Type::Send:
-                    if (phase == Phase::Open && command.attempt == attempt) {
-                        out.append(encodeFrame(command.body));
-                    }
-                    break;
             }
         }
-        if (phase == Phase::Open && !out.empty()) writePending();
+        if (phase == Phase::Open && hasPending()) writePending();
         return true;
     }
 
@@ -254,7 +297,7 @@ struct TcpTransport::Impl {
                 auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
                 timeout = static_cast<int>(std::max<long long>(0, left.count()));
             } else if (phase == Phase::Open) {
-                fds[1] = {fd, static_cast<short>(POLLIN | (out.empty() ? 0 : POLLOUT)), 0};
+                fds[1] = {fd, static_cast<short>(POLLIN | (hasPending() ? POLLOUT : 0)), 0};
                 count = 2;
             }
             int ready = ::poll(fds, count, timeout);
@@ -287,7 +330,7 @@ TcpTransport::TcpTransport(TcpTransportOptions options)
 
 TcpTransport::~TcpTransport() {
     if (impl_->thread.joinable()) {
-        impl_->push(Command{Command::Type::Stop, 0, {}, 0, {}});
+        impl_->push(Command{Command::Type::Stop, 0, {}, 0});
         impl_->thread.join();
     }
 }
@@ -302,13 +345,13 @@ void TcpTransport::start() {
 bool TcpTransport::running() const { return impl_->running.load(); }
 
 void TcpTransport::connect(std::uint64_t attempt, const std::string& host, int port) {
-    impl_->push(Command{Command::Type::Connect, attempt, host, port, {}});
+    impl_->push(Command{Command::Type::Connect, attempt, host, port});
 }
 
 void TcpTransport::send(std::uint64_t attempt, std::string body) {
-    impl_->push(Command{Command::Type::Send, attempt, {}, 0, std::move(body)});
+    if (impl_->sendNow(attempt, encodeFrame(body))) impl_->wake();
 }
 
-void TcpTransport::close() { impl_->push(Command{Command::Type::Close, 0, {}, 0, {}}); }
+void TcpTransport::close() { impl_->push(Command{Command::Type::Close, 0, {}, 0}); }
 
 }  // namespace platform
