@@ -23,7 +23,7 @@ using namespace platform;
 
 // Answers every request with its own id, flag 1 and its params as data.
 class EchoServer {
-public:
+  public:
     EchoServer() {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
@@ -43,7 +43,7 @@ public:
     }
     int port() const { return port_; }
 
-private:
+  private:
     void run() {
         int fd = ::accept(listener_, nullptr, nullptr);
         if (fd < 0) return;
@@ -61,7 +61,8 @@ private:
             out.clear();
             for (const auto& frame : frames) {
                 Value request = parseJson(frame);
-                out += encodeFrame(encodeServerMessage(request["id"].asInt(), 1, request["params"]));
+                out +=
+                    encodeFrame(encodeServerMessage(request["id"].asInt(), 1, request["params"]));
             }
             if (!out.empty() && ::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
         }
@@ -85,7 +86,9 @@ struct Rig {
         config.log = [](std::string_view) {};
         host = std::make_unique<Host>(queue, config);
         HostEntryPoints entry;
-        entry.OnUIMsg = [this](int code, const std::string&) { connected = code == kUIMsgOnConnect; };
+        entry.OnUIMsg = [this](int code, const std::string&) {
+            connected = code == kUIMsgOnConnect;
+        };
         entry.FillNetData = [](const NetEnvelope&) {};
         entry.OnData = [this] { ++delivered; };
         host->setEntryPoints(entry);
@@ -121,7 +124,8 @@ void BM_TransportRoundTrip(benchmark::State& state) {
         rig.pumpUntil([&] { return rig.delivered >= want; });
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.counters["msgs_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["msgs_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
 
@@ -131,7 +135,8 @@ void BM_TransportWindow(benchmark::State& state) {
     const auto window = state.range(0);
     for (auto _ : state) {
         const std::int64_t want = rig.delivered + window;
-        for (std::int64_t i = 0; i < window; ++i) CSendDataHelper::SendClientRequest(20, Rig::request(i));
+        for (std::int64_t i = 0; i < window; ++i)
+            CSendDataHelper::SendClientRequest(20, Rig::request(i));
         rig.pumpUntil([&] { return rig.delivered >= want; });
     }
     const auto messages = static_cast<double>(state.iterations() * window);

@@ -13,7 +13,7 @@
 namespace platform::testing {
 
 class FakeActivity : public PhoneActivity {
-public:
+  public:
     struct Message {
         int id = 0;
         std::string payload;
@@ -41,7 +41,7 @@ public:
     std::optional<int> versionCode;
     std::optional<std::string> imei;
 
-private:
+  private:
     ActivityBridge& bridge_;
 };
 

@@ -5,7 +5,7 @@
 namespace platform::testing {
 
 class FakeHost::Transport : public NetTransport {
-public:
+  public:
     void attach(NetTransportSink sink) override { sink_ = std::move(sink); }
     void start() override { running_ = true; }
     bool running() const override { return running_; }
@@ -24,7 +24,8 @@ public:
 
     void emit(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {}) {
         if (type == NetTransportEvent::Type::Connected) open_ = true;
-        if (type != NetTransportEvent::Type::Connected && type != NetTransportEvent::Type::Message) open_ = false;
+        if (type != NetTransportEvent::Type::Connected && type != NetTransportEvent::Type::Message)
+            open_ = false;
         NetTransportEvent event;
         event.type = type;
         event.attempt = attempt_;
@@ -37,7 +38,7 @@ public:
     std::vector<ConnectCall> connects;
     bool autoAccept = false;
 
-private:
+  private:
     NetTransportSink sink_;
     bool running_ = false;
     bool open_ = false;
@@ -64,15 +65,21 @@ std::optional<FakeHost::Request> FakeHost::lastRequest(std::int64_t id) const {
 }
 
 void FakeHost::clearRequests() { transport_->requests.clear(); }
-const std::vector<FakeHost::ConnectCall>& FakeHost::connects() const { return transport_->connects; }
+const std::vector<FakeHost::ConnectCall>& FakeHost::connects() const {
+    return transport_->connects;
+}
 bool FakeHost::netThreadStarted() const { return transport_->running(); }
 
 void FakeHost::acceptConnect() { transport_->emit(NetTransportEvent::Type::Connected); }
 void FakeHost::refuseConnect(const std::string& reason) {
     transport_->emit(NetTransportEvent::Type::ConnectFailed, reason);
 }
-void FakeHost::timeOutConnect() { transport_->emit(NetTransportEvent::Type::ConnectTimedOut, "no answer in time"); }
-void FakeHost::loseConnection(const std::string& reason) { transport_->emit(NetTransportEvent::Type::Lost, reason); }
+void FakeHost::timeOutConnect() {
+    transport_->emit(NetTransportEvent::Type::ConnectTimedOut, "no answer in time");
+}
+void FakeHost::loseConnection(const std::string& reason) {
+    transport_->emit(NetTransportEvent::Type::Lost, reason);
+}
 
 void FakeHost::reply(std::int64_t id, std::int64_t flag, Value data) {
     transport_->emit(NetTransportEvent::Type::Message, {},

@@ -25,7 +25,7 @@
 namespace platform::testing {
 
 class FakeHost {
-public:
+  public:
     struct Request {
         std::int64_t id = 0;
         Value params;
@@ -58,14 +58,16 @@ public:
     void timeOutConnect();
     void loseConnection(const std::string& reason = "closed by the server");
     void reply(std::int64_t id, std::int64_t flag, Value data = Value::table());
-    void push(std::int64_t id, Value data, std::int64_t flag = 1) { reply(id, flag, std::move(data)); }
+    void push(std::int64_t id, Value data, std::int64_t flag = 1) {
+        reply(id, flag, std::move(data));
+    }
     // Every later connect succeeds at once.
     void setAutoAccept(bool on);
 
     // Runs what is queued for the main thread; returns the number of tasks run.
     std::size_t deliver() { return queue_.drain(); }
 
-private:
+  private:
     class Transport;
     MainThreadQueue queue_;
     std::vector<std::string> log_;

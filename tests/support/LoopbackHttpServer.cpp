@@ -17,15 +17,16 @@ namespace platform::testing {
 
 namespace {
 
-std::string lookup(const std::vector<std::pair<std::string, std::string>>& pairs, std::string_view name,
-                   bool ignoreCase) {
+std::string lookup(const std::vector<std::pair<std::string, std::string>>& pairs,
+                   std::string_view name, bool ignoreCase) {
     for (const auto& [key, value] : pairs) {
-        const bool same = ignoreCase ? std::equal(key.begin(), key.end(), name.begin(), name.end(),
-                                                  [](char a, char b) {
-                                                      return std::tolower(static_cast<unsigned char>(a)) ==
-                                                             std::tolower(static_cast<unsigned char>(b));
-                                                  })
-                                     : key == name;
+        const bool same = ignoreCase
+                              ? std::equal(key.begin(), key.end(), name.begin(), name.end(),
+                                           [](char a, char b) {
+                                               return std::tolower(static_cast<unsigned char>(a)) ==
+                                                      std::tolower(static_cast<unsigned char>(b));
+                                           })
+                              : key == name;
         if (same) return value;
     }
     return {};
@@ -33,9 +34,15 @@ std::string lookup(const std::vector<std::pair<std::string, std::string>>& pairs
 
 }  // namespace
 
-std::string HttpExchange::header(std::string_view name) const { return lookup(headers, name, true); }
-std::string HttpExchange::queryValue(std::string_view name) const { return lookup(query, name, false); }
-std::string HttpExchange::formValue(std::string_view name) const { return lookup(form, name, false); }
+std::string HttpExchange::header(std::string_view name) const {
+    return lookup(headers, name, true);
+}
+std::string HttpExchange::queryValue(std::string_view name) const {
+    return lookup(query, name, false);
+}
+std::string HttpExchange::formValue(std::string_view name) const {
+    return lookup(form, name, false);
+}
 
 struct LoopbackHttpServer::Impl {
     httplib::Server server;
@@ -53,7 +60,8 @@ struct LoopbackHttpServer::Impl {
         exchange.body = request.body;
         for (const auto& [key, value] : request.headers) exchange.headers.emplace_back(key, value);
         for (const auto& [key, value] : request.params) exchange.query.emplace_back(key, value);
-        if (request.get_header_value("Content-Type").find("x-www-form-urlencoded") != std::string::npos) {
+        if (request.get_header_value("Content-Type").find("x-www-form-urlencoded") !=
+            std::string::npos) {
             httplib::Params form;
             httplib::detail::parse_query_text(request.body, form);
             for (const auto& [key, value] : form) exchange.form.emplace_back(key, value);
@@ -70,7 +78,8 @@ struct LoopbackHttpServer::Impl {
             return;
         }
         CannedAnswer answer = handler(exchange);
-        const auto end = std::chrono::steady_clock::now() + std::min(answer.delay, std::chrono::milliseconds(5000));
+        const auto end = std::chrono::steady_clock::now() +
+                         std::min(answer.delay, std::chrono::milliseconds(5000));
         while (!stopping && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -78,13 +87,14 @@ struct LoopbackHttpServer::Impl {
         for (const auto& [key, value] : answer.headers) response.set_header(key, value);
         if (answer.announcedLength) {
             auto body = std::make_shared<std::string>(answer.body);
-            response.set_content_provider(*answer.announcedLength, answer.contentType,
-                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              if (offset < body->size()) {
-                                                  sink.write(body->data() + offset, body->size() - offset);
-                                              }
-                                              return false;  // then close: the rest never comes
-                                          });
+            response.set_content_provider(
+                *answer.announcedLength, answer.contentType,
+                [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset < body->size()) {
+                        sink.write(body->data() + offset, body->size() - offset);
+                    }
+                    return false;  // then close: the rest never comes
+                });
         } else {
             response.set_content(answer.body, answer.contentType);
         }
@@ -92,7 +102,8 @@ struct LoopbackHttpServer::Impl {
 };
 
 LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
-    auto serve = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    auto serve = [impl = impl_.get()](const httplib::Request& request,
+                                      httplib::Response& response) {
         impl->serve(request, response);
     };
     impl_->server.Get(".*", serve);
@@ -121,11 +132,13 @@ std::string LoopbackHttpServer::url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
 }
 
-void LoopbackHttpServer::answer(const std::string& method, const std::string& path, CannedAnswer answer) {
+void LoopbackHttpServer::answer(const std::string& method, const std::string& path,
+                                CannedAnswer answer) {
     handle(method, path, [answer](const HttpExchange&) { return answer; });
 }
 
-void LoopbackHttpServer::handle(const std::string& method, const std::string& path, Handler handler) {
+void LoopbackHttpServer::handle(const std::string& method, const std::string& path,
+                                Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[{method, path}] = std::move(handler);
 }

@@ -31,7 +31,8 @@ struct HttpExchange {
 };
 
 struct CannedAnswer {
-    CannedAnswer(int status = 200, std::string body = {}, std::string contentType = "application/json")
+    CannedAnswer(int status = 200, std::string body = {},
+                 std::string contentType = "application/json")
         : status(status), body(std::move(body)), contentType(std::move(contentType)) {}
 
     int status = 200;
@@ -44,7 +45,7 @@ struct CannedAnswer {
 };
 
 class LoopbackHttpServer {
-public:
+  public:
     using Handler = std::function<CannedAnswer(const HttpExchange& exchange)>;
 
     LoopbackHttpServer();
@@ -61,14 +62,20 @@ public:
     std::vector<HttpExchange> exchanges() const;
 
     // GET /serverlist with the given answer (a JSON text).
-    void serveServerList(CannedAnswer answer) { this->answer("GET", "/serverlist", std::move(answer)); }
+    void serveServerList(CannedAnswer answer) {
+        this->answer("GET", "/serverlist", std::move(answer));
+    }
     // POST /<scope>/SdkLogin.jsp.
     void serveSessionValidation(const std::string& scope, CannedAnswer answer) {
         this->answer("POST", "/" + scope + "/SdkLogin.jsp", std::move(answer));
     }
     // POST /User/Register and POST /user/getToken.
-    void serveRegistration(CannedAnswer answer) { this->answer("POST", "/User/Register", std::move(answer)); }
-    void serveTokenServer(CannedAnswer answer) { this->answer("POST", "/user/getToken", std::move(answer)); }
+    void serveRegistration(CannedAnswer answer) {
+        this->answer("POST", "/User/Register", std::move(answer));
+    }
+    void serveTokenServer(CannedAnswer answer) {
+        this->answer("POST", "/user/getToken", std::move(answer));
+    }
 
     // The patch endpoint GET /getPatchUrl.jsp, offering `version` as the package at
     // `packagePath` (served too). The manifest's size and digest are those of `package` unless
@@ -94,7 +101,7 @@ public:
     void servePatch(const Patch& patch);
     std::string patchUrl() const { return url("/getPatchUrl.jsp"); }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

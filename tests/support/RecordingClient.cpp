@@ -66,7 +66,8 @@ bool RecordingClient::pumpUntil(platform::MainThreadQueue& queue, const std::fun
 
 namespace platform::testing {
 
-bool RecordingClient::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+bool RecordingClient::waitUntil(const std::function<bool()>& done,
+                                std::chrono::milliseconds deadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= end) return false;

@@ -14,12 +14,12 @@
 namespace platform::testing {
 
 class RecordingClient {
-public:
+  public:
     struct Call {
         enum class Kind { UIMsg, Data, ReLogin, Restart, JavaCall, ObjectCCall };
         Kind kind;
-        int code = 0;          // UIMsg code, ObjectCCall id
-        std::string text;      // UIMsg text, JavaCall text, ObjectCCall payload
+        int code = 0;                    // UIMsg code, ObjectCCall id
+        std::string text;                // UIMsg text, JavaCall text, ObjectCCall payload
         platform::NetEnvelope envelope;  // Data: g_netdata as OnData saw it
     };
 
@@ -41,10 +41,11 @@ public:
                           std::chrono::milliseconds deadline = std::chrono::seconds(5));
     bool pumpUntilCalls(platform::MainThreadQueue& queue, std::size_t n,
                         std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
-        return pumpUntil(queue, [&] { return calls.size() >= n; }, deadline);
+        return pumpUntil(
+            queue, [&] { return calls.size() >= n; }, deadline);
     }
 
-private:
+  private:
     platform::NetEnvelope netdata_;  // the client's g_netdata
 };
 

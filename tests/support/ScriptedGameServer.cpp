@@ -67,7 +67,8 @@ int listenOnLoopback(int backlog, int* port) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, backlog) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(fd, backlog) != 0) {
         ::close(fd);
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
@@ -104,7 +105,9 @@ struct ScriptedGameServer::Impl {
     // Waits for `events` on fd within the deadline, in slices so that stopping is noticed.
     bool waitFor(int fd, short events, Clock::time_point deadline) {
         while (!stopping) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
             if (left <= 0) return false;
             pollfd p{fd, events, 0};
             int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 20)));
@@ -199,15 +202,19 @@ struct ScriptedGameServer::Impl {
                 int r = readRequest(request, deadline);
                 if (r != 0) {
                     fail("expected request " + std::to_string(step.id) +
-                         (r == 1 ? ": the client closed" : r == 2 ? ": none in time" : ": not a request"));
+                         (r == 1   ? ": the client closed"
+                          : r == 2 ? ": none in time"
+                                   : ": not a request"));
                     return false;
                 }
                 if (request.id != step.id) {
-                    fail("expected request " + std::to_string(step.id) + ", got " + std::to_string(request.id));
+                    fail("expected request " + std::to_string(step.id) + ", got " +
+                         std::to_string(request.id));
                     return false;
                 }
                 if (step.check && !step.check(request.params)) {
-                    fail("request " + std::to_string(step.id) + " has unexpected params: " + toJson(request.params));
+                    fail("request " + std::to_string(step.id) +
+                         " has unexpected params: " + toJson(request.params));
                     return false;
                 }
                 return true;
@@ -226,7 +233,9 @@ struct ScriptedGameServer::Impl {
                     return false;
                 }
                 return true;
-            case Step::Type::Close: dropConnection(); return true;
+            case Step::Type::Close:
+                dropConnection();
+                return true;
             case Step::Type::AwaitClose: {
                 if (!needConnection()) return false;
                 for (;;) {
@@ -250,14 +259,16 @@ struct ScriptedGameServer::Impl {
                         fail("echo: the client neither sent nor closed in time");
                         return false;
                     }
-                    if (!writeAll(encodeFrame(encodeServerMessage(request.id, 1, request.params)))) break;
+                    if (!writeAll(encodeFrame(encodeServerMessage(request.id, 1, request.params))))
+                        break;
                 }
                 dropConnection();
                 return true;
             }
             case Step::Type::Sleep: {
                 const auto end = Clock::now() + step.duration;
-                while (!stopping && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                while (!stopping && Clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 return true;
             }
         }
@@ -274,7 +285,8 @@ struct ScriptedGameServer::Impl {
     }
 };
 
-ScriptedGameServer::ScriptedGameServer(std::vector<Step> script, std::chrono::milliseconds stepDeadline)
+ScriptedGameServer::ScriptedGameServer(std::vector<Step> script,
+                                       std::chrono::milliseconds stepDeadline)
     : impl_(std::make_unique<Impl>()) {
     impl_->script = std::move(script);
     impl_->stepDeadline = stepDeadline;

@@ -62,7 +62,7 @@ struct Step {
 };
 
 class ScriptedGameServer {
-public:
+  public:
     explicit ScriptedGameServer(std::vector<Step> script,
                                 std::chrono::milliseconds stepDeadline = std::chrono::seconds(5));
     ~ScriptedGameServer();
@@ -76,7 +76,7 @@ public:
     std::vector<ServerRequest> requests() const;
     std::size_t connections() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -87,12 +87,12 @@ int refusedPort();
 // A listener whose accept queue is full, so that a further connect gets no answer and times
 // out; holds its sockets until destroyed.
 class UnansweredListener {
-public:
+  public:
     UnansweredListener();
     ~UnansweredListener();
     int port() const { return port_; }
 
-private:
+  private:
     int listener_ = -1;
     std::vector<int> fillers_;
     int port_ = 0;

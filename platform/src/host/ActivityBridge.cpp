@@ -2,7 +2,8 @@
 
 namespace platform {
 
-ActivityBridge::ActivityBridge(ClientPoster& poster, const HostEntryPoints& entryPoints, HostLog log)
+ActivityBridge::ActivityBridge(ClientPoster& poster, const HostEntryPoints& entryPoints,
+                               HostLog log)
     : poster_(poster), entryPoints_(entryPoints), log_(std::move(log)) {}
 
 bool ActivityBridge::SendMsgToActivity(int id, const std::string& payload) {
@@ -15,8 +16,10 @@ void ActivityBridge::answer(int id, std::string payload) {
     const HostEntryPoints* entryPoints = &entryPoints_;
     HostLog log = log_;
     poster_.post([entryPoints, log, id, payload = std::move(payload)] {
-        if (entryPoints->FromObjectCCall) entryPoints->FromObjectCCall(id, payload);
-        else if (log) log("activity message " + std::to_string(id) + " dropped: no FromObjectCCall");
+        if (entryPoints->FromObjectCCall)
+            entryPoints->FromObjectCCall(id, payload);
+        else if (log)
+            log("activity message " + std::to_string(id) + " dropped: no FromObjectCCall");
     });
 }
 
@@ -24,8 +27,10 @@ void ActivityBridge::answerText(std::string text) {
     const HostEntryPoints* entryPoints = &entryPoints_;
     HostLog log = log_;
     poster_.post([entryPoints, log, text = std::move(text)] {
-        if (entryPoints->G_FromJavaCall) entryPoints->G_FromJavaCall(text);
-        else if (log) log("activity message dropped: no G_FromJavaCall");
+        if (entryPoints->G_FromJavaCall)
+            entryPoints->G_FromJavaCall(text);
+        else if (log)
+            log("activity message dropped: no G_FromJavaCall");
     });
 }
 

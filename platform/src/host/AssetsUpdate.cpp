@@ -52,7 +52,8 @@ std::optional<std::int64_t> wholeNumber(const Value& v) {
 }
 
 std::string progressText(std::uint64_t done, std::uint64_t total) {
-    const double percent = total ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0.0;
+    const double percent =
+        total ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0.0;
     char buf[128];
     std::snprintf(buf, sizeof buf, "Downloading...\n%lluK/%lluK (%.1f%%)",
                   static_cast<unsigned long long>(done / 1024),
@@ -206,8 +207,9 @@ void AssetsUpdate::run(Params params) {
                           }).perform();
     if (cancelled_) return discard();
     if (answer.failed() || answer.status != 200) {
-        fail(kUIMsgAssetsUpdateFail, "patch endpoint " + urlForLog(ask.url) + ": " +
-                                         (answer.failed() ? answer.errorText : "status " + std::to_string(answer.status)));
+        fail(kUIMsgAssetsUpdateFail,
+             "patch endpoint " + urlForLog(ask.url) + ": " +
+                 (answer.failed() ? answer.errorText : "status " + std::to_string(answer.status)));
         return;
     }
     std::string why;
@@ -230,7 +232,8 @@ void AssetsUpdate::run(Params params) {
         return;
     }
     if (static_cast<std::uint64_t>(*size) > options_.maxPackageSize) {
-        fail(kUIMsgAssetsDownFail, "package of " + std::to_string(*size) + " bytes is above the limit");
+        fail(kUIMsgAssetsDownFail,
+             "package of " + std::to_string(*size) + " bytes is above the limit");
         return;
     }
     if (url.rfind("/", 0) == 0 && url.rfind("//", 0) != 0) {
@@ -272,10 +275,13 @@ void AssetsUpdate::run(Params params) {
         Clock::time_point lastReport{};
         auto progress = [&](std::uint64_t done, std::uint64_t) {
             if (cancelled_) return false;
-            const double percent = 100.0 * static_cast<double>(std::min(done, total)) / static_cast<double>(total);
+            const double percent =
+                100.0 * static_cast<double>(std::min(done, total)) / static_cast<double>(total);
             const auto now = Clock::now();
-            if (percent - lastPercent >= 1.0 || now - lastReport >= std::chrono::milliseconds(250)) {
-                if (percent != lastPercent) report(kUIMsgAssetsDowning, progressText(std::min(done, total), total));
+            if (percent - lastPercent >= 1.0 ||
+                now - lastReport >= std::chrono::milliseconds(250)) {
+                if (percent != lastPercent)
+                    report(kUIMsgAssetsDowning, progressText(std::min(done, total), total));
                 lastPercent = percent;
                 lastReport = now;
             }
@@ -290,8 +296,9 @@ void AssetsUpdate::run(Params params) {
             return;
         }
         if (got.failed() || got.status != 200) {
-            fail(kUIMsgAssetsDownFail, "package " + urlForLog(url) + ": " +
-                                           (got.failed() ? got.errorText : "status " + std::to_string(got.status)));
+            fail(kUIMsgAssetsDownFail,
+                 "package " + urlForLog(url) + ": " +
+                     (got.failed() ? got.errorText : "status " + std::to_string(got.status)));
             return;
         }
         if (!out) {
@@ -330,7 +337,8 @@ void AssetsUpdate::run(Params params) {
         for (fs::path parent = target.parent_path(); parent != root && parent.has_relative_path();
              parent = parent.parent_path()) {
             if (fs::exists(parent, ec) && !fs::is_directory(parent, ec)) {
-                fail(kUIMsgAssetsDownFail, "package refused: " + name + " needs a folder where a file is");
+                fail(kUIMsgAssetsDownFail,
+                     "package refused: " + name + " needs a folder where a file is");
                 return;
             }
         }
@@ -351,8 +359,10 @@ void AssetsUpdate::run(Params params) {
     }
     fs::remove(folder / kJournal, ec);
     discard();
-    log("update to version " + std::to_string(*version) + " applied: " + std::to_string(names->size()) + " files");
+    log("update to version " + std::to_string(*version) +
+        " applied: " + std::to_string(names->size()) + " files");
     report(kUIMsgAssetsDowning, "Update Complete");
+    if (options_.onApplied && !cancelled_) poster_.post(options_.onApplied);
     report(kUIMsgUpdateComplete, "");
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 
 std::string HttpResponse::header(std::string_view name) const {
     auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                    return std::tolower(static_cast<unsigned char>(x)) ==
                           std::tolower(static_cast<unsigned char>(y));
                });
@@ -71,7 +72,9 @@ void ensureCurlInitialised() {
 }
 
 CurlTransfer::CurlTransfer(const HttpRequest& request, Sink sink, Progress progress)
-    : maxResponseSize_(request.maxResponseSize), sink_(std::move(sink)), progress_(std::move(progress)) {
+    : maxResponseSize_(request.maxResponseSize),
+      sink_(std::move(sink)),
+      progress_(std::move(progress)) {
     ensureCurlInitialised();
     easy_ = curl_easy_init();
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
@@ -97,7 +100,8 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, Sink sink, Progress progr
     std::transform(method.begin(), method.end(), method.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (method == "POST" || method == "PUT") {
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         if (method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
     } else if (method == "HEAD") {
@@ -121,7 +125,8 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, Sink sink, Progress progr
         hasContentType = hasContentType || lower == "content-type";
     }
     if ((method == "POST" || method == "PUT") && !hasContentType) {
-        headerList_ = curl_slist_append(headerList_, "Content-Type: application/x-www-form-urlencoded");
+        headerList_ =
+            curl_slist_append(headerList_, "Content-Type: application/x-www-form-urlencoded");
     }
     headerList_ = curl_slist_append(headerList_, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
@@ -162,7 +167,8 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return n;
     auto trim = [](std::string_view s) {
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+            s.remove_prefix(1);
         while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
         return std::string(s);
     };
@@ -170,7 +176,8 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
     return n;
 }
 
-int CurlTransfer::onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+int CurlTransfer::onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t,
+                             curl_off_t) {
     auto& t = *static_cast<CurlTransfer*>(self);
     if (!t.progress_) return 0;
     if (!t.progress_(static_cast<std::uint64_t>(std::max<curl_off_t>(0, dlNow)),
@@ -206,9 +213,15 @@ HttpResponse CurlTransfer::finish(CURLcode code) {
     }
     switch (code) {
         case CURLE_COULDNT_CONNECT:
-        case CURLE_COULDNT_RESOLVE_HOST: out.error = Error::ConnectFailed; break;
-        case CURLE_OPERATION_TIMEDOUT: out.error = Error::TimedOut; break;
-        default: out.error = Error::Other; break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            out.error = Error::ConnectFailed;
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            out.error = Error::TimedOut;
+            break;
+        default:
+            out.error = Error::Other;
+            break;
     }
     out.errorText = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
     return out;

@@ -14,7 +14,7 @@ namespace platform::detail {
 void ensureCurlInitialised();
 
 class CurlTransfer {
-public:
+  public:
     // Body bytes go to `sink` when given (false aborts), else into the response.
     using Sink = std::function<bool(const char* data, std::size_t size)>;
     // Bytes done and expected (0 when unknown); false aborts as Cancelled.
@@ -31,7 +31,7 @@ public:
     // Turns libcurl's result into the response (status, error kind and text).
     HttpResponse finish(CURLcode code);
 
-private:
+  private:
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t);

@@ -1,9 +1,10 @@
 #include "platform/host/Host.h"
 
 #include <atomic>
-#include <cstdio>
 #include <stdexcept>
 
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/TcpTransport.h"
 
@@ -13,14 +14,19 @@ namespace {
 
 std::atomic<Host*> currentHost{nullptr};
 
-HostLog defaultLog() {
-    return [](std::string_view line) {
-        std::fprintf(stderr, "[host] %.*s\n", static_cast<int>(line.size()), line.data());
-    };
-}
-
 HostConfig withDefaults(HostConfig config) {
-    if (!config.log) config.log = defaultLog();
+    if (!config.log) {
+        config.log = [](std::string_view line) { Log::error("host: " + std::string(line)); };
+    }
+    if (config.writablePath.empty()) config.writablePath = FileUtils::shared().writablePath();
+    if (!config.resolvePath) {
+        config.resolvePath = [](const std::string& path) {
+            return FileUtils::shared().fullPathForFilename(path);
+        };
+        // A patch may have replaced files that earlier lookups found elsewhere.
+        if (!config.onUpdateApplied)
+            config.onUpdateApplied = [] { FileUtils::shared().purgeCachedEntries(); };
+    }
     return config;
 }
 
@@ -32,14 +38,16 @@ Host::Host(MainThreadQueue& queue, HostConfig config)
       allConf_(*this),
       gameNetEvent_(*this) {
     TcpTransportOptions transport{config_.connectTimeout, config_.maxFrameSize, config_.log};
-    net_ = std::make_unique<NetSession>(poster_, entryPoints_, std::make_unique<TcpTransport>(transport),
-                                        config_.log, config_.reloginReport);
+    net_ = std::make_unique<NetSession>(poster_, entryPoints_,
+                                        std::make_unique<TcpTransport>(transport), config_.log,
+                                        config_.reloginReport);
     http_ = std::make_unique<HttpClient>(poster_, config_.log);
     AssetsUpdateOptions update;
     update.writablePath = config_.writablePath;
     update.checkTimeout = config_.updateCheckTimeout;
     update.downloadTimeout = config_.downloadTimeout;
     update.resolvePath = config_.resolvePath;
+    update.onApplied = config_.onUpdateApplied;
     update.log = config_.log;
     assetsUpdate_ = std::make_unique<AssetsUpdate>(poster_, entryPoints_, std::move(update));
     activity_ = std::make_unique<ActivityBridge>(poster_, entryPoints_, config_.log);
@@ -72,8 +80,10 @@ void Host::requestRestart() {
     http_->cancelAll();
     assetsUpdate_->stop();
     poster_.post([this] {
-        if (entryPoints_.Restart) entryPoints_.Restart();
-        else log("restart requested, but the client has no Restart entry point");
+        if (entryPoints_.Restart)
+            entryPoints_.Restart();
+        else
+            log("restart requested, but the client has no Restart entry point");
     });
 }
 
@@ -94,7 +104,9 @@ bool AllConf::sendCmd(std::string_view command) {
 
 CGameNetEvent& CGameNetEvent::ShareInstance() { return Host::current().gameNetEvent(); }
 
-void CGameNetEvent::Connect(const std::string& address, int port) { host_.net().connect(address, port); }
+void CGameNetEvent::Connect(const std::string& address, int port) {
+    host_.net().connect(address, port);
+}
 
 bool CSendDataHelper::AddNumberToParamObj(const ParamObject::Ptr& object, std::string_view key,
                                           double number) {

@@ -33,7 +33,8 @@ struct HttpClient::Impl {
     std::atomic<std::uint64_t> nextNumber{1};
     // Bumped by cancelAll and destruction: a completion already queued for the main thread
     // checks it before calling back.
-    std::shared_ptr<std::atomic<std::uint64_t>> epoch = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<std::uint64_t>> epoch =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
 
     // Worker thread only.
     std::map<CURL*, std::unique_ptr<Job>> running;

@@ -1,10 +1,10 @@
 #include "platform/host/MD5.h"
 
-#include "platform/host/Sha256.h"
-
 #include <openssl/evp.h>
 
 #include <memory>
+
+#include "platform/host/Sha256.h"
 
 namespace platform {
 
@@ -50,7 +50,8 @@ void Sha256::update(std::string_view bytes) {
 std::string Sha256::hexDigest() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!ctx_ || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), digest, &length) != 1) return {};
+    if (!ctx_ || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), digest, &length) != 1)
+        return {};
     return hexOf(digest, length);
 }
 

@@ -37,7 +37,8 @@ void NetSession::connect(const std::string& host, int port) {
     relogin_ = false;
     state_ = State::Connecting;
     ++attempt_;
-    log("connecting to " + host + ":" + std::to_string(port) + (attemptIsRelogin_ ? " (relogin)" : ""));
+    log("connecting to " + host + ":" + std::to_string(port) +
+        (attemptIsRelogin_ ? " (relogin)" : ""));
     transport_->connect(attempt_, host, port);
 }
 
@@ -65,8 +66,10 @@ void NetSession::disconnect() {
 }
 
 void NetSession::uiMsg(int code, const std::string& text) {
-    if (entryPoints_.OnUIMsg) entryPoints_.OnUIMsg(code, text);
-    else log("connection code " + std::to_string(code) + " dropped: the client has no OnUIMsg");
+    if (entryPoints_.OnUIMsg)
+        entryPoints_.OnUIMsg(code, text);
+    else
+        log("connection code " + std::to_string(code) + " dropped: the client has no OnUIMsg");
 }
 
 void NetSession::handle(NetTransportEvent event) {
@@ -101,11 +104,13 @@ void NetSession::handle(NetTransportEvent event) {
             break;
         case Type::Message: {
             if (!entryPoints_.FillNetData || !entryPoints_.OnData) {
-                log("message " + std::to_string(event.message.id) + " dropped: the client has no OnData");
+                log("message " + std::to_string(event.message.id) +
+                    " dropped: the client has no OnData");
                 break;
             }
             ++delivered_;
-            NetEnvelope envelope{event.message.id, event.message.flag, std::move(event.message.data)};
+            NetEnvelope envelope{event.message.id, event.message.flag,
+                                 std::move(event.message.data)};
             entryPoints_.FillNetData(envelope);
             entryPoints_.OnData();
             break;

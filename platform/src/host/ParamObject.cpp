@@ -15,7 +15,9 @@ bool ParamObject::add(std::string_view key, double number) {
     return store(key, number);
 }
 
-bool ParamObject::add(std::string_view key, std::string text) { return store(key, std::move(text)); }
+bool ParamObject::add(std::string_view key, std::string text) {
+    return store(key, std::move(text));
+}
 
 bool ParamObject::add(std::string_view key, const Ptr& object) {
     if (!object || object->reaches(this)) return false;
@@ -41,7 +43,8 @@ bool ParamObject::store(std::string_view key, Element element) {
 bool ParamObject::reaches(const ParamObject* target) const {
     if (this == target) return true;
     for (const auto& entry : entries_) {
-        if (const auto* child = std::get_if<Ptr>(&entry.second); child && (*child)->reaches(target)) {
+        if (const auto* child = std::get_if<Ptr>(&entry.second);
+            child && (*child)->reaches(target)) {
             return true;
         }
     }
@@ -96,13 +99,27 @@ void appendJsonString(std::string& out, std::string_view s) {
             continue;
         }
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
             default:
                 if (u < 0x20) {
                     char buf[8];
@@ -160,11 +177,16 @@ Value ParamObject::toValue() const {
     Value table = Value::table();
     for (const auto& [key, element] : entries_) {
         Value v;
-        if (const auto* number = std::get_if<double>(&element)) v = Value(*number);
-        else if (const auto* text = std::get_if<std::string>(&element)) v = Value(*text);
-        else v = std::get<Ptr>(element)->toValue();
-        if (array_) table.asTable()->push(std::move(v));
-        else table.set(Key(key), std::move(v));
+        if (const auto* number = std::get_if<double>(&element))
+            v = Value(*number);
+        else if (const auto* text = std::get_if<std::string>(&element))
+            v = Value(*text);
+        else
+            v = std::get<Ptr>(element)->toValue();
+        if (array_)
+            table.asTable()->push(std::move(v));
+        else
+            table.set(Key(key), std::move(v));
     }
     return table;
 }

@@ -115,7 +115,8 @@ struct TcpTransport::Impl {
         }
         std::size_t done = 0;
         while (done < frame.size()) {
-            ssize_t n = ::send(fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ssize_t n =
+                ::send(fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
@@ -149,7 +150,8 @@ struct TcpTransport::Impl {
             attempt = command.attempt;
         }
         if (command.port <= 0 || command.port > 65535) {
-            report(NetTransportEvent::Type::ConnectFailed, "invalid port " + std::to_string(command.port));
+            report(NetTransportEvent::Type::ConnectFailed,
+                   "invalid port " + std::to_string(command.port));
             return;
         }
         addrinfo hints{};
@@ -158,14 +160,16 @@ struct TcpTransport::Impl {
         hints.ai_flags = AI_NUMERICSERV;
         addrinfo* found = nullptr;
         const std::string service = std::to_string(command.port);
-        if (int rc = ::getaddrinfo(command.host.c_str(), service.c_str(), &hints, &found); rc != 0) {
+        if (int rc = ::getaddrinfo(command.host.c_str(), service.c_str(), &hints, &found);
+            rc != 0) {
             report(NetTransportEvent::Type::ConnectFailed,
                    "cannot resolve " + command.host + ": " + ::gai_strerror(rc));
             return;
         }
         std::string lastError = "no address";
         for (addrinfo* a = found; a; a = a->ai_next) {
-            int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+            int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                             a->ai_protocol);
             if (s < 0) {
                 lastError = errnoText(errno);
                 continue;
@@ -219,7 +223,8 @@ struct TcpTransport::Impl {
             }
             frames.clear();
             std::string error;
-            const bool ok = reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames, &error);
+            const bool ok =
+                reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames, &error);
             for (auto& frame : frames) {
                 std::string why;
                 auto message = decodeServerMessage(frame, &why);
@@ -276,9 +281,15 @@ struct TcpTransport::Impl {
         }
         for (auto& command : batch) {
             switch (command.type) {
-                case Command::Type::Stop: closeSocket(); return false;
-                case Command::Type::Close: closeSocket(); break;
-                case Command::Type::Connect: beginConnect(command); break;
+                case Command::Type::Stop:
+                    closeSocket();
+                    return false;
+                case Command::Type::Close:
+                    closeSocket();
+                    break;
+                case Command::Type::Connect:
+                    beginConnect(command);
+                    break;
             }
         }
         if (phase == Phase::Open && hasPending()) writePending();
@@ -294,7 +305,8 @@ struct TcpTransport::Impl {
             if (phase == Phase::Connecting) {
                 fds[1] = {fd, POLLOUT, 0};
                 count = 2;
-                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+                auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
                 timeout = static_cast<int>(std::max<long long>(0, left.count()));
             } else if (phase == Phase::Open) {
                 fds[1] = {fd, static_cast<short>(POLLIN | (hasPending() ? POLLOUT : 0)), 0};

@@ -18,7 +18,8 @@ std::string encodeFrame(std::string_view body) {
     return out;
 }
 
-bool FrameReader::feed(std::string_view bytes, std::vector<std::string>& frames, std::string* error) {
+bool FrameReader::feed(std::string_view bytes, std::vector<std::string>& frames,
+                       std::string* error) {
     if (failed_) {
         if (error) *error = "stream already failed";
         return false;

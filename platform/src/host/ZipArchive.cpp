@@ -33,8 +33,9 @@ Archive openArchive(const std::string& path, std::string* error) {
     if (!archive) {
         zip_error_t e;
         zip_error_init_with_code(&e, code);
-        fail(error, code == ZIP_ER_NOENT ? "no such file: " + path
-                                         : "cannot open archive " + path + ": " + zip_error_strerror(&e));
+        fail(error, code == ZIP_ER_NOENT
+                        ? "no such file: " + path
+                        : "cannot open archive " + path + ": " + zip_error_strerror(&e));
         zip_error_fini(&e);
     }
     return Archive(archive);
@@ -45,7 +46,8 @@ std::string archiveError(zip_t* archive) { return zip_error_strerror(zip_get_err
 bool isLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
@@ -58,7 +60,8 @@ bool readEntry(zip_t* archive, zip_uint64_t index, const char* password, std::ui
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(archive));
         if (code == ZIP_ER_WRONGPASSWD) return fail(error, "wrong password");
-        if (code == ZIP_ER_NOPASSWD) return fail(error, "entry is encrypted and no password was given");
+        if (code == ZIP_ER_NOPASSWD)
+            return fail(error, "entry is encrypted and no password was given");
         return fail(error, "cannot open entry: " + archiveError(archive));
     }
     char buffer[65536];
@@ -69,12 +72,14 @@ bool readEntry(zip_t* archive, zip_uint64_t index, const char* password, std::ui
             const int code = zip_error_code_zip(zip_file_get_error(file.get()));
             // With the traditional cipher a wrong password can pass the check byte and only
             // show as a CRC mismatch.
-            if (code == ZIP_ER_CRC && password) return fail(error, "wrong password or damaged entry");
+            if (code == ZIP_ER_CRC && password)
+                return fail(error, "wrong password or damaged entry");
             return fail(error, std::string("cannot read entry: ") + zip_file_strerror(file.get()));
         }
         if (n == 0) break;
         total += static_cast<std::uint64_t>(n);
-        if (total > maxSize) return fail(error, "entry larger than " + std::to_string(maxSize) + " bytes");
+        if (total > maxSize)
+            return fail(error, "entry larger than " + std::to_string(maxSize) + " bytes");
         if (!out(buffer, static_cast<std::size_t>(n))) return fail(error, "cannot write entry");
     }
     return true;
@@ -89,7 +94,8 @@ bool isSafeZipEntryName(std::string_view name) {
     }
     if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
     for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20) return false;  // also keeps the journal one name a line
+        if (static_cast<unsigned char>(c) < 0x20)
+            return false;  // also keeps the journal one name a line
     }
     std::string_view rest = name;
     if (rest.back() == '/') rest.remove_suffix(1);
@@ -176,7 +182,8 @@ std::optional<std::vector<std::string>> unpackZip(const std::string& path,
         }
     }
     if (declared > limits.maxTotalSize) {
-        fail(error, "archive unpacks to more than " + std::to_string(limits.maxTotalSize) + " bytes");
+        fail(error,
+             "archive unpacks to more than " + std::to_string(limits.maxTotalSize) + " bytes");
         return std::nullopt;
     }
     std::error_code ec;
@@ -216,8 +223,10 @@ std::optional<std::vector<std::string>> unpackZip(const std::string& path,
             fail(error, "cannot write " + name);
             return std::nullopt;
         }
-        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::others_read, ec);
+        fs::permissions(target,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read,
+                        ec);
         written.push_back(name);
     }
     return written;

@@ -1,7 +1,6 @@
-#include "platform/host/AssetsUpdate.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/host/AssetsUpdate.h"
 #include "platform/host/Sha256.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingClient.h"
@@ -22,7 +21,7 @@ using Patch = LoopbackHttpServer::Patch;
 
 // A writable folder holding version 13 and an updater pointed at a loopback patch endpoint.
 class Update : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder.write("src/version.json", "{\"client_version\":13}");
         folder.write("res/ui/logo.png", "old logo");
@@ -46,7 +45,8 @@ protected:
         updater->CheckUpdate();
         ASSERT_TRUE(client.pumpUntil(queue, [&] {
             for (int code : client.codes()) {
-                if (code == kUIMsgAssetsUpdateFail || code == kUIMsgAssetsDownFail || code == kUIMsgUpdateComplete) {
+                if (code == kUIMsgAssetsUpdateFail || code == kUIMsgAssetsDownFail ||
+                    code == kUIMsgUpdateComplete) {
                     return true;
                 }
             }
@@ -117,7 +117,8 @@ TEST_F(Update, AppliesAVerifiedPackageAndReportsProgress) {
     ASSERT_GE(progress.size(), 4u);
     const std::string totalK = std::to_string(goodPackage.size() / 1024) + "K";
     EXPECT_EQ(progress.front(), "Downloading...\n0K/" + totalK + " (0.0%)");
-    EXPECT_EQ(progress[progress.size() - 3], "Downloading...\n" + totalK + "/" + totalK + " (100.0%)");
+    EXPECT_EQ(progress[progress.size() - 3],
+              "Downloading...\n" + totalK + "/" + totalK + " (100.0%)");
     EXPECT_EQ(progress[progress.size() - 2], "Download Complete,Uncompressing...");
     EXPECT_EQ(progress.back(), "Update Complete");
 
@@ -137,44 +138,69 @@ TEST_F(Update, AFailedOrRefusedUpdateLeavesTheOldFiles) {
         int code;
     } cases[] = {
         {"truncated download",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, goodPackage, "/p.zip", {}, {}, truncated}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, goodPackage, "/p.zip", {}, {}, truncated});
+         },
          kUIMsgAssetsDownFail},
         {"digest mismatch",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, goodPackage, "/p.zip", {}, Sha256::of("other")}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, goodPackage, "/p.zip", {}, Sha256::of("other")});
+         },
          kUIMsgAssetsDownFail},
         {"shorter than announced",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, goodPackage, "/p.zip", goodPackage.size() + 10}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, goodPackage, "/p.zip", goodPackage.size() + 10});
+         },
          kUIMsgAssetsDownFail},
         {"longer than announced",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, goodPackage, "/p.zip", goodPackage.size() - 10}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, goodPackage, "/p.zip", goodPackage.size() - 10});
+         },
          kUIMsgAssetsDownFail},
         {"traversal entry",
          [&](LoopbackHttpServer& s) {
-             s.servePatch(Patch{14, zipBytes({{"src/version.json", "14"}, {"res/../../escaped.txt", "x"}})});
+             s.servePatch(
+                 Patch{14, zipBytes({{"src/version.json", "14"}, {"res/../../escaped.txt", "x"}})});
          },
          kUIMsgAssetsDownFail},
         {"entry outside src and res",
          [&](LoopbackHttpServer& s) {
-             s.servePatch(Patch{14, zipBytes({{"src/version.json", "14"}, {"UserDefault.json", "{\"x\":1}"}})});
+             s.servePatch(Patch{
+                 14, zipBytes({{"src/version.json", "14"}, {"UserDefault.json", "{\"x\":1}"}})});
          },
          kUIMsgAssetsDownFail},
         {"link entry",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, zipBytes({{"res/new.png", "/etc/passwd", true}})}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, zipBytes({{"res/new.png", "/etc/passwd", true}})});
+         },
          kUIMsgAssetsDownFail},
         {"file where a folder is",
-         [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, zipBytes({{"res/ui/logo.png/x", "x"}})}); },
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, zipBytes({{"res/ui/logo.png/x", "x"}})});
+         },
          kUIMsgAssetsDownFail},
-        {"not a zip", [&](LoopbackHttpServer& s) { s.servePatch(Patch{14, garbage}); }, kUIMsgAssetsDownFail},
-        {"nothing newer", [&](LoopbackHttpServer& s) { s.servePatch(Patch{13, goodPackage}); }, kUIMsgAssetsDownFail},
+        {"not a zip",
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{14, garbage});
+         },
+         kUIMsgAssetsDownFail},
+        {"nothing newer",
+         [&](LoopbackHttpServer& s) {
+             s.servePatch(Patch{13, goodPackage});
+         },
+         kUIMsgAssetsDownFail},
         {"endpoint error",
          [&](LoopbackHttpServer& s) { s.answer("GET", "/getPatchUrl.jsp", CannedAnswer(500, "")); },
          kUIMsgAssetsUpdateFail},
         {"manifest not json",
-         [&](LoopbackHttpServer& s) { s.answer("GET", "/getPatchUrl.jsp", CannedAnswer(200, "<html>")); },
+         [&](LoopbackHttpServer& s) {
+             s.answer("GET", "/getPatchUrl.jsp", CannedAnswer(200, "<html>"));
+         },
          kUIMsgAssetsUpdateFail},
         {"manifest without digest",
          [&](LoopbackHttpServer& s) {
-             s.answer("GET", "/getPatchUrl.jsp", CannedAnswer(200, R"({"version":14,"url":"/p.zip","size":5})"));
+             s.answer("GET", "/getPatchUrl.jsp",
+                      CannedAnswer(200, R"({"version":14,"url":"/p.zip","size":5})"));
          },
          kUIMsgAssetsUpdateFail},
     };
@@ -195,7 +221,8 @@ TEST_F(Update, AFailedOrRefusedUpdateLeavesTheOldFiles) {
 }
 
 TEST_F(Update, UnreachableOrDisabledEndpointIsACheckFailure) {
-    const std::string refused = "http://127.0.0.1:" + std::to_string(testing::refusedPort()) + "/getPatchUrl.jsp";
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(testing::refusedPort()) + "/getPatchUrl.jsp";
     runCheck(true, refused);
     EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
     client.calls.clear();

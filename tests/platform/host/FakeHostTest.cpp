@@ -1,13 +1,12 @@
 // The in-process fake host and the activity bridge, as client tests will use them.
 
-#include "support/FakeHost.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/host/AllConf.h"
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/CSendDataHelper.h"
 #include "support/FakeActivity.h"
+#include "support/FakeHost.h"
 #include "support/RecordingClient.h"
 
 namespace platform {
@@ -19,7 +18,7 @@ using testing::RecordingClient;
 using Call = RecordingClient::Call;
 
 class WithFakeHost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fake.host().setEntryPoints(client.entryPoints()); }
 
     FakeHost fake;
@@ -68,7 +67,8 @@ TEST_F(WithFakeHost, CapturesRequestsAndDeliversCodesRepliesAndPushes) {
     CGameNetEvent::ShareInstance().Connect("10.0.0.5", 8001);
     fake.deliver();
     EXPECT_EQ(client.codes().back(), kUIMsgOnReconnect);
-    for (const auto& line : fake.logLines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    for (const auto& line : fake.logLines())
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
 TEST_F(WithFakeHost, FailedConnectsAndRestartReachTheClientAsTheRealHostWould) {

@@ -1,10 +1,9 @@
-#include "platform/host/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
 
+#include "platform/host/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingClient.h"
 #include "support/ScriptedGameServer.h"
@@ -17,7 +16,7 @@ using testing::LoopbackHttpServer;
 using testing::RecordingClient;
 
 class Http : public ::testing::Test {
-protected:
+  protected:
     // Sends and pumps the queue until the callback ran; checks it ran on this thread.
     HttpResponse exchange(HttpRequest request) {
         std::optional<HttpResponse> got;
@@ -63,7 +62,8 @@ TEST_F(Http, StatusHeadersAndBodyTravelBothWays) {
         EXPECT_EQ(response.status, c.status) << c.path;
         EXPECT_EQ(response.body, c.body) << c.path;
     }
-    HttpResponse listedResponse = exchange(HttpRequest{"GET", server.url("/serverlist"), {}, {}, std::chrono::seconds(5)});
+    HttpResponse listedResponse =
+        exchange(HttpRequest{"GET", server.url("/serverlist"), {}, {}, std::chrono::seconds(5)});
     EXPECT_EQ(listedResponse.header("x-served-by"), "loopback");
 
     auto seen = server.exchanges();
@@ -124,7 +124,8 @@ TEST_F(Http, CompletionsWaitForTheMainThreadAndCancelledOnesNeverCallBack) {
               [&](const HttpResponse&) { cancelledCalled = true; });
     ASSERT_TRUE(RecordingClient::waitUntil([&] { return queue.pending() > 0; }));
     http.cancelAll();
-    RecordingClient::pumpUntil(queue, [] { return false; }, std::chrono::milliseconds(100));
+    RecordingClient::pumpUntil(
+        queue, [] { return false; }, std::chrono::milliseconds(100));
     EXPECT_FALSE(cancelledCalled);
 }
 

@@ -1,5 +1,3 @@
-#include "platform/host/ParamObject.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "platform/Json.h"
 #include "platform/host/CSendDataHelper.h"
+#include "platform/host/ParamObject.h"
 
 namespace platform {
 namespace {

@@ -21,7 +21,7 @@ using testing::Step;
 using Call = RecordingClient::Call;
 
 class Transport : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { makeHost(ReloginReport::Code4); }
 
     void makeHost(ReloginReport relogin) {
@@ -42,8 +42,10 @@ protected:
     static ParamObject::Ptr params(std::initializer_list<std::pair<const char*, Value>> fields) {
         auto object = CSendDataHelper::CreateParamsObj();
         for (const auto& [key, value] : fields) {
-            if (value.isNumber()) CSendDataHelper::AddNumberToParamObj(object, key, value.asNumber());
-            else CSendDataHelper::AddStringToParamObj(object, key, value.asText());
+            if (value.isNumber())
+                CSendDataHelper::AddNumberToParamObj(object, key, value.asNumber());
+            else
+                CSendDataHelper::AddStringToParamObj(object, key, value.asText());
         }
         return object;
     }
@@ -58,19 +60,24 @@ protected:
 TEST_F(Transport, ConnectsAndExchangesRepliesAndPushesInOrder) {
     ScriptedGameServer server({
         Step::accept(),
-        Step::expect(1, [](const Value& p) { return p["token"].asText() == "tok-1" && p["roleId"].asInt() == 7; }),
+        Step::expect(1,
+                     [](const Value& p) {
+                         return p["token"].asText() == "tok-1" && p["roleId"].asInt() == 7;
+                     }),
         Step::send(1, 1, Value::record({{"token", "tok-2"}})),
         Step::send(900, 1, Value::record({{"pushType", 0}})),
-        Step::expect(4, [](const Value& p) {
-            return p["ids"].length() == 3 && p["ids"][1].asInt() == 5 && p["ids"][2].asText() == "5" &&
-                   p["ids"][3].asInt() == -2;
-        }),
+        Step::expect(4,
+                     [](const Value& p) {
+                         return p["ids"].length() == 3 && p["ids"][1].asInt() == 5 &&
+                                p["ids"][2].asText() == "5" && p["ids"][3].asInt() == -2;
+                     }),
         Step::send(4, -1, Value::record({{"ret_msgId", 3}, {"ret_msg", "短"}})),
         Step::awaitClose(),
     });
     client.react = [&](const Call& call) {
         if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect) {
-            EXPECT_TRUE(CSendDataHelper::SendClientRequest(1, params({{"token", "tok-1"}, {"roleId", 7}})));
+            EXPECT_TRUE(
+                CSendDataHelper::SendClientRequest(1, params({{"token", "tok-1"}, {"roleId", 7}})));
         }
         if (call.kind == Call::Kind::Data && call.envelope.msg_id == 1) {
             auto request = CSendDataHelper::CreateParamsObj();
@@ -102,7 +109,8 @@ TEST_F(Transport, ConnectsAndExchangesRepliesAndPushesInOrder) {
     EXPECT_EQ(messages[2].envelope.msg_data["ret_msgId"].asInt(), 3);
     EXPECT_EQ(messages[2].envelope.msg_data["ret_msg"].asText(), "短");
     // Closing on purpose is not a loss.
-    client.pumpUntil(queue, [] { return false; }, std::chrono::milliseconds(50));
+    client.pumpUntil(
+        queue, [] { return false; }, std::chrono::milliseconds(50));
     EXPECT_EQ(client.count(Call::Kind::UIMsg), 1u);
     // Neither the token nor any field reached the log.
     for (const auto& line : logLines) {
@@ -148,12 +156,16 @@ TEST_F(Transport, ReconnectAfterSetReloginIsReportedAsReconnect) {
             Step::accept(),
             Step::close(),
             Step::accept(),
-            Step::expect(2, [](const Value& p) { return p["token"].asText() == "t" && p["account_id"].asText() == "a"; }),
+            Step::expect(2,
+                         [](const Value& p) {
+                             return p["token"].asText() == "t" && p["account_id"].asText() == "a";
+                         }),
             Step::send(2, 1, Value::record({{"token", "t-new"}})),
             Step::awaitClose(),
         });
         auto relogin = [] {
-            EXPECT_TRUE(CSendDataHelper::SendClientRequest(2, params({{"token", "t"}, {"account_id", "a"}})));
+            EXPECT_TRUE(CSendDataHelper::SendClientRequest(
+                2, params({{"token", "t"}, {"account_id", "a"}})));
         };
         client.react = [&](const Call& call) {
             if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnDisconnect) {
@@ -170,7 +182,8 @@ TEST_F(Transport, ReconnectAfterSetReloginIsReportedAsReconnect) {
         host->net().disconnect();
         EXPECT_TRUE(server.finish()) << server.failureText();
         if (mode == ReloginReport::Code4) {
-            EXPECT_EQ(client.codes(), (std::vector<int>{kUIMsgOnConnect, kUIMsgOnDisconnect, kUIMsgOnReconnect}));
+            EXPECT_EQ(client.codes(),
+                      (std::vector<int>{kUIMsgOnConnect, kUIMsgOnDisconnect, kUIMsgOnReconnect}));
             EXPECT_EQ(client.count(Call::Kind::ReLogin), 0u);
         } else {
             EXPECT_EQ(client.codes(), (std::vector<int>{kUIMsgOnConnect, kUIMsgOnDisconnect}));
@@ -220,10 +233,11 @@ TEST_F(Transport, BadFramesCloseTheConnectionAsLost) {
 }
 
 TEST_F(Transport, ConnectingAgainDropsTheOldConnectionWithoutALoss) {
-    ScriptedGameServer server({Step::accept(), Step::awaitClose(), Step::accept(), Step::send(3, 1, Value::table()),
-                               Step::awaitClose()});
+    ScriptedGameServer server({Step::accept(), Step::awaitClose(), Step::accept(),
+                               Step::send(3, 1, Value::table()), Step::awaitClose()});
     client.react = [&](const Call& call) {
-        if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect && client.count(Call::Kind::UIMsg) == 1) {
+        if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect &&
+            client.count(Call::Kind::UIMsg) == 1) {
             CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
         }
     };

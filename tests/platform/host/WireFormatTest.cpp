@@ -1,9 +1,8 @@
-#include "platform/host/WireFormat.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/host/MD5.h"
 #include "platform/host/Sha256.h"
+#include "platform/host/WireFormat.h"
 
 namespace platform {
 namespace {
@@ -84,7 +83,8 @@ TEST(Digests, AreLowerCaseHexadecimal) {
     };
     for (const auto& c : cases) EXPECT_EQ(MD5::EncodeString(c.text), c.md5) << c.text;
 
-    EXPECT_EQ(Sha256::of("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256::of("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     Sha256 streamed;
     streamed.update("a");
     streamed.update("bc");

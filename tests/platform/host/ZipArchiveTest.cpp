@@ -1,10 +1,11 @@
-#include "platform/host/ZipArchive.h"
-
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "platform/FileUtils.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/host/AssetsUpdate.h"
+#include "platform/host/Host.h"
+#include "platform/host/ZipArchive.h"
 #include "support/TempFolder.h"
 #include "support/ZipMaker.h"
 
@@ -12,14 +13,14 @@ namespace platform {
 namespace {
 
 using testing::TempFolder;
+using testing::writeZip;
 using testing::ZipCipher;
 using testing::ZipEntry;
-using testing::writeZip;
 
 const char* kTable = "local t={\n\t\t['4003'] = {\n\t\t['id'] = 4003,\n\t};\n\t};\nreturn t";
 
 class ZipFromTableLoader : public ::testing::Test {
-protected:
+  protected:
     std::string read(const std::string& relative, const std::string& password) {
         return updater.GetDataFromZip(relative, password);
     }
@@ -57,7 +58,8 @@ TEST_F(ZipFromTableLoader, ReadsTheEntryWithTheRightPasswordOnly) {
 TEST_F(ZipFromTableLoader, AnswersAnErrorTextForAnythingElse) {
     folder.write("basedata/Garbage.luad", "PK\x03\x04 this is not really a zip");
     writeZip(folder / "basedata/Empty.luad", {{"dir/", ""}});
-    for (const char* path : {"basedata/Missing.luad", "basedata/Garbage.luad", "basedata/Empty.luad"}) {
+    for (const char* path :
+         {"basedata/Missing.luad", "basedata/Garbage.luad", "basedata/Empty.luad"}) {
         const std::string answer = read(path, "pw");
         ASSERT_FALSE(answer.empty()) << path;
         EXPECT_EQ(answer[0], '-') << path;
@@ -65,15 +67,43 @@ TEST_F(ZipFromTableLoader, AnswersAnErrorTextForAnythingElse) {
     }
 }
 
+TEST(HostZip, FindsTheZippedCopyAlongTheSearchPaths) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const auto savedPaths = files.searchPaths();
+    const auto savedWritable = files.writablePath();
+    files.setSearchPaths({folder / "update/src/", folder / "src/"});
+    files.setWritablePath(folder / "update/");
+    writeZip(folder / "src/basedata/Word.luad", {{"Word.lua", kTable}}, "pw",
+             ZipCipher::Traditional);
+    {
+        MainThreadQueue queue;
+        Host host(queue);
+        EXPECT_EQ(host.assetsUpdate().GetDataFromZip("basedata/Word.luad", "pw"), kTable);
+        EXPECT_EQ(host.assetsUpdate().GetDataFromZip("basedata/None.luad", "pw").substr(0, 1), "-");
+        EXPECT_EQ(host.config().writablePath, folder / "update/");
+    }
+    files.setSearchPaths(savedPaths);
+    files.setWritablePath(savedWritable);
+}
+
 TEST(ZipEntryNames, OnlyPlainRelativeNamesAreSafe) {
     struct Case {
         const char* name;
         bool safe;
     } cases[] = {
-        {"src/version.json", true}, {"res/ui/", true},        {"a", true},
-        {"../evil", false},          {"src/../../evil", false}, {"/etc/passwd", false},
-        {"C:/x", false},             {"src\\..\\x", false},     {"src//x", false},
-        {"./x", false},              {"", false},               {"src/a\nsrc/b", false},
+        {"src/version.json", true},
+        {"res/ui/", true},
+        {"a", true},
+        {"../evil", false},
+        {"src/../../evil", false},
+        {"/etc/passwd", false},
+        {"C:/x", false},
+        {"src\\..\\x", false},
+        {"src//x", false},
+        {"./x", false},
+        {"", false},
+        {"src/a\nsrc/b", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isSafeZipEntryName(c.name), c.safe) << c.name;
 }

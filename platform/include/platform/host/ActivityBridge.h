@@ -14,7 +14,7 @@
 namespace platform {
 
 class PhoneActivity {
-public:
+  public:
     virtual ~PhoneActivity() = default;
     // A message of the client (main thread). Answers come later through the bridge.
     virtual void onMessage(int id, const std::string& payload) = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class ActivityBridge {
-public:
+  public:
     ActivityBridge(ClientPoster& poster, const HostEntryPoints& entryPoints, HostLog log);
 
     // Null restores the desktop stand-in.
@@ -42,7 +42,7 @@ public:
     void answer(int id, std::string payload);
     void answerText(std::string text);
 
-private:
+  private:
     ClientPoster& poster_;
     const HostEntryPoints& entryPoints_;
     HostLog log_;

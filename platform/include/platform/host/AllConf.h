@@ -10,7 +10,7 @@ namespace platform {
 class Host;
 
 class AllConf {
-public:
+  public:
     // The restart command of sendCmd.
     static constexpr std::string_view kRestartCommand = "restart";
 
@@ -36,7 +36,7 @@ public:
     // False, with a log line, for any other command.
     bool sendCmd(std::string_view command);
 
-private:
+  private:
     Host& host_;
     std::string address_;
     int port_ = 0;

@@ -51,12 +51,15 @@ struct AssetsUpdateOptions {
     // Finds a relative path along the search paths (for GetDataFromZip); by default the path
     // is used as given.
     std::function<std::string(const std::string& path)> resolvePath;
+    // Main thread, after an update is applied and before code 8 reaches the client.
+    std::function<void()> onApplied;
     HostLog log;
 };
 
 class AssetsUpdate {
-public:
-    AssetsUpdate(ClientPoster& poster, const HostEntryPoints& entryPoints, AssetsUpdateOptions options);
+  public:
+    AssetsUpdate(ClientPoster& poster, const HostEntryPoints& entryPoints,
+                 AssetsUpdateOptions options);
     ~AssetsUpdate();  // stops a running update (before its commit point) and waits for it
     AssetsUpdate(const AssetsUpdate&) = delete;
     AssetsUpdate& operator=(const AssetsUpdate&) = delete;
@@ -76,7 +79,7 @@ public:
     // Finishes or discards what an interrupted apply left; run by the constructor.
     void recover();
 
-private:
+  private:
     struct Params {
         bool enabled = false;
         int clientVersion = 0;

@@ -10,14 +10,14 @@ namespace platform {
 class Host;
 
 class CGameNetEvent {
-public:
+  public:
     explicit CGameNetEvent(Host& host) : host_(host) {}
     // The current host's; throws std::logic_error when no host exists.
     static CGameNetEvent& ShareInstance();
 
     void Connect(const std::string& address, int port);
 
-private:
+  private:
     Host& host_;
 };
 

@@ -11,14 +11,16 @@
 namespace platform {
 
 class CSendDataHelper {
-public:
+  public:
     static ParamObject::Ptr CreateParamsObj() { return ParamObject::createObject(); }
     static ParamObject::Ptr CreateArrayObj() { return ParamObject::createArray(); }
 
     // The value under the key; with the key "" on an array object, appended. False when
     // refused (no object, a named key on an array, a number that is not finite, a cycle).
-    static bool AddNumberToParamObj(const ParamObject::Ptr& object, std::string_view key, double number);
-    static bool AddStringToParamObj(const ParamObject::Ptr& object, std::string_view key, std::string text);
+    static bool AddNumberToParamObj(const ParamObject::Ptr& object, std::string_view key,
+                                    double number);
+    static bool AddStringToParamObj(const ParamObject::Ptr& object, std::string_view key,
+                                    std::string text);
     static bool AddObjToParamObj(const ParamObject::Ptr& object, std::string_view key,
                                  const ParamObject::Ptr& array);
 

@@ -14,7 +14,7 @@
 namespace platform {
 
 class ClientPoster {
-public:
+  public:
     explicit ClientPoster(MainThreadQueue& queue);
     ~ClientPoster();
     ClientPoster(const ClientPoster&) = delete;
@@ -26,7 +26,7 @@ public:
     void invalidate();
     MainThreadQueue& queue() const { return queue_; }
 
-private:
+  private:
     struct State {
         std::atomic<std::uint64_t> generation{0};
     };

@@ -25,20 +25,24 @@
 namespace platform {
 
 struct HostConfig {
-    std::string writablePath;  // the writable folder (the updater's target)
+    // The writable folder (the updater's target); by default FileUtils::shared()'s.
+    std::string writablePath;
     std::chrono::milliseconds connectTimeout{10000};
     std::size_t maxFrameSize = kDefaultMaxFrameSize;
     ReloginReport reloginReport = ReloginReport::Code4;
     std::chrono::milliseconds updateCheckTimeout{10000};
     std::chrono::milliseconds downloadTimeout{600000};
-    // Search-path lookup for GetDataFromZip; by default paths are used as given.
+    // Search-path lookup for GetDataFromZip; by default FileUtils::shared()'s, whose lookup
+    // cache is then purged when an update has been applied.
     std::function<std::string(const std::string& path)> resolvePath;
-    // Where host log lines go; by default standard error.
+    // Main thread, after an update is applied and before code 8 is reported.
+    std::function<void()> onUpdateApplied;
+    // Where host log lines go; by default platform::Log.
     HostLog log;
 };
 
 class Host {
-public:
+  public:
     Host(MainThreadQueue& queue, HostConfig config = {});
     ~Host();
     Host(const Host&) = delete;
@@ -67,7 +71,7 @@ public:
     // Two requests before that drain restart once.
     void requestRestart();
 
-private:
+  private:
     void log(const std::string& line) const;
 
     HostConfig config_;

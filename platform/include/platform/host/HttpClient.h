@@ -15,7 +15,7 @@
 namespace platform {
 
 class HttpClient {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse& response)>;
 
     HttpClient(ClientPoster& poster, HostLog log = {});
@@ -29,7 +29,7 @@ public:
     void cancelAll();
     std::size_t inFlight() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

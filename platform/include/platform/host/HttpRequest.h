@@ -17,8 +17,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     std::string method = "GET";  // GET, POST, PUT, DELETE, HEAD
     std::string url;
-    HttpHeaders headers;          // sent in this order
-    std::string body;             // sent for POST and PUT (for instance a form body)
+    HttpHeaders headers;                       // sent in this order
+    std::string body;                          // sent for POST and PUT (for instance a form body)
     std::chrono::milliseconds timeout{10000};  // the whole exchange, connecting included
     std::size_t maxResponseSize = 64u << 20;   // a longer answer fails as TooLarge
 };

@@ -8,7 +8,7 @@
 namespace platform {
 
 class MD5 {
-public:
+  public:
     // The MD5 digest of the text's bytes as 32 lower-case hexadecimal characters.
     static std::string EncodeString(std::string_view text);
 };

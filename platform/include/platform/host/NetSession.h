@@ -22,7 +22,7 @@ namespace platform {
 enum class ReloginReport { Code4, SendReLoginPacket };
 
 class NetSession {
-public:
+  public:
     enum class State { Idle, Connecting, Connected };
 
     NetSession(ClientPoster& poster, const HostEntryPoints& entryPoints,
@@ -50,7 +50,7 @@ public:
     std::uint64_t requestsSent() const { return sent_; }
     std::uint64_t messagesDelivered() const { return delivered_; }
 
-private:
+  private:
     void handle(NetTransportEvent event);
     void uiMsg(int code, const std::string& text);
     void log(const std::string& line) const {

@@ -25,7 +25,7 @@ struct NetTransportEvent {
 using NetTransportSink = std::function<void(NetTransportEvent event)>;
 
 class NetTransport {
-public:
+  public:
     virtual ~NetTransport() = default;
 
     // Set once, before start.

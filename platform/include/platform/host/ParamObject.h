@@ -20,7 +20,7 @@ namespace platform {
 
 class ParamObject : public Object {
     PLATFORM_METHODS(ParamObject)
-public:
+  public:
     using Ptr = std::shared_ptr<ParamObject>;
     using Element = std::variant<double, std::string, Ptr>;
 
@@ -45,7 +45,7 @@ public:
     // The same content as a Value (tables); arrays become positional tables.
     Value toValue() const;
 
-private:
+  private:
     explicit ParamObject(bool array) : array_(array) {}
     bool store(std::string_view key, Element element);
     bool reaches(const ParamObject* target) const;

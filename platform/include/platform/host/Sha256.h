@@ -8,7 +8,7 @@
 namespace platform {
 
 class Sha256 {
-public:
+  public:
     Sha256();
     ~Sha256();
     Sha256(const Sha256&) = delete;
@@ -20,7 +20,7 @@ public:
 
     static std::string of(std::string_view bytes);
 
-private:
+  private:
     void* ctx_;  // EVP_MD_CTX, kept out of the header
 };
 

@@ -19,7 +19,7 @@ struct TcpTransportOptions {
 };
 
 class TcpTransport : public NetTransport {
-public:
+  public:
     explicit TcpTransport(TcpTransportOptions options = {});
     ~TcpTransport() override;  // stops and joins the thread; no report
 
@@ -30,7 +30,7 @@ public:
     void send(std::uint64_t attempt, std::string body) override;
     void close() override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

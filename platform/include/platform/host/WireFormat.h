@@ -44,18 +44,19 @@ std::string encodeFrame(std::string_view body);
 
 // Splits a byte stream into frame bodies. Once it has failed it stays failed.
 class FrameReader {
-public:
+  public:
     explicit FrameReader(std::size_t maxFrameSize = kDefaultMaxFrameSize)
         : maxFrameSize_(maxFrameSize) {}
 
     // Appends bytes and moves every completed body to `frames`. False (and the reason in
     // `error`) when a header announces a frame above the maximum.
-    bool feed(std::string_view bytes, std::vector<std::string>& frames, std::string* error = nullptr);
+    bool feed(std::string_view bytes, std::vector<std::string>& frames,
+              std::string* error = nullptr);
     bool failed() const { return failed_; }
     // Bytes held for an incomplete frame.
     std::size_t buffered() const { return buffer_.size() - consumed_; }
 
-private:
+  private:
     std::size_t maxFrameSize_;
     std::string buffer_;
     std::size_t consumed_ = 0;
