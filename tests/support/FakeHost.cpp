@@ -46,7 +46,10 @@ class FakeHost::Transport : public NetTransport {
 };
 
 FakeHost::FakeHost(HostConfig config) {
-    config.log = [this](std::string_view line) { log_.emplace_back(line); };
+    config.log = [this](std::string_view line) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(line);
+    };
     host_ = std::make_unique<Host>(queue_, std::move(config));
     auto transport = std::make_unique<Transport>();
     transport_ = transport.get();
@@ -62,6 +65,11 @@ std::optional<FakeHost::Request> FakeHost::lastRequest(std::int64_t id) const {
         if (it->id == id) return *it;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> FakeHost::logLines() const {
+    std::lock_guard lock(logMutex_);
+    return log_;
 }
 
 void FakeHost::clearRequests() { transport_->requests.clear(); }

@@ -15,6 +15,7 @@
 //   fake.deliver();
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ class FakeHost {
     const std::vector<ConnectCall>& connects() const;
     bool netThreadStarted() const;
     // Host log lines (ids, codes and addresses only).
-    const std::vector<std::string>& logLines() const { return log_; }
+    std::vector<std::string> logLines() const;
 
     // What the server side does; each arrives on the next deliver().
     void acceptConnect();
@@ -70,6 +71,7 @@ class FakeHost {
   private:
     class Transport;
     MainThreadQueue queue_;
+    mutable std::mutex logMutex_;  // the host logs from its threads too
     std::vector<std::string> log_;
     std::unique_ptr<Host> host_;
     Transport* transport_ = nullptr;  // owned by the host's session

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "platform/host/AssetsUpdate.h"
 #include "platform/host/Sha256.h"
 #include "support/LoopbackHttpServer.h"
@@ -34,7 +36,10 @@ class Update : public ::testing::Test {
         options.writablePath = folder.path().string();
         options.checkTimeout = std::chrono::milliseconds(2000);
         options.downloadTimeout = std::chrono::milliseconds(2000);
-        options.log = [this](std::string_view line) { logLines.emplace_back(line); };
+        options.log = [this](std::string_view line) {
+            std::lock_guard lock(logMutex);
+            logLines.emplace_back(line);
+        };
         return std::make_unique<AssetsUpdate>(poster, entryPoints, options);
     }
 
@@ -95,6 +100,7 @@ class Update : public ::testing::Test {
     RecordingClient client;
     HostEntryPoints entryPoints;
     LoopbackHttpServer server;
+    std::mutex logMutex;  // the updater logs from its own thread
     std::vector<std::string> logLines;
 };
 

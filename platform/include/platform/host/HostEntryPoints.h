@@ -48,8 +48,9 @@ struct HostEntryPoints {
     std::function<void(int id, const std::string& payload)> FromObjectCCall;
 };
 
-// Where the host's own log lines go. Lines name ids, sizes, codes and addresses only: never a
-// request's fields, a message's data, a form body, a password or a token.
+// Where the host's own log lines go; called from any of the host's threads. Lines name ids, sizes,
+// codes and addresses only: never a request's fields, a message's data, a form body, a password or
+// a token.
 using HostLog = std::function<void(std::string_view line)>;
 
 }  // namespace platform
