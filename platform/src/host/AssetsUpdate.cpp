@@ -271,19 +271,21 @@ void AssetsUpdate::run(Params params) {
             out.write(data, static_cast<std::streamsize>(n));
             return static_cast<bool>(out);
         };
-        double lastPercent = -1;
-        Clock::time_point lastReport{};
+        // 0% is reported before the transfer and 100% once it is verified; in between, a report
+        // for every whole percent or every quarter second, whichever comes first.
+        double lastPercent = 0;
+        Clock::time_point lastReport = Clock::now();
         auto progress = [&](std::uint64_t done, std::uint64_t) {
             if (cancelled_) return false;
-            const double percent =
-                100.0 * static_cast<double>(std::min(done, total)) / static_cast<double>(total);
-            const auto now = Clock::now();
-            if (percent - lastPercent >= 1.0 ||
-                now - lastReport >= std::chrono::milliseconds(250)) {
-                if (percent != lastPercent)
-                    report(kUIMsgAssetsDowning, progressText(std::min(done, total), total));
+            const std::uint64_t now = std::min(done, total);
+            const double percent = 100.0 * static_cast<double>(now) / static_cast<double>(total);
+            const auto when = Clock::now();
+            const bool due =
+                percent - lastPercent >= 1.0 || when - lastReport >= std::chrono::milliseconds(250);
+            if (due && percent != lastPercent && now < total) {
+                report(kUIMsgAssetsDowning, progressText(now, total));
                 lastPercent = percent;
-                lastReport = now;
+                lastReport = when;
             }
             return true;
         };

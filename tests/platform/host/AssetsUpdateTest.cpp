@@ -127,6 +127,7 @@ TEST_F(Update, AppliesAVerifiedPackageAndReportsProgress) {
               "Downloading...\n" + totalK + "/" + totalK + " (100.0%)");
     EXPECT_EQ(progress[progress.size() - 2], "Download Complete,Uncompressing...");
     EXPECT_EQ(progress.back(), "Update Complete");
+    for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_NE(progress[i], progress[i - 1]);
 
     const auto asked = server.exchanges();
     ASSERT_FALSE(asked.empty());
