@@ -33,8 +33,9 @@ private:
 };
 
 // Children one after another, in one time line: a child that ends inside a frame hands the rest
-// of that frame to the next one. Under an ease the time may go backwards; a sequence never
-// goes back into a child it has finished, and only the last child sees time past its end.
+// of that frame to the next one. Progress of exactly 1 finishes every child. Under an ease the
+// progress may pass 1 or go backwards: only the last child sees time past its end, and a
+// sequence never goes back into a child it has finished.
 class Sequence : public ActionInterval {
 public:
     // Throws std::invalid_argument for a null or endless child. An empty sequence lasts 0.
