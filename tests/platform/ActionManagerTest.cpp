@@ -204,6 +204,23 @@ TEST_F(ActionManagerTest, ANodeOutsideTheSceneIsKeptUntilItsActionsEnd) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(ActionManagerTest, ANodeRemovedByItsOwnActionDiesOnlyAfterTheFrame) {
+    std::weak_ptr<Node> watch;
+    int laterSteps = 0;
+    {
+        auto node = addNode();
+        watch = node;
+        node->runAction(CallFunc::createWithNode([&](const NodePtr& self) {
+            self->removeFromParent();  // the scene held the last reference
+            EXPECT_FALSE(watch.expired());
+        }));
+        node->runAction(CallFunc::create([&] { ++laterSteps; }));
+    }
+    director->drawFrame();
+    EXPECT_EQ(laterSteps, 0);  // stopped by the cleanup before its turn
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(ActionManagerTest, ResetDropsRunningActionsWithoutCycles) {
     std::weak_ptr<Node> watch;
     {
