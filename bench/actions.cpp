@@ -37,8 +37,8 @@ std::vector<ActionPtr> actionsForOneNode(int i) {
         Speed::create(forever({EaseInOut::create(MoveBy::create(0.4f, {0, 5}), 2),
                                EaseInOut::create(MoveBy::create(0.4f, {0, -5}), 2)}),
                       1.5f),
-        forever({Spawn::create({EaseBackOut::create(ScaleBy::create(d, 1.1f)),
-                                RotateBy::create(d, 10)}),
+        forever({Spawn::create(
+                     {EaseBackOut::create(ScaleBy::create(d, 1.1f)), RotateBy::create(d, 10)}),
                  Spawn::create({ScaleBy::create(d, 1 / 1.1f), RotateBy::create(d, -10)})}),
         forever({DelayTime::create(d), CallFunc::create([] {}), Show::create()}),
         forever({EaseSineInOut::create(MoveBy::create(d, {3, 3})),
@@ -47,7 +47,7 @@ std::vector<ActionPtr> actionsForOneNode(int i) {
 }
 
 class ActionsFixture : public benchmark::Fixture {
-public:
+  public:
     void SetUp(const benchmark::State&) override {
         Director& director = Director::resetForTests();
         scene_ = Scene::create();
@@ -65,7 +65,7 @@ public:
         Director::shutdown();
     }
 
-protected:
+  protected:
     std::shared_ptr<Scene> scene_;
 };
 

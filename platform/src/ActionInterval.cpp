@@ -71,8 +71,7 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions) {
 }
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
-    : ActionInterval(sumOfDurations(actions)),
-      actions_(requireAllFinite(actions, "Sequence")) {
+    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {
     double start = 0;
     for (const FiniteActionPtr& action : actions_) {
         starts_.push_back(start);

@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 constexpr std::pair<ResolutionPolicy, std::string_view> kNames[] = {
-    {ResolutionPolicy::ExactFit, "EXACT_FIT"},       {ResolutionPolicy::NoBorder, "NO_BORDER"},
-    {ResolutionPolicy::ShowAll, "SHOW_ALL"},         {ResolutionPolicy::FixedHeight, "FIXED_HEIGHT"},
+    {ResolutionPolicy::ExactFit, "EXACT_FIT"},     {ResolutionPolicy::NoBorder, "NO_BORDER"},
+    {ResolutionPolicy::ShowAll, "SHOW_ALL"},       {ResolutionPolicy::FixedHeight, "FIXED_HEIGHT"},
     {ResolutionPolicy::FixedWidth, "FIXED_WIDTH"},
 };
 
@@ -67,13 +67,13 @@ ResolutionFit fitResolution(Size frame, Size design, ResolutionPolicy policy) {
             break;
         case ResolutionPolicy::FixedHeight:
             scaleX = scaleY;
-            fit.winSize.width = roundUp(static_cast<double>(frame.width) * design.height /
-                                        frame.height);
+            fit.winSize.width =
+                roundUp(static_cast<double>(frame.width) * design.height / frame.height);
             break;
         case ResolutionPolicy::FixedWidth:
             scaleY = scaleX;
-            fit.winSize.height = roundUp(static_cast<double>(frame.height) * design.width /
-                                         frame.width);
+            fit.winSize.height =
+                roundUp(static_cast<double>(frame.height) * design.width / frame.width);
             break;
     }
     fit.scaleX = scaleX;

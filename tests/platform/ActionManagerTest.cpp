@@ -1,5 +1,3 @@
-#include "platform/ActionManager.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,15 +7,17 @@
 
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
+#include "platform/ActionManager.h"
 #include "support/FreshDirector.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
 
 using ::testing::ElementsAre;
 
-class ActionManagerTest : public testing::FreshDirector {
-protected:
+class ActionManagerTest : public testsupport::FreshDirector {
+  protected:
     ActionManager& manager() { return director->getActionManager(); }
 
     static ActionPtr tagged(ActionPtr action, int tag) {
@@ -72,7 +72,9 @@ TEST_F(ActionManagerTest, StopByTagTakesTheFirstInArrivalOrder) {
 
 TEST_F(ActionManagerTest, TargetsAndActionsRunInArrivalOrder) {
     std::vector<std::string> order;
-    auto log = [&](const char* what) { return CallFunc::create([&order, what] { order.push_back(what); }); };
+    auto log = [&](const char* what) {
+        return CallFunc::create([&order, what] { order.push_back(what); });
+    };
     auto a = addNode("a");
     auto b = addNode("b");
     b->runAction(log("b1"));
@@ -91,7 +93,7 @@ TEST_F(ActionManagerTest, ChangesDuringUpdateAreSafe) {
             make;
         int frames;  // stepped after starting
         std::vector<std::string> expectedLog;
-        float aX, bX;         // positions after those frames
+        float aX, bX;          // positions after those frames
         std::size_t aActions;  // left on a
     };
     const Case cases[] = {
@@ -103,27 +105,43 @@ TEST_F(ActionManagerTest, ChangesDuringUpdateAreSafe) {
                                       }),
                                       MoveBy::create(0.1f, {10, 0})});
          },
-         10, {"call"}, 0, 10, 0},
+         10,
+         {"call"},
+         0,
+         10,
+         0},
         {"a call removes its own node from the scene",
          [](const NodePtr&, const NodePtr&, std::vector<std::string>& log) {
-             return Sequence::create(
-                 {MoveBy::create(0.05f, {5, 0}), CallFunc::createWithNode([&log](const NodePtr& n) {
-                      log.push_back("remove " + n->getName());
-                      n->removeFromParent();
-                  }),
-                  MoveBy::create(0.05f, {5, 0})});
+             return Sequence::create({MoveBy::create(0.05f, {5, 0}),
+                                      CallFunc::createWithNode([&log](const NodePtr& n) {
+                                          log.push_back("remove " + n->getName());
+                                          n->removeFromParent();
+                                      }),
+                                      MoveBy::create(0.05f, {5, 0})});
          },
-         10, {"remove a"}, 5, 10, 0},
+         10,
+         {"remove a"},
+         5,
+         10,
+         0},
         {"RemoveSelf without cleanup pauses the rest where it is",
          [](const NodePtr&, const NodePtr&, std::vector<std::string>&) {
              return Sequence::create({RemoveSelf::create(false), MoveBy::create(0.1f, {10, 0})});
          },
-         10, {}, 10.0f / 6, 10, 1},
+         10,
+         {},
+         10.0f / 6,
+         10,
+         1},
         {"a call stops another target's actions",
          [](const NodePtr&, const NodePtr& b, std::vector<std::string>&) {
              return CallFunc::create([b] { b->stopAllActions(); });
          },
-         10, {}, 0, 1, 0},  // b came first and had moved already
+         10,
+         {},
+         0,
+         1,
+         0},  // b came first and had moved already
         {"a call starts a new action, which first steps in the next frame",
          [](const NodePtr& a, const NodePtr&, std::vector<std::string>& log) {
              return CallFunc::create([a, &log] {
@@ -131,44 +149,62 @@ TEST_F(ActionManagerTest, ChangesDuringUpdateAreSafe) {
                  log.push_back("first");
              });
          },
-         1, {"first"}, 0, 1, 1},
+         1,
+         {"first"},
+         0,
+         1,
+         1},
         {"a call restarts its own sequence",
          [](const NodePtr& a, const NodePtr&, std::vector<std::string>& log) {
              auto holder = std::make_shared<ActionPtr>();
-             auto sequence = Sequence::create(
-                 {MoveBy::create(0.05f, {5, 0}), CallFunc::create([a, holder, &log] {
-                      if (!*holder) return;  // only once
-                      log.push_back("restart");
-                      const ActionPtr self = *holder;
-                      holder->reset();  // and no cycle
-                      a->stopAction(self);
-                      a->runAction(self);
-                  }),
-                  MoveBy::create(0.05f, {100, 0})});
+             auto sequence = Sequence::create({MoveBy::create(0.05f, {5, 0}),
+                                               CallFunc::create([a, holder, &log] {
+                                                   if (!*holder) return;  // only once
+                                                   log.push_back("restart");
+                                                   const ActionPtr self = *holder;
+                                                   holder->reset();  // and no cycle
+                                                   a->stopAction(self);
+                                                   a->runAction(self);
+                                               }),
+                                               MoveBy::create(0.05f, {100, 0})});
              *holder = sequence;
              return sequence;
          },
-         6, {"restart"}, 10, 6, 1},
+         6,
+         {"restart"},
+         10,
+         6,
+         1},
         {"a call clears every action of every node",
          [](const NodePtr&, const NodePtr&, std::vector<std::string>& log) {
-             return Spawn::create({CallFunc::create([&log] {
-                                       log.push_back("clear");
-                                       Director::getInstance().getActionManager().removeAllActions();
-                                   }),
-                                   MoveBy::create(0.1f, {10, 0})});
+             return Spawn::create(
+                 {CallFunc::create([&log] {
+                      log.push_back("clear");
+                      Director::getInstance().getActionManager().removeAllActions();
+                  }),
+                  MoveBy::create(0.1f, {10, 0})});
          },
-         5, {"clear"}, 0, 1, 0},
+         5,
+         {"clear"},
+         0,
+         1,
+         0},
         {"a call that throws is reported and the sequence goes on",
          [](const NodePtr&, const NodePtr&, std::vector<std::string>&) {
              return Sequence::create({CallFunc::create([] { throw std::runtime_error("oops"); }),
                                       MoveBy::create(0.05f, {5, 0})});
          },
-         3, {}, 5, 3, 0},
+         3,
+         {"CallFunc failed: oops"},
+         5,
+         3,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> log;
         std::weak_ptr<Node> watchA;
+        testsupport::LogCapture failures;
         {
             auto a = addNode("a");
             auto b = addNode("b");
@@ -176,6 +212,7 @@ TEST_F(ActionManagerTest, ChangesDuringUpdateAreSafe) {
             b->runAction(MoveBy::create(1, {60, 0}));
             a->runAction(c.make(a, b, log));  // a's action comes after b's
             director->stepFrames(static_cast<std::uint64_t>(c.frames));
+            log.insert(log.end(), failures.lines.begin(), failures.lines.end());
             EXPECT_EQ(log, c.expectedLog);
             EXPECT_NEAR(a->getPositionX(), c.aX, 1e-3);
             EXPECT_NEAR(b->getPositionX(), c.bX, 1e-3);
@@ -196,7 +233,7 @@ TEST_F(ActionManagerTest, ANodeOutsideTheSceneIsKeptUntilItsActionsEnd) {
         node->runAction(Sequence::create(
             {DelayTime::create(0.1f), CallFunc::create([&called] { called = true; })}));
         node->removeFromParent(false);  // paused, not cleaned up
-        node->resume();                  // and running on its own
+        node->resume();                 // and running on its own
     }
     EXPECT_FALSE(watch.expired());
     director->stepFrames(6);

@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 class Bar : public Node, public ProgressTarget {
-public:
+  public:
     float getPercentage() const override { return percentage; }
     void setPercentage(float p) override { percentage = p; }
     float percentage = 0;
@@ -36,8 +36,8 @@ struct Look {
 };
 
 Look lookOf(const Node& n) {
-    return {n.getPosition(), n.getScaleX(), n.getScaleY(), n.getRotation(), n.getOpacity(),
-            n.getColor(),    n.isVisible(), n.getOrbitView().zenith};
+    return {n.getPosition(), n.getScaleX(), n.getScaleY(), n.getRotation(),
+            n.getOpacity(),  n.getColor(),  n.isVisible(), n.getOrbitView().zenith};
 }
 
 void expectLook(const Look& got, const Look& want) {
@@ -52,7 +52,7 @@ void expectLook(const Look& got, const Look& want) {
     EXPECT_NEAR(got.zenith, want.zenith, 1e-4);
 }
 
-class ActionTest : public testing::FreshDirector {};
+class ActionTest : public testsupport::FreshDirector {};
 
 TEST_F(ActionTest, EachKindEndsOnItsValueInItsNumberOfFrames) {
     struct Case {
@@ -80,8 +80,7 @@ TEST_F(ActionTest, EachKindEndsOnItsValueInItsNumberOfFrames) {
         {"JumpBy", none, JumpBy::create(0.5f, {60, 0}, 50, 2), 30, at({60, 0})},
         {"JumpTo", [](Node& n) { n.setPosition(-10, 0); }, JumpTo::create(0.25f, {10, 10}, 30, 1),
          15, at({10, 10})},
-        {"BezierBy", none, BezierBy::create(1, {{0, 100}, {100, 100}, {100, 0}}), 60,
-         at({100, 0})},
+        {"BezierBy", none, BezierBy::create(1, {{0, 100}, {100, 100}, {100, 0}}), 60, at({100, 0})},
         {"BezierTo", [](Node& n) { n.setPosition(50, 50); },
          BezierTo::create(0.5f, {{0, 100}, {100, 100}, {7, 8}}), 30, at({7, 8})},
         {"ScaleTo", none, ScaleTo::create(0.2f, 2, 3), 12, with([](Look& l) {
@@ -92,15 +91,20 @@ TEST_F(ActionTest, EachKindEndsOnItsValueInItsNumberOfFrames) {
          with([](Look& l) { l.scaleX = l.scaleY = 3; })},
         {"RotateTo the short way", [](Node& n) { n.setRotation(10); }, RotateTo::create(0.1f, 270),
          6, with([](Look& l) { l.rotation = -90; })},
-        {"RotateBy", none, RotateBy::create(0.1f, 450), 6,
-         with([](Look& l) { l.rotation = 450; })},
+        {"RotateBy", none, RotateBy::create(0.1f, 450), 6, with([](Look& l) { l.rotation = 450; })},
         {"FadeTo", none, FadeTo::create(0.3f, 100), 18, with([](Look& l) { l.opacity = 100; })},
         {"FadeOut", none, FadeOut::create(0.3f), 18, with([](Look& l) { l.opacity = 0; })},
         {"FadeIn", [](Node& n) { n.setOpacity(0); }, FadeIn::create(1.0f / 6), 10, Look{}},
-        {"TintTo", none, TintTo::create(0.5f, {10, 20, 30}), 30,
-         with([](Look& l) { l.color = {10, 20, 30}; })},
-        {"TintBy (clamped)", [](Node& n) { n.setColor({200, 200, 200}); },
-         TintBy::create(0.5f, -100, 0, 90), 30, with([](Look& l) { l.color = {100, 200, 255}; })},
+        {"TintTo", none, TintTo::create(0.5f, {10, 20, 30}), 30, with([](Look& l) {
+             l.color = {10, 20, 30};
+         })},
+        {"TintBy (clamped)",
+         [](Node& n) {
+             n.setColor({200, 200, 200});
+         },
+         TintBy::create(0.5f, -100, 0, 90), 30, with([](Look& l) {
+             l.color = {100, 200, 255};
+         })},
         {"Hide", none, Hide::create(), 1, with([](Look& l) { l.visible = false; })},
         {"Show", [](Node& n) { n.setVisible(false); }, Show::create(), 1, Look{}},
         {"ToggleVisibility", none, ToggleVisibility::create(), 1,
@@ -110,20 +114,19 @@ TEST_F(ActionTest, EachKindEndsOnItsValueInItsNumberOfFrames) {
         // 241/60 as a float is a hair above the sum of 241 float frame times.
         {"DelayTime of 241 frames", none, DelayTime::create(241.0f / 60), 241, Look{}},
         {"Sequence", none,
-         Sequence::create({MoveBy::create(0.25f, {10, 0}), Hide::create(),
-                           MoveBy::create(0.25f, {0, 10})}),
+         Sequence::create(
+             {MoveBy::create(0.25f, {10, 0}), Hide::create(), MoveBy::create(0.25f, {0, 10})}),
          30, with([](Look& l) {
              l.position = {10, 10};
              l.visible = false;
          })},
-        {"Sequence of instants", none, Sequence::create({Hide::create(), Place::create({1, 2})}),
-         1, with([](Look& l) {
+        {"Sequence of instants", none, Sequence::create({Hide::create(), Place::create({1, 2})}), 1,
+         with([](Look& l) {
              l.position = {1, 2};
              l.visible = false;
          })},
-        {"Spawn", none,
-         Spawn::create({MoveBy::create(0.5f, {10, 0}), RotateBy::create(0.25f, 90)}), 30,
-         with([](Look& l) {
+        {"Spawn", none, Spawn::create({MoveBy::create(0.5f, {10, 0}), RotateBy::create(0.25f, 90)}),
+         30, with([](Look& l) {
              l.position = {10, 0};
              l.rotation = 90;
          })},
@@ -313,8 +316,8 @@ TEST_F(ActionTest, SequenceHandsTheRestOfAFrameToTheNextChild) {
 TEST_F(ActionTest, RepeatForeverCarriesTimeOverAndNeverEnds) {
     auto node = addNode();
     int runs = 0;
-    node->runAction(RepeatForever::create(Sequence::create(
-        {MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++runs; })})));
+    node->runAction(RepeatForever::create(
+        Sequence::create({MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++runs; })})));
     director->stepFrames(60);
     EXPECT_EQ(runs, 10);
     EXPECT_NEAR(node->getPositionX(), 100, 1e-2);
@@ -322,11 +325,10 @@ TEST_F(ActionTest, RepeatForeverCarriesTimeOverAndNeverEnds) {
 
     // The idle bob of a battle unit: up and down around its place, at the battle's speed.
     auto unit = addNode();
-    auto bob = Speed::create(
-        RepeatForever::create(
-            Sequence::create({EaseInOut::create(MoveTo::create(0.4f, {0, 5}), 2),
-                              EaseInOut::create(MoveTo::create(0.4f, {0, -5}), 2)})),
-        2);
+    auto bob = Speed::create(RepeatForever::create(Sequence::create(
+                                 {EaseInOut::create(MoveTo::create(0.4f, {0, 5}), 2),
+                                  EaseInOut::create(MoveTo::create(0.4f, {0, -5}), 2)})),
+                             2);
     unit->runAction(bob);
     director->stepFrames(12);  // 0.4 s of action time at speed 2
     EXPECT_NEAR(unit->getPositionY(), 5, 1e-3);
@@ -345,9 +347,11 @@ TEST_F(ActionTest, ReverseAndClone) {
         {"JumpBy", JumpBy::create(0.1f, {10, 5}, 20, 2), {0, 0}},
         {"BezierBy", BezierBy::create(0.1f, {{0, 10}, {10, 10}, {10, 0}}), {0, 0}},
         // Forward ends on the place; the reverse places first, then moves back.
-        {"Sequence", Sequence::create({MoveBy::create(0.1f, {10, 0}), Place::create({3, 3})}),
+        {"Sequence",
+         Sequence::create({MoveBy::create(0.1f, {10, 0}), Place::create({3, 3})}),
          {-7, 3}},
-        {"Spawn", Spawn::create({MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.05f, {0, 4})}),
+        {"Spawn",
+         Spawn::create({MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.05f, {0, 4})}),
          {0, 0}},
         {"Repeat", Repeat::create(MoveBy::create(0.05f, {2, 0}), 3), {0, 0}},
         {"Ease", EaseIn::create(MoveBy::create(0.1f, {10, 0}), 3), {0, 0}},

@@ -1,5 +1,3 @@
-#include "platform/Director.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/ActionInstant.h"
+#include "platform/Director.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Resolution.h"
 #include "platform/Scene.h"
@@ -18,7 +17,7 @@ namespace platform {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::EventLog;
+using testsupport::EventLog;
 
 TEST(DirectorFitRule, PortraitFramesAndFramesUpTo1_34WideFixTheWidth) {
     struct Case {
@@ -52,18 +51,54 @@ TEST(Resolution, EachPolicyScalesAndSizesAsTheEngineDoes) {
     };
     const Size design{640, 960};
     const Case cases[] = {
-        {{768, 1024}, ResolutionPolicy::FixedWidth, 1.2f, 1.2f, {640, 854}, {640, 854}, {0, 0},
+        {{768, 1024},
+         ResolutionPolicy::FixedWidth,
+         1.2f,
+         1.2f,
+         {640, 854},
+         {640, 854},
+         {0, 0},
          {0, -0.4f, 768, 1024.8f}},
-        {{1080, 1920}, ResolutionPolicy::FixedWidth, 1.6875f, 1.6875f, {640, 1138}, {640, 1138},
-         {0, 0}, {0, -0.1875f, 1080, 1920.375f}},
-        {{1500, 1000}, ResolutionPolicy::FixedHeight, 1000.0f / 960, 1000.0f / 960, {1440, 960},
-         {1440, 960}, {0, 0}, {0, 0, 1500, 1000}},
-        {{1500, 1000}, ResolutionPolicy::ShowAll, 1000.0f / 960, 1000.0f / 960, {640, 960},
-         {640, 960}, {0, 0}, {1250.0f / 3, 0, 2000.0f / 3, 1000}},
-        {{1500, 1000}, ResolutionPolicy::NoBorder, 2.34375f, 2.34375f, {640, 960},
-         {640, 1280.0f / 3}, {0, 800.0f / 3}, {0, -625, 1500, 2250}},
-        {{1500, 1000}, ResolutionPolicy::ExactFit, 2.34375f, 1000.0f / 960, {640, 960},
-         {640, 960}, {0, 0}, {0, 0, 1500, 1000}},
+        {{1080, 1920},
+         ResolutionPolicy::FixedWidth,
+         1.6875f,
+         1.6875f,
+         {640, 1138},
+         {640, 1138},
+         {0, 0},
+         {0, -0.1875f, 1080, 1920.375f}},
+        {{1500, 1000},
+         ResolutionPolicy::FixedHeight,
+         1000.0f / 960,
+         1000.0f / 960,
+         {1440, 960},
+         {1440, 960},
+         {0, 0},
+         {0, 0, 1500, 1000}},
+        {{1500, 1000},
+         ResolutionPolicy::ShowAll,
+         1000.0f / 960,
+         1000.0f / 960,
+         {640, 960},
+         {640, 960},
+         {0, 0},
+         {1250.0f / 3, 0, 2000.0f / 3, 1000}},
+        {{1500, 1000},
+         ResolutionPolicy::NoBorder,
+         2.34375f,
+         2.34375f,
+         {640, 960},
+         {640, 1280.0f / 3},
+         {0, 800.0f / 3},
+         {0, -625, 1500, 2250}},
+        {{1500, 1000},
+         ResolutionPolicy::ExactFit,
+         2.34375f,
+         1000.0f / 960,
+         {640, 960},
+         {640, 960},
+         {0, 0},
+         {0, 0, 1500, 1000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(resolutionPolicyName(c.policy)) + " " +
@@ -88,7 +123,7 @@ TEST(Resolution, EachPolicyScalesAndSizesAsTheEngineDoes) {
     EXPECT_EQ(resolutionPolicyFromName("fixed_height"), std::nullopt);
 }
 
-class DirectorTest : public testing::FreshDirector {};
+class DirectorTest : public testsupport::FreshDirector {};
 
 TEST_F(DirectorTest, AppliesTheDesignResolutionWithTheFitRule) {
     EXPECT_EQ(director->getDesignResolutionSize(), (Size{640, 960}));
@@ -215,7 +250,8 @@ TEST_F(DirectorTest, EndStopsEverythingOnTheNextFrame) {
     log.watch(*scene);
     director->end();
     director->drawFrame();
-    EXPECT_THAT(log.take(), ElementsAre("scene:exitTransitionStart", "scene:exit", "scene:cleanup"));
+    EXPECT_THAT(log.take(),
+                ElementsAre("scene:exitTransitionStart", "scene:exit", "scene:cleanup"));
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     const auto frames = director->getFrameCount();

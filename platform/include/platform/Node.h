@@ -62,7 +62,7 @@ struct OrbitView {
 
 class Node : public virtual Object {
     PLATFORM_METHODS(Node)
-public:
+  public:
     static constexpr int kInvalidTag = -1;
     using Ptr = std::shared_ptr<Node>;
     using EventHandler = std::function<void(Node& node, std::string_view event)>;
@@ -249,7 +249,7 @@ public:
     void pause() { pauseSchedulerAndActions(); }
     void resume() { resumeSchedulerAndActions(); }
 
-protected:
+  protected:
     // Clone support: subclasses make their own kind and copy their own fields after the base.
     virtual Ptr createCloneInstance() const;
     virtual void copyProperties(const Node& source);
@@ -262,7 +262,7 @@ protected:
     // Runs the handler for an event; a handler that throws is reported.
     void sendNodeEvent(std::string_view event);
 
-private:
+  private:
     Ptr findChildByName(std::string_view name) const;
     Ptr findChildByTag(int tag) const;
     Ptr seekNodeByName(std::string_view name);
