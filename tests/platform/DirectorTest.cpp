@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ActionInstant.h"
+#include "platform/ActionInterval.h"
 #include "platform/Director.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Resolution.h"
@@ -160,6 +161,14 @@ TEST_F(DirectorTest, TheVirtualClockStepsFramesAndSeconds) {
     EXPECT_EQ(director->getFrameCount() - start, 94u);
     EXPECT_THROW(director->setAnimationInterval(0), std::invalid_argument);
     EXPECT_THROW(director->stepSeconds(-1), std::invalid_argument);
+}
+
+TEST_F(DirectorTest, TheSchedulerTimeScaleAlsoScalesActions) {
+    auto node = addNode();
+    node->runAction(MoveBy::create(1, {60, 0}));
+    director->getScheduler().setTimeScale(2);
+    EXPECT_EQ(framesUntilIdle(*node), 30);
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-3);
 }
 
 TEST_F(DirectorTest, AFrameRunsSchedulerThenActionsThenSceneSwitchThenPostedTasks) {

@@ -24,9 +24,13 @@
 // Between one enter and the next, enterTransitionFinish, exitTransitionStart and exit reach a
 // node at most once each.
 // A handler (registerScriptHandler) receives "enter", "enterTransitionFinish",
-// "exitTransitionStart", "exit" and "cleanup". Handlers may add and remove nodes (this one
-// included); a node that leaves the tree while its event runs passes nothing on to its
-// children. Subclasses override the virtual methods and call the base first.
+// "exitTransitionStart", "exit" and "cleanup"; one that throws is reported through Log.
+// Handlers may add and remove nodes (this one included); a node that leaves the tree during its
+// enter or transition events passes them on to no child. Subclasses override the virtual
+// methods and call the base first.
+//
+// A node binds to the director current at its creation; once that director is gone (a reset),
+// its actions and scheduled callbacks quietly do nothing.
 //
 // Coordinates: y up, rotation in degrees clockwise. The node-to-parent transform maps a point p
 // of the node to position + R(rotation) S(scale) O(orbit view) (p - anchor point in points).
