@@ -10,9 +10,7 @@ namespace platform {
 
 PLATFORM_DEFINE_METHODS(Action, (Object)) {}
 
-ActionPtr Action::reverse() const {
-    throw std::logic_error("this action has no reverse");
-}
+ActionPtr Action::reverse() const { throw std::logic_error("this action has no reverse"); }
 
 void Action::startWithTarget(Node* target) {
     target_ = target;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -13,13 +14,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 
 // t^rate that keeps its sign for the values outside [0, 1] that an outer ease hands down.
-float signedPow(float t, float rate) {
-    return t < 0 ? -std::pow(-t, rate) : std::pow(t, rate);
-}
+float signedPow(float t, float rate) { return t < 0 ? -std::pow(-t, rate) : std::pow(t, rate); }
 
-float elasticWave(float t, float period) {
-    return std::sin((t - period / 4) * 2 * kPi / period);
-}
+float elasticWave(float t, float period) { return std::sin((t - period / 4) * 2 * kPi / period); }
 
 bool takesParameter(EaseCurve curve) {
     switch (curve) {
@@ -35,18 +32,20 @@ bool takesParameter(EaseCurve curve) {
     }
 }
 
+// In and Out swap; In, Out and the InOut curves of rates keep their name.
+constexpr std::pair<EaseCurve, EaseCurve> kMirrors[] = {
+    {EaseCurve::BackIn, EaseCurve::BackOut},
+    {EaseCurve::ElasticIn, EaseCurve::ElasticOut},
+    {EaseCurve::SineIn, EaseCurve::SineOut},
+    {EaseCurve::ExponentialIn, EaseCurve::ExponentialOut},
+};
+
 EaseCurve mirrored(EaseCurve curve) {
-    switch (curve) {
-        case EaseCurve::BackIn: return EaseCurve::BackOut;
-        case EaseCurve::BackOut: return EaseCurve::BackIn;
-        case EaseCurve::ElasticIn: return EaseCurve::ElasticOut;
-        case EaseCurve::ElasticOut: return EaseCurve::ElasticIn;
-        case EaseCurve::SineIn: return EaseCurve::SineOut;
-        case EaseCurve::SineOut: return EaseCurve::SineIn;
-        case EaseCurve::ExponentialIn: return EaseCurve::ExponentialOut;
-        case EaseCurve::ExponentialOut: return EaseCurve::ExponentialIn;
-        default: return curve;  // In, Out and the InOut curves keep their name
+    for (const auto& [in, out] : kMirrors) {
+        if (curve == in) return out;
+        if (curve == out) return in;
     }
+    return curve;
 }
 
 }  // namespace

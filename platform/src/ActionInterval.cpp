@@ -71,8 +71,7 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions) {
 }
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
-    : ActionInterval(sumOfDurations(actions)),
-      actions_(requireAllFinite(actions, "Sequence")) {
+    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {
     double start = 0;
     for (const FiniteActionPtr& action : actions_) {
         starts_.push_back(start);
@@ -113,13 +112,13 @@ void Sequence::update(float t) {
         const double duration = child.getDuration();
         if (!active_) {
             // Not there yet (under an ease time can run backwards).
-            if (reached_ > 0 && t < 1 && now < start - kTimeSlack) return;
+            if (reached_ > 0 && t != 1 && now < start - kTimeSlack) return;
             child.startWithTarget(target_);
             active_ = true;
         }
         const bool last = reached_ + 1 == count;
         const bool finishes =
-            t >= 1 || duration <= 0 || (!last && now >= start + duration - kTimeSlack);
+            t == 1 || duration <= 0 || (!last && now >= start + duration - kTimeSlack);
         if (!finishes) {
             child.update(static_cast<float>((now - start) / duration));
             return;
@@ -179,7 +178,7 @@ void Spawn::update(float t) {
         FiniteTimeAction& child = *actions_[i];
         const double duration = child.getDuration();
         const bool longest = duration >= getDuration();
-        if (t >= 1 || duration <= 0 || (!longest && now >= duration - kTimeSlack)) {
+        if (t == 1 || duration <= 0 || (!longest && now >= duration - kTimeSlack)) {
             child.update(1.0f);
             if (interrupted(serial)) return;
             stopIfRunning(child);
@@ -223,7 +222,7 @@ void Repeat::update(float t) {
     const std::uint32_t serial = runSerial();
     const double duration = inner_->getDuration();
     // Progress counted in runs of the inner action.
-    const double runs = t >= 1 ? times_ : static_cast<double>(t) * times_;
+    const double runs = t == 1 ? times_ : static_cast<double>(t) * times_;
     const double slack = duration > 0 ? kTimeSlack / duration : 0;
     while (completed_ < times_) {
         if (!innerRunning_) {
@@ -232,7 +231,7 @@ void Repeat::update(float t) {
         }
         const bool lastRun = completed_ + 1 == times_;
         const bool finishes =
-            t >= 1 || duration <= 0 || (!lastRun && runs >= completed_ + 1 - slack);
+            t == 1 || duration <= 0 || (!lastRun && runs >= completed_ + 1 - slack);
         if (!finishes) {
             inner_->update(static_cast<float>(runs - completed_));
             return;

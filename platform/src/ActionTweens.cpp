@@ -23,8 +23,8 @@ float lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 // Colour and opacity channels: clamped, then cut to an integer like the engine does.
 std::uint8_t channelAt(int from, int to, float t) {
-    const float value = std::clamp(lerp(static_cast<float>(from), static_cast<float>(to), t), 0.0f,
-                                   255.0f);
+    const float value =
+        std::clamp(lerp(static_cast<float>(from), static_cast<float>(to), t), 0.0f, 255.0f);
     return static_cast<std::uint8_t>(value);
 }
 
@@ -331,8 +331,8 @@ void TintBy::update(float t) {
 std::shared_ptr<OrbitCamera> OrbitCamera::create(float duration, float radius, float deltaRadius,
                                                  float angleZ, float deltaAngleZ, float angleX,
                                                  float deltaAngleX) {
-    return std::make_shared<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ,
-                                         angleX, deltaAngleX);
+    return std::make_shared<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX,
+                                         deltaAngleX);
 }
 
 OrbitCamera::OrbitCamera(float duration, float radius, float deltaRadius, float angleZ,
@@ -344,8 +344,7 @@ OrbitCamera::OrbitCamera(float duration, float radius, float deltaRadius, float 
       deltaAngleZ_(deltaAngleZ),
       angleX_(angleX),
       deltaAngleX_(deltaAngleX) {
-    if (!std::isfinite(deltaRadius) || !std::isfinite(deltaAngleZ) ||
-        !std::isfinite(deltaAngleX)) {
+    if (!std::isfinite(deltaRadius) || !std::isfinite(deltaAngleZ) || !std::isfinite(deltaAngleX)) {
         throw std::invalid_argument("OrbitCamera: the changes must be finite numbers");
     }
 }
@@ -372,8 +371,8 @@ void OrbitCamera::startWithTarget(Node* target) {
 
 void OrbitCamera::update(float t) {
     if (!target_) return;
-    target_->setOrbitView({startRadius_ + deltaRadius_ * t, startZ_ + deltaAngleZ_ * t,
-                           startX_ + deltaAngleX_ * t});
+    target_->setOrbitView(
+        {startRadius_ + deltaRadius_ * t, startZ_ + deltaAngleZ_ * t, startX_ + deltaAngleX_ * t});
 }
 
 // --- ProgressTo, ProgressFromTo ------------------------------------------------------------

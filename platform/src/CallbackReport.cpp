@@ -1,13 +1,13 @@
 #include "CallbackReport.h"
 
-#include <cstdio>
 #include <string>
+
+#include "platform/Log.h"
 
 namespace platform::detail {
 
 void reportCallbackFailure(std::string_view where, const std::exception& error) {
-    const std::string place(where);
-    std::fprintf(stderr, "%s failed: %s\n", place.c_str(), error.what());
+    Log::error(std::string(where) + " failed: " + error.what());
 }
 
 }  // namespace platform::detail

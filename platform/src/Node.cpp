@@ -195,7 +195,8 @@ void Node::checkNewChild(const Node* child) const {
     if (!child) throw std::invalid_argument("addChild: null child");
     if (child->parent_) throw std::invalid_argument("addChild: the child already has a parent");
     for (const Node* p = this; p; p = p->parent_) {
-        if (p == child) throw std::invalid_argument("addChild: a node cannot be its own descendant");
+        if (p == child)
+            throw std::invalid_argument("addChild: a node cannot be its own descendant");
     }
 }
 
@@ -437,7 +438,8 @@ ActionPtr Node::runAction(const ActionPtr& action) {
 }
 
 void Node::stopAction(const ActionPtr& action) {
-    if (auto manager = actionManager_.lock(); manager && action) manager->removeAction(action.get());
+    if (auto manager = actionManager_.lock(); manager && action)
+        manager->removeAction(action.get());
 }
 
 void Node::stopActionByTag(int tag) {

@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 constexpr std::pair<ResolutionPolicy, std::string_view> kNames[] = {
-    {ResolutionPolicy::ExactFit, "EXACT_FIT"},       {ResolutionPolicy::NoBorder, "NO_BORDER"},
-    {ResolutionPolicy::ShowAll, "SHOW_ALL"},         {ResolutionPolicy::FixedHeight, "FIXED_HEIGHT"},
+    {ResolutionPolicy::ExactFit, "EXACT_FIT"},     {ResolutionPolicy::NoBorder, "NO_BORDER"},
+    {ResolutionPolicy::ShowAll, "SHOW_ALL"},       {ResolutionPolicy::FixedHeight, "FIXED_HEIGHT"},
     {ResolutionPolicy::FixedWidth, "FIXED_WIDTH"},
 };
 
@@ -24,6 +24,11 @@ void checkSize(Size size, const char* what) {
                                     std::to_string(size.height));
     }
 }
+
+// The frame measured in design units, rounded up to whole units. Computed in double from the
+// sizes (not through a float scale) so that an exact fit such as 1500 x 1000 over a height of
+// 960 gives 1440, not 1441.
+float roundUp(double designUnits) { return static_cast<float>(std::ceil(designUnits - 1e-6)); }
 
 }  // namespace
 
@@ -62,11 +67,13 @@ ResolutionFit fitResolution(Size frame, Size design, ResolutionPolicy policy) {
             break;
         case ResolutionPolicy::FixedHeight:
             scaleX = scaleY;
-            fit.winSize.width = std::ceil(frame.width / scaleX);
+            fit.winSize.width =
+                roundUp(static_cast<double>(frame.width) * design.height / frame.height);
             break;
         case ResolutionPolicy::FixedWidth:
             scaleY = scaleX;
-            fit.winSize.height = std::ceil(frame.height / scaleY);
+            fit.winSize.height =
+                roundUp(static_cast<double>(frame.height) * design.width / frame.width);
             break;
     }
     fit.scaleX = scaleX;

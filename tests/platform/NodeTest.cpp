@@ -1,5 +1,3 @@
-#include "platform/Node.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,14 +7,16 @@
 #include <vector>
 
 #include "platform/ActionInterval.h"
+#include "platform/Node.h"
 #include "support/FreshDirector.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::EventLog;
+using testsupport::EventLog;
 
 // Event logs written short: "A:enter B:enter" is {"A:enter", "B:enter"}.
 std::vector<std::string> seq(const std::string& spaced) {
@@ -45,8 +45,8 @@ std::string exitAll(std::string_view nodes) {
 }
 std::string leaveAll(std::string_view nodes) { return exitAll(nodes) + each(nodes, "cleanup"); }
 
-class NodeTest : public testing::FreshDirector {
-protected:
+class NodeTest : public testsupport::FreshDirector {
+  protected:
     // parent "A" with children "B" and "C"; B has a child "D".
     NodePtr makeTree() {
         auto a = Node::create();
@@ -134,27 +134,38 @@ TEST_F(NodeTest, HandlersMayChangeTheTreeDuringEvents) {
         parent.addChild(e);
     };
     const Case cases[] = {
-        {"a child removes itself on enter", "B", "enter",
+        {"a child removes itself on enter",
+         "B",
+         "enter",
          [](Node& self, Node&, EventLog&) { self.removeFromParent(); },
          "A:enter B:enter B:exitTransitionStart B:exit B:cleanup D:cleanup C:enter "
-         "A:enterTransitionFinish C:enterTransitionFinish " + leaveAll("AC"),
+         "A:enterTransitionFinish C:enterTransitionFinish " +
+             leaveAll("AC"),
          {"C"}},
-        {"the parent adds a child on enter", "A", "enter",
+        {"the parent adds a child on enter",
+         "A",
+         "enter",
          [addE](Node& self, Node&, EventLog& log) { addE(self, log); },
          "A:enter E:enter B:enter D:enter C:enter " + each("ABDCE", "enterTransitionFinish") +
              leaveAll("ABDCE"),
          {"B", "C", "E"}},
-        {"the parent adds a child when its transition finishes", "A", "enterTransitionFinish",
+        {"the parent adds a child when its transition finishes",
+         "A",
+         "enterTransitionFinish",
          [addE](Node& self, Node&, EventLog& log) { addE(self, log); },
          each("ABDC", "enter") + "A:enterTransitionFinish E:enter E:enterTransitionFinish " +
              each("BDC", "enterTransitionFinish") + leaveAll("ABDCE"),
          {"B", "C", "E"}},
-        {"the parent removes a child on exit", "A", "exit",
+        {"the parent removes a child on exit",
+         "A",
+         "exit",
          [](Node&, Node& a, EventLog&) { a.removeChildByName("C"); },
          enterAll("ABDC") + each("ABDC", "exitTransitionStart") +
              "A:exit C:exit C:cleanup B:exit D:exit " + each("ABD", "cleanup"),
          {"B"}},
-        {"a child moves itself to the scene on exit", "C", "exit",
+        {"a child moves itself to the scene on exit",
+         "C",
+         "exit",
          [](Node& self, Node&, EventLog&) {
              auto keep = self.sharedNode();
              Node* scene = self.getParent()->getParent();
@@ -186,11 +197,13 @@ TEST_F(NodeTest, HandlersMayChangeTheTreeDuringEvents) {
 }
 
 TEST_F(NodeTest, AHandlerThatThrowsIsReportedAndTheRestStillEnter) {
+    testsupport::LogCapture log;
     auto a = makeTree();
-    a->getChildByName("B")->registerScriptHandler([](Node&, std::string_view) {
-        throw std::runtime_error("handler failed");
+    a->getChildByName("B")->registerScriptHandler([](Node&, std::string_view event) {
+        if (event == "enter") throw std::runtime_error("no texture");
     });
     scene->addChild(a);
+    EXPECT_THAT(log.lines, ElementsAre("node event handler failed: no texture"));
     EXPECT_TRUE(a->seekByName("D")->isRunning());
     EXPECT_TRUE(a->getChildByName("C")->isRunning());
 }
@@ -210,8 +223,8 @@ TEST_F(NodeTest, AddChildRejectsBadChildren) {
 
 TEST_F(NodeTest, EqualZKeepsArrivalOrderAndReorderMovesBehindEquals) {
     auto parent = Node::create();
-    const std::pair<const char*, int> children[] = {{"a", 0}, {"b", -1}, {"c", 0}, {"d", 2},
-                                                    {"e", -1}, {"f", 0}};
+    const std::pair<const char*, int> children[] = {{"a", 0}, {"b", -1}, {"c", 0},
+                                                    {"d", 2}, {"e", -1}, {"f", 0}};
     for (const auto& [name, z] : children) {
         auto child = Node::create();
         child->setName(name);
@@ -315,11 +328,10 @@ TEST_F(NodeTest, OrbitViewProjectsTheContent) {
         float rightEdgeX;     // where the card's right edge lands
     };
     const Case cases[] = {
-        {{1, 0, 0}, 100, 50, 250},
-        {{1, 60, 0}, 50, 50, 225},    // cos 60 = 0.5 across
-        {{1, 90, 0}, 0, 50, 200},     // edge on
-        {{1, 180, 0}, 100, 50, 150},  // its back: mirrored
-        {{1, 60, 90}, 100, 25, 250},  // tilted about the horizontal axis
+        {{1, 0, 0}, 100, 50, 250},   {{1, 60, 0}, 50, 50, 225},  // cos 60 = 0.5 across
+        {{1, 90, 0}, 0, 50, 200},                                // edge on
+        {{1, 180, 0}, 100, 50, 150},                             // its back: mirrored
+        {{1, 60, 90}, 100, 25, 250},                             // tilted about the horizontal axis
     };
     for (const auto& c : cases) {
         card->setOrbitView(c.view);

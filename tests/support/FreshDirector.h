@@ -16,10 +16,15 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 
-namespace platform::testing {
+namespace testsupport {
+
+using platform::Director;
+using platform::Node;
+using platform::NodePtr;
+using platform::Scene;
 
 class FreshDirector : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         director = &Director::resetForTests();
         scene = Scene::create();
@@ -72,4 +77,4 @@ struct EventLog {
     std::vector<std::string> take() { return std::exchange(lines, {}); }
 };
 
-}  // namespace platform::testing
+}  // namespace testsupport

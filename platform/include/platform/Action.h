@@ -27,7 +27,7 @@ using ActionPtr = std::shared_ptr<Action>;
 
 class Action : public virtual Object {
     PLATFORM_METHODS(Action)
-public:
+  public:
     static constexpr int kInvalidTag = -1;
     // Slack used when comparing elapsed times with durations.
     static constexpr double kTimeSlack = 1e-6;
@@ -52,7 +52,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Action() = default;
 
     // Changes on every start and stop. A composite takes it before calling into a child and
@@ -62,7 +62,7 @@ protected:
 
     Node* target_ = nullptr;
 
-private:
+  private:
     int tag_ = kInvalidTag;
     bool running_ = false;
     std::uint32_t runSerial_ = 0;
@@ -70,14 +70,14 @@ private:
 
 // An action with a duration in seconds (0 for instant actions).
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     bool isFinite() const override { return true; }
 
     std::shared_ptr<FiniteTimeAction> cloneFinite() const;
     std::shared_ptr<FiniteTimeAction> reverseFinite() const;
 
-protected:
+  protected:
     // Throws std::invalid_argument for a negative or non-finite duration.
     explicit FiniteTimeAction(float duration);
 
@@ -93,7 +93,7 @@ FiniteActionPtr requireFinite(const ActionPtr& action, const char* who);
 // Runs an action at a multiple of the frame time; changing the speed while it runs rescales the
 // rest of it. Speed 0 holds it still. The inner action may be endless (RepeatForever).
 class Speed : public Action {
-public:
+  public:
     // Throws std::invalid_argument for a null action or a negative or non-finite speed.
     static std::shared_ptr<Speed> create(ActionPtr inner, float speed);
 
@@ -110,7 +110,7 @@ public:
 
     Speed(ActionPtr inner, float speed);
 
-private:
+  private:
     ActionPtr inner_;
     float speed_;
 };

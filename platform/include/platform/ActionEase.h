@@ -36,7 +36,7 @@ enum class EaseCurve {
 float easeValue(EaseCurve curve, float t, float parameter);
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     // Throws std::invalid_argument for a null or endless inner action, or a rate or period that
     // is not a positive finite number.
     static std::shared_ptr<ActionEase> create(ActionPtr inner, EaseCurve curve, float parameter);
@@ -54,7 +54,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     FiniteActionPtr inner_;
     EaseCurve curve_;
     float parameter_;

@@ -12,20 +12,20 @@
 namespace platform {
 
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-protected:
+  protected:
     ActionInstant() : FiniteTimeAction(0) {}
 
-private:
+  private:
     bool done_ = false;
 };
 
 class Show : public ActionInstant {
-public:
+  public:
     static std::shared_ptr<Show> create();
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // Hide
@@ -33,7 +33,7 @@ public:
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static std::shared_ptr<Hide> create();
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // Show
@@ -41,7 +41,7 @@ public:
 };
 
 class ToggleVisibility : public ActionInstant {
-public:
+  public:
     static std::shared_ptr<ToggleVisibility> create();
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
@@ -49,27 +49,27 @@ public:
 };
 
 class Place : public ActionInstant {
-public:
+  public:
     static std::shared_ptr<Place> create(Vec2 position);
     explicit Place(Vec2 position) : position_(position) {}
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // the same placement
     void update(float t) override;
 
-private:
+  private:
     Vec2 position_;
 };
 
 // Removes the target from its parent (with cleanup by default, which also stops this action).
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static std::shared_ptr<RemoveSelf> create(bool cleanup = true);
     explicit RemoveSelf(bool cleanup) : cleanup_(cleanup) {}
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // the same removal
     void update(float t) override;
 
-private:
+  private:
     bool cleanup_;
 };
 
@@ -77,7 +77,7 @@ private:
 // its actions and the scene graph, this action included. An exception it throws is reported
 // and does not leave the frame.
 class CallFunc : public ActionInstant {
-public:
+  public:
     using Plain = std::function<void()>;
     using WithNode = std::function<void(const std::shared_ptr<Node>& target)>;
 
@@ -89,7 +89,7 @@ public:
     ActionPtr reverse() const override;  // the same call
     void update(float t) override;
 
-private:
+  private:
     WithNode function_;
 };
 

@@ -16,7 +16,7 @@
 namespace platform {
 
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     // Adds dt to the elapsed time and applies elapsed / duration (1 once the duration is
     // reached, within the slack).
@@ -24,19 +24,20 @@ public:
     bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
 
-private:
+  private:
     double elapsed_ = 0;
     bool done_ = false;
 };
 
 // Children one after another, in one time line: a child that ends inside a frame hands the rest
-// of that frame to the next one. Under an ease the time may go backwards; a sequence never
-// goes back into a child it has finished, and only the last child sees time past its end.
+// of that frame to the next one. Progress of exactly 1 finishes every child. Under an ease the
+// progress may pass 1 or go backwards: only the last child sees time past its end, and a
+// sequence never goes back into a child it has finished.
 class Sequence : public ActionInterval {
-public:
+  public:
     // Throws std::invalid_argument for a null or endless child. An empty sequence lasts 0.
     static std::shared_ptr<Sequence> create(std::vector<ActionPtr> actions);
     explicit Sequence(std::vector<ActionPtr> actions);
@@ -49,7 +50,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<FiniteActionPtr> actions_;
     std::vector<double> starts_;
     std::size_t reached_ = 0;  // children finished
@@ -59,7 +60,7 @@ private:
 // Children together; the spawn lasts as long as its longest child. Shorter children finish at
 // their own end; the longest sees the spawn's progress as it is (eases included).
 class Spawn : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<Spawn> create(std::vector<ActionPtr> actions);
     explicit Spawn(std::vector<ActionPtr> actions);
 
@@ -71,7 +72,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<FiniteActionPtr> actions_;
     std::vector<std::uint8_t> finished_;
 };
@@ -79,7 +80,7 @@ private:
 // The inner action `times` times in a row, restarted each time (a repeated MoveBy goes on from
 // where the previous run ended).
 class Repeat : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<Repeat> create(ActionPtr inner, unsigned times);
     Repeat(ActionPtr inner, unsigned times);
 
@@ -92,7 +93,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     FiniteActionPtr inner_;
     unsigned times_;
     unsigned completed_ = 0;
@@ -102,7 +103,7 @@ private:
 // The inner action again and again, never done; time past the end of one run goes into the
 // next. An instant inner action runs once a frame.
 class RepeatForever : public Action {
-public:
+  public:
     static std::shared_ptr<RepeatForever> create(ActionPtr inner);
     explicit RepeatForever(ActionPtr inner);
 
@@ -115,13 +116,13 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
 
-private:
+  private:
     FiniteActionPtr inner_;
     ActionInterval* interval_ = nullptr;  // the inner action when it has an elapsed time
 };
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<DelayTime> create(float duration);
     explicit DelayTime(float duration) : ActionInterval(duration) {}
     ActionPtr clone() const override;
@@ -129,7 +130,7 @@ public:
 };
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<MoveBy> create(float duration, Vec2 delta);
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
     ActionPtr clone() const override;
@@ -137,7 +138,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     // The offset from the start at progress t.
     virtual Vec2 offsetAt(float t) const { return delta_ * t; }
     // Off for the "To" forms: they end on their point whatever else moved the node.
@@ -148,34 +149,34 @@ protected:
 };
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static std::shared_ptr<MoveTo> create(float duration, Vec2 position);
     MoveTo(float duration, Vec2 position);
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // throws: no reverse
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 end_;
 };
 
 // `jumps` arcs of `height` above the straight line from the start to start + delta; each arc
 // peaks at half its time (a parabola).
 class JumpBy : public MoveBy {
-public:
+  public:
     static std::shared_ptr<JumpBy> create(float duration, Vec2 delta, float height, unsigned jumps);
     JumpBy(float duration, Vec2 delta, float height, unsigned jumps);
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
 
-protected:
+  protected:
     Vec2 offsetAt(float t) const override;
     float height_;
     unsigned jumps_;
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static std::shared_ptr<JumpTo> create(float duration, Vec2 position, float height,
                                           unsigned jumps);
     JumpTo(float duration, Vec2 position, float height, unsigned jumps);
@@ -183,7 +184,7 @@ public:
     ActionPtr reverse() const override;  // throws: no reverse
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 end_;
 };
 
@@ -196,32 +197,32 @@ struct BezierConfig {
 
 // Control points and end relative to the start.
 class BezierBy : public MoveBy {
-public:
+  public:
     static std::shared_ptr<BezierBy> create(float duration, const BezierConfig& config);
     BezierBy(float duration, const BezierConfig& config);
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
 
-protected:
+  protected:
     Vec2 offsetAt(float t) const override;
     BezierConfig config_;
 };
 
 // Control points and end in the parent's coordinates.
 class BezierTo : public BezierBy {
-public:
+  public:
     static std::shared_ptr<BezierTo> create(float duration, const BezierConfig& config);
     BezierTo(float duration, const BezierConfig& config);
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // throws: no reverse
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     BezierConfig absolute_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<ScaleTo> create(float duration, float scale);
     static std::shared_ptr<ScaleTo> create(float duration, float scaleX, float scaleY);
     ScaleTo(float duration, float scaleX, float scaleY);
@@ -230,7 +231,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     float endX_, endY_;
     float startX_ = 1, startY_ = 1;
     float deltaX_ = 0, deltaY_ = 0;
@@ -238,7 +239,7 @@ protected:
 
 // Multiplies the scale the node has when the action starts.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static std::shared_ptr<ScaleBy> create(float duration, float scale);
     static std::shared_ptr<ScaleBy> create(float duration, float scaleX, float scaleY);
     ScaleBy(float duration, float scaleX, float scaleY);
@@ -251,7 +252,7 @@ public:
 // brought into (-360, 360) first and the turn is at most 180 degrees, so the end rotation is
 // the target angle or an angle 360 degrees away from it.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<RotateTo> create(float duration, float angle);
     RotateTo(float duration, float angle) : ActionInterval(duration), angle_(angle) {}
     ActionPtr clone() const override;
@@ -259,13 +260,13 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float angle_;
     float start_ = 0, delta_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<RotateBy> create(float duration, float deltaAngle);
     RotateBy(float duration, float deltaAngle) : ActionInterval(duration), delta_(deltaAngle) {}
     ActionPtr clone() const override;
@@ -273,14 +274,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float delta_;
     float start_ = 0;
 };
 
 // Opacity from its value at the start to `opacity` (0-255).
 class FadeTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<FadeTo> create(float duration, std::uint8_t opacity);
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), to_(opacity) {}
     ActionPtr clone() const override;
@@ -288,13 +289,13 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     std::uint8_t to_;
     std::uint8_t from_ = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static std::shared_ptr<FadeIn> create(float duration);
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
     ActionPtr clone() const override;
@@ -302,7 +303,7 @@ public:
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static std::shared_ptr<FadeOut> create(float duration);
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
     ActionPtr clone() const override;
@@ -311,7 +312,7 @@ public:
 
 // Colour from its value at the start to `color`.
 class TintTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<TintTo> create(float duration, Color3B color);
     TintTo(float duration, Color3B color) : ActionInterval(duration), to_(color) {}
     ActionPtr clone() const override;
@@ -319,14 +320,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Color3B to_;
     Color3B from_;
 };
 
 // Adds a signed amount to each channel of the colour at the start (clamped to 0-255).
 class TintBy : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<TintBy> create(float duration, int deltaRed, int deltaGreen,
                                           int deltaBlue);
     TintBy(float duration, int deltaRed, int deltaGreen, int deltaBlue);
@@ -335,7 +336,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     int delta_[3];
     int from_[3] = {255, 255, 255};
 };

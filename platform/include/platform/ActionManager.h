@@ -22,7 +22,7 @@
 namespace platform {
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -55,7 +55,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Slot {
         ActionPtr action;     // null once removed
         std::uint64_t added;  // update serial at which it arrived

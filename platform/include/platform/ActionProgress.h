@@ -13,7 +13,7 @@ class ProgressTarget;
 
 // From the target's percentage at the start to `to`.
 class ProgressTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<ProgressTo> create(float duration, float to);
     ProgressTo(float duration, float to) : ActionInterval(duration), to_(to) {}
     ActionPtr clone() const override;
@@ -21,14 +21,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float to_;
     float from_ = 0;
     ProgressTarget* progress_ = nullptr;
 };
 
 class ProgressFromTo : public ActionInterval {
-public:
+  public:
     static std::shared_ptr<ProgressFromTo> create(float duration, float from, float to);
     ProgressFromTo(float duration, float from, float to)
         : ActionInterval(duration), from_(from), to_(to) {}
@@ -37,7 +37,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float from_, to_;
     ProgressTarget* progress_ = nullptr;
 };

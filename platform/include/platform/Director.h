@@ -32,7 +32,7 @@ class Scene;
 class Scheduler;
 
 class Director {
-public:
+  public:
     // The client's design resolution and fit rule: 640 x 960; FIXED_HEIGHT, unless the frame's
     // width / height is at most 1.34, then FIXED_WIDTH.
     static constexpr float kDesignWidth = 640;
@@ -107,7 +107,7 @@ public:
     Rect getViewportRect() const { return fit_.viewport; }
     const ResolutionFit& getResolutionFit() const { return fit_; }
 
-private:
+  private:
     void switchScene();
     void purge();
 

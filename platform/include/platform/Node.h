@@ -24,9 +24,13 @@
 // Between one enter and the next, enterTransitionFinish, exitTransitionStart and exit reach a
 // node at most once each.
 // A handler (registerScriptHandler) receives "enter", "enterTransitionFinish",
-// "exitTransitionStart", "exit" and "cleanup". Handlers may add and remove nodes (this one
-// included); a node that leaves the tree while its event runs passes nothing on to its
-// children. Subclasses override the virtual methods and call the base first.
+// "exitTransitionStart", "exit" and "cleanup"; one that throws is reported through Log.
+// Handlers may add and remove nodes (this one included); a node that leaves the tree during its
+// enter or transition events passes them on to no child. Subclasses override the virtual
+// methods and call the base first.
+//
+// A node binds to the director current at its creation; once that director is gone (a reset),
+// its actions and scheduled callbacks quietly do nothing.
 //
 // Coordinates: y up, rotation in degrees clockwise. The node-to-parent transform maps a point p
 // of the node to position + R(rotation) S(scale) O(orbit view) (p - anchor point in points).
@@ -62,7 +66,7 @@ struct OrbitView {
 
 class Node : public virtual Object {
     PLATFORM_METHODS(Node)
-public:
+  public:
     static constexpr int kInvalidTag = -1;
     using Ptr = std::shared_ptr<Node>;
     using EventHandler = std::function<void(Node& node, std::string_view event)>;
@@ -249,7 +253,7 @@ public:
     void pause() { pauseSchedulerAndActions(); }
     void resume() { resumeSchedulerAndActions(); }
 
-protected:
+  protected:
     // Clone support: subclasses make their own kind and copy their own fields after the base.
     virtual Ptr createCloneInstance() const;
     virtual void copyProperties(const Node& source);
@@ -262,7 +266,7 @@ protected:
     // Runs the handler for an event; a handler that throws is reported.
     void sendNodeEvent(std::string_view event);
 
-private:
+  private:
     Ptr findChildByName(std::string_view name) const;
     Ptr findChildByTag(int tag) const;
     Ptr seekNodeByName(std::string_view name);

@@ -14,7 +14,7 @@
 namespace platform {
 
 class OrbitCamera : public ActionInterval {
-public:
+  public:
     // A NaN start value (radius, zenith or azimuth) means "where the node's camera is now".
     static std::shared_ptr<OrbitCamera> create(float duration, float radius, float deltaRadius,
                                                float angleZ, float deltaAngleZ, float angleX,
@@ -27,7 +27,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float radius_, deltaRadius_, angleZ_, deltaAngleZ_, angleX_, deltaAngleX_;
     float startRadius_ = 0, startZ_ = 0, startX_ = 0;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 class ProgressTarget {
-public:
+  public:
     virtual ~ProgressTarget() = default;
     virtual float getPercentage() const = 0;  // 0-100
     virtual void setPercentage(float percentage) = 0;

@@ -11,11 +11,11 @@ namespace platform {
 
 class Scene : public Node {
     PLATFORM_METHODS(Scene)
-public:
+  public:
     static std::shared_ptr<Scene> create();
     Scene();
 
-protected:
+  protected:
     Ptr createCloneInstance() const override;
 };
 
