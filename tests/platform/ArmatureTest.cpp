@@ -41,7 +41,7 @@ constexpr const char* kHero = R"({
   }]
 })";
 
-class ArmatureTest : public testing::FreshDirector {
+class ArmatureTest : public testsupport::FreshDirector {
   protected:
     ArmaturePtr makeHero() {
         media.write("fx/hero.ExportJson", kHero);
