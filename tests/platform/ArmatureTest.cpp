@@ -6,8 +6,11 @@
 
 #include "platform/Armature.h"
 #include "platform/ArmatureDataManager.h"
+#include "platform/FileUtils.h"
 #include "platform/ResourceError.h"
 #include "platform/Scheduler.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
 #include "support/FreshDirector.h"
 #include "support/ImageFiles.h"
 #include "support/MediaFiles.h"
@@ -420,6 +423,32 @@ TEST_F(ArmatureFiles, UnloadingDropsNamesAndSheetsButNotLiveArmatures) {
     EXPECT_EQ(media.frames->getSpriteFrameByName("fx/0.png"), nullptr);
     EXPECT_EQ(media.textures->removeUnusedTextures(), 1u);
     EXPECT_TRUE(store.loadedFiles().empty());
+}
+
+// The example of the format's documentation, with its sheet and texture, as shipped files.
+TEST_F(ArmatureTest, DocumentedExampleLoadsWithItsSheetAndPlays) {
+    FileUtils files;
+    files.setSearchPaths({QORBLE_TEST_DATA});
+    auto textures = std::make_shared<TextureCache>(files);
+    auto frames = std::make_shared<SpriteFrameCache>(files, textures);
+    ArmatureDataManager store(files, frames);
+    store.addArmatureFileInfo("armature/spark.ExportJson");
+
+    const auto flame = frames->getSpriteFrameByName("spark/flame.png");
+    ASSERT_NE(flame, nullptr);
+    EXPECT_EQ(flame->getTexture()->getContentSize(), Size(2, 2));
+    EXPECT_FALSE(flame->getTexture()->isPlaceholder());
+
+    auto spark = Armature::create("spark", store);
+    EXPECT_EQ(spark->getContentSize(), Size(120, 160));
+    std::vector<std::string> events;
+    spark->getAnimation().setFrameEventCallFunc([&](Armature&, const std::string& bone,
+                                                    const std::string& event, int,
+                                                    int) { events.push_back(bone + "/" + event); });
+    scene->addChild(spark);
+    spark->getAnimation().play("Animation1");
+    director->stepFrames(31);
+    EXPECT_THAT(events, ElementsAre("flame/ignite", "flame/hit", "flame/ignite"));
 }
 
 }  // namespace

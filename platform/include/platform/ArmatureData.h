@@ -2,14 +2,15 @@
 
 // Armature data and its file format.
 //
-// An armature file is JSON (the client names them "X.ExportJson"):
+// An armature file is JSON (the client names them "X.ExportJson"); this example is
+// tests/data/armature/spark.ExportJson:
 //
 //     {
 //       "frameRate": 60,
-//       "spriteSheets": ["buff-zhongdu0.plist"],
+//       "spriteSheets": ["spark0.plist"],
 //       "armatures": [
 //         {
-//           "name": "buff-zhongdu",
+//           "name": "spark",
 //           "size": [120, 160],
 //           "anchor": [0.5, 0],
 //           "bones": [
