@@ -158,5 +158,18 @@ TEST_F(SpriteFrameCacheTest, LaterSheetTakesOverSharedNamesAndKeepsThemWhenTheFi
     EXPECT_EQ(frames.getSpriteFrameByName("x")->getRect().size, Size(2, 2));
 }
 
+TEST(SharedMediaCaches, AreChainedAndResetTogether) {
+    testsupport::resetSharedMedia();
+    testsupport::LogCapture log;  // the texture is a placeholder
+    EXPECT_EQ(&SpriteFrameCache::shared().textureCache(), &TextureCache::shared());
+    auto frame = std::make_shared<SpriteFrame>(TextureCache::shared().addImage("none.png"),
+                                               Rect(0, 0, 1, 1));
+    SpriteFrameCache::shared().addSpriteFrame(frame, "f");
+    testsupport::resetSharedMedia();
+    EXPECT_EQ(SpriteFrameCache::shared().getSpriteFrameByName("f"), nullptr);
+    EXPECT_EQ(TextureCache::shared().textureCount(), 0u);
+    testsupport::resetSharedMedia();
+}
+
 }  // namespace
 }  // namespace platform

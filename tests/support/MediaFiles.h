@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ArmatureDataManager.h"
+#include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
@@ -35,5 +36,14 @@ struct MediaFiles {
         std::make_shared<platform::SpriteFrameCache>(files, textures);
     platform::ArmatureDataManager armatures{files, frames};
 };
+
+// Drops the process's shared media (audio engine, armature data, sprite frames, textures), the
+// caches above first, so that the next shared() calls build a fresh chain.
+inline void resetSharedMedia() {
+    platform::AudioEngine::resetShared();
+    platform::ArmatureDataManager::resetShared();
+    platform::SpriteFrameCache::resetShared();
+    platform::TextureCache::resetShared();
+}
 
 }  // namespace testsupport

@@ -4,15 +4,19 @@
 //
 // Timing. A movement advances frameRate x its own speed x the speed scale frames a second of
 // the dt it is given (the director's scheduler drives it once a frame, with the scheduler's
-// time scale applied). Played with a transition of t frames, it first blends for t frames;
-// then START is delivered and frame 0 begins. Frame f begins f frames after START, and the
-// events of frame f are delivered in the first update that reaches it (so START and the
-// events of frame 0 come in the first update after play() when there is no transition). A
-// movement of d frames ends d frames after START: played once it delivers COMPLETE, stays on
-// its last frame and stops; looping, it delivers LOOP_COMPLETE and begins frame 0 again (START
-// is not repeated). Everything an update passes is delivered in time order: START, the frame
-// events by frame (file order within one frame), LOOP_COMPLETE, the next cycle's events, ...
-// An update that would pass more than kMaxLoopsPerUpdate cycles skips the surplus silently.
+// time scale applied). Time is counted from play(): with a transition of t frames the movement
+// first blends for t frames, and the movement itself begins when they are over (without one,
+// at play()). Frame f begins f frames after the movement begins. Each update delivers what
+// the time it covers has reached: START in the first update at or after the beginning, then
+// the events of every frame reached. So at speed 1 on a 60-frame director without a
+// transition, START and the events of frames 0 and 1 come in the first update after play(),
+// those of frame f in the f-th. A movement of d frames ends d frames after it began: played
+// once it delivers COMPLETE, stays on its last frame and stops; looping, it delivers
+// LOOP_COMPLETE and begins frame 0 again (START is not repeated). Everything an update passes
+// is delivered in time order: START, the frame events by frame (file order within one frame),
+// LOOP_COMPLETE, the next cycle's events, ... An update that would pass more than
+// kMaxLoopsPerUpdate cycles skips the surplus silently. A frame event carries its own frame
+// and the frame the playhead has reached (later than its own when an update passes several).
 //
 // Callbacks may do anything, including play another movement, pause, or remove and release
 // the armature: the update stops at once when a callback plays, stops or pauses, and what a
