@@ -122,6 +122,30 @@ TEST_F(ArmatureTest, EventsComeInOrderAtTheirFramesUnderTheSpeedScale) {
     }
 }
 
+// A step of exactly one frame lands the playhead on whole frames: they count as reached.
+TEST_F(ArmatureTest, PlayheadOnAWholeFrameHasReachedIt) {
+    media.write("fx/exact.ExportJson", R"({"frameRate": 64, "armatures": [{"name": "exact",
+        "movements": [{"name": "m", "duration": 4, "events": [{"frame": 0, "name": "zero"},
+                                                              {"frame": 3, "name": "three"}]}]}]})");
+    media.armatures.addArmatureFileInfo("fx/exact.ExportJson");
+    director->setAnimationInterval(1.0 / 64);
+    auto armature = Armature::create("exact", media.armatures);
+    scene->addChild(armature);
+    record(*armature);
+    mark();
+    armature->getAnimation().play("m", 2);
+    director->stepFrames(8);
+    EXPECT_THAT(events, ElementsAre("2:start m", "2:/zero@0/0", "5:/three@3/3", "6:complete m"));
+
+    // Held still at speed 0, a movement still begins and shows its first frame.
+    events.clear();
+    armature->getAnimation().setSpeedScale(0);
+    mark();
+    armature->getAnimation().play("m");
+    director->stepFrames(5);
+    EXPECT_THAT(events, ElementsAre("1:start m", "1:/zero@0/0"));
+}
+
 TEST_F(ArmatureTest, MovementsOwnSpeedAndTransitionApply) {
     auto hero = makeHero();
     mark();
