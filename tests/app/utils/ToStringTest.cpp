@@ -51,6 +51,7 @@ TEST(ToString, RepeatedMapsBecomeReferenceNotes) {
     Value self = Value::table();
     self.set("me", self);
     EXPECT_EQ(tostring(self), "ret = {\n}ret[\"me\"] = 'ret',\n");
+    self.set("me", Value());  // let the cycle go
 
     Value shared = Value::record({{"v", 1}});
     Value twice = Value::record({{"a", shared}, {"b", Value::record({{"again", shared}})}});
