@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Runtime.h"
-#include "platform/Json.h"
+#include "app/utils/DataFile.h"
 
 namespace qorble {
 
@@ -110,13 +110,8 @@ LaunchConfig parseLaunchConfig(const Value& data, std::vector<std::string>* erro
 }
 
 LaunchConfig parseLaunchConfigText(std::string_view text, std::vector<std::string>* errors) {
-    std::string reason;
-    auto data = platform::tryParseJson(text, &reason);
-    if (!data) {
-        if (errors) errors->push_back("launch configuration: " + reason + "; using the defaults");
-        return LaunchConfig{};
-    }
-    return parseLaunchConfig(*data, errors);
+    auto data = parseDataText(text, "launch configuration", errors);
+    return data ? parseLaunchConfig(*data, errors) : LaunchConfig{};
 }
 
 std::string fitPolicyFor(const DesignResolution& design, double frameWidth, double frameHeight) {

@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/Runtime.h"
+#include "support/ScratchDir.h"
 
 namespace qorble {
 namespace {
@@ -57,6 +58,25 @@ TEST(LaunchConfig, ParsingKeepsShippedValuesForMissingAndWrongFields) {
         ASSERT_EQ(errors.size(), 1u) << b.text;
         EXPECT_NE(errors[0].find(b.mentions), std::string::npos) << errors[0];
     }
+}
+
+TEST(LaunchConfig, TheShippedFileHoldsTheShippedValues) {
+    std::string text = test::readShipped("src/" + std::string(kConfigFileName));
+    std::vector<std::string> errors;
+    LaunchConfig shipped = parseLaunchConfigText(text, &errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(shipped.debug, 0);
+    EXPECT_FALSE(shipped.fmtPrint);
+    EXPECT_TRUE(shipped.printToFile);
+    EXPECT_EQ(shipped.baseTime, 1);
+    EXPECT_FALSE(shipped.warDebug);
+    EXPECT_FALSE(shipped.showPanelBackground);
+    EXPECT_EQ(shipped.designResolution.width, 640);
+    EXPECT_EQ(shipped.designResolution.height, 960);
+    EXPECT_EQ(shipped.designResolution.policy, kFixedHeight);
+    EXPECT_EQ(shipped.designResolution.fixedWidthMaxRatio, 1.34);
+    EXPECT_TRUE(shipped.useFramework);
+    EXPECT_FALSE(shipped.showFps);
 }
 
 TEST(LaunchConfig, EachRuntimeStartsFromTheShippedValues) {

@@ -82,3 +82,12 @@ std::size_t globalSubscriberCount(std::string_view key) {
 }
 
 }  // namespace qorble::functions
+
+namespace qorble::functions {
+
+void initObjectsAndEvents() {
+    ObjectIdRegistry::current();
+    bus();
+}
+
+}  // namespace qorble::functions

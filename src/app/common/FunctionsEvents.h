@@ -27,3 +27,11 @@ void dispatchGlobalEvent(std::string_view key, const platform::Args& args = {});
 std::size_t globalSubscriberCount(std::string_view key);
 
 }  // namespace qorble::functions
+
+namespace qorble::functions {
+
+// Creates the object-id counter, the object registry and the global event bus of this start
+// when they do not exist yet; leaves them as they are otherwise.
+void initObjectsAndEvents();
+
+}  // namespace qorble::functions

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,31 +11,13 @@
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
+#include "support/ScratchDir.h"
 
 namespace qorble {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Value;
-
-class ScratchDir {
-  public:
-    ScratchDir() {
-        path_ = fs::temp_directory_path() /
-                ("qorble-misc-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
 
 Misc::LogSetup setup(Misc::LogFolder folder, const fs::path& base, std::int64_t startTime) {
     Misc::LogSetup s;
@@ -47,13 +28,6 @@ Misc::LogSetup setup(Misc::LogFolder folder, const fs::path& base, std::int64_t 
     return s;
 }
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A fresh runtime whose console is captured.
 class MiscTest : public ::testing::Test {
   protected:
@@ -62,7 +36,7 @@ class MiscTest : public ::testing::Test {
     }
     ScopedRuntime runtime;
     std::vector<std::string> console;
-    ScratchDir dir;
+    test::ScratchDir dir;
 };
 
 TEST_F(MiscTest, GlobalPrintJoinsEveryValueWithTabs) {
@@ -106,7 +80,7 @@ TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
     ccerr(Value::record({{"token", "SECRET"}}));
 
     EXPECT_EQ(console.size(), 3u) << "the console sink that was there before still gets every line";
-    std::string text = readText(file);
+    std::string text = test::readFile(file);
     std::string first = text.substr(0, text.find('\n'));
     EXPECT_EQ(first.substr(first.size() - std::string(" Client: hello\t5").size()),
               " Client: hello\t5");
@@ -122,7 +96,8 @@ TEST_F(MiscTest, LogFolderFollowsTheBuild) {
     EXPECT_EQ(Misc::logFilePath(), dir.path().string() + "/log/42.txt");
     Misc::load(setup(Misc::LogFolder::None, dir.path(), 43));  // a second load changes nothing
     ccerr("line");
-    EXPECT_NE(readText(dir.path() / "log" / "42.txt").find(" Client: line\n"), std::string::npos);
+    EXPECT_NE(test::readFile(dir.path() / "log" / "42.txt").find(" Client: line\n"),
+              std::string::npos);
 
     Runtime::restart();
     Misc::load(setup(Misc::LogFolder::None, dir.path(), 44));
