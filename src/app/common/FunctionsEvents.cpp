@@ -67,12 +67,8 @@ void dispatchGlobalEvent(std::string_view key, const platform::Args& args) {
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const auto& s = *it;
         if (s->removed) continue;
-        auto target = getObjectByID(s->id);
-        if (target && target->hasMethod(s->funcName)) {
-            target->callMethod(s->funcName, args);
-        } else if (Subscribers* live = bus().find(key)) {
-            drop(*live, s);
-        }
+        if (callObjectMethod(s->id, s->funcName, args)) continue;
+        if (Subscribers* live = bus().find(key)) drop(*live, s);
     }
 }
 

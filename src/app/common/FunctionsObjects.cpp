@@ -83,6 +83,11 @@ ObjectPtr getObjectByID(const Value& oid) {
     return getObjectByID(static_cast<ObjectId>(*n));
 }
 
+bool callObjectMethod(ObjectId oid, std::string_view funcName, const platform::Args& args) {
+    ObjectPtr target = getObjectByID(oid);
+    return target && target->tryCallMethod(funcName, args).has_value();
+}
+
 std::vector<ObjectId> getObjectsID(const std::vector<ObjectPtr>& targets) {
     std::vector<ObjectId> ids;
     for (const auto& target : targets)

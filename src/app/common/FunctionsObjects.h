@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,10 @@ template <class T>
 std::shared_ptr<T> getObjectByIDAs(ObjectId oid) {
     return std::dynamic_pointer_cast<T>(getObjectByID(oid));
 }
+
+// Calls the named method of the object of an id; false when the object is gone or its class
+// has no such method.
+bool callObjectMethod(ObjectId oid, std::string_view funcName, const platform::Args& args);
 
 // The id of an object that has the id interface (a client object, or one given an id).
 std::optional<ObjectId> objectIdOf(const platform::Object& object);

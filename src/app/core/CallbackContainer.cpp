@@ -76,8 +76,7 @@ void CallbackContainer::refresh() {
 }
 
 void CallbackContainer::doFunc(const CallbackEntry& entry) {
-    auto target = functions::getObjectByID(entry.targetID);
-    if (target && target->hasMethod(entry.funcName)) target->callMethod(entry.funcName, entry.args);
+    functions::callObjectMethod(entry.targetID, entry.funcName, entry.args);
 }
 
 void CallbackContainer::myRelease() {

@@ -87,11 +87,7 @@ void ClientMessage::dispatchEvent(std::string_view key, const Args& args) {
     for (auto l = snapshot.rbegin(); l != snapshot.rend(); ++l) {
         const auto& listener = *l;
         if (listener->removed) continue;
-        auto object = functions::getObjectByID(listener->id);
-        if (object && object->hasMethod(listener->funcName)) {
-            object->callMethod(listener->funcName, args);
-            continue;
-        }
+        if (functions::callObjectMethod(listener->id, listener->funcName, args)) continue;
         listener->removed = true;
         auto live = m_KeepEventData.find(key);
         if (live != m_KeepEventData.end()) std::erase(live->second, listener);

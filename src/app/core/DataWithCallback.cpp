@@ -47,16 +47,11 @@ bool DataWithCallback::setDataWithoutCallback(Value data) {
 }
 
 void DataWithCallback::doFunc(const CallbackEntry& entry) {
-    auto target = functions::getObjectByID(entry.targetID);
-    if (target && target->hasMethod(entry.funcName)) {
-        platform::Args args;
-        args.reserve(entry.args.size() + 1);
-        args.push_back(m_Data);
-        args.insert(args.end(), entry.args.begin(), entry.args.end());
-        target->callMethod(entry.funcName, args);
-        return;
-    }
-    if (debugEnabled())
+    platform::Args args;
+    args.reserve(entry.args.size() + 1);
+    args.push_back(m_Data);
+    args.insert(args.end(), entry.args.begin(), entry.args.end());
+    if (!functions::callObjectMethod(entry.targetID, entry.funcName, args) && debugEnabled())
         Misc::print(PRINT_ERROR,
                     getPrintTitle() + "__doFunc失败 target不存在或者target没有funcName=" +
                         entry.funcName + " targetID=" + std::to_string(entry.targetID));
