@@ -2,7 +2,7 @@
 
 #include "app/Config.h"
 #include "app/Runtime.h"
-#include "support/ScratchDir.h"
+#include "support/Files.h"
 
 namespace qorble {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/DebugBattle.h"
-#include "support/ScratchDir.h"
+#include "support/TempDir.h"
 
 namespace qorble {
 namespace {
@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 class DebugBattleTest : public ::testing::Test {
   protected:
-    std::string write(const std::string& text) { return scratch.write("fightTest1.rd", text); }
-    test::ScratchDir scratch;
-    const fs::path& dir = scratch.path();
+    std::string write(const std::string& text) { return temp.write("fightTest1.rd", text); }
+    testsupport::TempDir temp;
+    fs::path dir = temp.path();
 };
 
 TEST_F(DebugBattleTest, WhiteSpaceGoesEverywhereBeforeDecoding) {

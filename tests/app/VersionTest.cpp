@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Version.h"
-#include "support/ScratchDir.h"
+#include "support/Files.h"
 
 namespace qorble {
 namespace {

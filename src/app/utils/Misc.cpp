@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <unordered_set>
 
@@ -14,6 +14,9 @@
 #include "app/Runtime.h"
 #include "app/utils/Print.h"
 #include "app/utils/ToString.h"
+#include "platform/Clock.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
 
 namespace qorble {
 
@@ -26,23 +29,21 @@ namespace fs = std::filesystem;
 
 const ToStringOptions kLogText{.hideSecrets = true};
 
+// This start's log file. The engine may report from other threads, hence the lock.
 struct LogFile {
     std::FILE* file = nullptr;
     std::string path;
+    std::mutex mutex;
 
     ~LogFile() {
         if (file) std::fclose(file);
     }
 
-    void writeLine(std::string_view line) const {
+    void writeLine(std::string_view line) {
+        std::lock_guard lock(mutex);
         if (!file) return;
-        if (!Runtime::hasCurrent() || !config().printToFile) return;
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char stamp[128];
-        std::size_t n = std::strftime(stamp, sizeof stamp, "%c", &local);
-        std::fwrite(stamp, 1, n, file);
+        std::string stamp = platform::Clock::format(platform::Clock::nowSeconds(), "%c");
+        std::fwrite(stamp.data(), 1, stamp.size(), file);
         std::fputs(" Client: ", file);
         std::fwrite(line.data(), 1, line.size(), file);
         std::fputc('\n', file);
@@ -53,6 +54,12 @@ struct LogFile {
 struct MiscState {
     bool loaded = false;
     std::shared_ptr<LogFile> log;
+    bool engineSinkInstalled = false;
+    platform::Log::Sink previousEngineSink;
+
+    ~MiscState() {
+        if (engineSinkInstalled) platform::Log::setSink(std::move(previousEngineSink));
+    }
 };
 
 std::FILE* openLog(const Misc::LogSetup& setup, std::string& path) {
@@ -128,8 +135,39 @@ void load(const LogSetup& setup) {
             raw(line);
         else
             printToStandardError(line);
+        if (config().printToFile) log->writeLine(line);
+    });
+    // Engine lines may come from any thread: they skip the runtime and its flags.
+    platform::Log::Sink previous = platform::Log::setSink({});
+    platform::Log::setSink([previous, log](std::string_view line) {
+        if (previous)
+            previous(line);
+        else
+            printToStandardError(line);
         log->writeLine(line);
     });
+    state.previousEngineSink = std::move(previous);
+    state.engineSinkInstalled = true;
+}
+
+LogSetup logSetupFor(platform::TargetPlatform target, std::string workingFolder,
+                     std::string writablePath, std::int64_t startTime) {
+    LogSetup setup;
+    switch (target) {
+        case platform::TargetPlatform::Windows:
+            setup.folder = LogFolder::WorkingFolder;
+            break;
+        case platform::TargetPlatform::Android:
+            setup.folder = LogFolder::WritablePath;
+            break;
+        default:
+            setup.folder = LogFolder::None;
+            break;
+    }
+    setup.workingFolder = std::move(workingFolder);
+    setup.writablePath = std::move(writablePath);
+    setup.startTime = startTime;
+    return setup;
 }
 
 bool isLoaded() {
@@ -194,10 +232,7 @@ void PrintTrack() {
     gprint(dashes);
 }
 
-bool fileExists(std::string_view path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(fs::path(path), ec);
-}
+bool fileExists(std::string_view path) { return platform::FileUtils::shared().isFileExist(path); }
 
 std::optional<File> openFile(const std::string& name, std::string_view mode) {
     static const std::unordered_set<std::string_view> kModes = {"r",   "w",   "a",   "r+",  "w+",

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Device.h"
 #include "platform/Value.h"
 
 namespace qorble {
@@ -76,9 +77,15 @@ struct LogSetup {
     std::int64_t startTime = 0;  // seconds since the epoch; names the file
 };
 
+// The log folder rule of a platform: Windows (and so the desktop build) the working folder,
+// Android the writable path, every other platform none.
+LogSetup logSetupFor(platform::TargetPlatform target, std::string workingFolder,
+                     std::string writablePath, std::int64_t startTime);
+
 // Loads the module for the current runtime: opens this start's log file (when the build keeps
 // one and it can be opened) and installs the global print in front of the current print sink.
-// A second load changes nothing.
+// The engine's own lines (platform::Log) reach the console and the log file too, until the
+// runtime ends. A second load changes nothing.
 void load(const LogSetup& setup);
 bool isLoaded();
 // The path of this start's log file; empty when none is open.

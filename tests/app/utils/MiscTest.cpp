@@ -11,7 +11,10 @@
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
-#include "support/ScratchDir.h"
+#include "platform/Log.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace qorble {
 namespace {
@@ -23,7 +26,7 @@ Misc::LogSetup setup(Misc::LogFolder folder, const fs::path& base, std::int64_t 
     Misc::LogSetup s;
     s.folder = folder;
     s.workingFolder = base.string();
-    s.writablePath = base.string() + "/";
+    s.writablePath = (base / "").string();
     s.startTime = startTime;
     return s;
 }
@@ -36,7 +39,8 @@ class MiscTest : public ::testing::Test {
     }
     ScopedRuntime runtime;
     std::vector<std::string> console;
-    test::ScratchDir dir;
+    testsupport::TempDir temp;
+    fs::path dir = temp.path();
 };
 
 TEST_F(MiscTest, GlobalPrintJoinsEveryValueWithTabs) {
@@ -62,9 +66,9 @@ TEST_F(MiscTest, PrintTrackAlwaysPrintsBetweenDashes) {
 }
 
 TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
-    Misc::load(setup(Misc::LogFolder::WorkingFolder, dir.path(), 1700000000));
-    EXPECT_TRUE(fs::exists(dir.path() / "log" / "__init__.txt"));
-    fs::path file = dir.path() / "log" / "1700000000.txt";
+    Misc::load(setup(Misc::LogFolder::WorkingFolder, dir, 1700000000));
+    EXPECT_TRUE(fs::exists(dir / "log" / "__init__.txt"));
+    fs::path file = dir / "log" / "1700000000.txt";
     EXPECT_EQ(Misc::logFilePath(), file.string());
 
     char before[128];
@@ -92,30 +96,59 @@ TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
 }
 
 TEST_F(MiscTest, LogFolderFollowsTheBuild) {
-    Misc::load(setup(Misc::LogFolder::WritablePath, dir.path(), 42));
-    EXPECT_EQ(Misc::logFilePath(), dir.path().string() + "/log/42.txt");
-    Misc::load(setup(Misc::LogFolder::None, dir.path(), 43));  // a second load changes nothing
+    Misc::load(setup(Misc::LogFolder::WritablePath, dir, 42));
+    EXPECT_EQ(Misc::logFilePath(), temp.path() + "log/42.txt");
+    Misc::load(setup(Misc::LogFolder::None, dir, 43));  // a second load changes nothing
     ccerr("line");
-    EXPECT_NE(test::readFile(dir.path() / "log" / "42.txt").find(" Client: line\n"),
-              std::string::npos);
+    EXPECT_NE(test::readFile(dir / "log" / "42.txt").find(" Client: line\n"), std::string::npos);
 
     Runtime::restart();
-    Misc::load(setup(Misc::LogFolder::None, dir.path(), 44));
+    Misc::load(setup(Misc::LogFolder::None, dir, 44));
     EXPECT_TRUE(Misc::isLoaded());
     EXPECT_EQ(Misc::logFilePath(), "");
-    EXPECT_FALSE(fs::exists(dir.path() / "log" / "__init__.txt"));
+    EXPECT_FALSE(fs::exists(dir / "log" / "__init__.txt"));
+}
+
+TEST_F(MiscTest, OnlyWindowsAndAndroidKeepALogFile) {
+    using platform::TargetPlatform;
+    struct Case {
+        TargetPlatform target;
+        Misc::LogFolder folder;
+    } cases[] = {{TargetPlatform::Windows, Misc::LogFolder::WorkingFolder},
+                 {TargetPlatform::Android, Misc::LogFolder::WritablePath},
+                 {TargetPlatform::Mac, Misc::LogFolder::None},
+                 {TargetPlatform::iOS, Misc::LogFolder::None},
+                 {TargetPlatform::Linux, Misc::LogFolder::None}};
+    for (const auto& c : cases) {
+        auto s = Misc::logSetupFor(c.target, "work/", "writable/", 9);
+        EXPECT_EQ(s.folder, c.folder) << platform::Device::name(c.target);
+        EXPECT_EQ(s.startTime, 9);
+    }
+}
+
+TEST_F(MiscTest, EngineLinesReachTheLogFileUntilTheStartEnds) {
+    testsupport::LogCapture engine;  // stands for the engine's console
+    Misc::load(setup(Misc::LogFolder::WritablePath, dir, 5));
+    platform::Log::error("settings file damaged");
+    Runtime::restart();
+    platform::Log::error("after");
+    EXPECT_EQ(engine.lines, (std::vector<std::string>{"settings file damaged", "after"}));
+    EXPECT_TRUE(console.empty()) << "engine lines skip the client's print";
+    std::string text = test::readFile(dir / "log" / "5.txt");
+    EXPECT_NE(text.find(" Client: settings file damaged\n"), std::string::npos);
+    EXPECT_EQ(text.find("after"), std::string::npos);
 }
 
 TEST_F(MiscTest, AnUnopenableLogFileLeavesTheConsole) {
-    std::ofstream(dir.path() / "log") << "a file where the folder should be";
-    Misc::load(setup(Misc::LogFolder::WritablePath, dir.path(), 1));
+    std::ofstream(dir / "log") << "a file where the folder should be";
+    Misc::load(setup(Misc::LogFolder::WritablePath, dir, 1));
     EXPECT_EQ(Misc::logFilePath(), "");
     ccerr("still printed");
     EXPECT_EQ(console, std::vector<std::string>{"still printed"});
 }
 
 TEST_F(MiscTest, FileHelpers) {
-    std::string name = (dir.path() / "notes.txt").string();
+    std::string name = (dir / "notes.txt").string();
     EXPECT_FALSE(Misc::openFile(name, "r"));
     EXPECT_FALSE(Misc::openFile(name, "w; rm")) << "only the known mode texts are accepted";
 
@@ -125,7 +158,7 @@ TEST_F(MiscTest, FileHelpers) {
     Misc::closeFile(*out);
     EXPECT_FALSE(out->isOpen());
     EXPECT_TRUE(Misc::fileExists(name));
-    EXPECT_FALSE(Misc::fileExists((dir.path() / "absent.txt").string()));
+    EXPECT_FALSE(Misc::fileExists((dir / "absent.txt").string()));
 
     auto in = Misc::openFile(name, "r");
     ASSERT_TRUE(in);
