@@ -3,6 +3,8 @@
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/common/GData.h"
+#include "app/const/ViewConst.h"
+#include "app/manager/ViewState.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -35,7 +37,7 @@ const std::vector<Step> kSteps = {
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
-    {10, "ViewConst", notYet},    // the view registry
+    {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", notYet},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", notYet},
     {13, "CCSLoader", notYet},  // the layout loader
@@ -55,7 +57,7 @@ const std::vector<Step> kSteps = {
     {27, "FaceConst", notYet},     // emoticons
     {28, "Misc", notYet},          // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
-    {30, "ViewState", notYet},     // page flags on the view registry's entries
+    {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", notYet},  // its singleton at once
     {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
     {33, "ActionManager, EffectManager", notYet},
