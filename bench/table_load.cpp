@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -136,18 +137,26 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+std::vector<qorble::TableModule> loadAll(const ModuleSet& set) {
+    std::vector<qorble::TableModule> loaded;
+    loaded.reserve(set.texts.size());
+    for (std::size_t i = 0; i < set.texts.size(); ++i) {
+        loaded.push_back(qorble::readTableModule(set.texts[i], "basedata.Table" + std::to_string(i) + "Config"));
+    }
+    return loaded;
+}
+
 void BM_LoadAllTables(benchmark::State& state) {
     const ModuleSet& set = moduleSet();
-    double ratio = 0;
+    // The heap that one loaded set holds, measured apart from the timed loads.
+    std::size_t before = heapInUse();
+    std::size_t held;
+    {
+        auto loaded = loadAll(set);
+        held = heapInUse() - before;
+    }
     for (auto _ : state) {
-        std::size_t before = heapInUse();
-        std::vector<qorble::TableModule> loaded;
-        loaded.reserve(set.texts.size());
-        for (std::size_t i = 0; i < set.texts.size(); ++i) {
-            loaded.push_back(qorble::readTableModule(set.texts[i], "basedata.Table" + std::to_string(i) + "Config"));
-        }
-        std::size_t held = heapInUse() - before;
-        ratio = static_cast<double>(held) / static_cast<double>(set.bytes);
+        auto loaded = loadAll(set);
         benchmark::DoNotOptimize(loaded.data());
         state.PauseTiming();
         loaded.clear();
@@ -155,9 +164,18 @@ void BM_LoadAllTables(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
     state.counters["module_MB"] = static_cast<double>(set.bytes) / (1 << 20);
-    state.counters["memory_ratio"] = ratio;
+    state.counters["memory_ratio"] = static_cast<double>(held) / static_cast<double>(set.bytes);
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// As at start-up: every load takes fresh memory, none is freed in between.
+void BM_LoadAllTablesFreshHeap(benchmark::State& state) {
+    const ModuleSet& set = moduleSet();
+    std::vector<std::vector<qorble::TableModule>> kept;
+    for (auto _ : state) kept.push_back(loadAll(set));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+}
+BENCHMARK(BM_LoadAllTablesFreshHeap)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_WriteAllTables(benchmark::State& state) {
     const ModuleSet& set = moduleSet();
@@ -174,4 +192,25 @@ BENCHMARK(BM_WriteAllTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // "--dump DIR" writes the synthetic modules to DIR, for loading them in a fresh process.
+    if (argc == 3 && std::string(argv[1]) == "--dump") {
+        const ModuleSet& set = moduleSet();
+        for (std::size_t i = 0; i < set.texts.size(); ++i) {
+            std::string path = std::string(argv[2]) + "/Table" + std::to_string(i) + "Config.lua";
+            if (FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(set.texts[i].data(), 1, set.texts[i].size(), f);
+                std::fclose(f);
+            }
+        }
+        return 0;
+    }
+    // Keep freed memory mapped, so that the timed loads measure the reader and not the
+    // kernel's first touch of fresh pages (BM_LoadAllTablesFreshHeap keeps that cost).
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,17 @@
 #include "app/common/TableModule.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <unordered_set>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qorble {
 
@@ -24,11 +30,41 @@ constexpr std::string_view kTrailerMiddle = "\", \"";
 constexpr std::string_view kTrailerTail = "\") .. tostring(key)) end})";
 
 inline bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    constexpr std::uint64_t kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\n') | (1ULL << '\r') |
+                                      (1ULL << '\f') | (1ULL << '\v');
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kBlanks >> u) & 1);
 }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool isWordChar(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// Bytes that a quoted text cannot hold as they are.
+constexpr auto kSpecialInText = [] {
+    std::array<unsigned char, 256> special{};
+    for (unsigned char c : {'\'', '"', '\\', '\n', '\r'}) special[c] = 1;
+    return special;
+}();
+
+// The first byte at or after p that ends a plain run of text: the quote, a backslash or a line
+// break (texts are most of a module's bytes, so they are scanned 16 bytes at a time).
+inline const char* endOfPlainText(const char* p, const char* end, char quote) {
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8(quote);
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quotes), _mm_cmpeq_epi8(chunk, backslashes)),
+                                    _mm_or_si128(_mm_cmpeq_epi8(chunk, feeds), _mm_cmpeq_epi8(chunk, returns)));
+        if (int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != end && *p != quote && *p != '\\' && *p != '\n' && *p != '\r') ++p;
+    return p;
 }
 
 class Reader {
@@ -57,7 +93,7 @@ public:
 
 private:
     [[noreturn]] void fail(std::string_view reason) const { failAt(p_, reason); }
-    [[noreturn]] void failAt(const char* at, std::string_view reason) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* at, std::string_view reason) const {
         std::size_t line = 1 + static_cast<std::size_t>(std::count(begin_, at, '\n'));
         std::string message(file_);
         message += " line ";
@@ -68,7 +104,9 @@ private:
     }
 
     void skipBlanks() {
-        while (p_ != end_ && isBlank(*p_)) ++p_;
+        const char* p = p_;
+        while (p != end_ && isBlank(*p)) ++p;
+        p_ = p;
     }
 
     bool atWord(std::string_view word) const {
@@ -85,8 +123,11 @@ private:
 
     void expectChar(char c) {
         skipBlanks();
-        if (p_ == end_ || *p_ != c) fail(std::string("expected '") + c + "'");
+        if (p_ == end_ || *p_ != c) failExpected(c);
         ++p_;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void failExpected(char c) const {
+        fail(std::string("expected '") + c + "'");
     }
 
     void expectLiteral(std::string_view literal) {
@@ -103,7 +144,7 @@ private:
     std::string_view readText() {
         const char quote = *p_;
         const char* start = ++p_;
-        while (p_ != end_ && *p_ != quote && *p_ != '\\' && *p_ != '\n' && *p_ != '\r') ++p_;
+        p_ = endOfPlainText(p_, end_, quote);
         if (p_ != end_ && *p_ == quote) return std::string_view(start, static_cast<std::size_t>(p_++ - start));
         scratch_.assign(start, p_);
         while (true) {
@@ -145,39 +186,80 @@ private:
         }
     }
 
+    // Decimal reals of at most 15 significant digits and a small power of ten convert exactly
+    // with one multiplication or division (both operands are exact doubles).
+    static bool fastReal(const char* p, const char* end, double& out) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int exponent = 0;
+        for (; p != end && isDigit(*p); ++p) {
+            if (mantissa == 0 && *p == '0') continue;
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        }
+        if (p != end && *p == '.') {
+            for (++p; p != end && isDigit(*p); ++p) {
+                --exponent;
+                if (mantissa == 0 && *p == '0') continue;
+                if (++digits > 15) return false;
+                mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            }
+        }
+        if (p != end) {  // an exponent
+            ++p;
+            bool negative = false;
+            if (*p == '+' || *p == '-') negative = *p++ == '-';
+            int e = 0;
+            for (; p != end; ++p) {
+                if (e > 1000) return false;
+                e = e * 10 + (*p - '0');
+            }
+            exponent += negative ? -e : e;
+        }
+        if (exponent < -22 || exponent > 22) return mantissa == 0 ? (out = 0, true) : false;
+        double m = static_cast<double>(mantissa);
+        out = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+        return true;
+    }
+
     double readNumber() {
-        const char* start = p_;
+        const char* p = p_;
+        const char* const end = end_;
+        const char* start = p;
         bool negative = false;
-        if (*p_ == '-' || *p_ == '+') negative = *p_++ == '-';
-        const char* digits = p_;
+        if (*p == '-' || *p == '+') negative = *p++ == '-';
+        const char* digits = p;
         std::uint64_t whole = 0;
-        while (p_ != end_ && isDigit(*p_)) whole = whole * 10 + static_cast<unsigned>(*p_++ - '0');
-        std::size_t intDigits = static_cast<std::size_t>(p_ - digits);
+        while (p != end && isDigit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        const std::size_t intDigits = static_cast<std::size_t>(p - digits);
         bool simple = true;
-        if (p_ != end_ && *p_ == '.') {
+        if (p != end && *p == '.') {
             simple = false;
-            ++p_;
-            const char* fraction = p_;
-            while (p_ != end_ && isDigit(*p_)) ++p_;
-            if (intDigits == 0 && p_ == fraction) failAt(start, "malformed number");
+            const char* fraction = ++p;
+            while (p != end && isDigit(*p)) ++p;
+            if (intDigits == 0 && p == fraction) failAt(start, "malformed number");
         } else if (intDigits == 0) {
             failAt(start, "malformed number");
         }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+        if (p != end && (*p == 'e' || *p == 'E')) {
             simple = false;
-            ++p_;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            const char* exponent = p_;
-            while (p_ != end_ && isDigit(*p_)) ++p_;
-            if (p_ == exponent) failAt(start, "malformed number");
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            const char* exponent = p;
+            while (p != end && isDigit(*p)) ++p;
+            if (p == exponent) failAt(start, "malformed number");
         }
-        if (p_ != end_ && (isWordChar(*p_) || *p_ == '.')) failAt(start, "malformed number");
+        if (p != end && (isWordChar(*p) || *p == '.')) failAt(start, "malformed number");
+        p_ = p;
         double value;
         if (simple && intDigits <= 15) {
             value = static_cast<double>(whole);
-        } else {
-            auto [end, error] = std::from_chars(digits, p_, value);
-            if (error != std::errc() || end != p_ || !std::isfinite(value)) failAt(start, "number out of range");
+        } else if (!fastReal(digits, p, value)) {
+            auto [stop, error] = std::from_chars(digits, p, value);
+            if (error != std::errc() || stop != p || !std::isfinite(value)) failAt(start, "number out of range");
         }
         return negative ? -value : value;
     }
@@ -200,10 +282,39 @@ private:
         fail("expected a value");
     }
 
+    // A key part's quoted text when it is exactly the expected key, as it stands in the rows
+    // before: then the text needs neither decoding nor a lookup.
+    bool atExpectedKey(std::string_view expected) {
+        const char quote = *p_;
+        const std::size_t n = expected.size();
+        if (static_cast<std::size_t>(end_ - p_) < n + 2 || p_[n + 1] != quote ||
+            std::memcmp(p_ + 1, expected.data(), n) != 0) {
+            return false;
+        }
+        // A key holding a quote, a backslash or a line break stands escaped in the text. The
+        // keys that this read has interned stay where they are until it ends, so a key found
+        // plain once is remembered by the address of its text.
+        const char*& known = plainKeys_[(reinterpret_cast<std::uintptr_t>(expected.data()) >> 4) % plainKeys_.size()];
+        if (known != expected.data()) {
+            unsigned special = 0;
+            for (char c : expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
+            if (special) return false;
+            known = expected.data();
+        }
+        p_ += n + 2;
+        return true;
+    }
+
     Value readBlock() {
         const char* open = p_++;
         if (++depth_ > kMaxTableModuleDepth) failAt(open, "tables nested too deeply");
-        TablePtr table = platform::makeTable();
+        // The outermost block is keyed by row ids, each its own; the blocks inside it are built
+        // one builder per depth, so that the rows share their key lists.
+        TablePtr outer = depth_ == 1 ? platform::makeTable() : nullptr;
+        if (!outer && builders_.size() < static_cast<std::size_t>(depth_)) {
+            builders_.resize(static_cast<std::size_t>(depth_));
+        }
+        platform::RecordBuilder* builder = outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
         while (true) {
             skipBlanks();
             if (p_ == end_) failAt(open, "unclosed '{'");
@@ -215,13 +326,24 @@ private:
                 ++p_;
                 skipBlanks();
                 if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
-                std::string_view key = readText();
-                Key k{std::string(key)};
-                expectChar(']');
-                expectChar('=');
-                table->set(k, readValue());
+                std::optional<std::string_view> expected = builder ? builder->expectedKey() : std::nullopt;
+                if (expected && atExpectedKey(*expected)) {
+                    expectChar(']');
+                    expectChar('=');
+                    builder->addExpected(readValue());
+                } else {
+                    std::string_view key = readText();
+                    std::string escaped;  // rare: a key with escapes, which the value may not overwrite
+                    if (key.data() == scratch_.data()) key = escaped = scratch_;
+                    expectChar(']');
+                    expectChar('=');
+                    if (outer) outer->set(Key(std::string(key)), readValue());
+                    else builder->add(key, readValue());
+                }
+            } else if (outer) {
+                outer->push(readValue());
             } else {
-                table->push(readValue());
+                builder->push(readValue());
             }
             skipBlanks();
             if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
@@ -231,7 +353,7 @@ private:
             }
         }
         --depth_;
-        return Value(std::move(table));
+        return Value(outer ? std::move(outer) : builder->build());
     }
 
     std::string readTrailerText() {
@@ -283,6 +405,8 @@ private:
     std::string_view file_;
     int depth_ = 0;
     std::string scratch_;
+    std::deque<platform::RecordBuilder> builders_;
+    std::array<const char*, 251> plainKeys_{};
 };
 
 class Writer {
