@@ -170,12 +170,65 @@ std::uint32_t hashNumber(double number) {
     return static_cast<std::uint32_t>(mix(bits));
 }
 
+// Inside a BulkAllocation, small texts, boxes and value arrays come from 16 KB chunks that each
+// thread fills in turn. A chunk counts what lives in it, plus one while a thread still fills
+// it, and goes when the count drops to 0.
+constexpr std::size_t kChunkSize = 16 * 1024;
+constexpr std::size_t kChunkHeader = 64;
+constexpr std::size_t kLargestChunked = 1024;
+
+struct Chunk {
+    std::atomic<std::uint32_t> live{1};
+    std::size_t used = kChunkHeader;
+};
+
+void dropChunkReference(Chunk* chunk) {
+    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        chunk->~Chunk();
+        ::operator delete(chunk, std::align_val_t{kChunkSize});
+    }
+}
+
+struct ChunkFiller {
+    Chunk* chunk = nullptr;
+    int bulkDepth = 0;
+    ~ChunkFiller() {
+        if (chunk) dropChunkReference(std::exchange(chunk, nullptr));
+    }
+};
+thread_local ChunkFiller chunkFiller;
+
+// Memory from the thread's chunk; nothing outside a BulkAllocation or for large requests.
+void* chunkedMemory(std::size_t bytes) {
+    ChunkFiller& filler = chunkFiller;
+    if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
+    bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
+    Chunk* chunk = filler.chunk;
+    if (!chunk || chunk->used + bytes > kChunkSize) {
+        void* memory = ::operator new(kChunkSize, std::align_val_t{kChunkSize});
+        Chunk* fresh = new (memory) Chunk();
+        if (chunk) dropChunkReference(chunk);
+        filler.chunk = chunk = fresh;
+    }
+    void* memory = reinterpret_cast<char*>(chunk) + chunk->used;
+    chunk->used += bytes;
+    chunk->live.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+}
+
+void freeChunked(const void* memory) {
+    dropChunkReference(reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkSize - 1)));
+}
+
 detail::TextRep* makeText(std::string_view text) {
     if (text.empty()) return nullptr;
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("text too long for a value");
-    void* memory = ::operator new(sizeof(detail::TextRep) + text.size() + 1);
+    if (text.size() >= detail::TextRep::kChunked) throw std::length_error("text too long for a value");
+    const std::size_t bytes = sizeof(detail::TextRep) + text.size() + 1;
+    void* memory = chunkedMemory(bytes);
+    const bool chunked = memory != nullptr;
+    if (!chunked) memory = ::operator new(bytes);
     auto* rep = new (memory) detail::TextRep();
-    rep->size = static_cast<std::uint32_t>(text.size());
+    rep->sizeAndFlags = static_cast<std::uint32_t>(text.size()) | (chunked ? detail::TextRep::kChunked : 0);
     char* chars = reinterpret_cast<char*>(rep + 1);
     std::memcpy(chars, text.data(), text.size());
     chars[text.size()] = '\0';
@@ -184,9 +237,26 @@ detail::TextRep* makeText(std::string_view text) {
 
 void destroyText(detail::TextRep* rep) {
     delete rep->materialized.load(std::memory_order_acquire);
+    const bool chunked = (rep->sizeAndFlags & detail::TextRep::kChunked) != 0;
     rep->~TextRep();
-    ::operator delete(rep);
+    if (chunked) freeChunked(rep);
+    else ::operator delete(rep);
 }
+
+// Control blocks of the tables that a RecordBuilder makes inside a BulkAllocation.
+template <class T>
+struct ChunkAllocator {
+    using value_type = T;
+    ChunkAllocator() = default;
+    template <class U>
+    ChunkAllocator(const ChunkAllocator<U>&) {}  // NOLINT
+    T* allocate(std::size_t n) {
+        void* memory = chunkedMemory(sizeof(T) * n);
+        return static_cast<T*>(memory ? memory : throw std::bad_alloc());
+    }
+    void deallocate(T* memory, std::size_t) { freeChunked(memory); }
+    friend bool operator==(const ChunkAllocator&, const ChunkAllocator&) { return true; }
+};
 
 KeyText* makeKeyText(std::string_view text, std::uint32_t hash) {
     return new KeyText(std::string(text), hash);
@@ -329,16 +399,21 @@ void indexSlot(Shape* shape, std::uint32_t slot, std::uint32_t hash, const KeyQu
     }
 }
 
-Value* allocValues(std::uint32_t count) {
-    auto* values = static_cast<Value*>(::operator new(sizeof(Value) * count));
+// An array of nil values; from the thread's chunk when `chunked` is given (and set to whether
+// it came from there).
+Value* allocValues(std::uint32_t count, bool* chunked = nullptr) {
+    void* memory = chunked ? chunkedMemory(sizeof(Value) * count) : nullptr;
+    if (chunked) *chunked = memory != nullptr;
+    auto* values = static_cast<Value*>(memory ? memory : ::operator new(sizeof(Value) * count));
     for (std::uint32_t i = 0; i < count; ++i) new (values + i) Value();
     return values;
 }
 
-void freeValues(Value* values, std::uint32_t count) {
+void freeValues(Value* values, std::uint32_t count, bool chunked) {
     if (!values) return;
     for (std::uint32_t i = 0; i < count; ++i) values[i].~Value();
-    ::operator delete(values);
+    if (chunked) freeChunked(values);
+    else ::operator delete(values);
 }
 
 }  // namespace
@@ -355,7 +430,9 @@ Value::Value(std::string_view s) : kind_(Kind::Text) { u_.text = makeText(s); }
 
 Value::Value(TablePtr t) {
     if (!t) return;
-    auto* box = new detail::TableBox();
+    void* memory = chunkedMemory(sizeof(detail::TableBox));
+    auto* box = memory ? new (memory) detail::TableBox() : new detail::TableBox();
+    box->chunked = memory != nullptr;
     box->ptr = std::move(t);
     u_.table = box;
     kind_ = Kind::Table;
@@ -400,7 +477,14 @@ void Value::release() {
             if (u_.text && lastReference(u_.text)) destroyText(u_.text);
             break;
         case Kind::Table:
-            if (lastReference(u_.table)) delete u_.table;
+            if (lastReference(u_.table)) {
+                if (u_.table->chunked) {
+                    u_.table->~TableBox();
+                    freeChunked(u_.table);
+                } else {
+                    delete u_.table;
+                }
+            }
             break;
         case Kind::Object:
             if (lastReference(u_.object)) delete u_.object;
@@ -440,7 +524,7 @@ const std::string& Value::asText() const {
     if (!isText() || !u_.text) return emptyText();
     std::string* text = u_.text->materialized.load(std::memory_order_acquire);
     if (!text) {
-        auto* made = new std::string(u_.text->chars(), u_.text->size);
+        auto* made = new std::string(u_.text->chars(), u_.text->size());
         if (u_.text->materialized.compare_exchange_strong(text, made, std::memory_order_acq_rel)) {
             text = made;
         } else {
@@ -552,6 +636,14 @@ std::optional<Key> Value::toKey() const {
 
 TablePtr makeTable() { return std::make_shared<Table>(); }
 
+BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
+
+BulkAllocation::~BulkAllocation() {
+    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk) dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
+}
+
+bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
+
 Table::Table(const Table& other) : array_(other.array_) {
     if (!other.shape_ || other.live_ == 0) return;
     shape_ = retained(other.shape_);
@@ -566,7 +658,8 @@ Table::Table(Table&& other) noexcept
       shape_(std::exchange(other.shape_, nullptr)),
       values_(std::exchange(other.values_, nullptr)),
       live_(std::exchange(other.live_, 0)),
-      valuesCapacity_(std::exchange(other.valuesCapacity_, 0)) {}
+      valuesCapacity_(std::exchange(other.valuesCapacity_, 0)),
+      valuesChunked_(std::exchange(other.valuesChunked_, false)) {}
 
 Table& Table::operator=(const Table& other) {
     if (this != &other) *this = Table(other);
@@ -581,6 +674,7 @@ Table& Table::operator=(Table&& other) noexcept {
     values_ = std::exchange(other.values_, nullptr);
     live_ = std::exchange(other.live_, 0);
     valuesCapacity_ = std::exchange(other.valuesCapacity_, 0);
+    valuesChunked_ = std::exchange(other.valuesChunked_, false);
     return *this;
 }
 
@@ -590,8 +684,9 @@ void Table::releaseKeyed() {
     Value* values = std::exchange(values_, nullptr);
     Shape* shape = std::exchange(shape_, nullptr);
     std::uint32_t capacity = std::exchange(valuesCapacity_, 0);
+    const bool chunked = std::exchange(valuesChunked_, false);
     live_ = 0;
-    freeValues(values, capacity);
+    freeValues(values, capacity, chunked);
     releaseShape(shape);
 }
 
@@ -824,7 +919,8 @@ void RecordBuilder::push(Value value) {
 }
 
 TablePtr RecordBuilder::build() {
-    auto table = std::make_shared<Table>();
+    const bool bulk = BulkAllocation::active();
+    auto table = bulk ? std::allocate_shared<Table>(ChunkAllocator<Table>()) : std::make_shared<Table>();
     table->array_ = std::move(array_);
     array_.clear();
     const auto n = static_cast<std::uint32_t>(keys_.size());
@@ -857,7 +953,7 @@ TablePtr RecordBuilder::build() {
         }
         table->shape_ = retained(last_);
         table->valuesCapacity_ = last_->count;
-        table->values_ = allocValues(last_->count);
+        table->values_ = allocValues(last_->count, &table->valuesChunked_);
         for (std::uint32_t i = 0; i < n; ++i) table->values_[same ? i : where[i]] = std::move(values_[i]);
         table->live_ = last_->count;
         keys_.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Value.h"
@@ -121,6 +122,29 @@ TEST(Value, TextsKeepEveryByteAndOneStableText) {
     EXPECT_TRUE(Value("").isText());
     EXPECT_EQ(Value(5).textView(), "");
     EXPECT_EQ(sizeof(Value), 16u);
+}
+
+TEST(BulkAllocation, ValuesOutliveTheScopeAndOtherThreads) {
+    std::vector<Value> kept;
+    {
+        BulkAllocation bulk;
+        RecordBuilder builder;
+        for (int i = 0; i < 2000; ++i) {  // several chunks' worth
+            builder.add("name", "名字" + std::to_string(i));
+            builder.add("big", std::string(2000, 'x'));  // too large for a chunk
+            kept.emplace_back(builder.build());
+        }
+    }
+    std::thread other([&] {
+        // Dropping values on another thread, and making some there outside any bulk load.
+        for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = Value("from another thread");
+    });
+    other.join();
+    EXPECT_EQ(kept[1].get("name").asText(), "名字1");
+    EXPECT_EQ(kept[1999].get("big").textView().size(), 2000u);
+    EXPECT_EQ(kept[0].asText(), "from another thread");
+    kept[1].set("added", "after the scope");
+    EXPECT_EQ(kept[1].get("added").asText(), "after the scope");
 }
 
 }  // namespace

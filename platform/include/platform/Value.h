@@ -90,12 +90,15 @@ struct RefCounted {
 // A text: its bytes follow the header in one allocation. The std::string that asText() hands
 // out is made on first use and kept.
 struct TextRep : RefCounted {
-    std::uint32_t size = 0;
+    static constexpr std::uint32_t kChunked = 1u << 31;  // made inside a BulkAllocation
+    std::uint32_t sizeAndFlags = 0;
     mutable std::atomic<std::string*> materialized{nullptr};
+    std::uint32_t size() const { return sizeAndFlags & ~kChunked; }
     const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
 };
 
 struct TableBox : RefCounted {
+    bool chunked = false;
     TablePtr ptr;
 };
 struct ObjectBox : RefCounted {
@@ -220,7 +223,7 @@ public:
     const std::string& asText() const;                     // empty text unless a text
     // The text without making a std::string (empty unless a text); valid while this lives.
     std::string_view textView() const {
-        return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size) : std::string_view();
+        return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size()) : std::string_view();
     }
     const TablePtr& asTable() const;                       // null unless a table
     const ObjectPtr& asObject() const;                     // null unless an object
@@ -344,6 +347,20 @@ private:
     Value* values_ = nullptr;  // one per slot of the shape; nil where a key was removed
     std::uint32_t live_ = 0;
     std::uint32_t valuesCapacity_ = 0;
+    bool valuesChunked_ = false;
+};
+
+// While one lives on a thread, the texts and records that the thread makes come from shared
+// chunks of memory rather than an allocation each: for bulk loads whose values are made
+// together and dropped together (the configuration tables). A chunk is freed when the last
+// value made in it goes.
+class BulkAllocation {
+public:
+    BulkAllocation();
+    ~BulkAllocation();
+    BulkAllocation(const BulkAllocation&) = delete;
+    BulkAllocation& operator=(const BulkAllocation&) = delete;
+    static bool active();
 };
 
 // Builds tables one after another, interning their text keys: tables whose keys come in the
@@ -367,7 +384,7 @@ public:
         return std::string_view(last_->keys()[at].text->key.text());
     }
     void addExpected(Value value) {
-        if (value.isNil() || !expectedKey()) return;
+        if (value.isNil() || !last_ || keys_.size() >= last_->count) return;
         keys_.push_back(last_->keys()[keys_.size()].text);
         values_.push_back(std::move(value));
     }
