@@ -29,12 +29,12 @@ constexpr std::string_view kTrailerHead =
 constexpr std::string_view kTrailerMiddle = "\", \"";
 constexpr std::string_view kTrailerTail = "\") .. tostring(key)) end})";
 
-inline bool isBlank(char c) {
-    constexpr std::uint64_t kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\n') | (1ULL << '\r') |
-                                      (1ULL << '\f') | (1ULL << '\v');
-    const auto u = static_cast<unsigned char>(c);
-    return u <= ' ' && ((kBlanks >> u) & 1);
-}
+constexpr auto kBlanks = [] {
+    std::array<bool, 256> blank{};
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) blank[c] = true;
+    return blank;
+}();
+inline bool isBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool isWordChar(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -105,6 +105,8 @@ private:
 
     void skipBlanks() {
         const char* p = p_;
+        // The writer's layout first: a line break and two tabs open every key part.
+        if (end_ - p >= 3 && p[0] == '\n' && p[1] == '\t' && p[2] == '\t') p += 3;
         while (p != end_ && isBlank(*p)) ++p;
         p_ = p;
     }
@@ -126,6 +128,16 @@ private:
         if (p_ == end_ || *p_ != c) failExpected(c);
         ++p_;
     }
+    // "] =" after a key, as the writer spaces it or otherwise.
+    void expectKeyEnd() {
+        if (end_ - p_ >= 3 && p_[0] == ']' && p_[1] == ' ' && p_[2] == '=') {
+            p_ += 3;
+            return;
+        }
+        expectChar(']');
+        expectChar('=');
+    }
+
     [[noreturn, gnu::noinline, gnu::cold]] void failExpected(char c) const {
         fail(std::string("expected '") + c + "'");
     }
@@ -233,7 +245,9 @@ private:
         if (*p == '-' || *p == '+') negative = *p++ == '-';
         const char* digits = p;
         std::uint64_t whole = 0;
-        while (p != end && isDigit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+            whole = whole * 10 + digit;
+        }
         const std::size_t intDigits = static_cast<std::size_t>(p - digits);
         bool simple = true;
         if (p != end && *p == '.') {
@@ -328,15 +342,13 @@ private:
                 if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
                 std::optional<std::string_view> expected = builder ? builder->expectedKey() : std::nullopt;
                 if (expected && atExpectedKey(*expected)) {
-                    expectChar(']');
-                    expectChar('=');
+                    expectKeyEnd();
                     builder->addExpected(readValue());
                 } else {
                     std::string_view key = readText();
                     std::string escaped;  // rare: a key with escapes, which the value may not overwrite
                     if (key.data() == scratch_.data()) key = escaped = scratch_;
-                    expectChar(']');
-                    expectChar('=');
+                    expectKeyEnd();
                     if (outer) outer->set(Key(std::string(key)), readValue());
                     else builder->add(key, readValue());
                 }
@@ -509,6 +521,8 @@ private:
 }  // namespace
 
 TableModule readTableModule(std::string_view text, std::string_view fileName) {
+    // A module's values are made together and dropped together.
+    platform::BulkAllocation bulk;
     return Reader(text, fileName).read();
 }
 
