@@ -1,29 +1,28 @@
 #include "support/TableFixture.h"
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
 
 #include "app/common/TableModule.h"
 #include "app/utils/Print.h"
+#include "platform/FileUtils.h"
 
 namespace qorble::test {
 
 namespace fs = std::filesystem;
 
 TableFixture::TableFixture() {
-    static std::atomic<int> counter{0};
-    root_ = fs::temp_directory_path() /
-            ("qorble-tables-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(root_);
     fs::create_directories(shippedSrc());
     fs::create_directories(writable());
     setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
+    auto& files = platform::FileUtils::shared();
+    savedSearchPaths_ = files.searchPaths();
+    savedWritablePath_ = files.writablePath();
+    files.setSearchPaths({writable() + "src/", shippedSrc()});
+    files.setWritablePath(writable());
     TableSources& sources = tableSources();
-    sources.files = std::make_shared<FolderTableFiles>(
-        std::vector<std::string>{writable() + "src/", shippedSrc()}, writable());
+    sources.desktopLayout = true;
     sources.readZip = [this](const std::string& path, const std::string& password) -> std::string {
         if (password != tableSources().zipPassword) return "-wrong password";
         auto found = zipTexts.find(path);
@@ -32,8 +31,9 @@ TableFixture::TableFixture() {
 }
 
 TableFixture::~TableFixture() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    auto& files = platform::FileUtils::shared();
+    files.setSearchPaths(savedSearchPaths_);
+    files.setWritablePath(savedWritablePath_);
 }
 
 void TableFixture::writeFile(const std::string& path, const std::string& text) {

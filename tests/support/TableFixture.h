@@ -1,7 +1,8 @@
 #pragma once
 
 // A fresh runtime with configuration tables in folders of their own: a shipped folder and a
-// writable folder (searched first), as start-up lays them out.
+// writable folder (searched first), as start-up lays them out, set into the engine's file
+// utilities for the test and restored after it.
 
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include "app/Runtime.h"
 #include "app/cache/TableFiles.h"
 #include "platform/Value.h"
+#include "support/TempFolder.h"
 
 namespace qorble::test {
 
@@ -20,8 +22,8 @@ public:
     ~TableFixture();
 
     // <root>/shipped/src/ and <root>/writable/ (whose "src/" is searched first).
-    std::string shippedSrc() const { return (root_ / "shipped" / "src").string() + "/"; }
-    std::string writable() const { return (root_ / "writable").string() + "/"; }
+    std::string shippedSrc() const { return root_ / "shipped/src/"; }
+    std::string writable() const { return root_ / "writable/"; }
 
     // Writes a file under a folder, making its folders.
     void writeFile(const std::string& path, const std::string& text);
@@ -40,7 +42,9 @@ public:
     std::map<std::string, std::string> zipTexts;  // relative path -> text the host answers
 
 private:
-    std::filesystem::path root_;
+    platform::testing::TempFolder root_;
+    std::vector<std::string> savedSearchPaths_;
+    std::string savedWritablePath_;
     ScopedRuntime runtime_;
 };
 

@@ -1,11 +1,12 @@
 #include "app/cache/TableFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/Runtime.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+#include "platform/host/Host.h"
 
 namespace qorble {
 
@@ -19,59 +20,39 @@ std::optional<std::string> TableFiles::fullPathFor(std::string_view relative) co
     return std::nullopt;
 }
 
-FolderTableFiles::FolderTableFiles(std::vector<std::string> searchPaths, std::string writablePath)
-    : searchPaths_(std::move(searchPaths)), writablePath_(std::move(writablePath)) {
-    for (auto& folder : searchPaths_) {
-        if (!folder.empty() && folder.back() != '/') folder += '/';
-    }
-    if (!writablePath_.empty() && writablePath_.back() != '/') writablePath_ += '/';
-}
+std::vector<std::string> EngineTableFiles::searchPaths() const { return platform::FileUtils::shared().searchPaths(); }
 
-bool FolderTableFiles::isFile(const std::string& path) const {
+std::string EngineTableFiles::writablePath() const { return platform::FileUtils::shared().writablePath(); }
+
+bool EngineTableFiles::isFile(const std::string& path) const {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> FolderTableFiles::readFile(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {
+    return platform::FileUtils::shared().getStringFromFile(path);
 }
 
-bool FolderTableFiles::isDirectory(const std::string& path) const {
-    std::error_code error;
-    return fs::is_directory(path, error);
+bool EngineTableFiles::isDirectory(const std::string& path) const {
+    return platform::FileUtils::shared().isDirectoryExist(path);
 }
 
-bool FolderTableFiles::createDirectory(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return !error && fs::is_directory(path, error);
+bool EngineTableFiles::createDirectory(const std::string& path) {
+    return platform::FileUtils::shared().createDirectory(path);
 }
 
-bool FolderTableFiles::writeFileAtomically(const std::string& path, std::string_view text) {
-    // Write beside the target, then rename over it: a crash leaves the old file or the new.
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
+bool EngineTableFiles::writeFileAtomically(const std::string& path, std::string_view text) {
+    return platform::FileUtils::shared().writeStringToFile(text, path);
+}
+
+TableSources::TableSources()
+    : files(std::make_shared<EngineTableFiles>()),
+      readZip([](const std::string& path, const std::string& password) -> std::string {
+          platform::Host* host = platform::Host::find();
+          return host ? host->assetsUpdate().GetDataFromZip(path, password) : "-no host to read zipped copies";
+      }) {
+    auto target = platform::Device::targetPlatform();
+    desktopLayout = target == platform::TargetPlatform::Windows || target == platform::TargetPlatform::Linux;
 }
 
 TableSources& tableSources() { return Runtime::current().slot<TableSources>(); }

@@ -2,8 +2,8 @@
 
 // Where the configuration tables come from and go to: the search paths, the writable folder,
 // the zipped copies and the table folder of the build. Loading and synchronisation reach
-// files only through this seam, so the engine's file utilities and the host's zip reader can
-// stand behind it (and tests can point it at a folder of their own).
+// files only through this seam: by default the engine's file utilities and the host's zip
+// reader stand behind it; tests may point it at folders of their own.
 
 #include <functional>
 #include <memory>
@@ -38,43 +38,40 @@ public:
     std::optional<std::string> fullPathFor(std::string_view relative) const;
 };
 
-// A plain folder-based implementation (std::filesystem).
-class FolderTableFiles : public TableFiles {
+// The engine's file utilities (platform::FileUtils::shared()).
+class EngineTableFiles : public TableFiles {
 public:
-    FolderTableFiles(std::vector<std::string> searchPaths, std::string writablePath);
-
-    std::vector<std::string> searchPaths() const override { return searchPaths_; }
-    std::string writablePath() const override { return writablePath_; }
+    std::vector<std::string> searchPaths() const override;
+    std::string writablePath() const override;
     bool isFile(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool isDirectory(const std::string& path) const override;
     bool createDirectory(const std::string& path) override;
     bool writeFileAtomically(const std::string& path, std::string_view text) override;
-
-private:
-    std::vector<std::string> searchPaths_;
-    std::string writablePath_;
 };
 
 // The host's reader of zipped copies (`AssetsUpdate::GetDataFromZip`): the text held in the
 // zip at that relative path, or an error text starting with "-".
 using ZipTextReader = std::function<std::string(const std::string& path, const std::string& password)>;
 
-// The settings and seams of the configuration tables, one set per runtime.
+// The settings and seams of the configuration tables, one set per runtime. By default: the
+// engine's files, the host's zip reader, and the layout of the platform the client believes
+// it runs on.
 struct TableSources {
+    TableSources();
     std::shared_ptr<TableFiles> files;
     ZipTextReader readZip;
     // The password handed to the host with every read of a zipped copy.
     std::string zipPassword = "qorbleTableZip";
     // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables
-    // next to the entry module and with the plain extension; devices write them under the
-    // writable folder with the compiled one.
+    // next to the entry module and with the plain extension; devices (Android, iOS, Mac) write
+    // them under the writable folder with the compiled one.
     bool desktopLayout = true;
     // The entry module's file, whose folder holds the written tables of the desktop layout.
     std::string entryModuleFile = "main.lua";
 };
 
-// The sources of the current runtime (no files and no zip reader until installed).
+// The sources of the current runtime.
 TableSources& tableSources();
 
 }  // namespace qorble

@@ -7,6 +7,7 @@
 #include "app/cache/TableFiles.h"
 #include "app/cache/TableStore.h"
 #include "app/utils/Print.h"
+#include "platform/FileUtils.h"
 
 namespace qorble {
 namespace {
@@ -18,9 +19,13 @@ class ShippedTables : public ::testing::Test {
 protected:
     void SetUp() override {
         setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
-        tableSources().files = std::make_shared<FolderTableFiles>(std::vector<std::string>{QORBLE_ASSETS "/src/"}, "/nonexistent/");
+        auto& files = platform::FileUtils::shared();
+        savedSearchPaths = files.searchPaths();
+        files.setSearchPaths({QORBLE_ASSETS "/src/"});
         loadLocalData();
     }
+    void TearDown() override { platform::FileUtils::shared().setSearchPaths(savedSearchPaths); }
+    std::vector<std::string> savedSearchPaths;
     ScopedRuntime runtime;
     std::vector<std::string> lines;
 };

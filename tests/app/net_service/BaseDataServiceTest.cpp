@@ -16,16 +16,15 @@ using test::row;
 using test::tableOf;
 
 // Folder files that record every write and can be told to fail one.
-class RecordingFiles : public FolderTableFiles {
+class RecordingFiles : public EngineTableFiles {
 public:
-    using FolderTableFiles::FolderTableFiles;
     bool writeFileAtomically(const std::string& path, std::string_view text) override {
         written.push_back(path.substr(path.rfind('/') + 1));
         if (!failing.empty() && path.size() >= failing.size() &&
             path.compare(path.size() - failing.size(), failing.size(), failing) == 0) {
             return false;
         }
-        return FolderTableFiles::writeFileAtomically(path, text);
+        return EngineTableFiles::writeFileAtomically(path, text);
     }
     std::vector<std::string> written;
     std::string failing;
@@ -34,7 +33,7 @@ public:
 class BaseDataServiceTest : public ::testing::Test, public test::TableFixture {
 protected:
     void SetUp() override {
-        files = std::make_shared<RecordingFiles>(std::vector<std::string>{writable() + "src/", shippedSrc()}, writable());
+        files = std::make_shared<RecordingFiles>();
         tableSources().files = files;
         writeFile(shippedSrc() + "main.lua", "-- entry");
         BaseDataService::Hooks hooks;
