@@ -24,7 +24,7 @@ constexpr int kFieldsPerRow = 30;
 constexpr std::size_t kTargetBytes = 20u << 20;
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         state_ ^= state_ << 13;
@@ -34,18 +34,20 @@ public:
     }
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
-const char* const kNameParts[] = {"base", "monster", "stage", "award", "cost", "level", "star", "type",
-                                  "group", "skill", "buff", "attr", "value", "need", "max", "min",
-                                  "count", "icon", "intro", "pass", "chapter", "goods", "order", "rank"};
+const char* const kNameParts[] = {"base",  "monster", "stage",   "award", "cost",  "level",
+                                  "star",  "type",    "group",   "skill", "buff",  "attr",
+                                  "value", "need",    "max",     "min",   "count", "icon",
+                                  "intro", "pass",    "chapter", "goods", "order", "rank"};
 
 // Common characters, three bytes each in UTF-8.
-const char* const kChinese[] = {"火", "龙", "之", "王", "宝", "石", "攻", "击", "防", "御", "生", "命",
-                                "暴", "伤", "害", "提", "升", "获", "得", "金", "币", "钻", "星", "级",
-                                "怪", "兽", "装", "备", "技", "能", "队", "伍", "章", "节", "关", "卡"};
+const char* const kChinese[] = {"火", "龙", "之", "王", "宝", "石", "攻", "击", "防",
+                                "御", "生", "命", "暴", "伤", "害", "提", "升", "获",
+                                "得", "金", "币", "钻", "星", "级", "怪", "兽", "装",
+                                "备", "技", "能", "队", "伍", "章", "节", "关", "卡"};
 
 enum class FieldKind { Integer, BigInteger, Real, Ascii, Chinese };
 
@@ -57,14 +59,15 @@ struct Field {
 std::vector<Field> makeFields(Random& random) {
     std::vector<Field> fields{{"id", FieldKind::Integer}};
     // 12 integers, 2 times, 6 reals, 5 ASCII texts, 5 Chinese texts (with the id: 30 fields).
-    const FieldKind mix[] = {FieldKind::Integer, FieldKind::Integer, FieldKind::Integer, FieldKind::Integer,
-                             FieldKind::Integer, FieldKind::Integer, FieldKind::Integer, FieldKind::Integer,
-                             FieldKind::Integer, FieldKind::Integer, FieldKind::Integer, FieldKind::BigInteger,
-                             FieldKind::BigInteger, FieldKind::Real, FieldKind::Real, FieldKind::Real,
-                             FieldKind::Real, FieldKind::Real, FieldKind::Real, FieldKind::Ascii,
-                             FieldKind::Ascii, FieldKind::Ascii, FieldKind::Ascii, FieldKind::Ascii,
-                             FieldKind::Chinese, FieldKind::Chinese, FieldKind::Chinese, FieldKind::Chinese,
-                             FieldKind::Chinese};
+    const FieldKind mix[] = {
+        FieldKind::Integer,    FieldKind::Integer, FieldKind::Integer, FieldKind::Integer,
+        FieldKind::Integer,    FieldKind::Integer, FieldKind::Integer, FieldKind::Integer,
+        FieldKind::Integer,    FieldKind::Integer, FieldKind::Integer, FieldKind::BigInteger,
+        FieldKind::BigInteger, FieldKind::Real,    FieldKind::Real,    FieldKind::Real,
+        FieldKind::Real,       FieldKind::Real,    FieldKind::Real,    FieldKind::Ascii,
+        FieldKind::Ascii,      FieldKind::Ascii,   FieldKind::Ascii,   FieldKind::Ascii,
+        FieldKind::Chinese,    FieldKind::Chinese, FieldKind::Chinese, FieldKind::Chinese,
+        FieldKind::Chinese};
     for (FieldKind kind : mix) {
         std::string name = kNameParts[random.below(24)];
         std::string second = kNameParts[random.below(24)];
@@ -78,14 +81,19 @@ std::vector<Field> makeFields(Random& random) {
 
 Value makeValue(const Field& field, int id, Random& random) {
     switch (field.kind) {
-        case FieldKind::Integer: return field.name == "id" ? Value(id) : Value(random.below(100000));
-        case FieldKind::BigInteger: return Value(4102329599000.0 - random.below(1000000) * 1000.0);
+        case FieldKind::Integer:
+            return field.name == "id" ? Value(id) : Value(random.below(100000));
+        case FieldKind::BigInteger:
+            return Value(4102329599000.0 - random.below(1000000) * 1000.0);
         case FieldKind::Real:
             return Value(static_cast<double>(static_cast<float>(random.below(100000) / 1000.0)));
         case FieldKind::Ascii: {
-            if (random.below(2) == 0) return Value("ui/resource/cards/card" + std::to_string(random.below(100000)) + ".png");
-            return Value("2&" + std::to_string(random.below(100000)) + "&" + std::to_string(random.below(100)) +
-                         ";1&2&" + std::to_string(random.below(100000)));
+            if (random.below(2) == 0)
+                return Value("ui/resource/cards/card" + std::to_string(random.below(100000)) +
+                             ".png");
+            return Value("2&" + std::to_string(random.below(100000)) + "&" +
+                         std::to_string(random.below(100)) + ";1&2&" +
+                         std::to_string(random.below(100000)));
         }
         case FieldKind::Chinese: {
             std::string text;
@@ -124,7 +132,8 @@ const ModuleSet& moduleSet() {
                 table.set(std::to_string(id), row);
                 estimate += 1100;
             }
-            out.texts.push_back(qorble::writeTableModule(table, "Table" + std::to_string(t) + "Config"));
+            out.texts.push_back(
+                qorble::writeTableModule(table, "Table" + std::to_string(t) + "Config"));
             out.bytes += out.texts.back().size();
         }
         return out;
@@ -141,7 +150,8 @@ std::vector<qorble::TableModule> loadAll(const ModuleSet& set) {
     std::vector<qorble::TableModule> loaded;
     loaded.reserve(set.texts.size());
     for (std::size_t i = 0; i < set.texts.size(); ++i) {
-        loaded.push_back(qorble::readTableModule(set.texts[i], "basedata.Table" + std::to_string(i) + "Config"));
+        loaded.push_back(
+            qorble::readTableModule(set.texts[i], "basedata.Table" + std::to_string(i) + "Config"));
     }
     return loaded;
 }
@@ -180,10 +190,12 @@ BENCHMARK(BM_LoadAllTablesFreshHeap)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_WriteAllTables(benchmark::State& state) {
     const ModuleSet& set = moduleSet();
     std::vector<qorble::TableModule> loaded;
-    for (std::size_t i = 0; i < set.texts.size(); ++i) loaded.push_back(qorble::readTableModule(set.texts[i], "t"));
+    for (std::size_t i = 0; i < set.texts.size(); ++i)
+        loaded.push_back(qorble::readTableModule(set.texts[i], "t"));
     for (auto _ : state) {
         for (std::size_t i = 0; i < loaded.size(); ++i) {
-            benchmark::DoNotOptimize(qorble::writeTableModule(loaded[i].table, *loaded[i].guardName));
+            benchmark::DoNotOptimize(
+                qorble::writeTableModule(loaded[i].table, *loaded[i].guardName));
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));

@@ -22,7 +22,9 @@ const std::string& emptyText() {
     return empty;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Exact positional index of a number key, or 0 when it is not a positive integer.
 std::size_t positionOf(const Key& key) {
@@ -36,13 +38,20 @@ std::size_t positionOf(const Key& key) {
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-        case Kind::Nil: return "nil";
-        case Kind::Boolean: return "boolean";
-        case Kind::Number: return "number";
-        case Kind::Text: return "string";
-        case Kind::Table: return "table";
-        case Kind::Object: return "userdata";
-        case Kind::Function: return "function";
+        case Kind::Nil:
+            return "nil";
+        case Kind::Boolean:
+            return "boolean";
+        case Kind::Number:
+            return "number";
+        case Kind::Text:
+            return "string";
+        case Kind::Table:
+            return "table";
+        case Kind::Object:
+            return "userdata";
+        case Kind::Function:
+            return "function";
     }
     return "nil";
 }
@@ -72,10 +81,14 @@ std::optional<double> textToNumber(std::string_view text) {
         for (std::size_t i = p + 2; i < body.size(); ++i) {
             char c = body[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return std::nullopt;
             value = value * 16 + digit;
         }
         return negative ? -value : value;
@@ -100,7 +113,7 @@ Key::Key(double number) : number_(number == 0 ? 0.0 : number) {}
 Value Key::toValue() const { return isText_ ? Value(text_) : Value(number_); }
 
 std::size_t Key::hash() const {
-    return isText_ ? std::hash<std::string>{}(text_) : std::hash<double>{}(number_) * 31u + 7u;
+    return isText_ ? std::hash<std::string>{}(text_) : std::hash<double>{}(number_)*31u + 7u;
 }
 
 // ---- Shared representations -------------------------------------------------------------
@@ -185,7 +198,7 @@ struct Chunk {
 void dropChunkReference(Chunk* chunk) {
     if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         chunk->~Chunk();
-        ::operator delete(chunk, std::align_val_t{kChunkSize});
+        ::operator delete (chunk, std::align_val_t{kChunkSize});
     }
 }
 
@@ -205,7 +218,7 @@ void* chunkedMemory(std::size_t bytes) {
     bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
     Chunk* chunk = filler.chunk;
     if (!chunk || chunk->used + bytes > kChunkSize) {
-        void* memory = ::operator new(kChunkSize, std::align_val_t{kChunkSize});
+        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
         Chunk* fresh = new (memory) Chunk();
         if (chunk) dropChunkReference(chunk);
         filler.chunk = chunk = fresh;
@@ -217,18 +230,21 @@ void* chunkedMemory(std::size_t bytes) {
 }
 
 void freeChunked(const void* memory) {
-    dropChunkReference(reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkSize - 1)));
+    dropChunkReference(
+        reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkSize - 1)));
 }
 
 detail::TextRep* makeText(std::string_view text) {
     if (text.empty()) return nullptr;
-    if (text.size() >= detail::TextRep::kChunked) throw std::length_error("text too long for a value");
+    if (text.size() >= detail::TextRep::kChunked)
+        throw std::length_error("text too long for a value");
     const std::size_t bytes = sizeof(detail::TextRep) + text.size() + 1;
     void* memory = chunkedMemory(bytes);
     const bool chunked = memory != nullptr;
     if (!chunked) memory = ::operator new(bytes);
     auto* rep = new (memory) detail::TextRep();
-    rep->sizeAndFlags = static_cast<std::uint32_t>(text.size()) | (chunked ? detail::TextRep::kChunked : 0);
+    rep->sizeAndFlags =
+        static_cast<std::uint32_t>(text.size()) | (chunked ? detail::TextRep::kChunked : 0);
     char* chars = reinterpret_cast<char*>(rep + 1);
     std::memcpy(chars, text.data(), text.size());
     chars[text.size()] = '\0';
@@ -239,8 +255,10 @@ void destroyText(detail::TextRep* rep) {
     delete rep->materialized.load(std::memory_order_acquire);
     const bool chunked = (rep->sizeAndFlags & detail::TextRep::kChunked) != 0;
     rep->~TextRep();
-    if (chunked) freeChunked(rep);
-    else ::operator delete(rep);
+    if (chunked)
+        freeChunked(rep);
+    else
+        ::operator delete(rep);
 }
 
 // Control blocks of the tables that a RecordBuilder makes inside a BulkAllocation.
@@ -290,7 +308,9 @@ KeyQuery queryOf(const SharedKey& key) {
 
 // ---- Shapes: key lists with their index --------------------------------------------------
 
-std::size_t entryWidth(std::uint32_t capacity) { return capacity < 0xFF ? 1 : capacity < 0xFFFF ? 2 : 4; }
+std::size_t entryWidth(std::uint32_t capacity) {
+    return capacity < 0xFF ? 1 : capacity < 0xFFFF ? 2 : 4;
+}
 
 std::uint32_t indexBitsFor(std::uint32_t capacity) {
     if (capacity <= kIndexThreshold) return 0;
@@ -306,7 +326,8 @@ unsigned char* indexOf(const Shape* shape) {
 std::uint32_t readEntry(const Shape* shape, std::size_t at) {
     const unsigned char* base = indexOf(shape);
     switch (entryWidth(shape->capacity)) {
-        case 1: return base[at];
+        case 1:
+            return base[at];
         case 2: {
             std::uint16_t v;
             std::memcpy(&v, base + at * 2, 2);
@@ -323,13 +344,16 @@ std::uint32_t readEntry(const Shape* shape, std::size_t at) {
 void writeEntry(Shape* shape, std::size_t at, std::uint32_t value) {
     unsigned char* base = indexOf(shape);
     switch (entryWidth(shape->capacity)) {
-        case 1: base[at] = static_cast<unsigned char>(value); break;
+        case 1:
+            base[at] = static_cast<unsigned char>(value);
+            break;
         case 2: {
             auto v = static_cast<std::uint16_t>(value);
             std::memcpy(base + at * 2, &v, 2);
             break;
         }
-        default: std::memcpy(base + at * 4, &value, 4);
+        default:
+            std::memcpy(base + at * 4, &value, 4);
     }
 }
 
@@ -367,7 +391,9 @@ bool matches(const KeySlot& key, const KeyQuery& query) {
     return !key.isText && key.number == query.number;
 }
 
-std::uint32_t hashOf(const KeySlot& key) { return key.isText ? key.text->hash : hashNumber(key.number); }
+std::uint32_t hashOf(const KeySlot& key) {
+    return key.isText ? key.text->hash : hashNumber(key.number);
+}
 
 // The slot that holds the key, whether its value is live or was removed.
 std::uint32_t findInShape(const Shape* shape, const KeyQuery& query) {
@@ -412,8 +438,10 @@ Value* allocValues(std::uint32_t count, bool* chunked = nullptr) {
 void freeValues(Value* values, std::uint32_t count, bool chunked) {
     if (!values) return;
     for (std::uint32_t i = 0; i < count; ++i) values[i].~Value();
-    if (chunked) freeChunked(values);
-    else ::operator delete(values);
+    if (chunked)
+        freeChunked(values);
+    else
+        ::operator delete(values);
 }
 
 }  // namespace
@@ -464,10 +492,17 @@ void Value::retain() const {
         case Kind::Text:
             if (u_.text) retained(u_.text);
             break;
-        case Kind::Table: retained(u_.table); break;
-        case Kind::Object: retained(u_.object); break;
-        case Kind::Function: retained(u_.function); break;
-        default: break;
+        case Kind::Table:
+            retained(u_.table);
+            break;
+        case Kind::Object:
+            retained(u_.object);
+            break;
+        case Kind::Function:
+            retained(u_.function);
+            break;
+        default:
+            break;
     }
 }
 
@@ -492,7 +527,8 @@ void Value::release() {
         case Kind::Function:
             if (lastReference(u_.function)) delete u_.function;
             break;
-        default: break;
+        default:
+            break;
     }
     kind_ = Kind::Nil;
 }
@@ -564,18 +600,25 @@ std::optional<std::int64_t> Value::toInt() const {
 std::string Value::toText() const {
     char buffer[48];
     switch (kind()) {
-        case Kind::Nil: return "nil";
-        case Kind::Boolean: return u_.boolean ? "true" : "false";
-        case Kind::Number: return numberToText(u_.number);
-        case Kind::Text: return std::string(textView());
+        case Kind::Nil:
+            return "nil";
+        case Kind::Boolean:
+            return u_.boolean ? "true" : "false";
+        case Kind::Number:
+            return numberToText(u_.number);
+        case Kind::Text:
+            return std::string(textView());
         case Kind::Table:
-            std::snprintf(buffer, sizeof buffer, "table: %p", static_cast<const void*>(u_.table->ptr.get()));
+            std::snprintf(buffer, sizeof buffer, "table: %p",
+                          static_cast<const void*>(u_.table->ptr.get()));
             return buffer;
         case Kind::Object:
-            std::snprintf(buffer, sizeof buffer, "userdata: %p", static_cast<const void*>(u_.object->ptr.get()));
+            std::snprintf(buffer, sizeof buffer, "userdata: %p",
+                          static_cast<const void*>(u_.object->ptr.get()));
             return buffer;
         case Kind::Function:
-            std::snprintf(buffer, sizeof buffer, "function: %p", static_cast<const void*>(u_.function->ptr.get()));
+            std::snprintf(buffer, sizeof buffer, "function: %p",
+                          static_cast<const void*>(u_.function->ptr.get()));
             return buffer;
     }
     return "nil";
@@ -612,13 +655,20 @@ Value Value::call(const Args& args) const {
 bool operator==(const Value& a, const Value& b) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-        case Kind::Nil: return true;
-        case Kind::Boolean: return a.u_.boolean == b.u_.boolean;
-        case Kind::Number: return a.u_.number == b.u_.number;
-        case Kind::Text: return a.textView() == b.textView();
-        case Kind::Table: return a.u_.table->ptr == b.u_.table->ptr;
-        case Kind::Object: return a.u_.object->ptr == b.u_.object->ptr;
-        case Kind::Function: return a.u_.function->ptr == b.u_.function->ptr;
+        case Kind::Nil:
+            return true;
+        case Kind::Boolean:
+            return a.u_.boolean == b.u_.boolean;
+        case Kind::Number:
+            return a.u_.number == b.u_.number;
+        case Kind::Text:
+            return a.textView() == b.textView();
+        case Kind::Table:
+            return a.u_.table->ptr == b.u_.table->ptr;
+        case Kind::Object:
+            return a.u_.object->ptr == b.u_.object->ptr;
+        case Kind::Function:
+            return a.u_.function->ptr == b.u_.function->ptr;
     }
     return false;
 }
@@ -639,7 +689,8 @@ TablePtr makeTable() { return std::make_shared<Table>(); }
 BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
 
 BulkAllocation::~BulkAllocation() {
-    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk) dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
+    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk)
+        dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
 }
 
 bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
@@ -716,10 +767,14 @@ void Table::makeRoom() {
     // A fresh private key list with the live entries only, in their order, and room to grow.
     const std::uint32_t needed = live_ + 1;
     std::uint32_t capacity;
-    if (shared) capacity = std::max<std::uint32_t>(4, needed + needed / 2);
-    else if (live_ * 2 < shape_->count && needed <= shape_->capacity) capacity = shape_->capacity;
-    else if (shape_->capacity >= (1u << 30)) throw std::length_error("table too large");
-    else capacity = std::max<std::uint32_t>(4, std::max(shape_->capacity, needed) * 2);
+    if (shared)
+        capacity = std::max<std::uint32_t>(4, needed + needed / 2);
+    else if (live_ * 2 < shape_->count && needed <= shape_->capacity)
+        capacity = shape_->capacity;
+    else if (shape_->capacity >= (1u << 30))
+        throw std::length_error("table too large");
+    else
+        capacity = std::max<std::uint32_t>(4, std::max(shape_->capacity, needed) * 2);
     Shape* fresh = newShape(capacity);
     Value* freshValues = allocValues(capacity);
     std::uint32_t n = 0;
@@ -748,7 +803,8 @@ void Table::appendKeyed(const KeyQuery& query, Value value) {
     KeySlot& key = shape->keys()[slot];
     if (query.isText) {
         key.isText = true;
-        key.text = query.exact ? retained(const_cast<KeyText*>(query.exact)) : makeKeyText(query.text, query.hash);
+        key.text = query.exact ? retained(const_cast<KeyText*>(query.exact))
+                               : makeKeyText(query.text, query.hash);
     } else {
         key.isText = false;
         key.number = query.number;
@@ -775,7 +831,8 @@ void Table::setKeyed(const KeyQuery& query, Value value) {
 void Table::migrateFromKeyed() {
     // Keys length+1, length+2, ... that sit in the keyed part move to the positional part.
     while (live_ > 0) {
-        std::uint32_t slot = findInShape(shape_, queryOf(Key(static_cast<double>(array_.size() + 1))));
+        std::uint32_t slot =
+            findInShape(shape_, queryOf(Key(static_cast<double>(array_.size() + 1))));
         if (slot == kNone || values_[slot].isNil()) break;
         array_.push_back(std::move(values_[slot]));
         --live_;
@@ -795,8 +852,9 @@ void Table::set(const Key& key, Value value) {
             return;
         }
         // A hole in the middle: the entries behind it leave the positional part, in order.
-        std::vector<Value> tail(std::make_move_iterator(array_.begin() + static_cast<std::ptrdiff_t>(pos)),
-                                std::make_move_iterator(array_.end()));
+        std::vector<Value> tail(
+            std::make_move_iterator(array_.begin() + static_cast<std::ptrdiff_t>(pos)),
+            std::make_move_iterator(array_.end()));
         array_.resize(pos - 1);
         for (std::size_t i = 0; i < tail.size(); ++i) {
             setKeyed(queryOf(Key(static_cast<double>(pos + 1 + i))), std::move(tail[i]));
@@ -920,7 +978,8 @@ void RecordBuilder::push(Value value) {
 
 TablePtr RecordBuilder::build() {
     const bool bulk = BulkAllocation::active();
-    auto table = bulk ? std::allocate_shared<Table>(ChunkAllocator<Table>()) : std::make_shared<Table>();
+    auto table =
+        bulk ? std::allocate_shared<Table>(ChunkAllocator<Table>()) : std::make_shared<Table>();
     table->array_ = std::move(array_);
     array_.clear();
     const auto n = static_cast<std::uint32_t>(keys_.size());
@@ -954,7 +1013,8 @@ TablePtr RecordBuilder::build() {
         table->shape_ = retained(last_);
         table->valuesCapacity_ = last_->count;
         table->values_ = allocValues(last_->count, &table->valuesChunked_);
-        for (std::uint32_t i = 0; i < n; ++i) table->values_[same ? i : where[i]] = std::move(values_[i]);
+        for (std::uint32_t i = 0; i < n; ++i)
+            table->values_[same ? i : where[i]] = std::move(values_[i]);
         table->live_ = last_->count;
         keys_.clear();
         values_.clear();

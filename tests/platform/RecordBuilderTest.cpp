@@ -11,13 +11,15 @@ namespace {
 
 std::vector<std::string> keyTexts(const Table& table) {
     std::vector<std::string> out;
-    table.forEach([&](const Key& k, const Value&) { out.push_back(k.isText() ? k.text() : numberToText(k.number())); });
+    table.forEach([&](const Key& k, const Value&) {
+        out.push_back(k.isText() ? k.text() : numberToText(k.number()));
+    });
     return out;
 }
 
 // Rows built alike share one key list; each must still behave as a table of its own.
 class SharedRows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int id = 1; id <= 3; ++id) {
             builder.add("id", id);
@@ -32,8 +34,8 @@ protected:
 
 TEST_F(SharedRows, ChangesToOneRowLeaveTheOthersAlone) {
     rows[0]->set("awardData", "derived");  // a reader storing a field into a shared row
-    rows[1]->set("name", Value());          // and another removing one
-    rows[1]->set("name", "again");          // re-added keys go to the end
+    rows[1]->set("name", Value());         // and another removing one
+    rows[1]->set("name", "again");         // re-added keys go to the end
     EXPECT_EQ(keyTexts(*rows[0]), (std::vector<std::string>{"id", "name", "star", "awardData"}));
     EXPECT_EQ(keyTexts(*rows[1]), (std::vector<std::string>{"id", "star", "name"}));
     EXPECT_EQ(keyTexts(*rows[2]), (std::vector<std::string>{"id", "name", "star"}));

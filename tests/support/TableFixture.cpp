@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-
 #include "app/common/TableModule.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
@@ -70,7 +69,8 @@ bool TableFixture::printed(const std::string& line) const {
     return false;
 }
 
-platform::Value row(int id, std::initializer_list<std::pair<platform::Key, platform::Value>> fields) {
+platform::Value row(int id,
+                    std::initializer_list<std::pair<platform::Key, platform::Value>> fields) {
     platform::Value r = platform::Value::record(fields);
     r.set("id", id);
     return r;

@@ -17,7 +17,7 @@
 namespace qorble::test {
 
 class TableFixture {
-public:
+  public:
     TableFixture();
     ~TableFixture();
 
@@ -41,7 +41,7 @@ public:
     bool printed(const std::string& line) const;
     std::map<std::string, std::string> zipTexts;  // relative path -> text the host answers
 
-private:
+  private:
     platform::testing::TempFolder root_;
     std::vector<std::string> savedSearchPaths_;
     std::string savedWritablePath_;
@@ -49,7 +49,8 @@ private:
 };
 
 // A row {id = id, fields...}.
-platform::Value row(int id, std::initializer_list<std::pair<platform::Key, platform::Value>> fields = {});
+platform::Value row(int id,
+                    std::initializer_list<std::pair<platform::Key, platform::Value>> fields = {});
 // A map from the decimal text of each row's id to the row.
 platform::Value tableOf(std::initializer_list<platform::Value> rows);
 

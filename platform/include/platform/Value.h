@@ -45,17 +45,17 @@ std::optional<double> textToNumber(std::string_view text);
 
 // A table key: a number or a text, never the same key for "5" and 5.
 class Key {
-public:
-    Key(double number);  // NOLINT(google-explicit-constructor)
-    Key(int number) : Key(static_cast<double>(number)) {}          // NOLINT
-    Key(long number) : Key(static_cast<double>(number)) {}         // NOLINT
-    Key(long long number) : Key(static_cast<double>(number)) {}    // NOLINT
-    Key(unsigned number) : Key(static_cast<double>(number)) {}     // NOLINT
-    Key(unsigned long number) : Key(static_cast<double>(number)) {}  // NOLINT
+  public:
+    Key(double number);                                     // NOLINT(google-explicit-constructor)
+    Key(int number) : Key(static_cast<double>(number)) {}   // NOLINT
+    Key(long number) : Key(static_cast<double>(number)) {}  // NOLINT
+    Key(long long number) : Key(static_cast<double>(number)) {}           // NOLINT
+    Key(unsigned number) : Key(static_cast<double>(number)) {}            // NOLINT
+    Key(unsigned long number) : Key(static_cast<double>(number)) {}       // NOLINT
     Key(unsigned long long number) : Key(static_cast<double>(number)) {}  // NOLINT
-    Key(std::string text) : text_(std::move(text)), isText_(true) {}  // NOLINT
-    Key(std::string_view text) : Key(std::string(text)) {}         // NOLINT
-    Key(const char* text) : Key(std::string(text)) {}              // NOLINT
+    Key(std::string text) : text_(std::move(text)), isText_(true) {}      // NOLINT
+    Key(std::string_view text) : Key(std::string(text)) {}                // NOLINT
+    Key(const char* text) : Key(std::string(text)) {}                     // NOLINT
 
     bool isText() const { return isText_; }
     bool isNumber() const { return !isText_; }
@@ -68,7 +68,7 @@ public:
     }
     std::size_t hash() const;
 
-private:
+  private:
     double number_ = 0;
     std::string text_;
     bool isText_ = false;
@@ -127,7 +127,7 @@ struct KeySlot {
 // than a few. Tables built alike (the rows of one configuration table) share one Shape, which
 // is then never changed: a table that adds a key first takes a copy of its own.
 struct Shape : RefCounted {
-    std::uint32_t count = 0;     // slots in use; a slot whose value is nil holds no entry
+    std::uint32_t count = 0;  // slots in use; a slot whose value is nil holds no entry
     std::uint32_t capacity = 0;
     std::uint32_t indexBits = 0;  // the index has 2^indexBits entries; 0 means no index
     KeySlot* keys() { return reinterpret_cast<KeySlot*>(this + 1); }
@@ -139,9 +139,11 @@ struct Shape : RefCounted {
 // A text key made once and set into many tables, which then share its text: the field names
 // of configuration rows, which repeat in every row.
 class SharedKey {
-public:
+  public:
     explicit SharedKey(std::string_view text);
-    SharedKey(const SharedKey& other) : rep_(other.rep_) { rep_->refs.fetch_add(1, std::memory_order_relaxed); }
+    SharedKey(const SharedKey& other) : rep_(other.rep_) {
+        rep_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
     SharedKey(SharedKey&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
     SharedKey& operator=(SharedKey other) noexcept {
         std::swap(rep_, other.rep_);
@@ -153,28 +155,29 @@ public:
     const std::string& text() const { return rep_->key.text(); }
     detail::KeyText* rep() const { return rep_; }
 
-private:
+  private:
     detail::KeyText* rep_;
 };
 
 class Value {
-public:
+  public:
     Value() = default;
-    Value(std::nullptr_t) {}                                      // NOLINT
-    Value(bool b) : kind_(Kind::Boolean) { u_.boolean = b; }      // NOLINT
-    template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
-    Value(N n) : kind_(Kind::Number) {                            // NOLINT
+    Value(std::nullptr_t) {}                                  // NOLINT
+    Value(bool b) : kind_(Kind::Boolean) { u_.boolean = b; }  // NOLINT
+    template <class N,
+              std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
+    Value(N n) : kind_(Kind::Number) {  // NOLINT
         u_.number = static_cast<double>(n);
     }
-    Value(const std::string& s) : Value(std::string_view(s)) {}   // NOLINT
-    Value(std::string_view s);                                    // NOLINT
-    Value(const char* s) : Value(std::string_view(s)) {}          // NOLINT
-    Value(TablePtr t);                                            // NOLINT
+    Value(const std::string& s) : Value(std::string_view(s)) {}  // NOLINT
+    Value(std::string_view s);                                   // NOLINT
+    Value(const char* s) : Value(std::string_view(s)) {}         // NOLINT
+    Value(TablePtr t);                                           // NOLINT
     template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
     Value(std::shared_ptr<T> o) : Value(ObjectPtr(std::move(o))) {}  // NOLINT
-    Value(ObjectPtr o);                                           // NOLINT
-    Value(Function f);                                            // NOLINT
-    Value(FunctionPtr f);                                         // NOLINT
+    Value(ObjectPtr o);                                              // NOLINT
+    Value(Function f);                                               // NOLINT
+    Value(FunctionPtr f);                                            // NOLINT
 
     Value(const Value& other) : u_(other.u_), kind_(other.kind_) {
         if (kind_ >= Kind::Text) retain();
@@ -220,18 +223,19 @@ public:
     bool asBool(bool fallback = false) const { return isBool() ? u_.boolean : fallback; }
     double asNumber(double fallback = 0) const { return isNumber() ? u_.number : fallback; }
     std::int64_t asInt(std::int64_t fallback = 0) const;  // truncates toward zero
-    const std::string& asText() const;                     // empty text unless a text
+    const std::string& asText() const;                    // empty text unless a text
     // The text without making a std::string (empty unless a text); valid while this lives.
     std::string_view textView() const {
-        return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size()) : std::string_view();
+        return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size())
+                                   : std::string_view();
     }
-    const TablePtr& asTable() const;                       // null unless a table
-    const ObjectPtr& asObject() const;                     // null unless an object
+    const TablePtr& asTable() const;    // null unless a table
+    const ObjectPtr& asObject() const;  // null unless an object
     template <class T>
     std::shared_ptr<T> asObjectOf() const {
         return std::dynamic_pointer_cast<T>(asObject());
     }
-    const FunctionPtr& asFunction() const;                 // null unless a function
+    const FunctionPtr& asFunction() const;  // null unless a function
 
     // Coercions as scripts do them: numbers, and texts that read as numbers.
     std::optional<double> toNumber() const;
@@ -261,7 +265,7 @@ public:
     // Converts a number or text value to a key; nothing for other kinds and for NaN.
     std::optional<Key> toKey() const;
 
-private:
+  private:
     void retain() const;
     void release();
 
@@ -282,7 +286,7 @@ private:
 // A table: a positional part (keys 1..n, in index order) and a keyed part (in insertion order).
 // Iteration visits the positional part first, then the keyed part; it is deterministic.
 class Table {
-public:
+  public:
     Table() = default;
     Table(const Table& other);
     Table(Table&& other) noexcept;
@@ -298,10 +302,10 @@ public:
 
     // Positional part, 1-based like scripts.
     std::size_t length() const { return array_.size(); }
-    Value at(std::size_t index) const;        // nil outside 1..length
-    void push(Value value);                    // appends at length + 1 (nil does nothing)
+    Value at(std::size_t index) const;            // nil outside 1..length
+    void push(Value value);                       // appends at length + 1 (nil does nothing)
     void insert(std::size_t index, Value value);  // shifts index..length up; index in 1..length+1
-    Value remove(std::size_t index);           // removes and shifts down; nil when out of range
+    Value remove(std::size_t index);              // removes and shifts down; nil when out of range
     Value pop() { return remove(array_.size()); }
     const std::vector<Value>& array() const { return array_; }
 
@@ -314,14 +318,17 @@ public:
     // adding new keys during a walk is not visited until the next walk.
     template <class F>
     void forEach(F&& f) const {
-        for (std::size_t i = 0; i < array_.size(); ++i) f(Key(static_cast<double>(i + 1)), array_[i]);
+        for (std::size_t i = 0; i < array_.size(); ++i)
+            f(Key(static_cast<double>(i + 1)), array_[i]);
         const std::uint32_t count = shape_ ? shape_->count : 0;
         for (std::uint32_t i = 0; i < count && shape_ && i < shape_->count; ++i) {
             const Value& value = values_[i];
             if (value.isNil()) continue;
             const detail::KeySlot& key = shape_->keys()[i];
-            if (key.isText) f(static_cast<const Key&>(key.text->key), value);
-            else f(Key(key.number), value);
+            if (key.isText)
+                f(static_cast<const Key&>(key.text->key), value);
+            else
+                f(Key(key.number), value);
         }
     }
     // A snapshot of the entries in iteration order: safe against any change during the walk.
@@ -332,7 +339,7 @@ public:
     TablePtr shallowCopy() const;
     TablePtr deepCopy() const;
 
-private:
+  private:
     friend class RecordBuilder;
 
     Value getKeyed(const detail::KeyQuery& query) const;
@@ -355,7 +362,7 @@ private:
 // together and dropped together (the configuration tables). A chunk is freed when the last
 // value made in it goes.
 class BulkAllocation {
-public:
+  public:
     BulkAllocation();
     ~BulkAllocation();
     BulkAllocation(const BulkAllocation&) = delete;
@@ -368,7 +375,7 @@ public:
 // so each holds little more than its values. A key given twice keeps its first place and its
 // last value, as with set().
 class RecordBuilder {
-public:
+  public:
     RecordBuilder();
     RecordBuilder(const RecordBuilder&) = delete;
     RecordBuilder& operator=(const RecordBuilder&) = delete;
@@ -391,7 +398,7 @@ public:
     // The table of everything added since the last build.
     TablePtr build();
 
-private:
+  private:
     detail::KeyText* intern(std::string_view key);
 
     std::vector<detail::KeyText*> keys_;

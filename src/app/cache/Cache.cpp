@@ -54,7 +54,9 @@ void debugLog(const std::string& text) {
 }
 
 // A field value as an index key: the value as the row holds it.
-std::optional<Key> keyOf(const Value& row, std::string_view field) { return row.get(std::string(field)).toKey(); }
+std::optional<Key> keyOf(const Value& row, std::string_view field) {
+    return row.get(std::string(field)).toKey();
+}
 
 // The sub-table under a key, made when missing.
 Value subTable(const Value& parent, const Key& key) {
@@ -104,7 +106,8 @@ Value buildDerived(std::string_view name) {
     Value index = Value::table();
     if (name == "MonsterStageConfig2" || name == "DuplicateConfig2") {
         const bool stages = name == "MonsterStageConfig2";
-        for (const Value& row : rowsOf(storeEntry(stages ? "MonsterStageConfig" : "DuplicateConfig"))) {
+        for (const Value& row :
+             rowsOf(storeEntry(stages ? "MonsterStageConfig" : "DuplicateConfig"))) {
             auto outer = keyOf(row, stages ? "monsterId" : "baseDuplicateId");
             auto inner = keyOf(row, stages ? "stage" : "difficulty");
             if (outer && inner) subTable(index, *outer).set(*inner, row);
@@ -118,7 +121,8 @@ Value buildDerived(std::string_view name) {
 }
 
 bool isDerivedName(std::string_view name) {
-    return name == "MonsterStageConfig2" || name == "DuplicateConfig2" || name == "CindervaleProfitConfig2";
+    return name == "MonsterStageConfig2" || name == "DuplicateConfig2" ||
+           name == "CindervaleProfitConfig2";
 }
 
 Value field(const Value& row, const char* name) { return row.get(name); }
@@ -138,7 +142,8 @@ void storeTable(std::string_view name, Value table) {
 }
 
 void guardTable(const Value& table, std::string prefix) {
-    if (const TablePtr& t = table.asTable()) state().guards[t.get()] = cache_detail::Guard{t, std::move(prefix)};
+    if (const TablePtr& t = table.asTable())
+        state().guards[t.get()] = cache_detail::Guard{t, std::move(prefix)};
 }
 
 bool isGuarded(const Value& table) {
@@ -153,12 +158,15 @@ Value lookup(const Value& table, const Value& key) {
     Value found = k ? t->get(*k) : Value();
     if (found.isNil()) {
         auto& guards = state().guards;
-        if (auto guard = guards.find(t.get()); guard != guards.end()) gprint(guard->second.prefix + key.toText());
+        if (auto guard = guards.find(t.get()); guard != guards.end())
+            gprint(guard->second.prefix + key.toText());
     }
     return found;
 }
 
-void setDebugLog(std::function<void(unsigned, const std::string&)> log) { state().debugLog = std::move(log); }
+void setDebugLog(std::function<void(unsigned, const std::string&)> log) {
+    state().debugLog = std::move(log);
+}
 
 // ---- Core lookups ------------------------------------------------------------------------
 
@@ -198,7 +206,8 @@ Value getMonsterDataById(const Value& id) {
     if (row.isTable() && field(row, "name").isNil()) {
         Value stage = getMonsterStageDataBy2Id(field(row, "id"), 1);
         if (stage.isTable()) {
-            for (const char* copied : {"name", "icon", "headIcon"}) row.set(copied, field(stage, copied));
+            for (const char* copied : {"name", "icon", "headIcon"})
+                row.set(copied, field(stage, copied));
         }
     }
     return row;
@@ -289,13 +298,19 @@ Value getChapterData(const Value& type, const Value& chapterIndex) {
     }
     auto indexKey = chapterIndex.toKey();
     Value row = indexKey ? chapters.get(*indexKey) : Value();
-    if (row.isNil()) debugLog("找不到章节数据itype=\t" + type.toText() + "\tchapterIndex=\t" + chapterIndex.toText());
+    if (row.isNil())
+        debugLog("找不到章节数据itype=\t" + type.toText() + "\tchapterIndex=\t" +
+                 chapterIndex.toText());
     return row;
 }
 
-Value getChapterAwardData(const Value& chapterId) { return field(getChapterDataByID(chapterId), "awardData"); }
+Value getChapterAwardData(const Value& chapterId) {
+    return field(getChapterDataByID(chapterId), "awardData");
+}
 
-Value getChapterPassIDs(const Value& chapterId) { return field(getChapterDataByID(chapterId), "passIDs"); }
+Value getChapterPassIDs(const Value& chapterId) {
+    return field(getChapterDataByID(chapterId), "passIDs");
+}
 
 Value getChapterID(const Value& type, const Value& chapterIndex) {
     return field(getChapterData(type, chapterIndex), "id");
@@ -352,7 +367,8 @@ void initAbyssStarAwardConfig() {
     s.abyssStarAward = Value::table();
     for (const Value& row : rowsOf(storeEntry("AbyssStarAwardConfig"))) {
         row.set("awardData", getTableByConfigStr(field(row, "award")));
-        if (auto difficulty = keyOf(row, "difficulty")) subTable(s.abyssStarAward, *difficulty).asTable()->push(row);
+        if (auto difficulty = keyOf(row, "difficulty"))
+            subTable(s.abyssStarAward, *difficulty).asTable()->push(row);
     }
     sortEveryList(s.abyssStarAward, "totalStars");
 }
@@ -365,7 +381,8 @@ Value getAbyssStarAward(const Value& difficulty) {
 
 Value getAbyssRankAward(const Value& difficulty, const Value& rank) {
     for (const Value& row : rowsOf(storeEntry("AbyssRankAwardConfig"))) {
-        if (field(row, "difficulty") == difficulty && field(row, "rank") == rank) return field(row, "awardMoney");
+        if (field(row, "difficulty") == difficulty && field(row, "rank") == rank)
+            return field(row, "awardMoney");
     }
     return Value(-1);
 }

@@ -48,105 +48,105 @@ Value __getBaseDataById__(std::string_view name, const Value& id, const Value& d
 
 // ---- Whole tables ------------------------------------------------------------------------
 
-#define QORBLE_CACHE_WHOLE_TABLES(X)                                                        \
-    X(getAttributeTypeBaseData, "AttributeTypeConfig")                                      \
-    X(getBuffConfigBaseData, "BuffConfig")                                                  \
-    X(getMonsterBaseData, "MonsterConfig")                                                  \
-    X(getMonsterStageBaseData, "MonsterStageConfig")                                        \
-    X(getMonsterIntensifyBaseData, "MonsterIntensifyConfig")                                \
-    X(getEquipBaseData, "EquipConfig")                                                      \
-    X(getEquipGroupBaseData, "EquipGroupConfig")                                            \
-    X(getEquipIntensifyBaseData, "EquipIntensifyConfig")                                    \
-    X(getOutfitBaseData, "OutfitConfig")                                                    \
-    X(getFruitLevelBaseData, "FruitLevelConfig")                                            \
-    X(getFruitBaseData, "FruitConfig")                                                      \
-    X(getFruitMaterialBaseData, "FruitMaterialConfig")                                      \
-    X(getChipIntensifyBaseData, "ChipIntensifyConfig")                                      \
-    X(getTeamAdditionBaseData, "TeamAdditionConfig")                                        \
-    X(getComposeBaseData, "ComposeConfig")                                                  \
-    X(getInfluenceResearchBaseData, "InfluenceResearchConfig")                              \
-    X(getInfluenceShopBaseData, "InfluenceShopConfig")                                      \
-    X(getMoneyBaseData, "MoneyConfig")                                                      \
-    X(getChipBaseData, "ChipConfig")                                                        \
-    X(getGameConfigBaseData, "GameConfig")                                                  \
-    X(getCompoundConfigBaseData, "CompoundConfig")                                          \
-    X(getNoticeBaseData, "NoticeConfig")                                                    \
-    X(getWagerBaseData, "WagerConfig")                                                      \
-    X(getDailyGiftBaseData, "EverydayGiftConfig")                                           \
-    X(getSingleRechargeBaseData, "SingleRechargeConfig")                                    \
-    X(getCumulativeRechargeBaseData, "CumulativeRechargeConfig")                            \
-    X(getRandomNameBaseData, "RandomNameConfig")                                            \
-    X(getChipGainBaseData, "ChipGainConfig")                                                \
-    X(getMonsterReincarnationBaseData, "MonsterReincarnationConfig")                        \
-    X(getMonsterGiftBaseData, "MonsterGiftConfig")                                          \
-    X(getMonsterMatchBaseData, "MonsterMatchConfig")                                        \
-    X(getBreakCostBaseData, "BreakCostConfig")                                              \
-    X(getHostBattleBaseData, "HostBattleConfig")                                            \
-    X(getKingWarAwardBaseData, "KingWarAwardConfig")                                        \
-    X(getSlayerData, "ClickMonsterConfig")                                                  \
-    X(getInfluenceChapterData, "InfluenceChapterConfig")                                    \
-    X(getLoginAwardData, "LoginAwardConfig")                                                \
-    X(getEffectConfig, "Effect")                                                            \
-    X(GetTitleConfig, "TitleConfig")                                                        \
-    X(GetAvatarConfig, "AvatarConfig")                                                      \
-    X(getLevelAwardCfg, "LevelAwardConfig")                                                 \
-    X(getHelpConfig, "HelpConfig")                                                          \
-    X(getVipConfig, "VipConfig")                                                            \
-    X(getVipBuffConfig, "VipBuffConfig")                                                    \
-    X(getBaseDuplicateConfig, "BaseDuplicateConfig")                                        \
-    X(getVipGiftConfig, "VipGiftConfig")                                                    \
-    X(getVipShopConfig, "VipShopConfig")                                                    \
-    X(getRechargeConfig, "RechargeConfig")                                                  \
-    X(getShopConfig, "ShopConfig")                                                          \
-    X(getActivityConfig, "ActivityConfig")                                                  \
-    X(GetDiscountShopConfig, "DiscountShopConfig")                                          \
-    X(GetSingleRebateConfig, "SingleRebateConfig")                                          \
-    X(GetCumRebateConfig, "CumulativeRebateConfig")                                         \
-    X(GetConsumeAwardConfig, "ConsumeAwardConfig")                                          \
-    X(getTopGameAwardConfig, "TopGameAwardConfig")                                          \
-    X(getGuideConfig, "GuideConfig")                                                        \
-    X(getWorldBossAwardData, "WorldBossAwardConfig")                                        \
-    X(getLikesAwardConfig, "LikesAwardConfig")                                              \
-    X(getDialogConfig, "DialogConfig")                                                      \
-    X(getAbyssRankAwardConfig, "AbyssRankAwardConfig")                                      \
-    X(getAbyssCourageConfig, "AbyssCourageConfig")                                          \
-    X(getAbyssStarConfig, "AbyssStarConfig")                                                \
-    X(getAbyssChapterConfig, "AbyssChapterConfig")                                          \
+#define QORBLE_CACHE_WHOLE_TABLES(X)                                 \
+    X(getAttributeTypeBaseData, "AttributeTypeConfig")               \
+    X(getBuffConfigBaseData, "BuffConfig")                           \
+    X(getMonsterBaseData, "MonsterConfig")                           \
+    X(getMonsterStageBaseData, "MonsterStageConfig")                 \
+    X(getMonsterIntensifyBaseData, "MonsterIntensifyConfig")         \
+    X(getEquipBaseData, "EquipConfig")                               \
+    X(getEquipGroupBaseData, "EquipGroupConfig")                     \
+    X(getEquipIntensifyBaseData, "EquipIntensifyConfig")             \
+    X(getOutfitBaseData, "OutfitConfig")                             \
+    X(getFruitLevelBaseData, "FruitLevelConfig")                     \
+    X(getFruitBaseData, "FruitConfig")                               \
+    X(getFruitMaterialBaseData, "FruitMaterialConfig")               \
+    X(getChipIntensifyBaseData, "ChipIntensifyConfig")               \
+    X(getTeamAdditionBaseData, "TeamAdditionConfig")                 \
+    X(getComposeBaseData, "ComposeConfig")                           \
+    X(getInfluenceResearchBaseData, "InfluenceResearchConfig")       \
+    X(getInfluenceShopBaseData, "InfluenceShopConfig")               \
+    X(getMoneyBaseData, "MoneyConfig")                               \
+    X(getChipBaseData, "ChipConfig")                                 \
+    X(getGameConfigBaseData, "GameConfig")                           \
+    X(getCompoundConfigBaseData, "CompoundConfig")                   \
+    X(getNoticeBaseData, "NoticeConfig")                             \
+    X(getWagerBaseData, "WagerConfig")                               \
+    X(getDailyGiftBaseData, "EverydayGiftConfig")                    \
+    X(getSingleRechargeBaseData, "SingleRechargeConfig")             \
+    X(getCumulativeRechargeBaseData, "CumulativeRechargeConfig")     \
+    X(getRandomNameBaseData, "RandomNameConfig")                     \
+    X(getChipGainBaseData, "ChipGainConfig")                         \
+    X(getMonsterReincarnationBaseData, "MonsterReincarnationConfig") \
+    X(getMonsterGiftBaseData, "MonsterGiftConfig")                   \
+    X(getMonsterMatchBaseData, "MonsterMatchConfig")                 \
+    X(getBreakCostBaseData, "BreakCostConfig")                       \
+    X(getHostBattleBaseData, "HostBattleConfig")                     \
+    X(getKingWarAwardBaseData, "KingWarAwardConfig")                 \
+    X(getSlayerData, "ClickMonsterConfig")                           \
+    X(getInfluenceChapterData, "InfluenceChapterConfig")             \
+    X(getLoginAwardData, "LoginAwardConfig")                         \
+    X(getEffectConfig, "Effect")                                     \
+    X(GetTitleConfig, "TitleConfig")                                 \
+    X(GetAvatarConfig, "AvatarConfig")                               \
+    X(getLevelAwardCfg, "LevelAwardConfig")                          \
+    X(getHelpConfig, "HelpConfig")                                   \
+    X(getVipConfig, "VipConfig")                                     \
+    X(getVipBuffConfig, "VipBuffConfig")                             \
+    X(getBaseDuplicateConfig, "BaseDuplicateConfig")                 \
+    X(getVipGiftConfig, "VipGiftConfig")                             \
+    X(getVipShopConfig, "VipShopConfig")                             \
+    X(getRechargeConfig, "RechargeConfig")                           \
+    X(getShopConfig, "ShopConfig")                                   \
+    X(getActivityConfig, "ActivityConfig")                           \
+    X(GetDiscountShopConfig, "DiscountShopConfig")                   \
+    X(GetSingleRebateConfig, "SingleRebateConfig")                   \
+    X(GetCumRebateConfig, "CumulativeRebateConfig")                  \
+    X(GetConsumeAwardConfig, "ConsumeAwardConfig")                   \
+    X(getTopGameAwardConfig, "TopGameAwardConfig")                   \
+    X(getGuideConfig, "GuideConfig")                                 \
+    X(getWorldBossAwardData, "WorldBossAwardConfig")                 \
+    X(getLikesAwardConfig, "LikesAwardConfig")                       \
+    X(getDialogConfig, "DialogConfig")                               \
+    X(getAbyssRankAwardConfig, "AbyssRankAwardConfig")               \
+    X(getAbyssCourageConfig, "AbyssCourageConfig")                   \
+    X(getAbyssStarConfig, "AbyssStarConfig")                         \
+    X(getAbyssChapterConfig, "AbyssChapterConfig")                   \
     X(getAbyssStarAwardConfig, "AbyssStarAwardConfig")
 
 // ---- Rows by id (with the four default rows) ---------------------------------------------
 
-#define QORBLE_CACHE_ROWS_BY_ID(X)                                                          \
-    X(getMonsterStageDataByID, "MonsterStageConfig", 50051)                                 \
-    X(getSkillConfig, "SkillConfig", 601006)                                                \
-    X(getBuffConfig, "BuffConfig", 2600911)                                                 \
-    X(getEquipDataById, "EquipConfig", Value())                                             \
-    X(getOutfitDataById, "OutfitConfig", Value())                                           \
-    X(getChipDataById, "ChipConfig", Value())                                               \
-    X(getFruitMaterialDataById, "FruitMaterialConfig", Value())                             \
-    X(getCindervaleProfitDataById, "CindervaleProfitConfig", Value())                       \
-    X(getCindervalePassDataById, "CindervalePassConfig", Value())                           \
-    X(getInfluencePassDataById, "InfluencePassConfig", Value())                             \
-    X(getInfluenceChapterDataById, "InfluenceChapterConfig", Value())                       \
-    X(getGotoDataById, "GotoConfig", Value())                                               \
-    X(getSlayerDataById, "ClickMonsterConfig", Value())                                     \
-    X(getGameConfigDataById, "GameConfig", Value())                                         \
-    X(getEffectData, "Effect", Value())                                                     \
-    X(getTypeDataById, "TypeConfig", Value())                                               \
-    X(getWordDataById, "Word", Value())                                                     \
-    X(getAchievementDataById, "AchievementConfig", Value())                                 \
-    X(getTaskDataById, "TaskConfig", Value())                                               \
-    X(getPassData, "PassConfig", Value())                                                   \
-    X(getDuplicateConfigById, "DuplicateConfig", Value())                                   \
-    X(GetLevelConfig, "LevelConfig", Value())                                               \
-    X(getTechnologyById, "TechnologyConfig", Value())                                       \
-    X(getTechnologyChestById, "TechnologyChestConfig", Value())                             \
-    X(getTechnologyAttributeById, "TechnologyAttributeConfig", Value())                     \
-    X(getErrorMsgById, "ShowTipsConfig", Value())                                           \
-    X(getAvatarById, "AvatarConfig", Value())                                               \
-    X(getSoundData, "SoundConfig", Value())                                                 \
-    X(getBetConfig, "WagerConfig", Value())                                                 \
-    X(getLiskeAward, "LikesAwardConfig", Value())                                           \
+#define QORBLE_CACHE_ROWS_BY_ID(X)                                      \
+    X(getMonsterStageDataByID, "MonsterStageConfig", 50051)             \
+    X(getSkillConfig, "SkillConfig", 601006)                            \
+    X(getBuffConfig, "BuffConfig", 2600911)                             \
+    X(getEquipDataById, "EquipConfig", Value())                         \
+    X(getOutfitDataById, "OutfitConfig", Value())                       \
+    X(getChipDataById, "ChipConfig", Value())                           \
+    X(getFruitMaterialDataById, "FruitMaterialConfig", Value())         \
+    X(getCindervaleProfitDataById, "CindervaleProfitConfig", Value())   \
+    X(getCindervalePassDataById, "CindervalePassConfig", Value())       \
+    X(getInfluencePassDataById, "InfluencePassConfig", Value())         \
+    X(getInfluenceChapterDataById, "InfluenceChapterConfig", Value())   \
+    X(getGotoDataById, "GotoConfig", Value())                           \
+    X(getSlayerDataById, "ClickMonsterConfig", Value())                 \
+    X(getGameConfigDataById, "GameConfig", Value())                     \
+    X(getEffectData, "Effect", Value())                                 \
+    X(getTypeDataById, "TypeConfig", Value())                           \
+    X(getWordDataById, "Word", Value())                                 \
+    X(getAchievementDataById, "AchievementConfig", Value())             \
+    X(getTaskDataById, "TaskConfig", Value())                           \
+    X(getPassData, "PassConfig", Value())                               \
+    X(getDuplicateConfigById, "DuplicateConfig", Value())               \
+    X(GetLevelConfig, "LevelConfig", Value())                           \
+    X(getTechnologyById, "TechnologyConfig", Value())                   \
+    X(getTechnologyChestById, "TechnologyChestConfig", Value())         \
+    X(getTechnologyAttributeById, "TechnologyAttributeConfig", Value()) \
+    X(getErrorMsgById, "ShowTipsConfig", Value())                       \
+    X(getAvatarById, "AvatarConfig", Value())                           \
+    X(getSoundData, "SoundConfig", Value())                             \
+    X(getBetConfig, "WagerConfig", Value())                             \
+    X(getLiskeAward, "LikesAwardConfig", Value())                       \
     X(getAbyssCourage, "AbyssCourageConfig", Value())
 
 #define QORBLE_DECLARE_WHOLE_TABLE(name, table) Value name();

@@ -15,7 +15,8 @@ using platform::TablePtr;
 
 namespace {
 
-constexpr std::string_view kKeyedIndexGuard = "error:analysisDataWithKeys can't access to AbyssChapterConfig:";
+constexpr std::string_view kKeyedIndexGuard =
+    "error:analysisDataWithKeys can't access to AbyssChapterConfig:";
 constexpr double kFixedGoods = 2001;  // item-use kind: gives fixed goods
 
 Value guardedTable() {
@@ -83,16 +84,21 @@ Value textList(const std::vector<std::string>& pieces) {
 Value getTableByConfigStr(const Value& text) {
     if (!text.isText() && !text.isNumber()) return Value();
     Value entries = Value::table();
-    for (const auto& entry : split(text.toText(), ';')) entries.asTable()->push(textList(split(entry, '&')));
+    for (const auto& entry : split(text.toText(), ';'))
+        entries.asTable()->push(textList(split(entry, '&')));
     return entries;
 }
 
 double getRoleItemCount(const Value& type, const Value& baseId) {
     switch (static_cast<int>(type.toNumber().value_or(0))) {
-        case 1: return state().moneyByBaseId ? state().moneyByBaseId(baseId) : 0;
-        case 2: return getItemCountByBaseId(baseId);
-        case 7: return getFruitMaterialCountByBaseId(baseId);
-        default: return 0;
+        case 1:
+            return state().moneyByBaseId ? state().moneyByBaseId(baseId) : 0;
+        case 2:
+            return getItemCountByBaseId(baseId);
+        case 7:
+            return getFruitMaterialCountByBaseId(baseId);
+        default:
+            return 0;
     }
 }
 
@@ -111,8 +117,8 @@ Value getItemByUseAwardBaseId(const Value& currencyId) {
             row.set("attributeValue", amount ? Value(*amount) : Value());
         }
         Value parts = row.get("attributeArr");
-        if (parts.length() == 3 && parts.get(1).textView() == "1" && parts.get(2).textView() == *currency &&
-            row.get("attributeValue").isNumber() &&
+        if (parts.length() == 3 && parts.get(1).textView() == "1" &&
+            parts.get(2).textView() == *currency && row.get("attributeValue").isNumber() &&
             std::find(offers.begin(), offers.end(), row) == offers.end()) {
             offers.push_back(row);
         }
@@ -137,6 +143,8 @@ double getFruitMaterialCountByBaseId(const Value& baseConfigId) {
     return countOfFirst(state().roleFruitMaterial, "baseConfigId", baseConfigId);
 }
 
-void setMoneySource(std::function<double(const Value&)> source) { state().moneyByBaseId = std::move(source); }
+void setMoneySource(std::function<double(const Value&)> source) {
+    state().moneyByBaseId = std::move(source);
+}
 
 }  // namespace qorble::Cache

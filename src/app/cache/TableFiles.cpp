@@ -20,9 +20,13 @@ std::optional<std::string> TableFiles::fullPathFor(std::string_view relative) co
     return std::nullopt;
 }
 
-std::vector<std::string> EngineTableFiles::searchPaths() const { return platform::FileUtils::shared().searchPaths(); }
+std::vector<std::string> EngineTableFiles::searchPaths() const {
+    return platform::FileUtils::shared().searchPaths();
+}
 
-std::string EngineTableFiles::writablePath() const { return platform::FileUtils::shared().writablePath(); }
+std::string EngineTableFiles::writablePath() const {
+    return platform::FileUtils::shared().writablePath();
+}
 
 bool EngineTableFiles::isFile(const std::string& path) const {
     std::error_code error;
@@ -49,10 +53,12 @@ TableSources::TableSources()
     : files(std::make_shared<EngineTableFiles>()),
       readZip([](const std::string& path, const std::string& password) -> std::string {
           platform::Host* host = platform::Host::find();
-          return host ? host->assetsUpdate().GetDataFromZip(path, password) : "-no host to read zipped copies";
+          return host ? host->assetsUpdate().GetDataFromZip(path, password)
+                      : "-no host to read zipped copies";
       }) {
     auto target = platform::Device::targetPlatform();
-    desktopLayout = target == platform::TargetPlatform::Windows || target == platform::TargetPlatform::Linux;
+    desktopLayout =
+        target == platform::TargetPlatform::Windows || target == platform::TargetPlatform::Linux;
 }
 
 TableSources& tableSources() { return Runtime::current().slot<TableSources>(); }

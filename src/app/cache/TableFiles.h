@@ -20,7 +20,7 @@ inline constexpr std::string_view kPlainModuleExtension = ".lua";
 inline constexpr std::string_view kCompiledModuleExtension = ".luac";
 
 class TableFiles {
-public:
+  public:
     virtual ~TableFiles() = default;
 
     // Folders searched in order, each ending with "/".
@@ -40,7 +40,7 @@ public:
 
 // The engine's file utilities (platform::FileUtils::shared()).
 class EngineTableFiles : public TableFiles {
-public:
+  public:
     std::vector<std::string> searchPaths() const override;
     std::string writablePath() const override;
     bool isFile(const std::string& path) const override;
@@ -52,7 +52,8 @@ public:
 
 // The host's reader of zipped copies (`AssetsUpdate::GetDataFromZip`): the text held in the
 // zip at that relative path, or an error text starting with "-".
-using ZipTextReader = std::function<std::string(const std::string& path, const std::string& password)>;
+using ZipTextReader =
+    std::function<std::string(const std::string& path, const std::string& password)>;
 
 // The settings and seams of the configuration tables, one set per runtime. By default: the
 // engine's files, the host's zip reader, and the layout of the platform the client believes

@@ -48,7 +48,9 @@ std::optional<Value> readModuleText(std::string_view text, std::string_view file
 
 }  // namespace
 
-std::string tableModuleName(std::string_view tableName) { return "basedata." + std::string(tableName); }
+std::string tableModuleName(std::string_view tableName) {
+    return "basedata." + std::string(tableName);
+}
 
 std::optional<Value> readModuleFile(std::string_view moduleName) {
     auto path = findModuleFile(moduleName);
@@ -67,7 +69,9 @@ std::optional<Value> loadModule(std::string_view moduleName) {
     return table;
 }
 
-std::string zippedCopyPath(std::string_view tableName) { return "basedata/" + std::string(tableName) + ".luad"; }
+std::string zippedCopyPath(std::string_view tableName) {
+    return "basedata/" + std::string(tableName) + ".luad";
+}
 
 bool hasZippedCopy(std::string_view tableName) {
     const TableSources& sources = tableSources();
@@ -83,7 +87,8 @@ bool loadZippedCopy(std::string_view tableName) {
         return false;
     }
     gprint("开始加载zip基础数据 tablename=\t" + std::string(tableName) + "\t,path=\t" + *fullPath);
-    std::string text = sources.readZip ? sources.readZip(relative, sources.zipPassword) : "-no zip reader";
+    std::string text =
+        sources.readZip ? sources.readZip(relative, sources.zipPassword) : "-no zip reader";
     if (!text.empty() && text.front() == '-') {
         gprint("加载zip基础数据失败 errormsg=\t" + text);
         return false;
@@ -106,8 +111,10 @@ void loadLocalData() {
             gprint("refused table name in the list:\t" + Value(key.toValue()).toText());
             return;
         }
-        if (auto table = loadModule(tableModuleName(key.text()))) Cache::storeTable(key.text(), std::move(*table));
-        else loadZippedCopy(key.text());
+        if (auto table = loadModule(tableModuleName(key.text())))
+            Cache::storeTable(key.text(), std::move(*table));
+        else
+            loadZippedCopy(key.text());
     });
 }
 

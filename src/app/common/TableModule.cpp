@@ -57,9 +57,11 @@ inline const char* endOfPlainText(const char* p, const char* end, char quote) {
     const __m128i returns = _mm_set1_epi8('\r');
     while (end - p >= 16) {
         __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quotes), _mm_cmpeq_epi8(chunk, backslashes)),
-                                    _mm_or_si128(_mm_cmpeq_epi8(chunk, feeds), _mm_cmpeq_epi8(chunk, returns)));
-        if (int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, quotes), _mm_cmpeq_epi8(chunk, backslashes)),
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, feeds), _mm_cmpeq_epi8(chunk, returns)));
+        if (int mask = _mm_movemask_epi8(hits))
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
         p += 16;
     }
 #endif
@@ -68,7 +70,7 @@ inline const char* endOfPlainText(const char* p, const char* end, char quote) {
 }
 
 class Reader {
-public:
+  public:
     Reader(std::string_view text, std::string_view file)
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), file_(file) {}
 
@@ -91,9 +93,10 @@ public:
         return module;
     }
 
-private:
+  private:
     [[noreturn]] void fail(std::string_view reason) const { failAt(p_, reason); }
-    [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* at, std::string_view reason) const {
+    [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* at,
+                                                       std::string_view reason) const {
         std::size_t line = 1 + static_cast<std::size_t>(std::count(begin_, at, '\n'));
         std::string message(file_);
         message += " line ";
@@ -157,7 +160,8 @@ private:
         const char quote = *p_;
         const char* start = ++p_;
         p_ = endOfPlainText(p_, end_, quote);
-        if (p_ != end_ && *p_ == quote) return std::string_view(start, static_cast<std::size_t>(p_++ - start));
+        if (p_ != end_ && *p_ == quote)
+            return std::string_view(start, static_cast<std::size_t>(p_++ - start));
         scratch_.assign(start, p_);
         while (true) {
             if (p_ == end_ || *p_ == '\n' || *p_ == '\r') failAt(start - 1, "unfinished text");
@@ -175,10 +179,20 @@ private:
             if (p_ == end_) failAt(start - 1, "unfinished text");
             c = *p_++;
             switch (c) {
-                case 'n': scratch_.push_back('\n'); break;
-                case 't': scratch_.push_back('\t'); break;
-                case 'r': scratch_.push_back('\r'); break;
-                case '"': case '\'': case '\\': scratch_.push_back(c); break;
+                case 'n':
+                    scratch_.push_back('\n');
+                    break;
+                case 't':
+                    scratch_.push_back('\t');
+                    break;
+                case 'r':
+                    scratch_.push_back('\r');
+                    break;
+                case '"':
+                case '\'':
+                case '\\':
+                    scratch_.push_back(c);
+                    break;
                 case '\n':
                     scratch_.push_back('\n');
                     if (p_ != end_ && *p_ == '\r') ++p_;
@@ -190,7 +204,8 @@ private:
                 default: {
                     if (!isDigit(c)) failAt(escape, "invalid escape in text");
                     int byte = c - '0';
-                    for (int i = 0; i < 2 && p_ != end_ && isDigit(*p_); ++i) byte = byte * 10 + (*p_++ - '0');
+                    for (int i = 0; i < 2 && p_ != end_ && isDigit(*p_); ++i)
+                        byte = byte * 10 + (*p_++ - '0');
                     if (byte > 255) failAt(escape, "decimal escape above 255");
                     scratch_.push_back(static_cast<char>(byte));
                 }
@@ -245,7 +260,8 @@ private:
         if (*p == '-' || *p == '+') negative = *p++ == '-';
         const char* digits = p;
         std::uint64_t whole = 0;
-        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+        for (unsigned digit;
+             p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
             whole = whole * 10 + digit;
         }
         const std::size_t intDigits = static_cast<std::size_t>(p - digits);
@@ -273,7 +289,8 @@ private:
             value = static_cast<double>(whole);
         } else if (!fastReal(digits, p, value)) {
             auto [stop, error] = std::from_chars(digits, p, value);
-            if (error != std::errc() || stop != p || !std::isfinite(value)) failAt(start, "number out of range");
+            if (error != std::errc() || stop != p || !std::isfinite(value))
+                failAt(start, "number out of range");
         }
         return negative ? -value : value;
     }
@@ -308,7 +325,8 @@ private:
         // A key holding a quote, a backslash or a line break stands escaped in the text. The
         // keys that this read has interned stay where they are until it ends, so a key found
         // plain once is remembered by the address of its text.
-        const char*& known = plainKeys_[(reinterpret_cast<std::uintptr_t>(expected.data()) >> 4) % plainKeys_.size()];
+        const char*& known = plainKeys_[(reinterpret_cast<std::uintptr_t>(expected.data()) >> 4) %
+                                        plainKeys_.size()];
         if (known != expected.data()) {
             unsigned special = 0;
             for (char c : expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
@@ -328,7 +346,8 @@ private:
         if (!outer && builders_.size() < static_cast<std::size_t>(depth_)) {
             builders_.resize(static_cast<std::size_t>(depth_));
         }
-        platform::RecordBuilder* builder = outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
+        platform::RecordBuilder* builder =
+            outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
         while (true) {
             skipBlanks();
             if (p_ == end_) failAt(open, "unclosed '{'");
@@ -340,17 +359,21 @@ private:
                 ++p_;
                 skipBlanks();
                 if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
-                std::optional<std::string_view> expected = builder ? builder->expectedKey() : std::nullopt;
+                std::optional<std::string_view> expected =
+                    builder ? builder->expectedKey() : std::nullopt;
                 if (expected && atExpectedKey(*expected)) {
                     expectKeyEnd();
                     builder->addExpected(readValue());
                 } else {
                     std::string_view key = readText();
-                    std::string escaped;  // rare: a key with escapes, which the value may not overwrite
+                    std::string
+                        escaped;  // rare: a key with escapes, which the value may not overwrite
                     if (key.data() == scratch_.data()) key = escaped = scratch_;
                     expectKeyEnd();
-                    if (outer) outer->set(Key(std::string(key)), readValue());
-                    else builder->add(key, readValue());
+                    if (outer)
+                        outer->set(Key(std::string(key)), readValue());
+                    else
+                        builder->add(key, readValue());
                 }
             } else if (outer) {
                 outer->push(readValue());
@@ -422,12 +445,14 @@ private:
 };
 
 class Writer {
-public:
+  public:
     explicit Writer(std::string& out) : out_(out) {}
 
     void writeBlock(const Table& table, int depth) {
-        if (depth > kMaxTableModuleDepth) throw TableModuleError("tables nested too deeply to write");
-        if (!open_.insert(&table).second) throw TableModuleError("a table that contains itself cannot be written");
+        if (depth > kMaxTableModuleDepth)
+            throw TableModuleError("tables nested too deeply to write");
+        if (!open_.insert(&table).second)
+            throw TableModuleError("a table that contains itself cannot be written");
         out_ += '{';
         const std::size_t length = table.length();
         table.forEach([&](const Key& key, const Value& value) {
@@ -451,38 +476,55 @@ public:
         open_.erase(&table);
     }
 
-private:
+  private:
     static bool writable(const Value& value) {
         switch (value.kind()) {
-            case Kind::Boolean: case Kind::Number: case Kind::Text: case Kind::Table: return true;
-            default: return false;
+            case Kind::Boolean:
+            case Kind::Number:
+            case Kind::Text:
+            case Kind::Table:
+                return true;
+            default:
+                return false;
         }
     }
 
     static std::string printable(std::string_view text) {
         std::string out;
         for (char c : text) {
-            if (c == '\n') out += "\\n";
-            else if (c == '\r') out += "\\r";
-            else out += c;
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else
+                out += c;
         }
         return out;
     }
 
     void writeValue(const Value& value, int depth) {
         switch (value.kind()) {
-            case Kind::Table: writeBlock(*value.asTable(), depth + 1); return;
-            case Kind::Text: writeText(value.asText()); break;
-            case Kind::Boolean: out_ += value.asBool() ? "true" : "false"; break;
+            case Kind::Table:
+                writeBlock(*value.asTable(), depth + 1);
+                return;
+            case Kind::Text:
+                writeText(value.asText());
+                break;
+            case Kind::Boolean:
+                out_ += value.asBool() ? "true" : "false";
+                break;
             case Kind::Number: {
                 double n = value.asNumber();
-                if (!std::isfinite(n)) throw TableModuleError("the number " + platform::numberToText(n) + " cannot be written");
+                if (!std::isfinite(n))
+                    throw TableModuleError("the number " + platform::numberToText(n) +
+                                           " cannot be written");
                 char buffer[32];
                 int size = std::snprintf(buffer, sizeof buffer, "%.14g", n);
                 out_.append(buffer, static_cast<std::size_t>(size));
                 break;
             }
-            default: return;
+            default:
+                return;
         }
         out_ += ',';
     }
@@ -497,11 +539,21 @@ private:
             out_.append(run, c);
             run = c + 1;
             switch (u) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
                 default: {
                     // Three digits always, so that a digit after the escape is not taken into it.
                     char buffer[8];
@@ -541,7 +593,8 @@ std::optional<TableModule> tryReadTableModule(std::string_view text, std::string
 std::string writeTableModule(const Value& map, std::optional<std::string_view> tableName) {
     if (!map.isTable()) throw TableModuleError("only a table can be written as a table module");
     if (tableName && !isPlainIdentifier(*tableName)) {
-        throw TableModuleError("the table name '" + std::string(*tableName) + "' is not a plain identifier");
+        throw TableModuleError("the table name '" + std::string(*tableName) +
+                               "' is not a plain identifier");
     }
     std::string out;
     out.reserve(256 + map.asTable()->size() * 64);

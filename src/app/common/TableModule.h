@@ -32,7 +32,7 @@ inline constexpr int kMaxTableModuleDepth = 64;
 inline constexpr std::string_view kMissingKeyFormat = "error:can't access to %s:";
 
 class TableModuleError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -19,7 +19,7 @@ struct SyncState {
     Hooks hooks;
     Value table_list_md5;
     std::string table_data_path;
-    Value localList;                // the list file read by the digest reply, nil when it did not load
+    Value localList;  // the list file read by the digest reply, nil when it did not load
     std::set<std::string> wanted;  // the tables asked for
 };
 
@@ -42,11 +42,13 @@ std::string tableFolder() {
 }
 
 std::string fileNameOf(std::string_view tableName) {
-    return std::string(tableName) +
-           std::string(tableSources().desktopLayout ? kPlainModuleExtension : kCompiledModuleExtension);
+    return std::string(tableName) + std::string(tableSources().desktopLayout
+                                                    ? kPlainModuleExtension
+                                                    : kCompiledModuleExtension);
 }
 
-bool writeTable(const std::string& fileName, const Value& map, std::optional<std::string_view> tableName) {
+bool writeTable(const std::string& fileName, const Value& map,
+                std::optional<std::string_view> tableName) {
     std::string text;
     try {
         text = writeTableModule(map, tableName);
@@ -99,8 +101,10 @@ void processTableList(int, int flag, const Value& data) {
     s.table_list_md5 = Value::table();
     if (const auto& digests = data.asTable()) {
         digests->forEach([&](const Key& name, const Value& digest) {
-            if (name.isText() && isPlainIdentifier(name.text())) s.table_list_md5.set(name, digest);
-            else gprint("refused table name:\t" + name.toValue().toText());
+            if (name.isText() && isPlainIdentifier(name.text()))
+                s.table_list_md5.set(name, digest);
+            else
+                gprint("refused table name:\t" + name.toValue().toText());
         });
     }
     s.table_data_path = tableFolder();
@@ -136,8 +140,10 @@ void processTableList(int, int flag, const Value& data) {
         gprint("get some table list");
     }
     gprint("want to get tablenums 获取要更新的基础表,数量: \t" + std::to_string(s.wanted.size()));
-    if (!s.wanted.empty()) getBaseTable(s.wanted);
-    else goToMainSence();
+    if (!s.wanted.empty())
+        getBaseTable(s.wanted);
+    else
+        goToMainSence();
 }
 
 void processTableData(int, int flag, const Value& data) {

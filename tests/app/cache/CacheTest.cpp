@@ -1,7 +1,6 @@
-#include "app/cache/Cache.h"
-
 #include <gtest/gtest.h>
 
+#include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/common/TableModule.h"
 #include "support/TableFixture.h"
@@ -14,7 +13,7 @@ using test::row;
 using test::tableOf;
 
 class CacheTest : public ::testing::Test, public test::TableFixture {
-protected:
+  protected:
     void SetUp() override { Cache::resetBaseData(); }
 
     // Stores a table as if read from its module: with the guard.
@@ -32,8 +31,11 @@ protected:
 
 TEST_F(CacheTest, MissingRowsFallBackToTheFourDefaultRows) {
     store("MonsterConfig", tableOf({row(4003, {{"star", 3}}), row(5005, {{"name", "own name"}})}));
-    store("MonsterStageConfig", tableOf({row(50051, {{"monsterId", 4003}, {"stage", 1}, {"name", "小龙"},
-                                                     {"icon", "card4003.png"}, {"headIcon", "head4003.png"}})}));
+    store("MonsterStageConfig", tableOf({row(50051, {{"monsterId", 4003},
+                                                     {"stage", 1},
+                                                     {"name", "小龙"},
+                                                     {"icon", "card4003.png"},
+                                                     {"headIcon", "head4003.png"}})}));
     store("SkillConfig", tableOf({row(601006)}));
     store("BuffConfig", tableOf({row(2600911)}));
 
@@ -42,38 +44,45 @@ TEST_F(CacheTest, MissingRowsFallBackToTheFourDefaultRows) {
     EXPECT_EQ(monster.get("id"), Value(4003));
     EXPECT_EQ(monster.get("name"), Value("小龙"));
     EXPECT_EQ(monster.get("headIcon"), Value("head4003.png"));
-    EXPECT_EQ(Cache::getMonsterBaseData().path({"4003", "icon"}), Value("card4003.png")) << "stored into the shared row";
+    EXPECT_EQ(Cache::getMonsterBaseData().path({"4003", "icon"}), Value("card4003.png"))
+        << "stored into the shared row";
     EXPECT_EQ(Cache::getMonsterDataById("5005").get("name"), Value("own name"));
     EXPECT_EQ(Cache::getMonsterDataById(5005), Cache::getMonsterDataById("5005"));
 
     EXPECT_EQ(Cache::getSkillConfig(1).get("id"), Value(601006));
     EXPECT_EQ(Cache::getBuffConfig("2").get("id"), Value(2600911));
     EXPECT_EQ(Cache::getMonsterStageDataByID(3).get("id"), Value(50051));
-    EXPECT_TRUE(Cache::getEquipDataById(1).isNil()) << "an absent table prints nothing and gives nothing";
+    EXPECT_TRUE(Cache::getEquipDataById(1).isNil())
+        << "an absent table prints nothing and gives nothing";
 }
 
 TEST_F(CacheTest, DerivedIndexesAreKeyedByIntegersAndBuiltOnce) {
-    store("MonsterStageConfig", tableOf({row(1, {{"monsterId", 5005}, {"stage", 1}}), row(2, {{"monsterId", 5005}, {"stage", 2}})}));
+    store("MonsterStageConfig", tableOf({row(1, {{"monsterId", 5005}, {"stage", 1}}),
+                                         row(2, {{"monsterId", 5005}, {"stage", 2}})}));
     EXPECT_EQ(Cache::getMonsterStageDataBy2Id(5005, 2).get("id"), Value(2));
     EXPECT_TRUE(Cache::getMonsterStageDataBy2Id("5005", 1).isNil());
     EXPECT_TRUE(Cache::getMonsterStageDataBy2Id(5005, 3).isNil());
 
     Cache::storeTable("MonsterStageConfig", tableOf({row(9, {{"monsterId", 5005}, {"stage", 1}})}));
-    EXPECT_EQ(Cache::getMonsterStageDataBy2Id(5005, 1).get("id"), Value(1)) << "the index keeps the earlier rows";
+    EXPECT_EQ(Cache::getMonsterStageDataBy2Id(5005, 1).get("id"), Value(1))
+        << "the index keeps the earlier rows";
 
     store("DuplicateConfig", tableOf({row(11, {{"baseDuplicateId", 3}, {"difficulty", 1}}),
                                       row(12, {{"baseDuplicateId", 3}, {"difficulty", 2}})}));
     EXPECT_EQ(Cache::getDuplicateConfigByBaseId(3).get(2).get("id"), Value(12));
 
-    store("CindervaleProfitConfig", tableOf({row(30, {{"type", 1}}), row(10, {{"type", 1}}), row(20, {{"type", 2}})}));
+    store("CindervaleProfitConfig",
+          tableOf({row(30, {{"type", 1}}), row(10, {{"type", 1}}), row(20, {{"type", 2}})}));
     EXPECT_EQ(ids(Cache::getCindervaleProfitDatasByType(1)), (std::vector<double>{10, 30}));
     EXPECT_TRUE(Cache::getCindervaleProfitDatasByType(5).isNil());
 }
 
 TEST_F(CacheTest, RewardEntriesResolveThroughTypeConfig) {
     store("TypeConfig", tableOf({row(0, {{"linkConfig", ""}}), row(-2, {{"linkConfig", ""}}),
-                                 row(-1, {{"linkConfig", "RandomRuleConfig"}}), row(2, {{"linkConfig", "OutfitConfig"}}),
-                                 row(4, {{"linkConfig", "MonsterConfig"}}), row(6, {{"linkConfig", "FruitConfig"}})}));
+                                 row(-1, {{"linkConfig", "RandomRuleConfig"}}),
+                                 row(2, {{"linkConfig", "OutfitConfig"}}),
+                                 row(4, {{"linkConfig", "MonsterConfig"}}),
+                                 row(6, {{"linkConfig", "FruitConfig"}})}));
     store("OutfitConfig", tableOf({row(1001, {{"name", "体力药水"}})}));
     store("FruitConfig", tableOf({row(1001, {{"name", "果实"}})}));
     store("MonsterConfig", tableOf({row(4003, {{"name", "龙"}})}));
@@ -82,15 +91,19 @@ TEST_F(CacheTest, RewardEntriesResolveThroughTypeConfig) {
     EXPECT_EQ(Cache::getDataByTypeAndId("2", "1001"), Cache::getDataByTypeAndId(2, 1001));
     EXPECT_EQ(Cache::getDataByTypeAndId(2, 1001).get("name"), Value("体力药水"));
     EXPECT_EQ(Cache::getDataByTypeAndId(6, 1001).get("name"), Value("果实"));
-    EXPECT_EQ(Cache::getDataByTypeAndId(4, 1).get("id"), Value(4003)) << "monsters take the default row";
+    EXPECT_EQ(Cache::getDataByTypeAndId(4, 1).get("id"), Value(4003))
+        << "monsters take the default row";
     EXPECT_TRUE(Cache::getDataByTypeAndId(9, 1).isNil());
 }
 
 TEST_F(CacheTest, ChapterIndexStoresFieldsAndKeepsEarlierRows) {
-    store("ChapterConfig", tableOf({row(2007, {{"type", 2}, {"chapterIndex", 7}, {"commonFullStarAwardId", "2&1001&5;1&2&300"},
+    store("ChapterConfig", tableOf({row(2007, {{"type", 2},
+                                               {"chapterIndex", 7},
+                                               {"commonFullStarAwardId", "2&1001&5;1&2&300"},
                                                {"commonStr", "200701;200702;200703"}})}));
     std::vector<std::pair<unsigned, std::string>> logged;
-    Cache::setDebugLog([&](unsigned category, const std::string& text) { logged.emplace_back(category, text); });
+    Cache::setDebugLog(
+        [&](unsigned category, const std::string& text) { logged.emplace_back(category, text); });
     EXPECT_EQ(Cache::getChapterID(2, 7), Value(2007));
     Value award = Cache::getChapterAwardData(2007);
     ASSERT_EQ(award.length(), 2u);
@@ -111,13 +124,20 @@ TEST_F(CacheTest, ChapterIndexStoresFieldsAndKeepsEarlierRows) {
 }
 
 TEST_F(CacheTest, SoundIndexReflectsTheTableAsFirstRead) {
-    store("SoundConfig", tableOf({row(1001, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/login.mp3"}}),
-                                  row(1002, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/later.mp3"}}),
-                                  row(2001, {{"type", 2}, {"window", "LOGIN_VIEW"}, {"button", "btn_start"}, {"path", "click"}})}));
-    EXPECT_EQ(Cache::getMusicDataByViewKey("LOGIN_VIEW").get("path"), Value("sound/later.mp3")) << "the last wins";
+    store("SoundConfig",
+          tableOf({row(1001, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/login.mp3"}}),
+                   row(1002, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/later.mp3"}}),
+                   row(2001, {{"type", 2},
+                              {"window", "LOGIN_VIEW"},
+                              {"button", "btn_start"},
+                              {"path", "click"}})}));
+    EXPECT_EQ(Cache::getMusicDataByViewKey("LOGIN_VIEW").get("path"), Value("sound/later.mp3"))
+        << "the last wins";
     EXPECT_EQ(Cache::getSoundDataByViewKey("LOGIN_VIEW", "btn_start").get("id"), Value(2001));
     EXPECT_TRUE(Cache::getMusicDataByViewKey("MAIN_VIEW").isNil());
-    Cache::storeTable("SoundConfig", tableOf({row(1001, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/new.mp3"}})}));
+    Cache::storeTable(
+        "SoundConfig",
+        tableOf({row(1001, {{"type", 1}, {"window", "LOGIN_VIEW"}, {"path", "sound/new.mp3"}})}));
     EXPECT_EQ(Cache::getMusicDataByViewKey("LOGIN_VIEW").get("path"), Value("sound/later.mp3"));
 }
 
@@ -126,19 +146,23 @@ TEST_F(CacheTest, EndlessTowerLookups) {
     EXPECT_EQ(Cache::getAbyssChapter(3, 18).get("id"), Value(218));
     lines.clear();
     EXPECT_TRUE(Cache::getAbyssChapter(9, 1).isNil());
-    EXPECT_EQ(lines, std::vector<std::string>{"error:analysisDataWithKeys can't access to AbyssChapterConfig:9"});
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "error:analysisDataWithKeys can't access to AbyssChapterConfig:9"});
 
-    store("AbyssRankAwardConfig", tableOf({row(1, {{"difficulty", 2}, {"rank", 10}, {"awardMoney", 500}})}));
+    store("AbyssRankAwardConfig",
+          tableOf({row(1, {{"difficulty", 2}, {"rank", 10}, {"awardMoney", 500}})}));
     EXPECT_EQ(Cache::getAbyssRankAward(2, 10), Value(500));
     EXPECT_EQ(Cache::getAbyssRankAward(2, 11), Value(-1));
 
-    store("AbyssStarConfig", tableOf({row(1, {{"difficulty", 1}, {"chestNeedMoney", "100;200;300"}})}));
+    store("AbyssStarConfig",
+          tableOf({row(1, {{"difficulty", 1}, {"chestNeedMoney", "100;200;300"}})}));
     EXPECT_EQ(Cache::getAbyssStarChestNeedMoney(1, 2), Value("200"));
     EXPECT_TRUE(Cache::getAbyssStarChestNeedMoney(1, 4).isNil());
     EXPECT_TRUE(Cache::getAbyssStarChestNeedMoney(2, 1).isNil());
 
-    store("AbyssStarAwardConfig", tableOf({row(1, {{"difficulty", 1}, {"totalStars", 30}, {"award", "1&2&100"}}),
-                                           row(2, {{"difficulty", 1}, {"totalStars", 10}, {"award", "2&1001&1;1&1&5"}})}));
+    store("AbyssStarAwardConfig",
+          tableOf({row(1, {{"difficulty", 1}, {"totalStars", 30}, {"award", "1&2&100"}}),
+                   row(2, {{"difficulty", 1}, {"totalStars", 10}, {"award", "2&1001&1;1&1&5"}})}));
     Value awards = Cache::getAbyssStarAward(1);
     EXPECT_EQ(ids(awards, "totalStars"), (std::vector<double>{10, 30}));
     EXPECT_EQ(awards.path({1, "awardData", 2, 3}), Value("5"));
@@ -146,10 +170,14 @@ TEST_F(CacheTest, EndlessTowerLookups) {
 
 TEST_F(CacheTest, MasterShopRecordsAndDialogueOrder) {
     store("TypeConfig", tableOf({row(2, {{"linkConfig", "OutfitConfig"}})}));
-    store("OutfitConfig", tableOf({row(1001, {{"name", "徽章箱"}, {"badge", 25}, {"star", 3}, {"icon", "i.png"}})}));
-    store("MasterShopConfig", tableOf({row(22, {{"groupId", 3}, {"order", 6}, {"discount", 9}, {"goods", "2&1001&1"}}),
-                                       row(21, {{"groupId", 3}, {"order", 1}, {"discount", 10}, {"goods", "2&1001&1"}}),
-                                       row(23, {{"groupId", 3}, {"order", 2}, {"discount", 10}, {"goods", "2&9999&1"}})}));
+    store(
+        "OutfitConfig",
+        tableOf({row(1001, {{"name", "徽章箱"}, {"badge", 25}, {"star", 3}, {"icon", "i.png"}})}));
+    store("MasterShopConfig",
+          tableOf(
+              {row(22, {{"groupId", 3}, {"order", 6}, {"discount", 9}, {"goods", "2&1001&1"}}),
+               row(21, {{"groupId", 3}, {"order", 1}, {"discount", 10}, {"goods", "2&1001&1"}}),
+               row(23, {{"groupId", 3}, {"order", 2}, {"discount", 10}, {"goods", "2&9999&1"}})}));
     Value list = Cache::getMasterShopConfig().get(3);
     ASSERT_EQ(list.length(), 2u) << "goods that name no row are left out";
     Value record = list.get(2);
@@ -161,19 +189,23 @@ TEST_F(CacheTest, MasterShopRecordsAndDialogueOrder) {
     EXPECT_EQ(record.get("is_off"), Value(true));
     EXPECT_EQ(record.get("is_buy"), Value(false));
     std::vector<std::string> fields;
-    record.asTable()->forEach([&](const platform::Key& k, const Value&) { fields.push_back(k.text()); });
-    EXPECT_EQ(fields, (std::vector<std::string>{"name", "org_prise", "star", "pos", "is_off", "subtype", "base_id",
-                                                "prise", "is_buy", "icon", "id", "discount"}));
+    record.asTable()->forEach(
+        [&](const platform::Key& k, const Value&) { fields.push_back(k.text()); });
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"name", "org_prise", "star", "pos", "is_off", "subtype",
+                                        "base_id", "prise", "is_buy", "icon", "id", "discount"}));
 
-    store("DialogConfig", tableOf({row(1, {{"dialogId", 7}, {"order", 2}}), row(2, {{"dialogId", 7}, {"order", 1}})}));
+    store("DialogConfig", tableOf({row(1, {{"dialogId", 7}, {"order", 2}}),
+                                   row(2, {{"dialogId", 7}, {"order", 1}})}));
     EXPECT_EQ(ids(Cache::getDialogData(7), "order"), (std::vector<double>{1, 2}));
     EXPECT_TRUE(Cache::getDialogData(8).isNil());
 }
 
 TEST_F(CacheTest, BagTabsAndEffects) {
-    store("TypeConfig", tableOf({row(2, {{"showOrder", 1}}), row(7, {{"showOrder", 5}}), row(4, {{"showOrder", 3}}),
-                                 row(1, {{"showOrder", 0}}), row(9)}));
-    EXPECT_EQ(ids(Cache::getBagShowTypeList()), (std::vector<double>{9, 2, 4, 7})) << "an absent order counts as 0";
+    store("TypeConfig", tableOf({row(2, {{"showOrder", 1}}), row(7, {{"showOrder", 5}}),
+                                 row(4, {{"showOrder", 3}}), row(1, {{"showOrder", 0}}), row(9)}));
+    EXPECT_EQ(ids(Cache::getBagShowTypeList()), (std::vector<double>{9, 2, 4, 7}))
+        << "an absent order counts as 0";
     EXPECT_NE(Cache::getBagShowTypeList(), Cache::getBagShowTypeList()) << "a new list each call";
 
     store("Effect", tableOf({row(5, {{"path", "effect/hit.json"}, {"projectName", "hit"}})}));
@@ -202,7 +234,8 @@ TEST_F(CacheTest, KeyedIndexSplitterAndOwnedCounts) {
 
     store("AbyssChapterConfig", tableOf({row(1, {{"difficulty", 1}, {"pass", 1}})}));
     Value first = Cache::analysisDataWithKeys("AbyssChapterConfig", {"difficulty", "pass"});
-    EXPECT_EQ(Cache::analysisDataWithKeys("AbyssChapterConfig", {"id"}), first) << "one index per table";
+    EXPECT_EQ(Cache::analysisDataWithKeys("AbyssChapterConfig", {"id"}), first)
+        << "one index per table";
     EXPECT_TRUE(Cache::analysisDataWithKeys("Absent", {"id"}).asTable()->empty());
 }
 

@@ -16,7 +16,7 @@ using platform::Value;
 
 // The tables shipped under assets/src/basedata, loaded as start-up loads them.
 class ShippedTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
         auto& files = platform::FileUtils::shared();
@@ -39,7 +39,9 @@ TEST_F(ShippedTables, EveryListedTableLoadsWithItsGuard) {
         EXPECT_TRUE(Cache::isGuarded(table)) << name.text();
         std::string_view hex = digest.textView();
         EXPECT_EQ(hex.size(), 32u) << name.text();
-        for (char c : hex) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << name.text();
+        for (char c : hex)
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'))
+                << name.text();
     });
 }
 

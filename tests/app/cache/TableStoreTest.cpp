@@ -1,8 +1,7 @@
-#include "app/cache/TableStore.h"
-
 #include <gtest/gtest.h>
 
 #include "app/cache/Cache.h"
+#include "app/cache/TableStore.h"
 #include "app/common/TableModule.h"
 #include "support/TableFixture.h"
 
@@ -32,21 +31,25 @@ TEST_F(TableStoreTest, LoadsEveryListedTableWithItsGuard) {
 
 TEST_F(TableStoreTest, WrittenCopiesWinAndModulesLoadOncePerRun) {
     shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
-    writeFile(writable() + "src/basedata/Word.luac", writeTableModule(tableOf({row(1, {{"v", "written"}})}), "Word"));
+    writeFile(writable() + "src/basedata/Word.luac",
+              writeTableModule(tableOf({row(1, {{"v", "written"}})}), "Word"));
     shipList({{"Word", "A"}});
     loadLocalData();
     Value first = Cache::__getBaseData__("Word");
     EXPECT_EQ(first.path({"1", "v"}), Value("written"));
 
-    writeFile(writable() + "src/basedata/Word.luac", writeTableModule(tableOf({row(1, {{"v", "later"}})}), "Word"));
+    writeFile(writable() + "src/basedata/Word.luac",
+              writeTableModule(tableOf({row(1, {{"v", "later"}})}), "Word"));
     loadLocalData();
-    EXPECT_EQ(Cache::__getBaseData__("Word"), first) << "a module loaded before yields the same table";
+    EXPECT_EQ(Cache::__getBaseData__("Word"), first)
+        << "a module loaded before yields the same table";
 }
 
 TEST_F(TableStoreTest, AFailedLoadLeavesNothingBehind) {
     writeFile(shippedSrc() + "basedata/Word.lua", "local t={ broken");
     EXPECT_FALSE(loadModule("basedata.Word").has_value());
-    EXPECT_EQ(lines.back().rfind(shippedSrc() + "basedata/Word.lua line 1:", 0), 0u) << lines.back();
+    EXPECT_EQ(lines.back().rfind(shippedSrc() + "basedata/Word.lua line 1:", 0), 0u)
+        << lines.back();
     shipTable("Word", tableOf({row(1)}));
     EXPECT_TRUE(loadModule("basedata.Word").has_value()) << "a later attempt reads the file again";
 }
@@ -60,12 +63,14 @@ TEST_F(TableStoreTest, TablesThatDoNotLoadComeFromTheirZippedCopies) {
     loadLocalData();
 
     EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("id"), Value(4003));
-    EXPECT_TRUE(Cache::isGuarded(Cache::__getBaseData__("MonsterConfig"))) << "the copy carries the trailer";
+    EXPECT_TRUE(Cache::isGuarded(Cache::__getBaseData__("MonsterConfig")))
+        << "the copy carries the trailer";
     EXPECT_TRUE(printed("开始加载zip基础数据 tablename=\tMonsterConfig\t,path=\t" + shippedSrc() +
                         "basedata/MonsterConfig.luad"));
     EXPECT_TRUE(Cache::__getBaseData__("SkillConfig").isNil());
     EXPECT_TRUE(printed("加载zip基础数据失败 errormsg=\t-3 wrong password"));
-    EXPECT_TRUE(Cache::__getBaseData__("BuffConfig").isNil()) << "a copy that does not parse leaves it absent";
+    EXPECT_TRUE(Cache::__getBaseData__("BuffConfig").isNil())
+        << "a copy that does not parse leaves it absent";
     EXPECT_TRUE(Cache::__getBaseData__("Word").isNil());
     EXPECT_TRUE(printed("zip基础数据不存在 tablename=\tWord"));
 }

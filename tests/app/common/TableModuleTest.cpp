@@ -1,9 +1,9 @@
-#include "app/common/TableModule.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "app/common/TableModule.h"
 
 namespace qorble {
 namespace {
@@ -11,11 +11,13 @@ namespace {
 using platform::Value;
 
 const std::string kTrailer =
-    "\nsetmetatable(t, {__index = function(_, key) print(string.format(\"error:can't access to %s:\", "
+    "\nsetmetatable(t, {__index = function(_, key) print(string.format(\"error:can't access to "
+    "%s:\", "
     "\"MonsterConfig\") .. tostring(key)) end})";
 
 TEST(TableModuleWriter, WritesTheFormLetterForLetter) {
-    EXPECT_EQ(writeTableModule(Value::table(), "MonsterConfig"), "local t={\n\t};" + kTrailer + "\nreturn t");
+    EXPECT_EQ(writeTableModule(Value::table(), "MonsterConfig"),
+              "local t={\n\t};" + kTrailer + "\nreturn t");
 
     Value table = Value::table();
     table.set("4003", Value::record({{"id", 4003}, {"name", "火龙"}, {"ratio", 0.4f}}));
@@ -49,7 +51,10 @@ TEST(TableModuleWriter, NumbersAndTextsReadBackUnchanged) {
         {Value(false), "false"},
         {Value("say \"hi\"\\ now\nnext"), "\"say \\\"hi\\\"\\\\ now\\\nnext\""},
         {Value("中文 text"), "\"中文 text\""},
-        {Value(std::string("a\rb\tc\x01" "9\x7f", 8)), "\"a\\rb\\tc\\0019\\127\""},
+        {Value(std::string("a\rb\tc\x01"
+                           "9\x7f",
+                           8)),
+         "\"a\\rb\\tc\\0019\\127\""},
         {Value(""), "\"\""},
     };
     for (const auto& c : cases) {
@@ -58,16 +63,22 @@ TEST(TableModuleWriter, NumbersAndTextsReadBackUnchanged) {
         Value back = readTableModule(text, "basedata.list").table["v"];
         ASSERT_EQ(back.kind(), c.value.kind()) << text;
         // Reals keep 14 significant digits: what reads back writes the same text again.
-        if (back.isNumber()) EXPECT_EQ(back.toText(), c.written);
-        else EXPECT_EQ(back, c.value) << text;
+        if (back.isNumber())
+            EXPECT_EQ(back.toText(), c.written);
+        else
+            EXPECT_EQ(back, c.value) << text;
     }
 }
 
 TEST(TableModuleWriter, RoundTripKeepsStructureKindsAndGuard) {
     Value table = Value::table();
-    table.set("-1", Value::record({{"id", -1}, {"list", Value::list({1, "1", Value::list({true})})}}));
-    table.set("5005", Value::record({{"id", 5005}, {"nested", Value::record({{"deep", Value::record({{"x", 0.5}})}})}}));
-    TableModule module = readTableModule(writeTableModule(table, "MonsterConfig"), "basedata.MonsterConfig");
+    table.set("-1",
+              Value::record({{"id", -1}, {"list", Value::list({1, "1", Value::list({true})})}}));
+    table.set("5005",
+              Value::record({{"id", 5005},
+                             {"nested", Value::record({{"deep", Value::record({{"x", 0.5}})}})}}));
+    TableModule module =
+        readTableModule(writeTableModule(table, "MonsterConfig"), "basedata.MonsterConfig");
     ASSERT_EQ(module.guardName, std::optional<std::string>("MonsterConfig"));
     Value row = module.table["-1"];
     EXPECT_EQ(row["id"], Value(-1));
@@ -77,7 +88,8 @@ TEST(TableModuleWriter, RoundTripKeepsStructureKindsAndGuard) {
     EXPECT_EQ(row["list"][2], Value("1"));
     EXPECT_EQ(row.path({"list", 3, 1}), Value(true));
     EXPECT_EQ(module.table.path({"5005", "nested", "deep", "x"}), Value(0.5));
-    EXPECT_EQ(writeTableModule(module.table, "MonsterConfig"), writeTableModule(table, "MonsterConfig"));
+    EXPECT_EQ(writeTableModule(module.table, "MonsterConfig"),
+              writeTableModule(table, "MonsterConfig"));
 }
 
 TEST(TableModuleWriter, RefusesWhatWouldNotReadBack) {
@@ -102,14 +114,17 @@ TEST(TableModuleWriter, RefusesWhatWouldNotReadBack) {
         {"cycle", cyclic},
         {"too deep", deep},
     };
-    for (const auto& [what, value] : cases) EXPECT_THROW(writeTableModule(value, "T"), TableModuleError) << what;
+    for (const auto& [what, value] : cases)
+        EXPECT_THROW(writeTableModule(value, "T"), TableModuleError) << what;
     EXPECT_THROW(writeTableModule(Value::table(), "../evil"), TableModuleError);
     EXPECT_THROW(writeTableModule(Value(3)), TableModuleError);
     cyclic.set("self", Value());
 }
 
 TEST(TableModuleWriter, LeavesOutObjectsAndFunctions) {
-    Value row = Value::record({{"id", 1}, {"f", Value(platform::Function([](const platform::Args&) { return Value(); }))}});
+    Value row = Value::record(
+        {{"id", 1},
+         {"f", Value(platform::Function([](const platform::Args&) { return Value(); }))}});
     Value back = readTableModule(writeTableModule(row), "x").table;
     EXPECT_EQ(back["id"], Value(1));
     EXPECT_TRUE(back["f"].isNil());
@@ -126,7 +141,8 @@ TEST(TableModuleReader, AcceptsTheFormWithAnyBlanksAndEscapes) {
     EXPECT_EQ(t["a"], Value(1));
     EXPECT_EQ(t["b"], Value(-25));
     EXPECT_EQ(t["c"][2], Value("y"));
-    EXPECT_EQ(t["d"], Value("AB" "C7\n\t\r'\""));
+    EXPECT_EQ(t["d"], Value("AB"
+                            "C7\n\t\r'\""));
     EXPECT_EQ(t["e"], Value(0.5));
     EXPECT_EQ(t["f"], Value(7));
     EXPECT_EQ(t["g"], Value(false));
@@ -134,7 +150,8 @@ TEST(TableModuleReader, AcceptsTheFormWithAnyBlanksAndEscapes) {
 
     // Trailer tokens may be spaced differently.
     TableModule guarded = readTableModule(
-        "local t={}\nsetmetatable( t,{ __index=function( _,key )print( string.format( 'error:can\\'t access to %s:',"
+        "local t={}\nsetmetatable( t,{ __index=function( _,key )print( string.format( "
+        "'error:can\\'t access to %s:',"
         "'Word' )..tostring( key ) )end } )\nreturn t",
         "basedata.Word");
     EXPECT_EQ(guarded.guardName, std::optional<std::string>("Word"));
@@ -158,18 +175,20 @@ TEST(TableModuleReader, RejectsAnythingElseNamingFileAndLine) {
         {"local t={\n['a'] = 1\n['b'] = 2}\nreturn t", 3},  // missing separator
         {"local t={\n\n['a'] = os.exit(1)}\nreturn t", 3},  // a call is not a value
         {"local t={['a'] = nil}\nreturn t", 1},
-        {"local t={['a'] = \"open\n\"}\nreturn t", 1},      // raw line break in a text
-        {"local t={['a'] = \"\\q\"}\nreturn t", 1},         // unknown escape
-        {"local t={['a'] = \"\\256\"}\nreturn t", 1},       // decimal escape out of range
+        {"local t={['a'] = \"open\n\"}\nreturn t", 1},  // raw line break in a text
+        {"local t={['a'] = \"\\q\"}\nreturn t", 1},     // unknown escape
+        {"local t={['a'] = \"\\256\"}\nreturn t", 1},   // decimal escape out of range
         {"local t={['a'] = 0x10}\nreturn t", 1},
         {"local t={['a'] = 1e999}\nreturn t", 1},
         {"local t={['a'] = 1.2.3}\nreturn t", 1},
         {"local t={['a'] = -}\nreturn t", 1},
-        {"local t={[1] = 2}\nreturn t", 1},                 // keys are quoted texts
+        {"local t={[1] = 2}\nreturn t", 1},  // keys are quoted texts
         {"local t={a = 2}\nreturn t", 1},
-        {"local t={\n\n['a'] = {\n['b'] = 1,\n", 3},       // unclosed block, at its opening
-        {"local t={}\nsetmetatable(t, {__index = function(_, key) print(string.format(\"%s\", \"W\") .. "
-         "tostring(key)) end})\nreturn t", 2},              // a guard of another format
+        {"local t={\n\n['a'] = {\n['b'] = 1,\n", 3},  // unclosed block, at its opening
+        {"local t={}\nsetmetatable(t, {__index = function(_, key) print(string.format(\"%s\", "
+         "\"W\") .. "
+         "tostring(key)) end})\nreturn t",
+         2},  // a guard of another format
         {"local t={}\nsetmetatable(t, {__index = os.exit})\nreturn t", 2},
         {"local t={} -- comment\nreturn t", 1},
         {"return t", 1},
@@ -177,22 +196,24 @@ TEST(TableModuleReader, RejectsAnythingElseNamingFileAndLine) {
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(tryReadTableModule(c.text, "basedata.Bad", &error).has_value()) << c.text;
-        EXPECT_EQ(error.rfind("basedata.Bad line " + std::to_string(c.line) + ":", 0), 0u) << c.text << " -> " << error;
+        EXPECT_EQ(error.rfind("basedata.Bad line " + std::to_string(c.line) + ":", 0), 0u)
+            << c.text << " -> " << error;
     }
 }
 
 TEST(TableModuleReader, DeepNestingIsRefusedNotOverflowed) {
     std::string deep = "local t=" + std::string(100000, '{');
     EXPECT_THROW(readTableModule(deep, "x"), TableModuleError);
-    std::string fine = "local t=" + std::string(kMaxTableModuleDepth, '{') + std::string(kMaxTableModuleDepth, '}') +
-                       "\nreturn t";
+    std::string fine = "local t=" + std::string(kMaxTableModuleDepth, '{') +
+                       std::string(kMaxTableModuleDepth, '}') + "\nreturn t";
     EXPECT_NO_THROW(readTableModule(fine, "x"));
 }
 
 TEST(TableModuleNames, OnlyPlainIdentifiersBecomeFileNames) {
-    for (const char* good : {"MonsterConfig", "Word", "Effect", "_x1"}) EXPECT_TRUE(isPlainIdentifier(good)) << good;
-    for (const char* bad : {"", "../list", "a/b", "a\\b", "..", "a.b", "it's", "a\"b", "1abc", "名字", "a b",
-                            "a\nb"}) {
+    for (const char* good : {"MonsterConfig", "Word", "Effect", "_x1"})
+        EXPECT_TRUE(isPlainIdentifier(good)) << good;
+    for (const char* bad : {"", "../list", "a/b", "a\\b", "..", "a.b", "it's", "a\"b", "1abc",
+                            "名字", "a b", "a\nb"}) {
         EXPECT_FALSE(isPlainIdentifier(bad)) << bad;
     }
     EXPECT_FALSE(isPlainIdentifier(std::string(65, 'a')));
