@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset fuzz, clang) and runs each for a while, starting from its
+# seed corpus in fuzz/corpus/<name>/ (what it finds is kept under build/fuzz/corpus/).
+# Usage: scripts/fuzz.sh [seconds per target]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name="${target##*/fuzz_}"
+  corpus="build/fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$name" ]; then cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true; fi
+  echo "== fuzz $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 "$corpus"
+done
