@@ -69,6 +69,10 @@ std::optional<Value> loadModule(std::string_view moduleName) {
     return table;
 }
 
+void forgetModule(std::string_view moduleName) {
+    Runtime::current().slot<LoadedModules>().tables.erase(std::string(moduleName));
+}
+
 std::string zippedCopyPath(std::string_view tableName) {
     return "basedata/" + std::string(tableName) + ".luad";
 }

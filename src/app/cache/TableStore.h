@@ -20,6 +20,8 @@ std::string tableModuleName(std::string_view tableName);
 // behind, so a later attempt reads again. A table whose module carries the guard trailer gets
 // the missing-key guard.
 std::optional<platform::Value> loadModule(std::string_view moduleName);
+// Forgets a loaded module, so that the next load reads its file again (its file was rewritten).
+void forgetModule(std::string_view moduleName);
 // Reads a module's file afresh, bypassing (and not filling) the loaded modules.
 std::optional<platform::Value> readModuleFile(std::string_view moduleName);
 

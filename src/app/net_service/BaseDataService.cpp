@@ -61,6 +61,8 @@ bool writeTable(const std::string& fileName, const Value& map,
         gprint(fileName + " not written:\twrite failed");
         return false;
     }
+    // A later load in this run reads what was written, not the module loaded before.
+    forgetModule(tableModuleName(tableName ? *tableName : "list"));
     return true;
 }
 

@@ -220,6 +220,18 @@ TEST_F(BaseDataServiceTest, TheGuardIsGoneAfterASyncAndBackAfterTheNextStart) {
     EXPECT_EQ(lines, std::vector<std::string>{"error:can't access to MonsterConfig:77"});
 }
 
+TEST_F(BaseDataServiceTest, ASecondSyncInOneRunKeepsWhatTheFirstFetched) {
+    shipAndStart();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    BaseDataService::processTableData(
+        11, 1, Value::record({{"MonsterConfig", Value::list({row(4003, {{"name", "new"}})})}}));
+    sent.clear();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name"), Value("new"))
+        << "not the module that start-up loaded";
+}
+
 TEST_F(BaseDataServiceTest, DevicesWriteCompiledModulesUnderTheWritableFolder) {
     tableSources().desktopLayout = false;
     shipAndStart();
