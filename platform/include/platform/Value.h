@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>  // as before the compact layout: includers may rely on these two
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
