@@ -6,11 +6,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
+targets=()
+for source in fuzz/*.cpp; do
+  name="$(basename "$source" .cpp)"
+  targets+=("fuzz_$name")
+done
+[ ${#targets[@]} -eq 0 ] && exit 0
+
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
-  name="${target##*/fuzz_}"
+# Only the fuzz targets: the rest of the tree is built by g++ in the other presets.
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+for target_name in "${targets[@]}"; do
+  target="build/fuzz/fuzz/$target_name"
+  name="${target_name#fuzz_}"
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true; fi
