@@ -1,0 +1,231 @@
+#include "app/order/ClientEvent.h"
+
+#include "app/Config.h"
+#include "app/utils/Misc.h"
+
+namespace qorble {
+
+using platform::Args;
+using platform::Value;
+
+PLATFORM_DEFINE_METHODS(ClientEvent, (GameObject)) {
+    t.add("execute", &ClientEvent::execute);
+    t.add("finish", &ClientEvent::finish);
+    t.add("dead", &ClientEvent::dead);
+    t.add("reset", &ClientEvent::reset);
+    t.add("isActive", &ClientEvent::isActive);
+    t.add("isFinished", &ClientEvent::isFinished);
+    t.add("isDead", &ClientEvent::isDead);
+    t.add("isExecute", &ClientEvent::isExecute);
+    t.add("callbackFinish", &ClientEvent::callbackFinish);
+    t.add("callbackDead", &ClientEvent::callbackDead);
+    t.add("callbackTrigger", &ClientEvent::callbackTrigger);
+    t.add("callbackNextOrder", &ClientEvent::callbackNextOrder);
+}
+
+namespace {
+
+bool isSet(const DataWithCallback& flag) {
+    const Value& data = flag.getData();
+    return data.isNil() || data.truthy();
+}
+
+// The flag callbacks' bound order id (after the flag's value).
+ObjectId boundId(const Args& args) { return args.size() > 1 ? args[1].asInt() : 0; }
+
+std::shared_ptr<ClientEvent> orderOf(const Value& event) {
+    return std::dynamic_pointer_cast<ClientEvent>(functions::getOrderByEvent(event));
+}
+
+}  // namespace
+
+ClientEvent::ClientEvent()
+    : m_Finished(std::make_shared<DataWithCallback>(false)),
+      m_Dead(std::make_shared<DataWithCallback>(false)),
+      m_Execute(std::make_shared<DataWithCallback>(false)) {
+    m_Finished->addCallback(getObjectID(), "callbackFinish");
+    m_Dead->addCallback(getObjectID(), "callbackDead");
+}
+
+bool ClientEvent::orderLogOn() {
+    const LaunchConfig& launch = config();
+    return launch.debug > 0 && launch.fmtPrint && Misc::categoryEnabled(PRINT_ORDER);
+}
+
+void ClientEvent::logStep(std::string_view step) const {
+    if (orderLogOn()) Misc::print(PRINT_ORDER, getPrintTitle() + std::string(step));
+}
+
+std::string ClientEvent::getPrintTitle() const {
+    return ClientObjectID::getPrintTitle() + getEventName() + " ";
+}
+
+void ClientEvent::execute() {
+    if (isRelease()) return;
+    m_Execute->setDataWithChange(true);
+}
+
+void ClientEvent::executeWithReset() {
+    if (isRelease()) return;
+    reset();
+    execute();
+}
+
+bool ClientEvent::isCanExecute() const {
+    if (isRelease()) return false;
+    if (m_Repeat) return true;
+    return !isExecute() && isActive();
+}
+
+bool ClientEvent::checkCanExecute() const {
+    if (isCanExecute()) return true;
+    logStep("execute refused");
+    return false;
+}
+
+void ClientEvent::finish() {
+    if (!isActive()) return;
+    auto keepAlive = weak_from_this().lock();
+    logStep("finish");
+    m_Finished->setDataWithChange(true);
+    if (!m_Repeat) myRelease();
+}
+
+void ClientEvent::dead() {
+    if (!isActive()) return;
+    auto keepAlive = weak_from_this().lock();
+    logStep("dead");
+    m_Dead->setDataWithChange(true);
+    if (isRelease()) return;
+    if (m_Repeat) {
+        clearFlags();  // ready to run again
+    } else {
+        myRelease();
+    }
+}
+
+void ClientEvent::clearFlags() {
+    m_Finished->setDataWithoutCallback(false);
+    m_Dead->setDataWithoutCallback(false);
+    m_Execute->setDataWithoutCallback(false);
+}
+
+void ClientEvent::reset() {
+    if (isRelease()) return;
+    clearFlags();
+}
+
+void ClientEvent::setSender(ObjectId senderID) {
+    if (isRelease()) return;
+    m_SenderID = senderID;
+}
+
+platform::ObjectPtr ClientEvent::getSender() const {
+    return m_SenderID == 0 ? nullptr : functions::getObjectByID(m_SenderID);
+}
+
+void ClientEvent::setRepeat(bool repeat) {
+    if (isRelease()) return;
+    m_Repeat = repeat;
+}
+
+bool ClientEvent::isFinished() const { return isRelease() || isSet(*m_Finished); }
+
+bool ClientEvent::isDead() const { return isRelease() || isSet(*m_Dead); }
+
+bool ClientEvent::isActive() const { return !isFinished() && !isDead(); }
+
+bool ClientEvent::isExecute() const { return !isRelease() && m_Execute->getData().truthy(); }
+
+void ClientEvent::setTriggerOrder(ObjectId orderID, bool perpetual) {
+    if (perpetual) {
+        addFinishedPerpetualCallback(getObjectID(), "callbackTrigger", {orderID});
+    } else {
+        addFinishedCallback(getObjectID(), "callbackTrigger", {orderID});
+    }
+}
+
+void ClientEvent::setTriggerOrderByEvent(const Value& event) {
+    if (auto order = orderOf(event)) setTriggerOrder(order->getObjectID());
+}
+
+void ClientEvent::setNextOrder(ObjectId orderID) {
+    addFinishedPerpetualCallback(getObjectID(), "callbackNextOrder", {orderID});
+}
+
+void ClientEvent::setNextOrderByEvent(const Value& event) {
+    if (auto order = orderOf(event)) setNextOrder(order->getObjectID());
+}
+
+bool ClientEvent::addFinishedCallback(ObjectId targetID, std::string_view funcName, Args args) {
+    return !isRelease() && m_Finished->addCallback(targetID, funcName, std::move(args));
+}
+
+bool ClientEvent::addFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName,
+                                               Args args) {
+    return !isRelease() && m_Finished->addPerpetualCallback(targetID, funcName, std::move(args));
+}
+
+bool ClientEvent::addFinishedCallbackOnece(ObjectId targetID, std::string_view funcName,
+                                           Args args) {
+    return !isRelease() && m_Finished->addCallbackOnce(targetID, funcName, std::move(args));
+}
+
+void ClientEvent::releaseFinishedCallback(ObjectId targetID, std::string_view funcName) {
+    m_Finished->releaseCallback(targetID, funcName);
+}
+
+void ClientEvent::releaseFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName) {
+    m_Finished->releasePerpetualCallback(targetID, funcName);
+}
+
+bool ClientEvent::addDeadCallback(ObjectId targetID, std::string_view funcName, Args args) {
+    return !isRelease() && m_Dead->addCallback(targetID, funcName, std::move(args));
+}
+
+void ClientEvent::releaseDeadCallback(ObjectId targetID, std::string_view funcName) {
+    m_Dead->releaseCallback(targetID, funcName);
+}
+
+void ClientEvent::callbackFinish(const Args& args) {
+    if (!args.empty() && args[0].truthy()) m_Execute->setDataWithoutCallback(false);
+}
+
+void ClientEvent::callbackDead(const Args& args) {
+    if (!args.empty() && args[0].truthy()) m_Execute->setDataWithoutCallback(false);
+}
+
+std::shared_ptr<ClientEvent> ClientEvent::chainedOrder(const Args& args, const char* role) const {
+    if (args.empty() || !args[0].truthy()) return nullptr;
+    auto order = functions::getObjectByIDAs<ClientEvent>(boundId(args));
+    if (order && !order->isRelease()) return order;
+    if (debugEnabled())
+        Misc::print(PRINT_ERROR, getPrintTitle() + role + " order gone id=", boundId(args));
+    return nullptr;
+}
+
+void ClientEvent::callbackTrigger(const Args& args) {
+    if (auto order = chainedOrder(args, "trigger")) order->finish();
+}
+
+void ClientEvent::callbackNextOrder(const Args& args) {
+    if (auto order = chainedOrder(args, "next")) order->execute();
+}
+
+void ClientEvent::myRelease() {
+    if (isRelease()) return;
+    m_Finished->myRelease();
+    m_Dead->myRelease();
+    m_Execute->myRelease();
+    GameObject::myRelease();
+}
+
+namespace functions {
+
+platform::ObjectPtr getOrderByEvent(const Value& event) {
+    if (!event.isTable()) return nullptr;
+    return getObjectByID(event.get("orderID"));
+}
+
+}  // namespace functions
+}  // namespace qorble

@@ -1,0 +1,71 @@
+#include "app/order/Order.h"
+
+#include "app/manager/OrderManager.h"
+
+namespace qorble {
+
+using platform::Value;
+
+PLATFORM_DEFINE_METHODS(Order, (ClientEvent)) {
+    t.add("getEventData", &Order::getEventData);
+    t.add("getEventName", &Order::getEventName);
+}
+
+namespace {
+Value idOrNil(ObjectId id) { return id == 0 ? Value() : Value(id); }
+}  // namespace
+
+std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
+                                     std::string_view orderName, const Value& extraData) {
+    auto order = std::make_shared<Order>(Key{}, receiverID, senderID, orderName, extraData);
+    OrderManager::getInstance().addOrder(order);
+    order->logStep("create");
+    return order;
+}
+
+Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view orderName,
+             const Value& extraData) {
+    platform::TablePtr record =
+        extraData.isTable() ? extraData.asTable()->shallowCopy() : platform::makeTable();
+    record->set("orderID", getObjectID());
+    record->set("order_targetID", idOrNil(receiverID));
+    record->set("order_senderID", idOrNil(senderID));
+    record->set("order_name", Value(orderName));
+    m_EventData = Value(std::move(record));
+    setSender(senderID);
+}
+
+void Order::execute() {
+    if (!checkCanExecute()) return;
+    auto keepAlive = weak_from_this().lock();
+    ClientEvent::execute();
+    logStep("execute");
+    if (auto receiver = std::dynamic_pointer_cast<GameObject>(getTarget())) {
+        receiver->getEvent(m_EventData);
+    } else {
+        logStep("receiver gone");
+        dead();
+    }
+}
+
+platform::ObjectPtr Order::getTarget() const {
+    return functions::getObjectByID(m_EventData.get("order_targetID"));
+}
+
+std::string Order::getEventName() const {
+    const Value name = m_EventData.get("order_name");
+    return name.isNil() ? std::string("none") : name.toText();
+}
+
+void Order::setEventData(Value data) {
+    if (isRelease()) return;
+    m_EventData = std::move(data);
+}
+
+void Order::myRelease() {
+    if (isRelease()) return;
+    m_EventData = Value();
+    ClientEvent::myRelease();
+}
+
+}  // namespace qorble
