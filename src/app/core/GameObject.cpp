@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/Config.h"
-#include "app/common/EventConfig.h"
+#include "app/core/ScratchArgs.h"
+#include "app/manager/OrderManager.h"
 #include "app/order/ClientEvent.h"
+#include "app/order/OrderRecord.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
 #include "platform/ActionInstant.h"
@@ -53,31 +55,52 @@ void unscheduleFrameUpdate(const std::weak_ptr<platform::Scheduler>& where,
     if (auto scheduler = where.lock()) scheduler->unschedule(handle);
 }
 
+namespace keys = order_record;
+
 std::string orderFields(const Value& event) {
-    return " event=" + event.get("orderID").toText() +
-           " order_name=" + event.get("order_name").toText();
+    return " event=" + event.get(keys::orderID()).toText() +
+           " order_name=" + event.get(keys::name()).toText();
 }
 
 void finishOrderOf(const Value& event) {
-    if (!event.isTable() || event.get("orderID").isNil()) {
+    const Value orderID = event.get(keys::orderID());
+    if (orderID.isNil()) {
         if (debugEnabled()) Misc::print(PRINT_ERROR, "event错误 event=", event);
         return;
     }
-    auto object = functions::getObjectByID(event.get("orderID"));
-    if (auto order = std::dynamic_pointer_cast<ClientEvent>(object)) {
-        order->finish();
-    } else if (object && debugEnabled()) {
-        Misc::print(PRINT_ERROR, "order错误 type=", object->className());
+    // Registered orders are found without a cast; others (forgotten, still held) by the object
+    // registry.
+    auto order = OrderManager::getInstance().findOrder(orderID.asInt());
+    if (!order) {
+        auto object = functions::getObjectByID(orderID);
+        order = std::dynamic_pointer_cast<ClientEvent>(object);
+        if (!order) {
+            if (object && debugEnabled())
+                Misc::print(PRINT_ERROR, "order错误 type=", object->className());
+            return;
+        }
     }
+    order->finish();
 }
 
-// The handler's name, built in one buffer: no allocation per record once it is warm. The text
-// is only used for the lookup, before the handler runs, so nested dispatches may reuse it.
+// The handler of an order name. Records of one name often come in a row (a battle's actions),
+// so the last lookup is kept; method tables live as long as the program, and the name is only
+// used for the lookup, before the handler runs, so nested dispatches may reuse the cache.
 const platform::MethodTable::Thunk* findHandler(const platform::MethodTable& table,
                                                 std::string_view orderName) {
-    thread_local std::string name;
-    name.assign("event").append(orderName);
-    return table.find(name);
+    struct Last {
+        const platform::MethodTable* table = nullptr;
+        std::string orderName;
+        std::string handlerName;
+        const platform::MethodTable::Thunk* thunk = nullptr;
+    };
+    thread_local Last last;
+    if (last.table == &table && last.orderName == orderName) return last.thunk;
+    last.handlerName.assign("event").append(orderName);
+    last.table = &table;
+    last.orderName.assign(orderName);
+    last.thunk = table.find(last.handlerName);
+    return last.thunk;
 }
 
 }  // namespace
@@ -156,14 +179,15 @@ void GameObject::walk(std::vector<Value>& queue) {
 void GameObject::getEvent(const Value& event) {
     if (m_LockEvent) {
         if (Misc::willPrint(PRINT_ORDER))
-            Misc::print(PRINT_ORDER, getPrintTitle() + " 抛弃接受事件 event=", event.get("orderID"),
-                        "order_name=", event.get("order_name"));
+            Misc::print(PRINT_ORDER,
+                        getPrintTitle() + " 抛弃接受事件 event=", event.get(keys::orderID()),
+                        "order_name=", event.get(keys::name()));
         return;
     }
     if (Misc::willPrint(PRINT_ORDER))
-        Misc::print(PRINT_ORDER, getPrintTitle() + " 接受事件 event=", event.get("orderID"),
-                    "order_name=", event.get("order_name"));
-    const Value force = event.get(FORCE_EXECUTE);
+        Misc::print(PRINT_ORDER, getPrintTitle() + " 接受事件 event=", event.get(keys::orderID()),
+                    "order_name=", event.get(keys::name()));
+    const Value force = event.get(keys::forceExecute());
     if (force.isBool() && force.asBool()) {
         m_ForceExecuteOrder.push_back(event);
     } else {
@@ -172,7 +196,7 @@ void GameObject::getEvent(const Value& event) {
 }
 
 void GameObject::handleEvents(const Value& event) {
-    const Value name = event.get("order_name");
+    const Value name = event.get(keys::name());
     std::string numberText;
     std::string_view nameText;
     if (name.isText()) {
@@ -195,13 +219,14 @@ void GameObject::handleEvents(const Value& event) {
         finishEvent(event);
         return;
     }
-    const Args args{event};
+    ScratchArgs args;
+    args->push_back(event);
     if (config().debug > 0) {
-        (*handler)(*this, args);
+        (*handler)(*this, *args);
         return;
     }
     try {
-        (*handler)(*this, args);
+        (*handler)(*this, *args);
     } catch (const std::exception& e) {
         Misc::print(PRINT_ERROR,
                     getPrintTitle() + "event" + std::string(nameText) + " failed: " + e.what());
@@ -237,13 +262,13 @@ void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
     std::vector<platform::ActionPtr> steps;
     if (action) steps.push_back(action);
     steps.push_back(platform::CallFunc::create([event] { finishOrderOf(event); }));
-    const Value autoRemove = event.get("autoRemove");
+    const Value autoRemove = event.get(keys::autoRemove());
     if (autoRemove.isBool() && autoRemove.asBool())
         steps.push_back(platform::CallFunc::createWithNode([](const platform::NodePtr& node) {
             if (node && node->hasMethod("destroy")) node->callMethod("destroy");
         }));
     platform::ActionPtr run = platform::Sequence::create(std::move(steps));
-    const Value speed = event.get("speed");
+    const Value speed = event.get(keys::speed());
     if (speed.isNumber()) {
         if (std::isfinite(speed.asNumber()) && speed.asNumber() >= 0) {
             run = platform::Speed::create(run, static_cast<float>(speed.asNumber()));

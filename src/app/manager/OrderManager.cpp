@@ -71,6 +71,11 @@ std::vector<std::shared_ptr<ClientEvent>> OrderManager::getActiveOrders() const 
     return active;
 }
 
+std::shared_ptr<ClientEvent> OrderManager::findOrder(ObjectId orderID) const {
+    auto it = m_Orders.find(orderID);
+    return it == m_Orders.end() ? nullptr : it->second;
+}
+
 std::size_t OrderManager::tempOrderCount(int itype) const {
     auto kind = m_TempOrder.find(itype);
     return kind == m_TempOrder.end() ? 0 : kind->second.size();

@@ -46,6 +46,8 @@ class OrderManager : public GameObject {
     std::size_t orderCount() const { return m_Orders.size(); }
     std::size_t tempOrderCount(int itype) const;
     bool hasOrder(ObjectId orderID) const { return m_Orders.count(orderID) != 0; }
+    // The registered order of that id; null when it is not registered.
+    std::shared_ptr<ClientEvent> findOrder(ObjectId orderID) const;
 
   private:
     using Orders = std::unordered_map<ObjectId, std::shared_ptr<ClientEvent>>;

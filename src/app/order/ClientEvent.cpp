@@ -1,6 +1,7 @@
 #include "app/order/ClientEvent.h"
 
 #include "app/Config.h"
+#include "app/order/OrderRecord.h"
 #include "app/utils/Misc.h"
 
 namespace qorble {
@@ -17,18 +18,13 @@ PLATFORM_DEFINE_METHODS(ClientEvent, (GameObject)) {
     t.add("isFinished", &ClientEvent::isFinished);
     t.add("isDead", &ClientEvent::isDead);
     t.add("isExecute", &ClientEvent::isExecute);
-    t.add("callbackFinish", &ClientEvent::callbackFinish);
-    t.add("callbackDead", &ClientEvent::callbackDead);
     t.add("callbackTrigger", &ClientEvent::callbackTrigger);
     t.add("callbackNextOrder", &ClientEvent::callbackNextOrder);
 }
 
 namespace {
 
-bool isSet(const DataWithCallback& flag) {
-    const Value& data = flag.getData();
-    return data.isNil() || data.truthy();
-}
+using List = OrderFlag::List;
 
 // The flag callbacks' bound order id (after the flag's value).
 ObjectId boundId(const Args& args) { return args.size() > 1 ? args[1].asInt() : 0; }
@@ -38,14 +34,6 @@ std::shared_ptr<ClientEvent> orderOf(const Value& event) {
 }
 
 }  // namespace
-
-ClientEvent::ClientEvent()
-    : m_Finished(std::make_shared<DataWithCallback>(false)),
-      m_Dead(std::make_shared<DataWithCallback>(false)),
-      m_Execute(std::make_shared<DataWithCallback>(false)) {
-    m_Finished->addCallback(getObjectID(), "callbackFinish");
-    m_Dead->addCallback(getObjectID(), "callbackDead");
-}
 
 bool ClientEvent::orderLogOn() {
     const LaunchConfig& launch = config();
@@ -62,7 +50,7 @@ std::string ClientEvent::getPrintTitle() const {
 
 void ClientEvent::execute() {
     if (isRelease()) return;
-    m_Execute->setDataWithChange(true);
+    m_Execute = true;
 }
 
 void ClientEvent::executeWithReset() {
@@ -87,7 +75,8 @@ void ClientEvent::finish() {
     if (!isActive()) return;
     auto keepAlive = weak_from_this().lock();
     logStep("finish");
-    m_Finished->setDataWithChange(true);
+    m_IsFinished = true;
+    m_Finished.fire(true, [this] { m_Execute = false; });
     if (!m_Repeat) myRelease();
 }
 
@@ -95,7 +84,8 @@ void ClientEvent::dead() {
     if (!isActive()) return;
     auto keepAlive = weak_from_this().lock();
     logStep("dead");
-    m_Dead->setDataWithChange(true);
+    m_IsDead = true;
+    m_Dead.fire(true, [this] { m_Execute = false; });
     if (isRelease()) return;
     if (m_Repeat) {
         clearFlags();  // ready to run again
@@ -105,9 +95,9 @@ void ClientEvent::dead() {
 }
 
 void ClientEvent::clearFlags() {
-    m_Finished->setDataWithoutCallback(false);
-    m_Dead->setDataWithoutCallback(false);
-    m_Execute->setDataWithoutCallback(false);
+    m_IsFinished = false;
+    m_IsDead = false;
+    m_Execute = false;
 }
 
 void ClientEvent::reset() {
@@ -129,13 +119,13 @@ void ClientEvent::setRepeat(bool repeat) {
     m_Repeat = repeat;
 }
 
-bool ClientEvent::isFinished() const { return isRelease() || isSet(*m_Finished); }
+bool ClientEvent::isFinished() const { return isRelease() || m_IsFinished; }
 
-bool ClientEvent::isDead() const { return isRelease() || isSet(*m_Dead); }
+bool ClientEvent::isDead() const { return isRelease() || m_IsDead; }
 
-bool ClientEvent::isActive() const { return !isFinished() && !isDead(); }
+bool ClientEvent::isActive() const { return !isRelease() && !m_IsFinished && !m_IsDead; }
 
-bool ClientEvent::isExecute() const { return !isRelease() && m_Execute->getData().truthy(); }
+bool ClientEvent::isExecute() const { return !isRelease() && m_Execute; }
 
 void ClientEvent::setTriggerOrder(ObjectId orderID, bool perpetual) {
     if (perpetual) {
@@ -158,41 +148,33 @@ void ClientEvent::setNextOrderByEvent(const Value& event) {
 }
 
 bool ClientEvent::addFinishedCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && m_Finished->addCallback(targetID, funcName, std::move(args));
+    return !isRelease() && m_Finished.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName,
                                                Args args) {
-    return !isRelease() && m_Finished->addPerpetualCallback(targetID, funcName, std::move(args));
+    return !isRelease() && m_Finished.add(List::Perpetual, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedCallbackOnece(ObjectId targetID, std::string_view funcName,
                                            Args args) {
-    return !isRelease() && m_Finished->addCallbackOnce(targetID, funcName, std::move(args));
+    return !isRelease() && m_Finished.add(List::Once, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseFinishedCallback(ObjectId targetID, std::string_view funcName) {
-    m_Finished->releaseCallback(targetID, funcName);
+    m_Finished.remove(List::Ordinary, targetID, funcName);
 }
 
 void ClientEvent::releaseFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName) {
-    m_Finished->releasePerpetualCallback(targetID, funcName);
+    m_Finished.remove(List::Perpetual, targetID, funcName);
 }
 
 bool ClientEvent::addDeadCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && m_Dead->addCallback(targetID, funcName, std::move(args));
+    return !isRelease() && m_Dead.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseDeadCallback(ObjectId targetID, std::string_view funcName) {
-    m_Dead->releaseCallback(targetID, funcName);
-}
-
-void ClientEvent::callbackFinish(const Args& args) {
-    if (!args.empty() && args[0].truthy()) m_Execute->setDataWithoutCallback(false);
-}
-
-void ClientEvent::callbackDead(const Args& args) {
-    if (!args.empty() && args[0].truthy()) m_Execute->setDataWithoutCallback(false);
+    m_Dead.remove(List::Ordinary, targetID, funcName);
 }
 
 std::shared_ptr<ClientEvent> ClientEvent::chainedOrder(const Args& args, const char* role) const {
@@ -214,9 +196,8 @@ void ClientEvent::callbackNextOrder(const Args& args) {
 
 void ClientEvent::myRelease() {
     if (isRelease()) return;
-    m_Finished->myRelease();
-    m_Dead->myRelease();
-    m_Execute->myRelease();
+    m_Finished.clear();
+    m_Dead.clear();
     GameObject::myRelease();
 }
 
@@ -224,7 +205,7 @@ namespace functions {
 
 platform::ObjectPtr getOrderByEvent(const Value& event) {
     if (!event.isTable()) return nullptr;
-    return getObjectByID(event.get("orderID"));
+    return getObjectByID(event.get(order_record::orderID()));
 }
 
 }  // namespace functions

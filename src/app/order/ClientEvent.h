@@ -3,34 +3,35 @@
 // The common base of every order: a single order (Order), a sequence (SequenceOrder) and a
 // parallel group (SqawnOrder).
 //
-// An order is a game object with three observable flags: finished, dead and executing, all
-// false when it is made. Its life: created (active) -> executing (execute) -> finished (finish)
-// or dead (dead). Finishing runs the finished flag's callbacks inside the call: the once list,
-// then the perpetual list (trigger and next-order chaining), then the ordinary list (the
-// order's own bookkeeping first, then a container's advance); a callback may execute further
-// orders, so one finish can move a whole tree on. A non-repeat order is then released; a repeat
-// order stays and can be executed again.
+// An order is a game object with three flags: finished, dead and executing, all false when it
+// is made; finished and dead carry callback lists (OrderFlag). Its life: created (active) ->
+// executing (execute) -> finished (finish) or dead (dead). Finishing runs the finished flag's
+// callbacks inside the call: the once list, then the perpetual list (trigger and next-order
+// chaining), then the ordinary list (the order's own bookkeeping first, then a container's
+// advance); a callback may execute further orders, so one finish can move a whole tree on. A
+// non-repeat order is then released; a repeat order stays and can be executed again.
 //
 // A released order reports itself finished and dead, not active and not executing, and ignores
 // every change. Its id stays resolvable while anything holds it (the order registry does until
 // its next purge).
 //
 // Callbacks are named by object id and method name; a flag's callback is called with the flag's
-// new value followed by its bound arguments.
+// new value followed by its bound arguments. The order's own bookkeeping (clearing the
+// executing flag) runs first in the ordinary list of each flag.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/core/DataWithCallback.h"
 #include "app/core/GameObject.h"
+#include "app/order/OrderFlag.h"
 
 namespace qorble {
 
 class ClientEvent : public GameObject {
     PLATFORM_METHODS(ClientEvent)
   public:
-    ClientEvent();
+    ClientEvent() = default;
 
     // The base sets the executing flag; subclasses then deliver or start their children.
     virtual void execute();
@@ -82,12 +83,10 @@ class ClientEvent : public GameObject {
     virtual std::string getEventName() const { return "none"; }
     std::string getPrintTitle() const override;
 
-    // Releases the three flags (their callbacks go with them), then the game object.
+    // Drops the flags' callbacks, then the game object's release.
     void myRelease() override;
 
-    // The ends of the flags' callbacks, called by name: (flag value, bound order id).
-    void callbackFinish(const platform::Args& args);
-    void callbackDead(const platform::Args& args);
+    // The ends of the chaining callbacks, called by name: (flag value, bound order id).
     void callbackTrigger(const platform::Args& args);
     void callbackNextOrder(const platform::Args& args);
 
@@ -103,11 +102,14 @@ class ClientEvent : public GameObject {
     std::shared_ptr<ClientEvent> chainedOrder(const platform::Args& args, const char* role) const;
     void clearFlags();
 
-    std::shared_ptr<DataWithCallback> m_Finished;
-    std::shared_ptr<DataWithCallback> m_Dead;
-    std::shared_ptr<DataWithCallback> m_Execute;
-    ObjectId m_SenderID = 0;
+    // The state flags sit together: they are read on every delivery and finish.
+    bool m_IsFinished = false;
+    bool m_IsDead = false;
+    bool m_Execute = false;
     bool m_Repeat = false;
+    ObjectId m_SenderID = 0;
+    OrderFlag m_Finished;
+    OrderFlag m_Dead;
 };
 
 namespace functions {

@@ -1,6 +1,7 @@
 #include "app/order/Order.h"
 
 #include "app/manager/OrderManager.h"
+#include "app/order/OrderRecord.h"
 
 namespace qorble {
 
@@ -13,6 +14,11 @@ PLATFORM_DEFINE_METHODS(Order, (ClientEvent)) {
 
 namespace {
 Value idOrNil(ObjectId id) { return id == 0 ? Value() : Value(id); }
+
+bool isOrderKey(const platform::Key& key) {
+    return key == order_record::orderID() || key == order_record::targetID() ||
+           key == order_record::senderID() || key == order_record::name();
+}
 }  // namespace
 
 std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
@@ -25,12 +31,17 @@ std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
 
 Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view orderName,
              const Value& extraData) {
-    platform::TablePtr record =
-        extraData.isTable() ? extraData.asTable()->shallowCopy() : platform::makeTable();
-    record->set("orderID", getObjectID());
-    record->set("order_targetID", idOrNil(receiverID));
-    record->set("order_senderID", idOrNil(senderID));
-    record->set("order_name", Value(orderName));
+    // The four keys go first, so that the lookups of every delivery find them early; the extra
+    // data's own fields of those names are overwritten, so they are not copied.
+    platform::TablePtr record = platform::makeTable();
+    record->set(order_record::orderID(), getObjectID());
+    record->set(order_record::targetID(), idOrNil(receiverID));
+    record->set(order_record::senderID(), idOrNil(senderID));
+    record->set(order_record::name(), Value(orderName));
+    if (extraData.isTable())
+        extraData.asTable()->forEach([&](const platform::Key& key, const Value& value) {
+            if (!isOrderKey(key)) record->set(key, value);
+        });
     m_EventData = Value(std::move(record));
     setSender(senderID);
 }
@@ -49,11 +60,11 @@ void Order::execute() {
 }
 
 platform::ObjectPtr Order::getTarget() const {
-    return functions::getObjectByID(m_EventData.get("order_targetID"));
+    return functions::getObjectByID(m_EventData.get(order_record::targetID()));
 }
 
 std::string Order::getEventName() const {
-    const Value name = m_EventData.get("order_name");
+    const Value name = m_EventData.get(order_record::name());
     return name.isNil() ? std::string("none") : name.toText();
 }
 

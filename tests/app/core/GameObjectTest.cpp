@@ -42,6 +42,8 @@ struct QueueCase {
     bool paused;
     bool runsWhilePaused;
 };
+void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameObjectQueueTest : public GameObjectTest,
                             public ::testing::WithParamInterface<QueueCase> {};
@@ -130,6 +132,8 @@ struct ArrivalCase {
     bool secondForced;
     int secondFrame;  // the frame in which the record sent by the first handler runs
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameObjectArrivalTest : public GameObjectTest,
                               public ::testing::WithParamInterface<ArrivalCase> {};
@@ -261,6 +265,8 @@ struct ActionCase {
     int frames;  // until the order finishes
     bool destroyed;
 };
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RunWithTargetTest : public GameObjectTest, public ::testing::WithParamInterface<ActionCase> {
   protected:

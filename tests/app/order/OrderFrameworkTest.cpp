@@ -203,6 +203,30 @@ TEST_F(OrderFrameworkTest, ANextOrderRunsWhenItsOrderFinishes) {
     EXPECT_EQ(take(), (Calls{"a.Done(first)", "b.Done(next)", "watch.onA(true,next)"}));
 }
 
+TEST_F(OrderFrameworkTest, FinishCallbacksRunByListAndChangesDuringARunWaitForTheNext) {
+    auto repeat = order(a, "Hold", "r");
+    repeat->setRepeat(true);
+    auto p = probe("p");
+    const ObjectId pid = p->getObjectID();
+    p->onCall("onC", [&](ProbeObject&, const Args& args) {
+        if (args.at(1) == Value("once")) repeat->addFinishedCallbackOnece(pid, "onA", {"late"});
+    });
+    p->onCall("onA", [&](ProbeObject&, const Args&) {
+        repeat->releaseFinishedCallback(pid, "onB");
+        repeat->addFinishedCallback(pid, "onC", {"added"});
+    });
+    EXPECT_TRUE(repeat->addFinishedCallbackOnece(pid, "onC", {"once"}));
+    EXPECT_TRUE(repeat->addFinishedPerpetualCallback(pid, "onB", {"perpetual"}));
+    EXPECT_TRUE(repeat->addFinishedCallback(pid, "onA", {"ordinary"}));
+    EXPECT_TRUE(repeat->addFinishedCallback(pid, "onB", {"ordinary"})) << "another list";
+    EXPECT_FALSE(repeat->addFinishedCallback(pid, "onA", {"again"}));
+    repeat->finish();
+    EXPECT_EQ(take(), (Calls{"p.onC(true,once)", "p.onB(true,perpetual)", "p.onA(true,ordinary)"}));
+    repeat->reset();
+    repeat->finish();
+    EXPECT_EQ(take(), (Calls{"p.onB(true,perpetual)", "p.onA(true,ordinary)", "p.onC(true,added)"}));
+}
+
 TEST_F(OrderFrameworkTest, FinishAndDeadRunTheirCallbacksOnce) {
     auto once = watched(order(a, "Hold", "x"), "x");
     once->finish();
