@@ -63,12 +63,13 @@ class OrderContainer : public ClientEvent {
     bool anyChildActive() const;
     static ObjectId childIdOf(const platform::Args& args);
     static bool flagSet(const platform::Args& args);
+    // Releases every child and empties the list.
+    void releaseChildren();
 
     std::vector<OrderPtr> m_Orders;
 
   private:
     void registerAndFill(const std::vector<OrderPtr>& orders);
-    void releaseChildren();
 
     std::string m_LogName;
 };

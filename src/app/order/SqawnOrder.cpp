@@ -27,6 +27,13 @@ bool SqawnOrder::addOrder(const OrderPtr& order) {
     return true;
 }
 
+void SqawnOrder::dead() {
+    if (isRelease()) return;
+    auto keepAlive = weak_from_this().lock();
+    releaseChildren();
+    ClientEvent::dead();
+}
+
 void SqawnOrder::eventFinished(const Args& args) {
     if (isRelease() || !flagSet(args)) return;
     if (!anyChildActive()) finish();

@@ -28,6 +28,8 @@ class SqawnOrder : public OrderContainer {
 
     void execute() override;
     bool addOrder(const OrderPtr& order) override;
+    // Releases every child and empties the list, active or not, then the base death.
+    void dead() override;
 
     void eventFinished(const platform::Args& args) override;
     void eventDead(const platform::Args& args) override;
