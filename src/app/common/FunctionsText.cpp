@@ -189,6 +189,26 @@ std::string getRawString(const Value& id) {
     return text ? std::string(*text) : key;
 }
 
+std::string fillWordContent(std::string_view content, const platform::Args& values) {
+    platform::Args list = values;
+    if (!values.empty() && values.front().isTable()) list = values.front().asTable()->array();
+    std::size_t count = 0;
+    while (count < list.size() && !list[count].isNil()) ++count;
+    std::string out;
+    out.reserve(content.size());
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        char next = i + 1 < content.size() ? content[i + 1] : '\0';
+        if (content[i] == '&' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '0') <= count) {
+            out += list[static_cast<std::size_t>(next - '1')].toText();
+            ++i;
+        } else {
+            out += content[i];
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> getChineseNum(const Value& digit) {
     static constexpr const char* kDigits[] = {"零", "一", "二", "三", "四",
                                               "五", "六", "七", "八", "九"};

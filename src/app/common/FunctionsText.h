@@ -39,6 +39,12 @@ std::string getString(const platform::Value& id, V&&... values) {
 // The message text unformatted, conversions untouched; the id's own text when absent.
 std::string getRawString(const platform::Value& id);
 
+// Fills a configuration word text: "&1" takes the first value's text, "&2" the second, and so
+// on, for the values up to the first absent one; one list as the only (or first) value gives
+// the values instead. Inserted values are never scanned again, so a value holding "&2" stays
+// as it is.
+std::string fillWordContent(std::string_view content, const platform::Args& values);
+
 // "零" .. "九" for the numbers 0 to 9; nothing for any other value.
 std::optional<std::string> getChineseNum(const platform::Value& digit);
 

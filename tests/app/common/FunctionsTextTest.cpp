@@ -108,6 +108,17 @@ TEST(ConversionLetters, ListsConversionsAndRefusesStrayPercents) {
     EXPECT_FALSE(conversionLetters("打5%折").has_value());
 }
 
+TEST(FillWordContent, FillsInOrderUpToTheFirstAbsentValue) {
+    const std::string content = "&1打败了&2，获得&3";
+    EXPECT_EQ(fillWordContent(content, {"x", "y", 5}), "x打败了y，获得5");
+    EXPECT_EQ(fillWordContent(content, {Value::list({"x", "y", 5})}), "x打败了y，获得5");
+    EXPECT_EQ(fillWordContent(content, {"x", Value(), "z"}), "x打败了&2，获得&3");
+    EXPECT_EQ(fillWordContent(content, {}), content);
+    EXPECT_EQ(fillWordContent("&1&1 &0 &", {"a"}), "aa &0 &");
+    // A value that looks like a placeholder or a pattern is inserted as it is.
+    EXPECT_EQ(fillWordContent("&1 vs &2", {"&2%1", "b"}), "&2%1 vs b");
+}
+
 struct NumberCase {
     Value input;
     std::string fight, str1, str2;
