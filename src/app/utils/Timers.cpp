@@ -1,0 +1,110 @@
+#include "app/utils/Timers.h"
+
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+#include "app/Runtime.h"
+#include "app/utils/Print.h"
+
+namespace qorble {
+
+namespace {
+
+struct TimerState {
+    platform::Scheduler* scheduler = nullptr;
+    // Entries still registered by this runtime, removed when the runtime goes so that a restart
+    // leaves no callback into the old runtime's objects behind.
+    std::unordered_set<platform::Scheduler::Handle> live;
+
+    ~TimerState() {
+        if (!scheduler) return;
+        for (auto handle : live) scheduler->unschedule(handle);
+    }
+};
+
+TimerState& state() { return Runtime::current().slot<TimerState>(); }
+
+void guarded(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        gprint(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        gprint(std::string(what) + " failed");
+    }
+}
+
+platform::Scheduler::Handle registerEntry(float interval, platform::Scheduler::Callback callback) {
+    TimerState& s = state();
+    if (!s.scheduler) return 0;
+    auto handle = s.scheduler->schedule(std::move(callback), interval < 0 ? 0 : interval, true);
+    s.live.insert(handle);
+    return handle;
+}
+
+void removeEntry(platform::Scheduler* scheduler, platform::Scheduler::Handle handle) {
+    if (!scheduler || handle == 0) return;
+    scheduler->unschedule(handle);
+    if (auto* s = Runtime::hasCurrent() ? Runtime::current().findSlot<TimerState>() : nullptr)
+        s->live.erase(handle);
+}
+
+std::function<void()> bind(platform::Function callback, platform::Args values) {
+    return [callback = std::move(callback), values = std::move(values)] {
+        if (callback) callback(values);
+    };
+}
+
+}  // namespace
+
+void TimerHandle::Stop() {
+    removeEntry(scheduler_, handle_);
+    handle_ = 0;
+}
+
+bool TimerHandle::isActive() const {
+    return scheduler_ && handle_ != 0 && scheduler_->isScheduled(handle_);
+}
+
+TimerPtr delayCallLoop(float interval, std::function<void()> callback) {
+    auto handle = registerEntry(interval, [callback = std::move(callback)](float) {
+        guarded("delayCallLoop callback", callback);
+    });
+    return std::make_shared<TimerHandle>(state().scheduler, handle);
+}
+
+TimerPtr delayCallLoop(float interval, platform::Function callback, platform::Args values) {
+    return delayCallLoop(interval, bind(std::move(callback), std::move(values)));
+}
+
+TimerPtr delayCallOnce(float interval, std::function<void()> callback) {
+    auto* scheduler = state().scheduler;
+    // The entry learns its own handle after registration, to remove itself before the call.
+    auto handle = std::make_shared<platform::Scheduler::Handle>(0);
+    *handle = registerEntry(interval, [callback = std::move(callback), scheduler, handle](float) {
+        removeEntry(scheduler, *handle);
+        guarded("delayCallOnce callback", callback);
+    });
+    return std::make_shared<TimerHandle>(scheduler, *handle);
+}
+
+TimerPtr delayCallOnce(float interval, platform::Function callback, platform::Args values) {
+    return delayCallOnce(interval, bind(std::move(callback), std::move(values)));
+}
+
+platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener) {
+    return registerEntry(0, [listener = std::move(listener)](float dt) {
+        guarded("scheduleUpdateGlobal listener", [&] { listener(dt); });
+    });
+}
+
+void unscheduleGlobal(platform::Scheduler::Handle id) {
+    removeEntry(Runtime::hasCurrent() ? state().scheduler : nullptr, id);
+}
+
+void setTimerScheduler(platform::Scheduler* scheduler) { state().scheduler = scheduler; }
+
+platform::Scheduler* timerScheduler() { return state().scheduler; }
+
+}  // namespace qorble

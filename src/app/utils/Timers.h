@@ -1,0 +1,57 @@
+#pragma once
+
+// Delayed, repeated and per-frame calls on the engine's per-frame scheduler. Entries are tied
+// to no node: they run between frames on the main thread until stopped (a delayed call until
+// it has fired). An entry fires at most once a frame, on the first frame at which its interval
+// has passed since its registration or its previous firing; interval 0 means every frame (a
+// delayed call: the next frame).
+//
+//   auto timer = delayCallOnce(1.0f, [this] { showLevelUp(); });
+//   timer->Stop();  // cancels it; harmless after it fired or when called twice
+//
+// An owner stops its timers when it is released. A callback that throws is logged and the
+// frame goes on.
+
+#include <functional>
+#include <memory>
+
+#include "platform/Scheduler.h"
+#include "platform/Value.h"
+
+namespace qorble {
+
+class TimerHandle {
+public:
+    TimerHandle(platform::Scheduler* scheduler, platform::Scheduler::Handle handle)
+        : scheduler_(scheduler), handle_(handle) {}
+    // Removes the entry; a second call, or one after a delayed call fired, does nothing.
+    void Stop();
+    bool isActive() const;
+
+private:
+    platform::Scheduler* scheduler_;
+    platform::Scheduler::Handle handle_;
+};
+using TimerPtr = std::shared_ptr<TimerHandle>;
+
+// Calls the callback with the bound values every `interval` seconds; the elapsed time is not
+// passed.
+TimerPtr delayCallLoop(float interval, platform::Function callback, platform::Args values = {});
+TimerPtr delayCallLoop(float interval, std::function<void()> callback);
+// Calls the callback once with the bound values after `interval` seconds: the entry is removed
+// first, then the callback runs.
+TimerPtr delayCallOnce(float interval, platform::Function callback, platform::Args values = {});
+TimerPtr delayCallOnce(float interval, std::function<void()> callback);
+
+// Calls the listener on every frame with the seconds since the previous frame; returns the
+// entry id for unscheduleGlobal.
+platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener);
+void unscheduleGlobal(platform::Scheduler::Handle id);
+
+// The scheduler the timers of the current runtime use: the engine's, handed over at start-up.
+// It must outlive the runtime. Without one, the timer calls register nothing and return
+// inactive handles (entry id 0).
+void setTimerScheduler(platform::Scheduler* scheduler);
+platform::Scheduler* timerScheduler();
+
+}  // namespace qorble
