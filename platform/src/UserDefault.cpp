@@ -1,0 +1,234 @@
+#include "platform/UserDefault.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kHeader = "qorble-settings 1";
+constexpr std::string_view kEndPrefix = "end ";
+
+// Raw character and the letter that follows the backslash in the file.
+constexpr std::pair<char, char> kEscapes[] = {
+    {'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}, {'\0', '0'}};
+
+void escapeInto(std::string& out, std::string_view text) {
+    for (char c : text) {
+        const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [c](const auto& pair) { return pair.first == c; });
+        if (e == std::end(kEscapes)) {
+            out.push_back(c);
+        } else {
+            out.push_back('\\');
+            out.push_back(e->second);
+        }
+    }
+}
+
+std::optional<std::string> unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out.push_back(text[i]);
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        const char letter = text[i];
+        const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [letter](const auto& pair) { return pair.second == letter; });
+        if (e == std::end(kEscapes)) return std::nullopt;
+        out.push_back(e->first);
+    }
+    return out;
+}
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::unique_ptr<UserDefault>& sharedStore() {
+    static std::unique_ptr<UserDefault> store;
+    return store;
+}
+
+}  // namespace
+
+UserDefault::UserDefault(std::string filePath) : path_(std::move(filePath)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return;
+    std::string reason = "not a regular file";
+    std::optional<std::map<std::string, std::string, std::less<>>> entries;
+    if (std::filesystem::is_regular_file(path_, ec)) {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        entries = decode(text.str(), &reason);
+    }
+    if (entries) {
+        values_ = std::move(*entries);
+        return;
+    }
+    loadError_ = reason;
+    Log::error("settings file " + path_ + " is damaged (" + reason + "); starting empty");
+}
+
+UserDefault& UserDefault::shared() {
+    auto& store = sharedStore();
+    if (!store) {
+        store = std::make_unique<UserDefault>(FileUtils::shared().writablePath() + kFileName);
+    }
+    return *store;
+}
+
+void UserDefault::resetShared() { sharedStore().reset(); }
+
+std::optional<std::string> UserDefault::getString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string UserDefault::getStringForKey(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else {
+        it->second.assign(value);
+    }
+}
+
+bool UserDefault::getBoolForKey(std::string_view key, bool fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (it->second == "true") return true;
+    if (it->second == "false") return false;
+    return fallback;
+}
+
+void UserDefault::setBoolForKey(std::string_view key, bool value) {
+    setStringForKey(key, value ? "true" : "false");
+}
+
+std::int64_t UserDefault::getIntegerForKey(std::string_view key, std::int64_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    return parseNumber<std::int64_t>(it->second).value_or(fallback);
+}
+
+void UserDefault::setIntegerForKey(std::string_view key, std::int64_t value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+double UserDefault::getDoubleForKey(std::string_view key, double fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    return parseNumber<double>(it->second).value_or(fallback);
+}
+
+void UserDefault::setDoubleForKey(std::string_view key, double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    setStringForKey(key, buffer);
+}
+
+void UserDefault::deleteValueForKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+bool UserDefault::flush() {
+    FileUtils& files = FileUtils::shared();
+    std::string error;
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (!folder.empty() && !files.createDirectory(folder, &error)) {
+        Log::error("settings not saved: " + error);
+        return false;
+    }
+    if (!files.writeStringToFile(encode(values_), path_, &error)) {
+        Log::error("settings not saved: " + error);
+        return false;
+    }
+    loadError_.clear();
+    return true;
+}
+
+std::string UserDefault::encode(const std::map<std::string, std::string, std::less<>>& entries) {
+    std::string out(kHeader);
+    out.push_back('\n');
+    for (const auto& [key, value] : entries) {
+        escapeInto(out, key);
+        out.push_back('\t');
+        escapeInto(out, value);
+        out.push_back('\n');
+    }
+    out += kEndPrefix;
+    out += std::to_string(entries.size());
+    out.push_back('\n');
+    return out;
+}
+
+std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::decode(
+    std::string_view text, std::string* error) {
+    auto fail = [error](std::string reason) {
+        if (error != nullptr) *error = std::move(reason);
+        return std::nullopt;
+    };
+    std::map<std::string, std::string, std::less<>> entries;
+    std::size_t pos = 0;
+    std::size_t lineNumber = 0;
+    bool ended = false;
+    while (pos < text.size()) {
+        std::size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) return fail("the last line is cut short");
+        const std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNumber;
+        const std::string where = "line " + std::to_string(lineNumber);
+        if (ended) return fail(where + " follows the end line");
+        if (lineNumber == 1) {
+            if (line != kHeader) return fail("not a settings file (bad first line)");
+            continue;
+        }
+        if (line.starts_with(kEndPrefix)) {
+            auto count = parseNumber<std::size_t>(line.substr(kEndPrefix.size()));
+            if (!count || *count != entries.size()) return fail("the entry count does not match");
+            ended = true;
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return fail(where + " has no tab");
+        auto key = unescape(line.substr(0, tab));
+        auto value = unescape(line.substr(tab + 1));
+        if (!key || !value) return fail(where + " has a bad escape");
+        entries.insert_or_assign(std::move(*key), std::move(*value));
+    }
+    if (lineNumber == 0) return fail("the file is empty");
+    if (!ended) return fail("the end line is missing");
+    return entries;
+}
+
+}  // namespace platform

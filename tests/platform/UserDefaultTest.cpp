@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+struct UserDefaultTest : ::testing::Test {
+    testsupport::TempDir dir;
+    std::string path = dir / "writable/UserDefault.settings";
+};
+
+TEST_F(UserDefaultTest, ValuesSurviveARestartByteForByte) {
+    const char raw[] = "tab\there\nline \\ back\\t \r nul\0 end \xff\xfe";
+    const std::string awkward(raw, sizeof raw - 1);
+    {
+        UserDefault store(path);  // the folder does not exist yet
+        store.setStringForKey("totayTips", "1");
+        store.setStringForKey(awkward, awkward);
+        store.setStringForKey("empty", "");
+        store.setBoolForKey("music", false);
+        store.setIntegerForKey("server", -9007199254740993);
+        store.setDoubleForKey("volume", 0.1);
+        ASSERT_TRUE(store.flush());
+    }
+    UserDefault reopened(path);
+    EXPECT_THAT(reopened.loadError(), IsEmpty());
+    EXPECT_EQ(reopened.getString("totayTips"), "1");
+    EXPECT_EQ(reopened.getString(awkward), awkward);
+    EXPECT_EQ(reopened.getString("empty"), "");
+    EXPECT_EQ(reopened.getString("absent"), std::nullopt);
+    EXPECT_EQ(reopened.getStringForKey("absent", "dflt"), "dflt");
+    EXPECT_FALSE(reopened.getBoolForKey("music", true));
+    EXPECT_EQ(reopened.getIntegerForKey("server"), -9007199254740993);
+    EXPECT_EQ(reopened.getDoubleForKey("volume"), 0.1);
+    // Only the final file is left in the folder.
+    EXPECT_THAT(FileUtils().listDirectory(dir / "writable"), ElementsAre("UserDefault.settings"));
+}
+
+TEST_F(UserDefaultTest, UnflushedValuesReachTheFileOnTheNextFlush) {
+    UserDefault store(path);
+    store.setStringForKey("a", "1");
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("b", "2");
+    store.deleteValueForKey("a");
+    EXPECT_EQ(UserDefault(path).getString("a"), "1");
+    EXPECT_EQ(UserDefault(path).getString("b"), std::nullopt);
+    ASSERT_TRUE(store.flush());
+    UserDefault reopened(path);
+    EXPECT_EQ(reopened.getString("a"), std::nullopt);
+    EXPECT_EQ(reopened.getString("b"), "2");
+}
+
+TEST_F(UserDefaultTest, DamagedFileIsReportedOnceAndReadAsEmpty) {
+    struct Case {
+        const char* name;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"not a settings file", "{\"a\": \"1\"}\n"},
+        {"no end line", "qorble-settings 1\na\t1\n"},
+        {"cut short", "qorble-settings 1\na\t1\nend 1"},
+        {"count does not match", "qorble-settings 1\na\t1\nend 2\n"},
+        {"line without a tab", "qorble-settings 1\na 1\nend 1\n"},
+        {"bad escape", "qorble-settings 1\na\t\\q\nend 1\n"},
+        {"escape at the end", "qorble-settings 1\na\t1\\\nend 1\n"},
+        {"text after the end", "qorble-settings 1\nend 0\nx\t1\n"},
+        {"binary junk", std::string("\0\xff\x01qorble", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("writable/UserDefault.settings", c.contents);
+        testsupport::LogCapture log;
+        UserDefault store(path);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_THAT(log.lines[0], HasSubstr(path));
+        EXPECT_THAT(log.lines[0], HasSubstr("damaged"));
+        EXPECT_FALSE(store.loadError().empty());
+        EXPECT_EQ(store.getString("a"), std::nullopt);
+        // The next flush replaces the damaged file.
+        store.setStringForKey("a", "2");
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(UserDefault(path).getString("a"), "2");
+        EXPECT_THAT(log.lines, testing::SizeIs(1));
+    }
+}
+
+TEST_F(UserDefaultTest, StoreAtAFolderIsDamagedAndCannotFlush) {
+    std::filesystem::create_directories(path);
+    testsupport::LogCapture log;
+    UserDefault store(path);
+    EXPECT_FALSE(store.loadError().empty());
+    store.setStringForKey("a", "1");
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_THAT(log.lines[1], HasSubstr("not saved"));
+}
+
+TEST_F(UserDefaultTest, TypedReadsOfOtherTextGiveTheFallback) {
+    UserDefault store(path);
+    struct Case {
+        const char* stored;
+        std::int64_t asInt;
+        double asDouble;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {"12", 12, 12.0, true},
+        {"-3", -3, -3.0, true},
+        {"1.5", 7, 1.5, true},
+        {"12x", 7, 0.5, true},
+        {"", 7, 0.5, true},
+        {" 1", 7, 0.5, true},
+        {"99999999999999999999", 7, 1e20, true},
+        {"true", 7, 0.5, true},
+        {"false", 7, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.setStringForKey("k", c.stored);
+        EXPECT_EQ(store.getIntegerForKey("k", 7), c.asInt);
+        EXPECT_EQ(store.getDoubleForKey("k", 0.5), c.asDouble);
+        EXPECT_EQ(store.getBoolForKey("k", true), c.asBool);
+    }
+}
+
+TEST_F(UserDefaultTest, SharedStoreLivesInTheWritableFolder) {
+    FileUtils& files = FileUtils::shared();
+    const std::string previous = files.writablePath();
+    files.setWritablePath(dir / "shared");
+    UserDefault::resetShared();
+    UserDefault::shared().setStringForKey("k", "v");
+    EXPECT_EQ(UserDefault::shared().filePath(), dir / "shared/UserDefault.settings");
+    ASSERT_TRUE(UserDefault::shared().flush());
+    UserDefault::resetShared();
+    EXPECT_EQ(UserDefault::shared().getString("k"), "v");
+    UserDefault::resetShared();
+    files.setWritablePath(previous);
+}
+
+}  // namespace
+}  // namespace platform
