@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/common/FunctionsText.h"
+#include "platform/Clock.h"
 
 namespace qorble::functions {
 
@@ -51,7 +52,13 @@ std::string getTimeFormat(std::int64_t seconds) {
 }
 
 std::int64_t todayLeftSecAt(int hour, int minute, int second) {
-    return kDay - (static_cast<std::int64_t>(hour) * kHour + minute * kMinute + second);
+    std::int64_t left = kDay - (static_cast<std::int64_t>(hour) * kHour + minute * kMinute + second);
+    return left < 1 ? 1 : left;  // a leap second must not give 0
+}
+
+std::int64_t getTodayLeftSec() {
+    auto now = platform::Clock::localNow();
+    return todayLeftSecAt(now.hour, now.minute, now.second);
 }
 
 std::string showTimeStringAt(double nowSeconds, double eventMs) {
@@ -62,6 +69,12 @@ std::string showTimeStringAt(double nowSeconds, double eventMs) {
     double hours = std::floor(elapsed / kHour);
     if (hours > 0) return platform::numberToText(hours) + "小时前";
     return platform::numberToText(std::floor(elapsed / kMinute)) + "分钟前";
+}
+
+std::string getShowTimeString(std::optional<double> serverMs, double eventMs) {
+    double now = serverMs ? std::ceil(*serverMs / 1000)
+                          : static_cast<double>(platform::Clock::nowSeconds());
+    return showTimeStringAt(now, eventMs);
 }
 
 }  // namespace qorble::functions

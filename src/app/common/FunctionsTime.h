@@ -19,11 +19,15 @@ std::string formatTimeToMinSec(std::int64_t seconds);
 // (3600 gives 60 minutes, 3601 gives 2 hours, 86401 gives 2 days; 0 gives 0 minutes).
 std::string getTimeFormat(std::int64_t seconds);
 
-// Seconds left until the next midnight from a local time of day: 1 to 86400.
+// Seconds left until the next local midnight: 1 to 86400.
+std::int64_t getTodayLeftSec();
 std::int64_t todayLeftSecAt(int hour, int minute, int second);
 
 // How long ago an event was, from `nowSeconds`: "N天前", "N小时前", "N分钟前" or "刚刚" (also
 // for a time in the future). The event time is in milliseconds, rounded up to seconds.
 std::string showTimeStringAt(double nowSeconds, double eventMs);
+// The same from the server's time in milliseconds (rounded up to seconds) when given, else
+// from the local clock.
+std::string getShowTimeString(std::optional<double> serverMs, double eventMs);
 
 }  // namespace qorble::functions

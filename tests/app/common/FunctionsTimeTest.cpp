@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/Clock.h"
+
 namespace qorble::functions {
 namespace {
 
@@ -66,6 +68,18 @@ TEST(ShowTimeString, AgoTextsAtTheirBoundaries) {
     // The event time is rounded up to whole seconds: 60.5 s ago counts as 60 - 1 + 1.
     EXPECT_EQ(showTimeStringAt(now, (now - 60) * 1000 + 1), "刚刚");
     EXPECT_EQ(showTimeStringAt(now, std::numeric_limits<double>::quiet_NaN()), "刚刚");
+}
+
+TEST(ClockTimeTexts, FollowTheLocalClockOrTheServerTime) {
+    platform::Clock::setUtcOffsetOverride(8 * 3600);
+    platform::Clock::setOverrideMilliseconds(1704069000000);  // 2024-01-01 08:30:00 at UTC+8
+    EXPECT_EQ(getTodayLeftSec(), 86400 - 8 * 3600 - 30 * 60);
+    EXPECT_EQ(getShowTimeString(std::nullopt, (1704069000.0 - 7200) * 1000), "2小时前");
+    // The server's time wins over the local clock; it is rounded up to whole seconds.
+    EXPECT_EQ(getShowTimeString(1704069000.0 * 1000 + 3600 * 1000 - 1, 1704069000.0 * 1000),
+              "1小时前");
+    platform::Clock::clearOverride();
+    platform::Clock::setUtcOffsetOverride(std::nullopt);
 }
 
 }  // namespace
