@@ -12,14 +12,14 @@ namespace qorble {
 namespace {
 
 struct TimerState {
-    platform::Scheduler* scheduler = nullptr;
+    std::weak_ptr<platform::Scheduler> scheduler;
     // Entries still registered by this runtime, removed when the runtime goes so that a restart
     // leaves no callback into the old runtime's objects behind.
     std::unordered_set<platform::Scheduler::Handle> live;
 
     ~TimerState() {
-        if (!scheduler) return;
-        for (auto handle : live) scheduler->unschedule(handle);
+        if (auto s = scheduler.lock())
+            for (auto handle : live) s->unschedule(handle);
     }
 };
 
@@ -37,13 +37,15 @@ void guarded(const char* what, const std::function<void()>& call) {
 
 platform::Scheduler::Handle registerEntry(float interval, platform::Scheduler::Callback callback) {
     TimerState& s = state();
-    if (!s.scheduler) return 0;
-    auto handle = s.scheduler->schedule(std::move(callback), interval < 0 ? 0 : interval, true);
+    auto scheduler = s.scheduler.lock();
+    if (!scheduler) return 0;
+    auto handle = scheduler->schedule(std::move(callback), interval < 0 ? 0 : interval, true);
     s.live.insert(handle);
     return handle;
 }
 
-void removeEntry(platform::Scheduler* scheduler, platform::Scheduler::Handle handle) {
+void removeEntry(const std::weak_ptr<platform::Scheduler>& weak, platform::Scheduler::Handle handle) {
+    auto scheduler = weak.lock();
     if (!scheduler || handle == 0) return;
     scheduler->unschedule(handle);
     if (auto* s = Runtime::hasCurrent() ? Runtime::current().findSlot<TimerState>() : nullptr)
@@ -64,7 +66,8 @@ void TimerHandle::Stop() {
 }
 
 bool TimerHandle::isActive() const {
-    return scheduler_ && handle_ != 0 && scheduler_->isScheduled(handle_);
+    auto scheduler = scheduler_.lock();
+    return scheduler && handle_ != 0 && scheduler->isScheduled(handle_);
 }
 
 TimerPtr delayCallLoop(float interval, std::function<void()> callback) {
@@ -79,7 +82,7 @@ TimerPtr delayCallLoop(float interval, platform::Function callback, platform::Ar
 }
 
 TimerPtr delayCallOnce(float interval, std::function<void()> callback) {
-    auto* scheduler = state().scheduler;
+    std::weak_ptr<platform::Scheduler> scheduler = state().scheduler;
     // The entry learns its own handle after registration, to remove itself before the call.
     auto handle = std::make_shared<platform::Scheduler::Handle>(0);
     *handle = registerEntry(interval, [callback = std::move(callback), scheduler, handle](float) {
@@ -100,11 +103,13 @@ platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> l
 }
 
 void unscheduleGlobal(platform::Scheduler::Handle id) {
-    removeEntry(Runtime::hasCurrent() ? state().scheduler : nullptr, id);
+    if (Runtime::hasCurrent()) removeEntry(state().scheduler, id);
 }
 
-void setTimerScheduler(platform::Scheduler* scheduler) { state().scheduler = scheduler; }
+void setTimerScheduler(std::shared_ptr<platform::Scheduler> scheduler) {
+    state().scheduler = std::move(scheduler);
+}
 
-platform::Scheduler* timerScheduler() { return state().scheduler; }
+std::shared_ptr<platform::Scheduler> timerScheduler() { return state().scheduler.lock(); }
 
 }  // namespace qorble

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/Scheduler.h"
 #include "platform/Value.h"
@@ -22,14 +23,14 @@ namespace qorble {
 
 class TimerHandle {
 public:
-    TimerHandle(platform::Scheduler* scheduler, platform::Scheduler::Handle handle)
-        : scheduler_(scheduler), handle_(handle) {}
+    TimerHandle(std::weak_ptr<platform::Scheduler> scheduler, platform::Scheduler::Handle handle)
+        : scheduler_(std::move(scheduler)), handle_(handle) {}
     // Removes the entry; a second call, or one after a delayed call fired, does nothing.
     void Stop();
     bool isActive() const;
 
 private:
-    platform::Scheduler* scheduler_;
+    std::weak_ptr<platform::Scheduler> scheduler_;
     platform::Scheduler::Handle handle_;
 };
 using TimerPtr = std::shared_ptr<TimerHandle>;
@@ -49,9 +50,9 @@ platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> l
 void unscheduleGlobal(platform::Scheduler::Handle id);
 
 // The scheduler the timers of the current runtime use: the engine's, handed over at start-up.
-// It must outlive the runtime. Without one, the timer calls register nothing and return
-// inactive handles (entry id 0).
-void setTimerScheduler(platform::Scheduler* scheduler);
-platform::Scheduler* timerScheduler();
+// It is held weakly: once it is gone, handles are inactive and Stop does nothing. Without one,
+// the timer calls register nothing and return inactive handles (entry id 0).
+void setTimerScheduler(std::shared_ptr<platform::Scheduler> scheduler);
+std::shared_ptr<platform::Scheduler> timerScheduler();
 
 }  // namespace qorble

@@ -18,14 +18,15 @@ using platform::Value;
 class TimersTest : public testing::Test {
 protected:
     void SetUp() override {
-        setTimerScheduler(&scheduler);
+        setTimerScheduler(schedulerPtr);
         setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
     }
     void frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) scheduler.update(dt);
     }
 
-    platform::Scheduler scheduler;  // outlives the runtime below
+    std::shared_ptr<platform::Scheduler> schedulerPtr = std::make_shared<platform::Scheduler>();
+    platform::Scheduler& scheduler = *schedulerPtr;  // outlives the runtime below
     std::vector<std::string> printed;
     ScopedRuntime runtime;
 };
@@ -123,6 +124,17 @@ TEST_F(TimersTest, ARestartRemovesTheOldRuntimesEntries) {
     frames(3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(scheduler.size(), 0u);
+}
+
+TEST_F(TimersTest, AGoneSchedulerLeavesInactiveHandles) {
+    auto timer = delayCallLoop(0, [] {});
+    auto id = scheduleUpdateGlobal([](float) {});
+    EXPECT_TRUE(timer->isActive());
+    schedulerPtr.reset();  // the engine's scheduler goes before the runtime
+    EXPECT_FALSE(timer->isActive());
+    timer->Stop();
+    unscheduleGlobal(id);
+    EXPECT_FALSE(delayCallOnce(0, [] {})->isActive());
 }
 
 TEST(TimersWithoutScheduler, RegisterNothing) {
