@@ -51,6 +51,18 @@ TEST(GetString, EscapesOutsideTextOnlyWhereTheTableSaysSo) {
               std::string::npos);
 }
 
+TEST(GetString, TextValuesOfTheScreensFitTheirTexts) {
+    EXPECT_EQ(getString(3000089, "1.2万", "<1"), "伤害：1.2万（<1%）");
+    EXPECT_EQ(getString(3000022, "??"), "连胜：??");
+    // The horn count: red when none is owned, the default colour (an empty colour) otherwise.
+    auto red = XmlParse::parse2Table(getString(3000073, "255,0,0", 0, 10));
+    ASSERT_EQ(red.children.size(), 3u);
+    EXPECT_EQ(red.children[1].xarg.at("color"), "255,0,0");
+    EXPECT_EQ(red.children[1].children.at(0).text, "0");
+    auto plain = XmlParse::parse2Table(getString(3000073, "", 3, 10));
+    EXPECT_EQ(plain.children[1].xarg.at("color"), "");
+}
+
 struct FormatCase {
     const char* name;
     std::string format;
