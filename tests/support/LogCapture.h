@@ -10,7 +10,7 @@
 namespace testsupport {
 
 class LogCapture {
-public:
+  public:
     LogCapture()
         : previous_(
               platform::Log::setSink([this](std::string_view line) { lines.emplace_back(line); })) {
@@ -21,7 +21,7 @@ public:
 
     std::vector<std::string> lines;
 
-private:
+  private:
     platform::Log::Sink previous_;
 };
 

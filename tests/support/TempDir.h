@@ -13,7 +13,7 @@
 namespace testsupport {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qorble-test-XXXXXX").string();
@@ -39,7 +39,7 @@ public:
         return file.string();
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,0 +1,150 @@
+// Request-reply round trips over loopback through the whole game connection: parameter object,
+// frame encoding, the network thread, a TCP echo server, frame splitting and JSON decoding, and
+// delivery to the client's entry points on the main thread. Reports messages per second.
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/Json.h"
+#include "platform/host/CGameNetEvent.h"
+#include "platform/host/CSendDataHelper.h"
+#include "platform/host/Host.h"
+
+namespace {
+
+using namespace platform;
+
+// Answers every request with its own id, flag 1 and its params as data.
+class EchoServer {
+  public:
+    EchoServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~EchoServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+  private:
+    void run() {
+        int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) return;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        FrameReader reader;
+        std::vector<std::string> frames;
+        char buffer[65536];
+        std::string out;
+        for (;;) {
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            frames.clear();
+            if (!reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames)) break;
+            out.clear();
+            for (const auto& frame : frames) {
+                Value request = parseJson(frame);
+                out +=
+                    encodeFrame(encodeServerMessage(request["id"].asInt(), 1, request["params"]));
+            }
+            if (!out.empty() && ::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
+        }
+        ::close(fd);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+struct Rig {
+    MainThreadQueue queue;
+    std::unique_ptr<Host> host;
+    EchoServer server;
+    std::int64_t delivered = 0;
+    bool connected = false;
+
+    Rig() {
+        HostConfig config;
+        config.log = [](std::string_view) {};
+        host = std::make_unique<Host>(queue, config);
+        HostEntryPoints entry;
+        entry.OnUIMsg = [this](int code, const std::string&) {
+            connected = code == kUIMsgOnConnect;
+        };
+        entry.FillNetData = [](const NetEnvelope&) {};
+        entry.OnData = [this] { ++delivered; };
+        host->setEntryPoints(entry);
+        CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
+        pumpUntil([this] { return connected; });
+    }
+    ~Rig() { host->net().disconnect(); }
+
+    template <class Done>
+    void pumpUntil(Done done) {
+        while (!done()) {
+            if (queue.drain() == 0) std::this_thread::yield();
+        }
+    }
+
+    static ParamObject::Ptr request(std::int64_t n) {
+        auto params = CSendDataHelper::CreateParamsObj();
+        CSendDataHelper::AddNumberToParamObj(params, "roleId", static_cast<double>(n));
+        CSendDataHelper::AddStringToParamObj(params, "token", "0123456789abcdef");
+        auto ids = CSendDataHelper::CreateArrayObj();
+        for (int i = 0; i < 4; ++i) CSendDataHelper::AddNumberToParamObj(ids, "", i);
+        CSendDataHelper::AddObjToParamObj(params, "ids", ids);
+        return params;
+    }
+};
+
+// One request, then wait for its reply on the main thread, again and again.
+void BM_TransportRoundTrip(benchmark::State& state) {
+    Rig rig;
+    for (auto _ : state) {
+        const std::int64_t want = rig.delivered + 1;
+        CSendDataHelper::SendClientRequest(20, Rig::request(want));
+        rig.pumpUntil([&] { return rig.delivered >= want; });
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["msgs_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
+
+// A window of requests in flight, as a screen that opens with several requests sends them.
+void BM_TransportWindow(benchmark::State& state) {
+    Rig rig;
+    const auto window = state.range(0);
+    for (auto _ : state) {
+        const std::int64_t want = rig.delivered + window;
+        for (std::int64_t i = 0; i < window; ++i)
+            CSendDataHelper::SendClientRequest(20, Rig::request(i));
+        rig.pumpUntil([&] { return rig.delivered >= want; });
+    }
+    const auto messages = static_cast<double>(state.iterations() * window);
+    state.SetItemsProcessed(static_cast<std::int64_t>(messages));
+    state.counters["msgs_per_s"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TransportWindow)->Arg(8)->Arg(64)->UseRealTime()->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

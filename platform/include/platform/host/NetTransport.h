@@ -1,0 +1,46 @@
+#pragma once
+
+// The game connection's transport, as the host's session drives it. The real one is
+// TcpTransport; tests may install a fake. Every connection attempt carries a number chosen by
+// the session, and every report names the attempt it belongs to, so reports of a superseded
+// connection can be told apart.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/host/WireFormat.h"
+
+namespace platform {
+
+struct NetTransportEvent {
+    enum class Type { Connected, ConnectFailed, ConnectTimedOut, Lost, Message };
+    Type type = Type::Lost;
+    std::uint64_t attempt = 0;
+    std::string reason;  // for failures and losses
+    NetMessage message;  // for Message
+};
+
+// Called on the transport's own thread.
+using NetTransportSink = std::function<void(NetTransportEvent event)>;
+
+class NetTransport {
+  public:
+    virtual ~NetTransport() = default;
+
+    // Set once, before start.
+    virtual void attach(NetTransportSink sink) = 0;
+    // Starts the network thread; a second call does nothing.
+    virtual void start() = 0;
+    virtual bool running() const = 0;
+    // Closes any current connection without a report, then opens a new one; the outcome is
+    // reported as Connected, ConnectFailed or ConnectTimedOut, later Lost.
+    virtual void connect(std::uint64_t attempt, const std::string& host, int port) = 0;
+    // Queues one request body for the attempt's connection; dropped when that connection is no
+    // longer the open one.
+    virtual void send(std::uint64_t attempt, std::string body) = 0;
+    // Closes the current connection without a report.
+    virtual void close() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+// The game connection's wire format.
+//
+// A TCP byte stream of frames. Each frame is a 4-byte unsigned length in big-endian order
+// followed by exactly that many bytes of UTF-8 JSON text. The length counts the JSON bytes only.
+//
+//   client -> server, a request:        {"id":N,"params":{...}}
+//   server -> client, a reply or push:  {"id":N,"flag":F,"data":{...}}
+//
+// N is the message id (the reply to a request carries the request's id; a push carries an id of
+// its own), F the integer outcome (1 success, -1 error, other values by message). "data" may be
+// an object or an array; absent or null counts as an empty object. Parameter values are numbers,
+// texts and arrays.
+//
+// A frame longer than the maximum frame size (announced by its header, so it is refused before
+// its body arrives), a body that is not JSON, or JSON not of the server message's shape is a
+// protocol error: the connection is closed and reported as lost.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Value.h"
+
+namespace platform {
+
+inline constexpr std::size_t kFrameHeaderSize = 4;
+// Big enough for the configuration-table reply (every table in one message).
+inline constexpr std::size_t kDefaultMaxFrameSize = 16u << 20;
+
+// A message from the game server, decoded.
+struct NetMessage {
+    std::int64_t id = 0;
+    std::int64_t flag = 0;
+    Value data;  // always a table
+};
+
+// Header plus body.
+std::string encodeFrame(std::string_view body);
+
+// Splits a byte stream into frame bodies. Once it has failed it stays failed.
+class FrameReader {
+  public:
+    explicit FrameReader(std::size_t maxFrameSize = kDefaultMaxFrameSize)
+        : maxFrameSize_(maxFrameSize) {}
+
+    // Appends bytes and moves every completed body to `frames`. False (and the reason in
+    // `error`) when a header announces a frame above the maximum.
+    bool feed(std::string_view bytes, std::vector<std::string>& frames,
+              std::string* error = nullptr);
+    bool failed() const { return failed_; }
+    // Bytes held for an incomplete frame.
+    std::size_t buffered() const { return buffer_.size() - consumed_; }
+
+  private:
+    std::size_t maxFrameSize_;
+    std::string buffer_;
+    std::size_t consumed_ = 0;
+    bool failed_ = false;
+};
+
+// Decodes a server message body; nothing (and the reason in `error`) when the text is not JSON
+// or not of the shape above.
+std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error = nullptr);
+// The body of a server message, for test servers and tools.
+std::string encodeServerMessage(std::int64_t id, std::int64_t flag, const Value& data);
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/host/WireFormat.h"
+
+#include <cmath>
+
+#include "platform/Json.h"
+
+namespace platform {
+
+std::string encodeFrame(std::string_view body) {
+    const auto n = static_cast<std::uint32_t>(body.size());
+    std::string out;
+    out.reserve(kFrameHeaderSize + body.size());
+    out.push_back(static_cast<char>((n >> 24) & 0xff));
+    out.push_back(static_cast<char>((n >> 16) & 0xff));
+    out.push_back(static_cast<char>((n >> 8) & 0xff));
+    out.push_back(static_cast<char>(n & 0xff));
+    out.append(body);
+    return out;
+}
+
+bool FrameReader::feed(std::string_view bytes, std::vector<std::string>& frames,
+                       std::string* error) {
+    if (failed_) {
+        if (error) *error = "stream already failed";
+        return false;
+    }
+    buffer_.append(bytes);
+    while (buffer_.size() - consumed_ >= kFrameHeaderSize) {
+        const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data() + consumed_);
+        const std::size_t length = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) |
+                                   (std::size_t{p[2]} << 8) | std::size_t{p[3]};
+        if (length > maxFrameSize_) {
+            failed_ = true;
+            buffer_.clear();
+            consumed_ = 0;
+            if (error) {
+                *error = "frame of " + std::to_string(length) + " bytes exceeds the maximum of " +
+                         std::to_string(maxFrameSize_);
+            }
+            return false;
+        }
+        if (buffer_.size() - consumed_ < kFrameHeaderSize + length) break;
+        frames.emplace_back(buffer_, consumed_ + kFrameHeaderSize, length);
+        consumed_ += kFrameHeaderSize + length;
+    }
+    // Compact once the consumed prefix dominates, so a long stream does not grow the buffer.
+    if (consumed_ == buffer_.size()) {
+        buffer_.clear();
+        consumed_ = 0;
+    } else if (consumed_ > 65536 && consumed_ * 2 > buffer_.size()) {
+        buffer_.erase(0, consumed_);
+        consumed_ = 0;
+    }
+    return true;
+}
+
+namespace {
+
+std::optional<std::int64_t> integerField(const Value& message, const char* name) {
+    const Value v = message.get(name);
+    if (!v.isNumber()) return std::nullopt;
+    const double n = v.asNumber();
+    if (n != std::floor(n) || std::fabs(n) > 9007199254740992.0) return std::nullopt;
+    return static_cast<std::int64_t>(n);
+}
+
+bool fail(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+
+}  // namespace
+
+std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error) {
+    std::string why;
+    std::optional<Value> parsed = tryParseJson(body, &why);
+    if (!parsed) {
+        fail(error, why);
+        return std::nullopt;
+    }
+    if (!parsed->isTable()) {
+        fail(error, "server message is not a JSON object");
+        return std::nullopt;
+    }
+    auto id = integerField(*parsed, "id");
+    auto flag = integerField(*parsed, "flag");
+    if (!id || !flag) {
+        fail(error, "server message lacks an integer \"id\" or \"flag\"");
+        return std::nullopt;
+    }
+    Value data = parsed->get("data");
+    if (data.isNil()) {
+        data = Value::table();
+    } else if (!data.isTable()) {
+        fail(error, "server message \"data\" is neither an object nor an array");
+        return std::nullopt;
+    }
+    return NetMessage{*id, *flag, std::move(data)};
+}
+
+std::string encodeServerMessage(std::int64_t id, std::int64_t flag, const Value& data) {
+    Value message = Value::table();
+    message.set("id", Value(id));
+    message.set("flag", Value(flag));
+    message.set("data", data.isNil() ? Value::table() : data);
+    return toJson(message);
+}
+
+}  // namespace platform
