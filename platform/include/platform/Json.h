@@ -24,8 +24,8 @@ Value parseJson(std::string_view text);
 // Nothing (and the reason in `error` when given) instead of throwing.
 std::optional<Value> tryParseJson(std::string_view text, std::string* error = nullptr);
 
-// A table whose entries are all positional (or that is empty and was made by a JSON array)
-// becomes an array, any other table an object with its keys as text. Integers print without a
+// A non-empty table whose entries are all positional becomes an array; any other table, the
+// empty one included, an object with its keys as text. Integers print without a
 // fraction. Throws JsonError for objects, functions, NaN, infinities, cycles, and a table
 // whose number key and text key would both print as the same name.
 std::string toJson(const Value& value, bool pretty = false);
