@@ -49,9 +49,9 @@ TimerPtr delayCallOnce(float interval, std::function<void()> callback);
 platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener);
 void unscheduleGlobal(platform::Scheduler::Handle id);
 
-// The scheduler the timers of the current runtime use: the engine's, handed over at start-up.
-// It is held weakly: once it is gone, handles are inactive and Stop does nothing. Without one,
-// the timer calls register nothing and return inactive handles (entry id 0).
+// The scheduler the timers of the current runtime use: by default the current director's;
+// tests and tools may set another. A set scheduler is held weakly: once it is gone, handles are
+// inactive, Stop does nothing, and new calls register nothing (entry id 0).
 void setTimerScheduler(std::shared_ptr<platform::Scheduler> scheduler);
 std::shared_ptr<platform::Scheduler> timerScheduler();
 

@@ -8,6 +8,7 @@
 
 #include "app/Runtime.h"
 #include "app/utils/Print.h"
+#include "platform/Director.h"
 
 namespace qorble {
 namespace {
@@ -137,14 +138,22 @@ TEST_F(TimersTest, AGoneSchedulerLeavesInactiveHandles) {
     EXPECT_FALSE(delayCallOnce(0, [] {})->isActive());
 }
 
-TEST(TimersWithoutScheduler, RegisterNothing) {
+TEST(TimersOnTheDirector, RunWithTheEnginesFrames) {
+    platform::Director::resetForTests();
     ScopedRuntime runtime;
     int calls = 0;
-    auto timer = delayCallOnce(0, [&] { ++calls; });
-    EXPECT_FALSE(timer->isActive());
-    timer->Stop();
-    EXPECT_EQ(scheduleUpdateGlobal([](float) {}), 0u);
-    unscheduleGlobal(0);
+    delayCallOnce(0.5f, [&] { ++calls; });
+    auto id = scheduleUpdateGlobal([&](float) { calls += 10; });
+    platform::Director::getInstance().stepSeconds(0.5);
+    EXPECT_EQ(calls, 1 + 30 * 10);
+    unscheduleGlobal(id);
+    platform::Director::getInstance().stepFrames(3);
+    EXPECT_EQ(calls, 301);
+    // A reset director brings a new scheduler; the timers follow it.
+    platform::Director::resetForTests();
+    delayCallOnce(0, [&] { ++calls; });
+    platform::Director::getInstance().stepFrames(1);
+    EXPECT_EQ(calls, 302);
 }
 
 }  // namespace
