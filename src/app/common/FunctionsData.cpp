@@ -50,8 +50,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos
-                                                                        : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -104,8 +104,8 @@ std::vector<AwardEntry> parseAwardString(std::string_view text) {
 Value parseAwardValue(std::string_view text) {
     Value list = Value::table();
     for (const auto& entry : parseAwardString(text))
-        list.asTable()->push(
-            Value::record({{"type", entry.type}, {"baseId", entry.baseId}, {"count", entry.count}}));
+        list.asTable()->push(Value::record(
+            {{"type", entry.type}, {"baseId", entry.baseId}, {"count", entry.count}}));
     return list;
 }
 

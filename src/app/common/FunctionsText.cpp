@@ -20,7 +20,7 @@ constexpr std::size_t kMaxFlags = 5;
 constexpr double kIntegerLimit = 9223372036854775807.0;
 
 struct Conversion {
-    std::string spec;  // "%" flags width precision, without the letter
+    std::string spec;        // "%" flags width precision, without the letter
     std::size_t length = 0;  // of the whole conversion in the format
     int width = 0;
     int precision = -1;
@@ -77,7 +77,8 @@ std::string padded(std::string_view text, const Conversion& c) {
 
 std::string asText(const Value& value, const Conversion& c) {
     std::string text = value.toText();
-    if (c.precision >= 0) text = std::string(cutAtCharacter(text, static_cast<std::size_t>(c.precision)));
+    if (c.precision >= 0)
+        text = std::string(cutAtCharacter(text, static_cast<std::size_t>(c.precision)));
     return padded(text, c);
 }
 
@@ -88,7 +89,12 @@ std::string fill(const Conversion& c, const Value& value) {
     double n = *number;
     try {
         switch (c.letter) {
-            case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
+            case 'e':
+            case 'E':
+            case 'f':
+            case 'F':
+            case 'g':
+            case 'G':
                 return fmt::sprintf(c.spec + c.letter, n);
             default:
                 break;
@@ -97,7 +103,8 @@ std::string fill(const Conversion& c, const Value& value) {
             return padded(platform::numberToText(n), c);
         auto integer = static_cast<long long>(std::trunc(n));
         switch (c.letter) {
-            case 'd': case 'i':
+            case 'd':
+            case 'i':
                 return fmt::sprintf(c.spec + 'd', integer);
             case 'c':
                 if (integer < 1 || integer > 255) return padded(platform::numberToText(n), c);
@@ -110,9 +117,7 @@ std::string fill(const Conversion& c, const Value& value) {
     }
 }
 
-std::string idText(const Value& id) {
-    return id.isText() ? id.asText() : id.toText();
-}
+std::string idText(const Value& id) { return id.isText() ? id.asText() : id.toText(); }
 
 std::string tenths(double n, double unit, const char* word) {
     return platform::numberToText(std::floor(n * 10 / unit) / 10) + word;
@@ -149,8 +154,10 @@ std::string formatPrintf(std::string_view format, const platform::Args& values) 
             i = percent + 1;
             continue;
         }
-        if (next < values.size()) out += fill(*conversion, values[next++]);
-        else out.append(format.substr(percent, conversion->length));
+        if (next < values.size())
+            out += fill(*conversion, values[next++]);
+        else
+            out.append(format.substr(percent, conversion->length));
         i = percent + conversion->length;
     }
     return out;
@@ -225,9 +232,12 @@ TextList getTextList(std::string_view text) {
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t width = 1;
-        if (lead >= 192 && lead <= 223) width = 2;
-        else if (lead >= 224 && lead <= 239) width = 3;
-        else if (lead >= 240 && lead <= 247) width = 4;
+        if (lead >= 192 && lead <= 223)
+            width = 2;
+        else if (lead >= 224 && lead <= 239)
+            width = 3;
+        else if (lead >= 240 && lead <= 247)
+            width = 4;
         result.chars.emplace_back(text.substr(i, width));
         i += width;
     }

@@ -32,8 +32,9 @@ std::optional<std::string> conversionLetters(std::string_view format);
 // text are escaped for rich text before they are filled in.
 std::string getString(const platform::Value& id, const platform::Args& values = {});
 template <class... V>
-    requires(sizeof...(V) > 0 && (!std::is_same_v<std::remove_cvref_t<V>, platform::Args> && ...))
-std::string getString(const platform::Value& id, V&&... values) {
+requires(sizeof...(V) > 0 &&
+         (!std::is_same_v<std::remove_cvref_t<V>, platform::Args> && ...)) std::string
+    getString(const platform::Value& id, V&&... values) {
     return getString(id, platform::Args{platform::Value(std::forward<V>(values))...});
 }
 // The message text unformatted, conversions untouched; the id's own text when absent.

@@ -52,7 +52,8 @@ std::string getTimeFormat(std::int64_t seconds) {
 }
 
 std::int64_t todayLeftSecAt(int hour, int minute, int second) {
-    std::int64_t left = kDay - (static_cast<std::int64_t>(hour) * kHour + minute * kMinute + second);
+    std::int64_t left =
+        kDay - (static_cast<std::int64_t>(hour) * kHour + minute * kMinute + second);
     return left < 1 ? 1 : left;  // a leap second must not give 0
 }
 
@@ -72,8 +73,8 @@ std::string showTimeStringAt(double nowSeconds, double eventMs) {
 }
 
 std::string getShowTimeString(std::optional<double> serverMs, double eventMs) {
-    double now = serverMs ? std::ceil(*serverMs / 1000)
-                          : static_cast<double>(platform::Clock::nowSeconds());
+    double now =
+        serverMs ? std::ceil(*serverMs / 1000) : static_cast<double>(platform::Clock::nowSeconds());
     return showTimeStringAt(now, eventMs);
 }
 

@@ -84,7 +84,8 @@ std::map<std::string, std::string> parseAttributes(std::string_view t) {
             bool& exhausted = noMore[quote == '"' ? 0 : 1];
             std::size_t close = exhausted ? std::string_view::npos : t.find(quote, a + 2);
             if (close != std::string_view::npos) {
-                result[std::string(t.substr(k, a - k))] = std::string(t.substr(a + 2, close - a - 2));
+                result[std::string(t.substr(k, a - k))] =
+                    std::string(t.substr(a + 2, close - a - 2));
                 k = close + 1;
                 continue;
             }
@@ -111,7 +112,8 @@ XmlNode parse2Table(std::string_view s) {
     std::size_t i = 0;
     while (auto tag = findTag(s, i)) {
         std::string_view text = s.substr(i, tag->begin - i);
-        if (!onlyBlanks(text)) stack.back().children.push_back(XmlNode::makeText(std::string(text)));
+        if (!onlyBlanks(text))
+            stack.back().children.push_back(XmlNode::makeText(std::string(text)));
         if (tag->selfClosing) {
             stack.back().children.push_back(makeElement(*tag));
         } else if (!tag->closing) {
@@ -122,7 +124,8 @@ XmlNode parse2Table(std::string_view s) {
         } else {
             XmlNode closed = std::move(stack.back());
             stack.pop_back();
-            if (stack.empty()) throw XmlParseError("nothing to close with " + std::string(tag->label));
+            if (stack.empty())
+                throw XmlParseError("nothing to close with " + std::string(tag->label));
             if (closed.label != tag->label)
                 throw XmlParseError("trying to close " + closed.label + " with " +
                                     std::string(tag->label));
@@ -165,8 +168,10 @@ std::string escapeText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '<') out += kFullWidthLess;
-        else out += c;
+        if (c == '<')
+            out += kFullWidthLess;
+        else
+            out += c;
     }
     return out;
 }

@@ -38,7 +38,7 @@ struct XmlNode {
 };
 
 class XmlParseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

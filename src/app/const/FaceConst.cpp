@@ -1,8 +1,8 @@
 #include "app/const/FaceConst.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace qorble::FaceConst {
 
@@ -10,7 +10,8 @@ const std::vector<Face>& getFaceList() {
     static const std::vector<Face> faces = [] {
         std::vector<Face> list;
         for (int i = 1; i <= kFaceCount; ++i)
-            list.push_back({fmt::format("{:02d}", i), fmt::format("resource/emotion/{:02d}.png", i)});
+            list.push_back(
+                {fmt::format("{:02d}", i), fmt::format("resource/emotion/{:02d}.png", i)});
         return list;
     }();
     return faces;
@@ -42,7 +43,8 @@ std::vector<Piece> splitFaceTokens(std::string_view text) {
             ++i;
             continue;
         }
-        if (i > runStart) pieces.push_back({false, std::string(text.substr(runStart, i - runStart)), 0});
+        if (i > runStart)
+            pieces.push_back({false, std::string(text.substr(runStart, i - runStart)), 0});
         int face = number >= 1 && number <= kFaceCount ? static_cast<int>(number) : 1;
         pieces.push_back({true, std::string(text.substr(i, p + 1 - i)), face});
         i = runStart = p + 1;

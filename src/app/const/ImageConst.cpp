@@ -24,12 +24,13 @@ std::vector<Image> build() {
         add("Quality", quality[i], "resource/common/common_k" + std::to_string(i + 1) + ".png");
 
     const std::pair<const char*, int> params[] = {
-        {"att", 3},     {"hp", 1},       {"defense", 11},  {"crit", 6},
-        {"critHarm", 7}, {"hard", 5},     {"hitting", 2},   {"dodge", 4},
-        {"penetration", 12}, {"block", 10}, {"wreck", 13},  {"blockDes", 9},
-        {"wreckHarm", 14}, {"critDes", 15}, {"angerHarm", 17}, {"angerDes", 16}};
+        {"att", 3},          {"hp", 1},       {"defense", 11},   {"crit", 6},
+        {"critHarm", 7},     {"hard", 5},     {"hitting", 2},    {"dodge", 4},
+        {"penetration", 12}, {"block", 10},   {"wreck", 13},     {"blockDes", 9},
+        {"wreckHarm", 14},   {"critDes", 15}, {"angerHarm", 17}, {"angerDes", 16}};
     for (const auto& [name, n] : params)
-        add("PARAM_NAME", name, "resource/formation/formation_shuxing" + std::to_string(n) + ".png");
+        add("PARAM_NAME", name,
+            "resource/formation/formation_shuxing" + std::to_string(n) + ".png");
 
     add("FORMATION_CHIP", "PANEL", "resource/formation/formation_kexin3.png");
     add("FORMATION_OTHER", "GIFT", "resource/formation/formation_zi3.png");
@@ -44,9 +45,11 @@ std::vector<Image> build() {
     add("BUTTON_ADD", "OTHERADD", "resource/common/common_tianjia.png");
     add("BUTTON_ADD", "UPGRADE", "resource/formation/formation_md2.png");
     for (int v = 2; v <= 4; ++v)
-        add("VIP_DOUBLE", "VIP" + std::to_string(v), "resource/shop/shop_v" + std::to_string(v) + ".png");
+        add("VIP_DOUBLE", "VIP" + std::to_string(v),
+            "resource/shop/shop_v" + std::to_string(v) + ".png");
     for (int v = 1; v <= 17; ++v)
-        add("VIP_ICON", "VIP" + std::to_string(v), "resource/vip/vip_v" + std::to_string(v) + ".png");
+        add("VIP_ICON", "VIP" + std::to_string(v),
+            "resource/vip/vip_v" + std::to_string(v) + ".png");
     for (int v = 1; v <= 17; ++v)
         add("VIP_IMAGEFONT", "VIP" + std::to_string(v),
             "resource/common/common_v" + std::to_string(v) + ".png");

@@ -39,7 +39,8 @@ struct TimerState {
 
     void forget(const Scheduler* scheduler, Scheduler::Handle handle) {
         std::erase_if(live, [&](const LiveEntry& e) {
-            return e.handle == handle && (e.scheduler.expired() || e.scheduler.lock().get() == scheduler);
+            return e.handle == handle &&
+                   (e.scheduler.expired() || e.scheduler.lock().get() == scheduler);
         });
     }
 };
@@ -63,7 +64,8 @@ LiveEntry registerEntry(float interval, Scheduler::Callback callback) {
     TimerState& s = state();
     auto scheduler = s.current();
     if (!scheduler) return {};
-    LiveEntry entry{scheduler, scheduler->schedule(std::move(callback), interval < 0 ? 0 : interval, true)};
+    LiveEntry entry{scheduler,
+                    scheduler->schedule(std::move(callback), interval < 0 ? 0 : interval, true)};
     s.live.push_back(entry);
     return entry;
 }
@@ -119,9 +121,10 @@ TimerPtr delayCallOnce(float interval, platform::Function callback, platform::Ar
 }
 
 Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener) {
-    return registerEntry(0, [listener = std::move(listener)](float dt) {
-               guarded("scheduleUpdateGlobal listener", [&] { listener(dt); });
-           })
+    return registerEntry(0,
+                         [listener = std::move(listener)](float dt) {
+                             guarded("scheduleUpdateGlobal listener", [&] { listener(dt); });
+                         })
         .handle;
 }
 

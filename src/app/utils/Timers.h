@@ -22,14 +22,14 @@
 namespace qorble {
 
 class TimerHandle {
-public:
+  public:
     TimerHandle(std::weak_ptr<platform::Scheduler> scheduler, platform::Scheduler::Handle handle)
         : scheduler_(std::move(scheduler)), handle_(handle) {}
     // Removes the entry; a second call, or one after a delayed call fired, does nothing.
     void Stop();
     bool isActive() const;
 
-private:
+  private:
     std::weak_ptr<platform::Scheduler> scheduler_;
     platform::Scheduler::Handle handle_;
 };

@@ -1,9 +1,9 @@
-#include "app/common/FunctionsData.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "app/common/FunctionsData.h"
 
 namespace qorble::functions {
 namespace {
@@ -19,16 +19,18 @@ std::string ids(const Value& list) {
 }
 
 TEST(SortData, StarDescendingThenIdAscendingWithAbsentStarAsZero) {
-    Value list = records({Value::record({{"id", 4}, {"star", 3}}), Value::record({{"id", 2}, {"star", 5}}),
-                          Value::record({{"id", 9}}), Value::record({{"id", 1}, {"star", 3}}),
-                          Value::record({{"id", 7}, {"star", 0}})});
+    Value list =
+        records({Value::record({{"id", 4}, {"star", 3}}), Value::record({{"id", 2}, {"star", 5}}),
+                 Value::record({{"id", 9}}), Value::record({{"id", 1}, {"star", 3}}),
+                 Value::record({{"id", 7}, {"star", 0}})});
     sortData(list, {{"star", true}, {"id", false}});
     EXPECT_EQ(ids(list), "2 1 4 7 9 ");
 }
 
 TEST(SortData, BooleansCountAsOneAndZero) {
-    Value list = records({Value::record({{"id", 1}, {"on", false}}), Value::record({{"id", 2}, {"on", true}}),
-                          Value::record({{"id", 3}}), Value::record({{"id", 4}, {"on", 1}})});
+    Value list = records({Value::record({{"id", 1}, {"on", false}}),
+                          Value::record({{"id", 2}, {"on", true}}), Value::record({{"id", 3}}),
+                          Value::record({{"id", 4}, {"on", 1}})});
     sortData(list, {{"on", true}, {"id", false}});
     EXPECT_EQ(ids(list), "2 4 1 3 ");  // true and 1 tie above false and absent
 }
@@ -42,8 +44,8 @@ TEST(SortData, TextsBytewiseAndListPositionsAsFields) {
 
 TEST(SortData, HostileMixedValuesStillGiveAnOrder) {
     Value list = Value::table();
-    const Value kinds[] = {Value("x"), Value(std::nan("")), Value(3), Value::table(), Value(true),
-                           Value(-1), Value("a"), Value(std::nan(""))};
+    const Value kinds[] = {Value("x"),  Value(std::nan("")), Value(3),   Value::table(),
+                           Value(true), Value(-1),           Value("a"), Value(std::nan(""))};
     for (int round = 0; round < 50; ++round)
         for (std::size_t k = 0; k < std::size(kinds); ++k)
             list.asTable()->push(Value::record({{"v", kinds[(k * 7 + round) % std::size(kinds)]}}));

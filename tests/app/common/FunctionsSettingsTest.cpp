@@ -1,11 +1,10 @@
-#include "app/common/FunctionsSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/common/FunctionsSettings.h"
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -19,10 +18,11 @@ using platform::UserDefault;
 using platform::Value;
 
 class SettingsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("qorble-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("qorble-settings-" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         previousWritable = platform::FileUtils::shared().writablePath();
@@ -86,7 +86,7 @@ struct InspireCase {
 
 class InspireTips : public SettingsTest, public testing::WithParamInterface<InspireCase> {};
 
-constexpr std::int64_t kDec31At23 = 1704063600;  // 2023-12-31 23:00:00 UTC
+constexpr std::int64_t kDec31At23 = 1704063600;   // 2023-12-31 23:00:00 UTC
 constexpr std::int64_t kJan1At0030 = 1704069000;  // 2024-01-01 00:30:00 UTC
 
 TEST_P(InspireTips, HoldOnlyOnTheSameLocalDate) {
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InspireTips,
     testing::Values(InspireCase{"SameDay", "1", kDec31At23, kDec31At23 + 3599, true},
                     InspireCase{"NewYearsDay", "1", kDec31At23, kJan1At0030, false},
-                    InspireCase{"SameDayNextYear", "1", kDec31At23, kDec31At23 + 366 * 86400, false},
+                    InspireCase{"SameDayNextYear", "1", kDec31At23, kDec31At23 + 366 * 86400,
+                                false},
                     InspireCase{"NotChosen", "0", kDec31At23, kDec31At23, false},
                     InspireCase{"NothingStored", Value(), Value(), kDec31At23, false},
                     InspireCase{"TimeNotANumberChoiceDecides", "1", "yesterday", kJan1At0030, true},

@@ -1,11 +1,10 @@
-#include "app/common/FunctionsShortcuts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/Runtime.h"
+#include "app/common/FunctionsShortcuts.h"
 #include "app/utils/Print.h"
 #include "support/FakeHost.h"
 

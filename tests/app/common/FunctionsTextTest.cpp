@@ -1,10 +1,9 @@
-#include "app/common/FunctionsText.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
+#include "app/common/FunctionsText.h"
 #include "app/common/XmlParse.h"
 
 namespace qorble::functions {
@@ -82,36 +81,38 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatPrintf,
-    testing::Values(
-        FormatCase{"Plain", "%s-%d", {"a", 7}, "a-7"},
-        FormatCase{"Padding", "%02d:%02d", {5, 12}, "05:12"},
-        FormatCase{"WidthAndPrecision", "[%5s|%-4d|%.2s|%6.2f]", {"ab", 3, "xyz", 3.14159},
-                   "[   ab|3   |xy|  3.14]"},
-        FormatCase{"PrecisionKeepsUtf8Whole", "%.4s", {"名字"}, "名"},
-        FormatCase{"Percent", "100%%", {}, "100%"},
-        FormatCase{"TooFewValuesKeepTheConversion", "%s and %d", {"x"}, "x and %d"},
-        FormatCase{"NoValues", "%d/%d", {}, "%d/%d"},
-        FormatCase{"TooManyValuesIgnored", "%d", {1, 2, 3}, "1"},
-        FormatCase{"TextUnderIntegerShownAsText", "rank %d", {"<1"}, "rank <1"},
-        FormatCase{"NilUnderInteger", "%d", {Value()}, "nil"},
-        FormatCase{"TableUnderInteger", "%d!", {true}, "true!"},
-        FormatCase{"NumberUnderText", "%s", {12.5}, "12.5"},
-        FormatCase{"HugeUnderInteger", "%d", {kHuge}, "1e+300"},
-        FormatCase{"InfinityUnderInteger", "%d", {kInf}, "inf"},
-        FormatCase{"HexOfNegative", "%x", {-1}, "ffffffffffffffff"},
-        FormatCase{"CharOutOfRange", "%c", {0}, "0"},
-        FormatCase{"Char", "%c", {65}, "A"},
-        FormatCase{"PointerConversionRefused", "%p %n", {1, 2}, "%p %n"},
-        FormatCase{"LengthModifiersRefused", "%ld %lld", {1, 2}, "%ld %lld"},
-        FormatCase{"WidthTooLongRefused", "%999999999d", {1}, "%999999999d"},
-        FormatCase{"PrecisionTooLongRefused", "%.100f", {1}, "%.100f"},
-        FormatCase{"LongestAllowedWidth", "%99d", {1}, std::string(98, ' ') + "1"},
-        FormatCase{"TooManyFlagsRefused", "%------d", {1}, "%------d"},
-        FormatCase{"StarWidthRefused", "%*d", {5, 1}, "%*d"},
-        FormatCase{"TrailingPercent", "50%", {1}, "50%"},
-        FormatCase{"PercentBeforeText", "%y%s", {"a"}, "%ya"},
-        FormatCase{"EmbeddedNul", std::string("a\0%s", 4), {"b"}, std::string("a\0b", 3)},
-        FormatCase{"FormatLikeValueNotReinterpreted", "%s", {"%s%d%n"}, "%s%d%n"}),
+    testing::Values(FormatCase{"Plain", "%s-%d", {"a", 7}, "a-7"},
+                    FormatCase{"Padding", "%02d:%02d", {5, 12}, "05:12"},
+                    FormatCase{"WidthAndPrecision",
+                               "[%5s|%-4d|%.2s|%6.2f]",
+                               {"ab", 3, "xyz", 3.14159},
+                               "[   ab|3   |xy|  3.14]"},
+                    FormatCase{"PrecisionKeepsUtf8Whole", "%.4s", {"名字"}, "名"},
+                    FormatCase{"Percent", "100%%", {}, "100%"},
+                    FormatCase{"TooFewValuesKeepTheConversion", "%s and %d", {"x"}, "x and %d"},
+                    FormatCase{"NoValues", "%d/%d", {}, "%d/%d"},
+                    FormatCase{"TooManyValuesIgnored", "%d", {1, 2, 3}, "1"},
+                    FormatCase{"TextUnderIntegerShownAsText", "rank %d", {"<1"}, "rank <1"},
+                    FormatCase{"NilUnderInteger", "%d", {Value()}, "nil"},
+                    FormatCase{"TableUnderInteger", "%d!", {true}, "true!"},
+                    FormatCase{"NumberUnderText", "%s", {12.5}, "12.5"},
+                    FormatCase{"HugeUnderInteger", "%d", {kHuge}, "1e+300"},
+                    FormatCase{"InfinityUnderInteger", "%d", {kInf}, "inf"},
+                    FormatCase{"HexOfNegative", "%x", {-1}, "ffffffffffffffff"},
+                    FormatCase{"CharOutOfRange", "%c", {0}, "0"},
+                    FormatCase{"Char", "%c", {65}, "A"},
+                    FormatCase{"PointerConversionRefused", "%p %n", {1, 2}, "%p %n"},
+                    FormatCase{"LengthModifiersRefused", "%ld %lld", {1, 2}, "%ld %lld"},
+                    FormatCase{"WidthTooLongRefused", "%999999999d", {1}, "%999999999d"},
+                    FormatCase{"PrecisionTooLongRefused", "%.100f", {1}, "%.100f"},
+                    FormatCase{"LongestAllowedWidth", "%99d", {1}, std::string(98, ' ') + "1"},
+                    FormatCase{"TooManyFlagsRefused", "%------d", {1}, "%------d"},
+                    FormatCase{"StarWidthRefused", "%*d", {5, 1}, "%*d"},
+                    FormatCase{"TrailingPercent", "50%", {1}, "50%"},
+                    FormatCase{"PercentBeforeText", "%y%s", {"a"}, "%ya"},
+                    FormatCase{
+                        "EmbeddedNul", std::string("a\0%s", 4), {"b"}, std::string("a\0b", 3)},
+                    FormatCase{"FormatLikeValueNotReinterpreted", "%s", {"%s%d%n"}, "%s%d%n"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
 TEST(ConversionLetters, ListsConversionsAndRefusesStrayPercents) {
@@ -145,21 +146,20 @@ TEST_P(NumberTexts, AtTheirBoundaries) {
     EXPECT_EQ(getFormatStr2(c.input), c.str2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberTexts,
-    testing::Values(NumberCase{9999, "9999", "9999", "9999"},
-                    NumberCase{10000, "1万", "10000", "1.0万"},
-                    NumberCase{10050, "1万", "10050", "1.0万"},
-                    NumberCase{123456, "12.3万", "123456", "12.3万"},
-                    NumberCase{999999, "99.9万", "999999", "100.0万"},
-                    NumberCase{1000000, "100万", "100.0万", "100.0万"},
-                    NumberCase{1050000, "105万", "105.0万", "105.0万"},
-                    NumberCase{99999999, "9999.9万", "10000.0万", "10000.0万"},
-                    NumberCase{100000000, "1亿", "1.0亿", "10000.0万"},
-                    NumberCase{123456789, "1.2亿", "1.2亿", "12345.7万"},
-                    NumberCase{"12345", "1.2万", "12345", "1.2万"},
-                    NumberCase{"not a number", "0", "0", "0"},
-                    NumberCase{Value(), "0", "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTexts,
+                         testing::Values(NumberCase{9999, "9999", "9999", "9999"},
+                                         NumberCase{10000, "1万", "10000", "1.0万"},
+                                         NumberCase{10050, "1万", "10050", "1.0万"},
+                                         NumberCase{123456, "12.3万", "123456", "12.3万"},
+                                         NumberCase{999999, "99.9万", "999999", "100.0万"},
+                                         NumberCase{1000000, "100万", "100.0万", "100.0万"},
+                                         NumberCase{1050000, "105万", "105.0万", "105.0万"},
+                                         NumberCase{99999999, "9999.9万", "10000.0万", "10000.0万"},
+                                         NumberCase{100000000, "1亿", "1.0亿", "10000.0万"},
+                                         NumberCase{123456789, "1.2亿", "1.2亿", "12345.7万"},
+                                         NumberCase{"12345", "1.2万", "12345", "1.2万"},
+                                         NumberCase{"not a number", "0", "0", "0"},
+                                         NumberCase{Value(), "0", "0", "0"}));
 
 TEST(NumberHelpers, ChineseNumeralsDigitsAndCharacters) {
     EXPECT_EQ(getChineseNum(0), "零");

@@ -1,10 +1,9 @@
-#include "app/common/FunctionsTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
+#include "app/common/FunctionsTime.h"
 #include "platform/Clock.h"
 
 namespace qorble::functions {

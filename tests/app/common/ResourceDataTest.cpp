@@ -1,6 +1,6 @@
-#include "app/common/ResourceData.h"
-
 #include <gtest/gtest.h>
+
+#include "app/common/ResourceData.h"
 
 namespace qorble {
 namespace {
@@ -30,17 +30,15 @@ TEST_P(HitTexts, ChooseStripLabelAndNumber) {
     EXPECT_EQ(hit.showNumber, c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTexts,
-                         testing::Values(HitCase{1, -50, 0, 1007, false},
-                                         HitCase{2, -50, 1008, 1009, true},
-                                         HitCase{3, 40, 1003, 1005, true},
-                                         HitCase{3, 0, 1003, 1005, false},  // label, no number
-                                         HitCase{3, -40, 1002, 1004, true},
-                                         HitCase{4, 10, 1006, 0, true},
-                                         HitCase{4, 0, 1006, 0, false},  // nothing shows
-                                         HitCase{4, -10, 1001, 0, true},
-                                         HitCase{0, -10, 0, 0, false},
-                                         HitCase{5, -10, 0, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitTexts,
+    testing::Values(HitCase{1, -50, 0, 1007, false}, HitCase{2, -50, 1008, 1009, true},
+                    HitCase{3, 40, 1003, 1005, true},
+                    HitCase{3, 0, 1003, 1005, false},  // label, no number
+                    HitCase{3, -40, 1002, 1004, true}, HitCase{4, 10, 1006, 0, true},
+                    HitCase{4, 0, 1006, 0, false},  // nothing shows
+                    HitCase{4, -10, 1001, 0, true}, HitCase{0, -10, 0, 0, false},
+                    HitCase{5, -10, 0, 0, false}));
 
 TEST(ResourceData, RageRisesGreenFallsRed) {
     EXPECT_EQ(ResourceData::forRage(5), 1006);

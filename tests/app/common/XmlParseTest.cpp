@@ -1,8 +1,8 @@
-#include "app/common/XmlParse.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "app/common/XmlParse.h"
 
 namespace qorble {
 namespace {
@@ -47,8 +47,7 @@ TEST_P(XmlParseTrees, BuildsTheExpectedTree) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlParseTrees,
     testing::Values(
-        ParseCase{"PlainText", "hello world", "('hello world')"},
-        ParseCase{"Empty", "", "()"},
+        ParseCase{"PlainText", "hello world", "('hello world')"}, ParseCase{"Empty", "", "()"},
         ParseCase{"BlanksOnly", " \t\r\n ", "()"},
         ParseCase{"SelfClosingWithBlank", "<br />", "(br/)"},
         ParseCase{"SelfClosingTight", "a<br/>b", "('a' br/ 'b')"},
@@ -142,8 +141,8 @@ TEST(XmlParse, ToValueGivesLabelXargEmptyAndPositionalChildren) {
 }
 
 TEST(XmlParse, EscapedOutsideTextParsesBackAsOneTextPiece) {
-    const std::string hostile[] = {"</font><font color=\"255,0,0\">fake", "<br/>", "a<b", "<<>>",
-                                   "</a>", "<img src='x'/>"};
+    const std::string hostile[] = {
+        "</font><font color=\"255,0,0\">fake", "<br/>", "a<b", "<<>>", "</a>", "<img src='x'/>"};
     for (const auto& text : hostile) {
         std::string markup = "<font color=\"0,255,0\">" + XmlParse::escapeText(text) + "</font>";
         auto tree = XmlParse::parse2Table(markup);
@@ -153,7 +152,9 @@ TEST(XmlParse, EscapedOutsideTextParsesBackAsOneTextPiece) {
         EXPECT_TRUE(font.children[0].isText());
         EXPECT_EQ(font.children[0].text.find('<'), std::string::npos);
     }
-    EXPECT_EQ(XmlParse::escapeText("a<b>c"), "a\xEF\xBC\x9C" "b>c");
+    EXPECT_EQ(XmlParse::escapeText("a<b>c"),
+              "a\xEF\xBC\x9C"
+              "b>c");
     EXPECT_EQ(XmlParse::escapeText("名字"), "名字");
 }
 

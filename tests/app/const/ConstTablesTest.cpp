@@ -15,7 +15,8 @@ TEST(ImageConst, GroupsKeysAndTheirMisspellings) {
     EXPECT_EQ(ImageConst::get("Quality", "TOW"), "resource/common/common_k2.png");
     EXPECT_FALSE(ImageConst::get("Quality", "TWO").has_value());
     EXPECT_EQ(ImageConst::get("MONEY", "CONTRUBUTION"), "resource/union/union_gongxian.png");
-    EXPECT_EQ(ImageConst::get("PARAM_NAME", "angerHarm"), "resource/formation/formation_shuxing17.png");
+    EXPECT_EQ(ImageConst::get("PARAM_NAME", "angerHarm"),
+              "resource/formation/formation_shuxing17.png");
     EXPECT_EQ(ImageConst::get("VIP_ICON", "VIP17"), "resource/vip/vip_v17.png");
     EXPECT_FALSE(ImageConst::get("VIP_ICON", "VIP18").has_value());
     EXPECT_EQ(ImageConst::get("VIP_DOUBLE", "VIP2"), "resource/shop/shop_v2.png");

@@ -1,11 +1,10 @@
-#include "app/const/TextConst.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/common/FunctionsText.h"
 #include "app/common/XmlParse.h"
+#include "app/const/TextConst.h"
 
 namespace qorble {
 namespace {
@@ -51,17 +50,18 @@ TEST(TextConst, EveryTextMatchesItsValuesAndParsesAsMarkup) {
 
 TEST(TextConst, LookupIsByThePlainDecimalTextOnly) {
     EXPECT_EQ(TextConst::lookup("1000000"), "请输入账号名");
-    for (const char* id : {"", "01000000", "1000000.0", " 1000000", "+1000000", "1e6", "9999999999"})
+    for (const char* id :
+         {"", "01000000", "1000000.0", " 1000000", "+1000000", "1e6", "9999999999"})
         EXPECT_FALSE(TextConst::lookup(id).has_value()) << id;
 }
 
 TEST(TextConst, QuotedWordingIsKept) {
     const std::pair<const char*, const char*> quoted[] = {
-        {"1000000", "请输入账号名"}, {"1000001", "请输入密码"},   {"1000002", "请选择服务器"},
+        {"1000000", "请输入账号名"},   {"1000001", "请输入密码"}, {"1000002", "请选择服务器"},
         {"1000003", "请再次输入密码"}, {"1000006", "请输入名字"}, {"1000007", "尚未开放"},
-        {"1000013", "上阵"},         {"1000014", "下阵"},         {"1000032", "请选择材料"},
-        {"1000033", "强化等级"},     {"2000117", "%s区"},         {"5000001", "分钟"},
-        {"5000011", "领 取"},        {"5000058", "购买成功"},     {"5000027", "%d个红包，共%d"}};
+        {"1000013", "上阵"},           {"1000014", "下阵"},       {"1000032", "请选择材料"},
+        {"1000033", "强化等级"},       {"2000117", "%s区"},       {"5000001", "分钟"},
+        {"5000011", "领 取"},          {"5000058", "购买成功"},   {"5000027", "%d个红包，共%d"}};
     for (const auto& [id, text] : quoted) EXPECT_EQ(TextConst::lookup(id), text) << id;
 }
 

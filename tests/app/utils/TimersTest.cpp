@@ -1,5 +1,3 @@
-#include "app/utils/Timers.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +6,7 @@
 
 #include "app/Runtime.h"
 #include "app/utils/Print.h"
+#include "app/utils/Timers.h"
 #include "platform/Director.h"
 
 namespace qorble {
@@ -17,7 +16,7 @@ using platform::Args;
 using platform::Value;
 
 class TimersTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setTimerScheduler(schedulerPtr);
         setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
@@ -61,13 +60,12 @@ TEST_F(TimersTest, DelayCallOnceStopBeforeFiringCancelsAndStopInsideIsHarmless) 
 
 TEST_F(TimersTest, DelayCallOnceWaitsForTheFirstFrameAfterTheInterval) {
     int calls = 0;
-    delayCallOnce(
-        0.5f,
-        [&](const Args& args) {
-            calls += static_cast<int>(args.at(0).asNumber());
-            return Value();
-        },
-        {7});
+    delayCallOnce(0.5f,
+                  [&](const Args& args) {
+                      calls += static_cast<int>(args.at(0).asNumber());
+                      return Value();
+                  },
+                  {7});
     frames(1, 0.25f);
     EXPECT_EQ(calls, 0);
     frames(1, 0.25f);
@@ -78,13 +76,12 @@ TEST_F(TimersTest, DelayCallOnceWaitsForTheFirstFrameAfterTheInterval) {
 
 TEST_F(TimersTest, DelayCallLoopRepeatsWithTheBoundValuesUntilStopped) {
     std::vector<std::string> seen;
-    auto timer = delayCallLoop(
-        0.5f,
-        [&](const Args& args) {
-            seen.push_back(args.at(0).asText() + args.at(1).toText());
-            return Value();
-        },
-        {"a", Value()});
+    auto timer = delayCallLoop(0.5f,
+                               [&](const Args& args) {
+                                   seen.push_back(args.at(0).asText() + args.at(1).toText());
+                                   return Value();
+                               },
+                               {"a", Value()});
     frames(4, 0.25f);
     EXPECT_EQ(seen, (std::vector<std::string>{"anil", "anil"}));
     EXPECT_TRUE(timer->isActive());
