@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/utils/ToString.h"
 #include "platform/Clock.h"
 #include "platform/UserDefault.h"
 
@@ -9,7 +10,7 @@ namespace qorble::functions {
 
 void setUserLocalInfo(std::string_view key, const platform::Value& value, bool flush) {
     auto& store = platform::UserDefault::shared();
-    store.setStringForKey(key, value.toText());
+    store.setStringForKey(key, tostring(value));
     if (flush) store.flush();
 }
 
@@ -18,7 +19,7 @@ platform::Value getUserLocalInfo(std::string_view key, const platform::Value& fa
     auto stored = store.getString(key);
     if (stored && !stored->empty()) return platform::Value(*stored);
     if (!store.loadError().empty()) return fallback;
-    return platform::Value(fallback.toText());
+    return platform::Value(tostring(fallback));
 }
 
 bool flushUserLocalInfo() { return platform::UserDefault::shared().flush(); }
