@@ -2,6 +2,7 @@
 
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/net_service/BaseDataService.h"
 #include "app/common/GData.h"
 #include "app/const/FaceConst.h"
 #include "app/const/ImageConst.h"
@@ -43,7 +44,8 @@ const std::vector<Step> kSteps = {
     {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
     {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
                                          // counter, registry and bus exist before any object
-    {5, "Cache", notYet},                // configuration accessors, then the player-state half
+    {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
+                                         // then the player-state half
     {6, "ChatCache", notYet},
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
@@ -54,7 +56,7 @@ const std::vector<Step> kSteps = {
     {13, "CCSLoader", notYet},  // the layout loader
     {14, "WarConfig", notYet},  // battle constants
     {15, "LoginService", notYet},
-    {16, "BaseDataService", notYet},         // BaseDataService and loadLocalData
+    {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", notYet},              // uifunctions
     {19, "RedBagManager", notYet},           // initialised at once
