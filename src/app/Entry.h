@@ -57,6 +57,28 @@ VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>
 // Steps 1-4 for the current runtime; lines about a damaged configuration are printed once
 // logging is up.
 void prepare(const Settings& settings, platform::FileUtils& files);
+// The launch configuration's design resolution on the director, fitted to its frame.
+void applyDesignResolution();
+
+// The settings of this start (as prepare was given them).
+const Settings& currentSettings();
+
+// Step 5: creates the application object and runs it, in a protected call. False, with the
+// failure printed, when that failed; nothing further is started then.
+bool startApplication();
+
+// One start of the client's logic: a fresh runtime, then steps 1-5 (start time: now). The
+// executable calls it at launch and whenever the host asks for a restart.
+bool startLogic(const Settings& settings, platform::FileUtils& files);
+
+// Ends the run after the current frame with this exit code.
+void requestExit(int code);
+std::optional<int> exitRequest();
+
+// The executable: parses the command line, makes the director and the host, starts the
+// client's logic (again on every restart the host asks for) and runs frames until the run ends.
+// Returns the process's exit code.
+int run(const std::vector<std::string>& args, const std::string& defaultAssets);
 
 }  // namespace Entry
 }  // namespace qorble

@@ -61,7 +61,7 @@ TEST(LaunchConfig, ParsingKeepsShippedValuesForMissingAndWrongFields) {
 }
 
 TEST(LaunchConfig, TheShippedFileHoldsTheShippedValues) {
-    std::string text = test::readShipped("src/" + std::string(kConfigFileName));
+    std::string text = testsupport::readShipped("src/" + std::string(kConfigFileName));
     std::vector<std::string> errors;
     LaunchConfig shipped = parseLaunchConfigText(text, &errors);
     EXPECT_TRUE(errors.empty()) << errors.front();

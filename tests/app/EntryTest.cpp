@@ -40,13 +40,13 @@ TEST_F(EntryTest, WritableFolderByPlatform) {
         TargetPlatform target;
         std::string expected;
     } cases[] = {
-        {TargetPlatform::Windows, "/work/debugruntime/"},
+        {TargetPlatform::Windows, "/game/debugruntime/"},
         {TargetPlatform::Mac, "/home/u/.data/"},
         {TargetPlatform::Android, "/home/u/.data/"},
         {TargetPlatform::iOS, "/home/u/.data/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Entry::localStoragePathFor(c.target, "/work/", "/home/u/.data/"), c.expected);
+        EXPECT_EQ(Entry::localStoragePathFor(c.target, "/game/", "/home/u/.data/"), c.expected);
 }
 
 TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBetween) {

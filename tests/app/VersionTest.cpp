@@ -7,7 +7,7 @@ namespace qorble {
 namespace {
 
 TEST(VersionData, ShippedFileAndFallbacks) {
-    std::string text = test::readShipped("src/" + std::string(kVersionFileName));
+    std::string text = testsupport::readShipped("src/" + std::string(kVersionFileName));
     std::vector<std::string> errors;
     VersionData shipped = parseVersionDataText(text, &errors);
     EXPECT_TRUE(errors.empty());

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace qorble::test {
+namespace testsupport {
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -16,4 +16,4 @@ std::string readShipped(const std::string& relative) {
     return readFile(std::filesystem::path(QORBLE_ASSETS) / relative);
 }
 
-}  // namespace qorble::test
+}  // namespace testsupport

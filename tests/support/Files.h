@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-namespace qorble::test {
+namespace testsupport {
 
 // The whole file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 // The text of a shipped file below the assets folder.
 std::string readShipped(const std::string& relative);
 
-}  // namespace qorble::test
+}  // namespace testsupport

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-namespace qorble::test {
+namespace testsupport {
 
 using platform::Args;
 using platform::Value;
 
-PLATFORM_DEFINE_METHODS(OrderReceiver, (GameObject)) {
+PLATFORM_DEFINE_METHODS(OrderReceiver, (qorble::GameObject)) {
     t.add("eventDone", &OrderReceiver::eventDone);
     t.add("eventHold", &OrderReceiver::eventHold);
     t.add("eventFail", &OrderReceiver::eventFail);
@@ -48,4 +48,4 @@ void OrderReceiver::finishHeld() {
     for (const auto& record : records) finishEvent(record);
 }
 
-}  // namespace qorble::test
+}  // namespace testsupport

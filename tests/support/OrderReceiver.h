@@ -18,9 +18,9 @@
 #include "platform/Director.h"
 #include "support/ProbeObject.h"
 
-namespace qorble::test {
+namespace testsupport {
 
-class OrderReceiver : public GameObject {
+class OrderReceiver : public qorble::GameObject {
     PLATFORM_METHODS(OrderReceiver)
   public:
     using Hook = std::function<void(OrderReceiver& self, const platform::Value& record)>;
@@ -69,9 +69,9 @@ class OrderTest : public ::testing::Test {
     void frame(int count = 1) { director->stepFrames(static_cast<std::uint64_t>(count)); }
     Calls take() { return std::exchange(journal->calls, {}); }
 
-    ScopedRuntime runtime;
+    qorble::ScopedRuntime runtime;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     platform::Director* director = nullptr;
 };
 
-}  // namespace qorble::test
+}  // namespace testsupport

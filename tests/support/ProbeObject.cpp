@@ -2,9 +2,9 @@
 
 #include "app/utils/ToString.h"
 
-namespace qorble::test {
+namespace testsupport {
 
-PLATFORM_DEFINE_METHODS(ProbeObject, (ClientMessage)) {
+PLATFORM_DEFINE_METHODS(ProbeObject, (qorble::ClientMessage)) {
     t.add("onA", &ProbeObject::onA);
     t.add("onB", &ProbeObject::onB);
     t.add("onC", &ProbeObject::onC);
@@ -15,8 +15,8 @@ void ProbeObject::record(const std::string& method, const platform::Args& args) 
     std::string line = name_ + "." + method + "(";
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i) line += ",";
-        line +=
-            args[i].isTable() ? "{" + std::to_string(table::size(args[i])) + "}" : args[i].toText();
+        line += args[i].isTable() ? "{" + std::to_string(qorble::table::size(args[i])) + "}"
+                                  : args[i].toText();
     }
     journal_->calls.push_back(line + ")");
     auto hook = hooks_.find(method);
@@ -28,7 +28,7 @@ void ProbeObject::record(const std::string& method, const platform::Args& args) 
 void ProbeObject::myRelease() {
     if (isRelease()) return;
     ++releases;
-    ClientMessage::myRelease();
+    qorble::ClientMessage::myRelease();
 }
 
-}  // namespace qorble::test
+}  // namespace testsupport

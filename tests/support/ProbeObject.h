@@ -15,13 +15,13 @@
 #include "app/Runtime.h"
 #include "app/core/ClientMessage.h"
 
-namespace qorble::test {
+namespace testsupport {
 
 struct Journal {
     std::vector<std::string> calls;  // "name.method(args)"
 };
 
-class ProbeObject : public ClientMessage {
+class ProbeObject : public qorble::ClientMessage {
     PLATFORM_METHODS(ProbeObject)
   public:
     using Hook = std::function<void(ProbeObject& self, const platform::Args& args)>;
@@ -65,8 +65,8 @@ class ProbeTest : public ::testing::Test {
     // The calls so far, forgotten once taken.
     Calls take() { return std::exchange(journal->calls, {}); }
 
-    ScopedRuntime runtime;
+    qorble::ScopedRuntime runtime;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
 };
 
-}  // namespace qorble::test
+}  // namespace testsupport

@@ -1,7 +1,7 @@
 #include "app/order/ClientEvent.h"
 
 #include "app/Config.h"
-#include "app/order/OrderRecord.h"
+#include "app/common/FunctionsShortcuts.h"
 #include "app/utils/Misc.h"
 
 namespace qorble {
@@ -201,12 +201,4 @@ void ClientEvent::myRelease() {
     GameObject::myRelease();
 }
 
-namespace functions {
-
-platform::ObjectPtr getOrderByEvent(const Value& event) {
-    if (!event.isTable()) return nullptr;
-    return getObjectByID(event.get(order_record::orderID()));
-}
-
-}  // namespace functions
 }  // namespace qorble

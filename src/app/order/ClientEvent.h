@@ -112,9 +112,4 @@ class ClientEvent : public GameObject {
     OrderFlag m_Dead;
 };
 
-namespace functions {
-// The object whose id is the record's orderID, or null.
-platform::ObjectPtr getOrderByEvent(const platform::Value& event);
-}  // namespace functions
-
 }  // namespace qorble

@@ -12,9 +12,9 @@ namespace {
 
 using platform::Args;
 using platform::Value;
-using test::ProbeObject;
+using testsupport::ProbeObject;
 
-class CallbackListTest : public test::ProbeTest {
+class CallbackListTest : public testsupport::ProbeTest {
   protected:
     std::shared_ptr<ProbeObject> a = probe("a");
     std::shared_ptr<ProbeObject> b = probe("b");

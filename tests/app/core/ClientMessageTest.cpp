@@ -10,9 +10,9 @@ namespace {
 
 using platform::Args;
 using platform::Value;
-using test::ProbeObject;
+using testsupport::ProbeObject;
 
-class ClientMessageTest : public test::ProbeTest {
+class ClientMessageTest : public testsupport::ProbeTest {
   protected:
     std::shared_ptr<ProbeObject> source = probe("src");
     std::shared_ptr<ProbeObject> a = probe("a");

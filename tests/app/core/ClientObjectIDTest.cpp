@@ -9,9 +9,9 @@ namespace qorble {
 namespace {
 
 using platform::Value;
-using test::ProbeObject;
+using testsupport::ProbeObject;
 
-class ClientObjectIDTest : public test::ProbeTest {};
+class ClientObjectIDTest : public testsupport::ProbeTest {};
 
 TEST_F(ClientObjectIDTest, FirstIdIsTwoAndIdsAreNeverReused) {
     auto first = std::make_shared<ClientObjectID>();

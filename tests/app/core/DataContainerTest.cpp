@@ -8,8 +8,8 @@ namespace {
 
 using platform::Args;
 using platform::Value;
-using test::Journal;
-using test::ProbeObject;
+using testsupport::Journal;
+using testsupport::ProbeObject;
 
 // A unit record with class-level accessors.
 class UnitData : public DataContainer {
@@ -35,7 +35,7 @@ PLATFORM_DEFINE_METHODS(UnitView, (ClientMessage)) {
     t.add("agentRefreshHP", &UnitView::agentRefreshHP);
 }
 
-class DataContainerTest : public test::ProbeTest {
+class DataContainerTest : public testsupport::ProbeTest {
   protected:
     void SetUp() override {
         unit = std::make_shared<UnitData>();

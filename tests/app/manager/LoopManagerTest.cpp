@@ -9,9 +9,9 @@ namespace qorble {
 namespace {
 
 using platform::Args;
-using test::ProbeObject;
+using testsupport::ProbeObject;
 
-class LoopManagerTest : public test::OrderTest {
+class LoopManagerTest : public testsupport::OrderTest {
   protected:
     void SetUp() override {
         OrderTest::SetUp();

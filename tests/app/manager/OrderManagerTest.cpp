@@ -10,11 +10,11 @@ namespace {
 
 using platform::Value;
 
-class OrderManagerTest : public test::OrderTest {
+class OrderManagerTest : public testsupport::OrderTest {
   protected:
     std::shared_ptr<Order> order() { return Order::create(a->getObjectID(), 0, "Hold"); }
 
-    std::shared_ptr<test::OrderReceiver> a = std::make_shared<test::OrderReceiver>(journal, "a");
+    std::shared_ptr<testsupport::OrderReceiver> a = std::make_shared<testsupport::OrderReceiver>(journal, "a");
     OrderManager& registry = OrderManager::getInstance();
 };
 

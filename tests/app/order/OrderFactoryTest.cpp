@@ -9,9 +9,9 @@ namespace qorble {
 namespace {
 
 using platform::Value;
-using test::OrderReceiver;
+using testsupport::OrderReceiver;
 
-class OrderFactoryTest : public test::OrderTest {
+class OrderFactoryTest : public testsupport::OrderTest {
   public:  // the cases' lambdas reach the receivers
     void SetUp() override {
         OrderTest::SetUp();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common/FunctionsShortcuts.h"
 #include "app/manager/OrderManager.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
@@ -12,11 +13,11 @@ namespace {
 
 using platform::Args;
 using platform::Value;
-using test::OrderReceiver;
-using test::ProbeObject;
+using testsupport::OrderReceiver;
+using testsupport::ProbeObject;
 using OrderPtr = std::shared_ptr<ClientEvent>;
 
-class OrderFrameworkTest : public test::OrderTest {
+class OrderFrameworkTest : public testsupport::OrderTest {
   protected:
     void SetUp() override {
         OrderTest::SetUp();

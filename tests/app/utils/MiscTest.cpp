@@ -84,7 +84,7 @@ TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
     ccerr(Value::record({{"token", "SECRET"}}));
 
     EXPECT_EQ(console.size(), 3u) << "the console sink that was there before still gets every line";
-    std::string text = test::readFile(file);
+    std::string text = testsupport::readFile(file);
     std::string first = text.substr(0, text.find('\n'));
     EXPECT_EQ(first.substr(first.size() - std::string(" Client: hello\t5").size()),
               " Client: hello\t5");
@@ -100,7 +100,7 @@ TEST_F(MiscTest, LogFolderFollowsTheBuild) {
     EXPECT_EQ(Misc::logFilePath(), temp.path() + "log/42.txt");
     Misc::load(setup(Misc::LogFolder::None, dir, 43));  // a second load changes nothing
     ccerr("line");
-    EXPECT_NE(test::readFile(dir / "log" / "42.txt").find(" Client: line\n"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(dir / "log" / "42.txt").find(" Client: line\n"), std::string::npos);
 
     Runtime::restart();
     Misc::load(setup(Misc::LogFolder::None, dir, 44));
@@ -134,7 +134,7 @@ TEST_F(MiscTest, EngineLinesReachTheLogFileUntilTheStartEnds) {
     platform::Log::error("after");
     EXPECT_EQ(engine.lines, (std::vector<std::string>{"settings file damaged", "after"}));
     EXPECT_TRUE(console.empty()) << "engine lines skip the client's print";
-    std::string text = test::readFile(dir / "log" / "5.txt");
+    std::string text = testsupport::readFile(dir / "log" / "5.txt");
     EXPECT_NE(text.find(" Client: settings file damaged\n"), std::string::npos);
     EXPECT_EQ(text.find("after"), std::string::npos);
 }
