@@ -5,15 +5,16 @@
 #include <string>
 
 #include "app/Config.h"
+#include "app/Runtime.h"
 #include "app/core/ScratchArgs.h"
 #include "app/manager/OrderManager.h"
 #include "app/order/ClientEvent.h"
 #include "app/order/OrderRecord.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
+#include "app/utils/Timers.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
-#include "platform/Director.h"
 
 namespace qorble {
 
@@ -41,29 +42,35 @@ namespace {
 // Queues keep their storage between frames up to this many records.
 constexpr std::size_t kKeptQueueCapacity = 1024;
 
-// The per-frame entry of a game object. It sits on the director's scheduler directly; this is
-// the one place to change should the entries move elsewhere.
+// The per-frame entry of a game object: a global per-frame call of the timers. The scheduler
+// is kept so that an entry of an earlier start, or of a scheduler since replaced, is removed
+// from the scheduler it is on.
 platform::Scheduler::Handle scheduleFrameUpdate(std::weak_ptr<platform::Scheduler>& where,
-                                                platform::Scheduler::Callback callback) {
-    auto scheduler = platform::Director::getInstance().schedulerHandle();
-    where = scheduler;
-    return scheduler ? scheduler->scheduleUpdate(std::move(callback)) : 0;
+                                                std::function<void(float)> callback) {
+    where = timerScheduler();
+    return scheduleUpdateGlobal(std::move(callback));
 }
 
 void unscheduleFrameUpdate(const std::weak_ptr<platform::Scheduler>& where,
                            platform::Scheduler::Handle handle) {
-    if (auto scheduler = where.lock()) scheduler->unschedule(handle);
+    auto scheduler = where.lock();
+    if (!scheduler) return;
+    if (Runtime::hasCurrent() && timerScheduler() == scheduler) {
+        unscheduleGlobal(handle);
+    } else {
+        scheduler->unschedule(handle);
+    }
 }
 
 namespace keys = order_record;
 
 std::string orderFields(const Value& event) {
-    return " event=" + event.get(keys::orderID()).toText() +
-           " order_name=" + event.get(keys::name()).toText();
+    return " event=" + keys::field(event, keys::orderID()).toText() +
+           " order_name=" + keys::field(event, keys::name()).toText();
 }
 
 void finishOrderOf(const Value& event) {
-    const Value orderID = event.get(keys::orderID());
+    const Value orderID = keys::field(event, keys::orderID());
     if (orderID.isNil()) {
         if (debugEnabled()) Misc::print(PRINT_ERROR, "event错误 event=", event);
         return;
@@ -179,15 +186,16 @@ void GameObject::walk(std::vector<Value>& queue) {
 void GameObject::getEvent(const Value& event) {
     if (m_LockEvent) {
         if (Misc::willPrint(PRINT_ORDER))
-            Misc::print(PRINT_ORDER,
-                        getPrintTitle() + " 抛弃接受事件 event=", event.get(keys::orderID()),
-                        "order_name=", event.get(keys::name()));
+            Misc::print(PRINT_ORDER, getPrintTitle() + " 抛弃接受事件 event=",
+                        keys::field(event, keys::orderID()),
+                        "order_name=", keys::field(event, keys::name()));
         return;
     }
     if (Misc::willPrint(PRINT_ORDER))
-        Misc::print(PRINT_ORDER, getPrintTitle() + " 接受事件 event=", event.get(keys::orderID()),
-                    "order_name=", event.get(keys::name()));
-    const Value force = event.get(keys::forceExecute());
+        Misc::print(PRINT_ORDER,
+                    getPrintTitle() + " 接受事件 event=", keys::field(event, keys::orderID()),
+                    "order_name=", keys::field(event, keys::name()));
+    const Value force = keys::field(event, keys::forceExecute());
     if (force.isBool() && force.asBool()) {
         m_ForceExecuteOrder.push_back(event);
     } else {
@@ -196,7 +204,7 @@ void GameObject::getEvent(const Value& event) {
 }
 
 void GameObject::handleEvents(const Value& event) {
-    const Value name = event.get(keys::name());
+    const Value name = keys::field(event, keys::name());
     std::string numberText;
     std::string_view nameText;
     if (name.isText()) {
@@ -262,13 +270,13 @@ void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
     std::vector<platform::ActionPtr> steps;
     if (action) steps.push_back(action);
     steps.push_back(platform::CallFunc::create([event] { finishOrderOf(event); }));
-    const Value autoRemove = event.get(keys::autoRemove());
+    const Value autoRemove = keys::field(event, keys::autoRemove());
     if (autoRemove.isBool() && autoRemove.asBool())
         steps.push_back(platform::CallFunc::createWithNode([](const platform::NodePtr& node) {
             if (node && node->hasMethod("destroy")) node->callMethod("destroy");
         }));
     platform::ActionPtr run = platform::Sequence::create(std::move(steps));
-    const Value speed = event.get(keys::speed());
+    const Value speed = keys::field(event, keys::speed());
     if (speed.isNumber()) {
         if (std::isfinite(speed.asNumber()) && speed.asNumber() >= 0) {
             run = platform::Speed::create(run, static_cast<float>(speed.asNumber()));

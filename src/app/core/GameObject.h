@@ -20,7 +20,7 @@
 // record that arrives in a queue while that queue is being walked is handled in the same walk.
 // A locked object drops arriving records (their orders stay unfinished). A handler that throws
 // has its order finished at debug level 0; at a higher debug level the failure goes on to the
-// scheduler's error report and the records after it wait for the next frame.
+// timers' error report (a printed line) and the records after it wait for the next frame.
 
 #include <cstdint>
 #include <memory>
@@ -47,8 +47,8 @@ class GameObject : public ClientMessage {
     // an error line and a stack trace, nothing else.
     void runOrder(const std::shared_ptr<ClientEvent>& order);
 
-    // Order handling once a frame on the director's scheduler. A second turnOnOrder while on
-    // changes nothing.
+    // Order handling once a frame (a global per-frame call of the timers). A second
+    // turnOnOrder while on changes nothing.
     void turnOnOrder();
     void turnOffOrder();
     bool isOrderOn() const;

@@ -1,5 +1,12 @@
 #include "app/order/Order.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/Runtime.h"
 #include "app/manager/OrderManager.h"
 #include "app/order/OrderRecord.h"
 
@@ -15,9 +22,26 @@ PLATFORM_DEFINE_METHODS(Order, (ClientEvent)) {
 namespace {
 Value idOrNil(ObjectId id) { return id == 0 ? Value() : Value(id); }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct RecordSlot {
+    platform::RecordBuilder builder;
+    // Order names as shared texts: a battle sends the same few names over and over.
+    std::unordered_map<std::string, Value, TextHash, std::equal_to<>> names;
+
+    const Value& name(std::string_view orderName) {
+        auto it = names.find(orderName);
+        if (it == names.end()) it = names.emplace(std::string(orderName), Value(orderName)).first;
+        return it->second;
+    }
+};
+
 bool isOrderKey(const platform::Key& key) {
-    return key == order_record::orderID() || key == order_record::targetID() ||
-           key == order_record::senderID() || key == order_record::name();
+    return key == order_record::orderID().key() || key == order_record::targetID().key() ||
+           key == order_record::senderID().key() || key == order_record::name().key();
 }
 }  // namespace
 
@@ -32,16 +56,26 @@ std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
 Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view orderName,
              const Value& extraData) {
     // The four keys go first, so that the lookups of every delivery find them early; the extra
-    // data's own fields of those names are overwritten, so they are not copied.
-    platform::TablePtr record = platform::makeTable();
-    record->set(order_record::orderID(), getObjectID());
-    record->set(order_record::targetID(), idOrNil(receiverID));
-    record->set(order_record::senderID(), idOrNil(senderID));
-    record->set(order_record::name(), Value(orderName));
+    // data's own fields of those names are overwritten, so they are not copied. Records made
+    // one after another with the same keys share one key list.
+    RecordSlot& records = Runtime::current().slot<RecordSlot>();
+    platform::RecordBuilder& builder = records.builder;
+    builder.add(order_record::orderID().text(), getObjectID());
+    builder.add(order_record::targetID().text(), idOrNil(receiverID));
+    builder.add(order_record::senderID().text(), idOrNil(senderID));
+    builder.add(order_record::name().text(), records.name(orderName));
+    std::vector<std::pair<platform::Key, Value>> numbered;
     if (extraData.isTable())
         extraData.asTable()->forEach([&](const platform::Key& key, const Value& value) {
-            if (!isOrderKey(key)) record->set(key, value);
+            if (isOrderKey(key)) return;
+            if (key.isText()) {
+                builder.add(key.text(), value);
+            } else {
+                numbered.emplace_back(key, value);
+            }
         });
+    platform::TablePtr record = builder.build();
+    for (auto& [key, value] : numbered) record->set(key, std::move(value));
     m_EventData = Value(std::move(record));
     setSender(senderID);
 }
@@ -60,11 +94,11 @@ void Order::execute() {
 }
 
 platform::ObjectPtr Order::getTarget() const {
-    return functions::getObjectByID(m_EventData.get(order_record::targetID()));
+    return functions::getObjectByID(order_record::field(m_EventData, order_record::targetID()));
 }
 
 std::string Order::getEventName() const {
-    const Value name = m_EventData.get(order_record::name());
+    const Value name = order_record::field(m_EventData, order_record::name());
     return name.isNil() ? std::string("none") : name.toText();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-// The keys of an order record that the queues and the orders read on every delivery, made
-// once (a lookup by a key of text otherwise builds the key each time).
+// The keys of an order record that the queues and the orders read on every delivery. They are
+// shared keys made once: records set through them share the key texts, and a lookup by the same
+// key finds its slot without hashing or comparing text.
 
 #include "app/common/EventConfig.h"
 #include "platform/Value.h"
 
 namespace qorble::order_record {
 
-#define QORBLE_ORDER_RECORD_KEY(function, text) \
-    inline const platform::Key& function() {    \
-        static const platform::Key key{text};   \
-        return key;                             \
+#define QORBLE_ORDER_RECORD_KEY(function, text)     \
+    inline const platform::SharedKey& function() {  \
+        static const platform::SharedKey key{text}; \
+        return key;                                 \
     }
 
 QORBLE_ORDER_RECORD_KEY(orderID, "orderID")
@@ -23,5 +24,11 @@ QORBLE_ORDER_RECORD_KEY(autoRemove, "autoRemove")
 QORBLE_ORDER_RECORD_KEY(speed, "speed")
 
 #undef QORBLE_ORDER_RECORD_KEY
+
+// A field of a record; nil when the record is no table or lacks it.
+inline platform::Value field(const platform::Value& record, const platform::SharedKey& key) {
+    const platform::TablePtr& table = record.asTable();
+    return table ? table->get(key) : platform::Value();
+}
 
 }  // namespace qorble::order_record

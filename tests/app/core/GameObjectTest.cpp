@@ -6,9 +6,9 @@
 #include "app/core/GameObject.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
+#include "app/utils/Print.h"
 #include "platform/ActionInterval.h"
 #include "platform/Scene.h"
-#include "support/LogCapture.h"
 #include "support/OrderReceiver.h"
 
 namespace qorble {
@@ -16,9 +16,9 @@ namespace {
 
 using platform::Args;
 using platform::Value;
-using test::OrderReceiver;
+using testsupport::OrderReceiver;
 
-class GameObjectTest : public test::OrderTest {
+class GameObjectTest : public testsupport::OrderTest {
   protected:
     void SetUp() override {
         OrderTest::SetUp();
@@ -43,7 +43,6 @@ struct QueueCase {
     bool runsWhilePaused;
 };
 void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
-
 
 class GameObjectQueueTest : public GameObjectTest,
                             public ::testing::WithParamInterface<QueueCase> {};
@@ -134,7 +133,6 @@ struct ArrivalCase {
 };
 void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
 
-
 class GameObjectArrivalTest : public GameObjectTest,
                               public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -191,9 +189,11 @@ TEST_F(GameObjectTest, ReleasingTheObjectInAHandlerStopsItsWalk) {
 }
 
 TEST_F(GameObjectTest, AFailingHandlerFinishesItsOrderInReleaseBuildsAndSurfacesAtDebugLevel) {
+    std::vector<std::string> printed;
+    setPrintSink([&](std::string_view line) { printed.emplace_back(line); });
     for (int debug : {0, 1}) {
         config().debug = debug;
-        testsupport::LogCapture log;
+        printed.clear();
         auto failing = order(a, "Fail", "fail");
         auto after = order(a, "Done", "after");
         failing->execute();
@@ -202,12 +202,12 @@ TEST_F(GameObjectTest, AFailingHandlerFinishesItsOrderInReleaseBuildsAndSurfaces
         if (debug == 0) {
             EXPECT_EQ(take(), (Calls{"a.Fail(fail)", "a.Done(after)"}));
             EXPECT_FALSE(failing->isActive());
-            EXPECT_TRUE(log.lines.empty());
+            EXPECT_TRUE(printed.empty());
         } else {
             EXPECT_EQ(take(), Calls{"a.Fail(fail)"});
             EXPECT_TRUE(failing->isActive());
-            ASSERT_FALSE(log.lines.empty());
-            EXPECT_NE(log.lines.front().find("handler failed"), std::string::npos);
+            ASSERT_FALSE(printed.empty());
+            EXPECT_NE(printed.front().find("handler failed"), std::string::npos);
             frame();
             EXPECT_EQ(take(), Calls{"a.Done(after)"}) << "the rest waits for the next frame";
         }
@@ -266,7 +266,6 @@ struct ActionCase {
     bool destroyed;
 };
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
-
 
 class RunWithTargetTest : public GameObjectTest, public ::testing::WithParamInterface<ActionCase> {
   protected:
