@@ -77,7 +77,9 @@ void finishOrderOf(const Value& event) {
     }
     // Registered orders are found without a cast; others (forgotten, still held) by the object
     // registry.
-    auto order = OrderManager::getInstance().findOrder(orderID.asInt());
+    std::shared_ptr<ClientEvent> order;
+    if (orderID.isNumber() && orderID.asNumber() == static_cast<double>(orderID.asInt()))
+        order = OrderManager::getInstance().findOrder(orderID.asInt());
     if (!order) {
         auto object = functions::getObjectByID(orderID);
         order = std::dynamic_pointer_cast<ClientEvent>(object);

@@ -30,12 +30,14 @@ struct TextHash {
 struct RecordSlot {
     platform::RecordBuilder builder;
     // Order names as shared texts: a battle sends the same few names over and over.
+    static constexpr std::size_t kMostNames = 1024;
     std::unordered_map<std::string, Value, TextHash, std::equal_to<>> names;
 
-    const Value& name(std::string_view orderName) {
+    Value name(std::string_view orderName) {
         auto it = names.find(orderName);
-        if (it == names.end()) it = names.emplace(std::string(orderName), Value(orderName)).first;
-        return it->second;
+        if (it != names.end()) return it->second;
+        if (names.size() >= kMostNames) return Value(orderName);
+        return names.emplace(std::string(orderName), Value(orderName)).first->second;
     }
 };
 

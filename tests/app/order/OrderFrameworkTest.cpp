@@ -225,7 +225,8 @@ TEST_F(OrderFrameworkTest, FinishCallbacksRunByListAndChangesDuringARunWaitForTh
     EXPECT_EQ(take(), (Calls{"p.onC(true,once)", "p.onB(true,perpetual)", "p.onA(true,ordinary)"}));
     repeat->reset();
     repeat->finish();
-    EXPECT_EQ(take(), (Calls{"p.onB(true,perpetual)", "p.onA(true,ordinary)", "p.onC(true,added)"}));
+    EXPECT_EQ(take(),
+              (Calls{"p.onB(true,perpetual)", "p.onA(true,ordinary)", "p.onC(true,added)"}));
 }
 
 TEST_F(OrderFrameworkTest, FinishAndDeadRunTheirCallbacksOnce) {
@@ -351,7 +352,11 @@ TEST_F(OrderFrameworkTest, OrdersFinishedByRecordsAndTheirLookups) {
     EXPECT_EQ(functions::getOrderByEvent(Value(3)), nullptr);
     a->finishEvent(Value("not a record"));
     a->finishEvent(Value::record({{"orderID", a->getObjectID()}}));  // not an order
+    a->finishEvent(Value::record({{"orderID", made->getObjectID() + 0.5}}));
     EXPECT_TRUE(made->isActive());
+    a->finishEvent(Value::record({{"orderID", std::to_string(made->getObjectID())}}));
+    EXPECT_TRUE(made->isFinished()) << "an id given as text names the order too";
+    made = order(a, "Hold", "y");
     a->finishEvent(made->getEventData());
     EXPECT_TRUE(made->isFinished());
 }
