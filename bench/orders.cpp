@@ -1,6 +1,7 @@
 // Costs of the order framework: orders dispatched through receivers' queues in one frame (each
-// handler finishes its order at once), the same with the orders' creation, a long sequence run
-// inside one walk, and the per-frame cost of idle game objects with their order queue on.
+// handler finishes its order at once; or only takes the record), the same with the orders'
+// creation, a long sequence run inside one walk, and the per-frame cost of idle game objects
+// with their order queue on.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,11 @@ class Receiver : public GameObject {
     PLATFORM_METHODS(Receiver)
   public:
     void eventRunNormalAction(const platform::Args& args) { finishEvent(args[0]); }
+    void eventTakeRecord(const platform::Args&) {}
 };
 PLATFORM_DEFINE_METHODS(Receiver, (GameObject)) {
     t.add("eventRunNormalAction", &Receiver::eventRunNormalAction);
+    t.add("eventTakeRecord", &Receiver::eventTakeRecord);
 }
 
 constexpr int kOrders = 100000;
@@ -38,14 +41,14 @@ struct World {
     }
     ~World() { platform::Director::shutdown(); }
 
-    std::vector<std::shared_ptr<Order>> makeOrders(int count) {
+    std::vector<std::shared_ptr<Order>> makeOrders(int count,
+                                                   std::string_view name = "RunNormalAction") {
         std::vector<std::shared_ptr<Order>> orders;
         orders.reserve(static_cast<std::size_t>(count));
         const platform::Value data = platform::Value::record({{"speed", 1}});
         for (int i = 0; i < count; ++i)
-            orders.push_back(
-                Order::create(all[static_cast<std::size_t>(i) % all.size()]->getObjectID(), 0,
-                              "RunNormalAction", data));
+            orders.push_back(Order::create(
+                all[static_cast<std::size_t>(i) % all.size()]->getObjectID(), 0, name, data));
         return orders;
     }
 
@@ -71,6 +74,25 @@ void BM_DispatchOrdersInOneFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 BENCHMARK(BM_DispatchOrdersInOneFrame)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Delivery, queueing and handling only: the handler takes the record and leaves the order.
+void BM_DeliverOrdersInOneFrame(benchmark::State& state) {
+    World world(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto orders = world.makeOrders(kOrders, "TakeRecord");
+        state.ResumeTiming();
+        for (const auto& order : orders) order->execute();
+        world.director.drawFrame();
+        state.PauseTiming();
+        for (const auto& order : orders) order->myRelease();
+        orders.clear();
+        OrderManager::getInstance().removeUnActiveOrder();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+BENCHMARK(BM_DeliverOrdersInOneFrame)->Unit(benchmark::kMillisecond);
 
 // The same with each order's creation and the registry's purge.
 void BM_OrderLifeInOneFrame(benchmark::State& state) {
