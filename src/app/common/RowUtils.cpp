@@ -1,0 +1,110 @@
+#include "app/common/RowUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qorble::rows {
+
+using platform::Key;
+using platform::Value;
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string_view trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<double> number(std::string_view text) {
+    const std::string_view trimmed = trim(text);
+    if (trimmed.empty()) return std::nullopt;
+    return platform::textToNumber(trimmed);
+}
+
+std::optional<std::int64_t> integer(std::string_view text) {
+    const auto value = number(text);
+    if (!value || !std::isfinite(*value) || std::floor(*value) != *value ||
+        std::fabs(*value) > 9007199254740992.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(*value);
+}
+
+std::int64_t toInt(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > 9007199254740992.0) return 0;
+    return static_cast<std::int64_t>(value);
+}
+
+std::optional<double> optNum(const Value& row, const Key& field) {
+    const auto value = row.get(field).toNumber();
+    if (value && std::isnan(*value)) return std::nullopt;
+    return value;
+}
+
+double num(const Value& row, const Key& field, double fallback) {
+    return optNum(row, field).value_or(fallback);
+}
+
+std::string text(const Value& row, const Key& field) {
+    const Value value = row.get(field);
+    if (value.isText()) return value.asText();
+    if (value.isNumber()) return value.toText();
+    return {};
+}
+
+bool fieldIs(const Value& row, const Key& field, double expected) {
+    const auto value = optNum(row, field);
+    return value && *value == expected;
+}
+
+std::vector<Value> rowsOf(const Value& table) {
+    std::vector<Value> rows;
+    if (!table.isTable()) return rows;
+    table.asTable()->forEach([&](const Key&, const Value& row) {
+        if (row.isTable()) rows.push_back(row);
+    });
+    return rows;
+}
+
+Value firstRow(const Value& table, const std::function<bool(const Value&)>& pass) {
+    for (const Value& row : rowsOf(table)) {
+        if (pass(row)) return row;
+    }
+    return {};
+}
+
+std::vector<Value> filterRows(const Value& table, const std::function<bool(const Value&)>& pass) {
+    std::vector<Value> rows = rowsOf(table);
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [&](const Value& row) { return !pass(row); }),
+        rows.end());
+    return rows;
+}
+
+void sortByField(std::vector<Value>& list, const Key& field) {
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const Value& a, const Value& b) { return num(a, field) < num(b, field); });
+}
+
+Value toList(const std::vector<Value>& items) {
+    Value list = Value::table();
+    for (const Value& item : items) list.asTable()->push(item);
+    return list;
+}
+
+}  // namespace qorble::rows
