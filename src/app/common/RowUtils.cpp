@@ -45,6 +45,14 @@ std::optional<std::int64_t> integer(std::string_view text) {
     return static_cast<std::int64_t>(*value);
 }
 
+std::vector<std::int64_t> integerList(std::string_view text) {
+    std::vector<std::int64_t> ids;
+    for (const std::string_view piece : split(text, ';')) {
+        if (const auto id = integer(piece)) ids.push_back(*id);
+    }
+    return ids;
+}
+
 std::int64_t toInt(double value) {
     if (!std::isfinite(value) || std::fabs(value) > 9007199254740992.0) return 0;
     return static_cast<std::int64_t>(value);

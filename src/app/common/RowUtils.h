@@ -27,6 +27,10 @@ std::optional<std::int64_t> integer(std::string_view text);
 // A number as an integer, toward zero; 0 for NaN and for values beyond 53 bits.
 std::int64_t toInt(double value);
 
+// The integers of a list joined by ";" (id lists), in order; pieces that are not integers are
+// left out.
+std::vector<std::int64_t> integerList(std::string_view text);
+
 // A field read as a number (a number, or a text that reads as one); the fallback otherwise.
 double num(const platform::Value& row, const platform::Key& field, double fallback = 0);
 std::optional<double> optNum(const platform::Value& row, const platform::Key& field);
