@@ -9,10 +9,10 @@ using platform::Value;
 Value putTable(std::string_view name, const std::vector<Value>& rows) {
     Value table = Value::table();
     for (const Value& r : rows) table.set(r.get("id").toText(), r);
-    qorble::Cache::baseData().set(name, table);
+    qorble::Cache::storeTable(name, table);
     return table;
 }
 
-void dropTable(std::string_view name) { qorble::Cache::baseData().set(name, Value()); }
+void dropTable(std::string_view name) { qorble::Cache::storeTable(name, Value()); }
 
 }  // namespace testsupport

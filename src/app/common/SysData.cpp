@@ -147,7 +147,7 @@ Value displayEntry(double type, double id, const std::optional<double>& count) {
     Value icon;
     Value name;
     if (type == 4) {
-        row = Cache::getBaseDataById("MonsterConfig", id);
+        row = Cache::__getBaseDataById__("MonsterConfig", id);
         if (!row.isTable()) return {};
         const Value stage = getMonsterStageBaseData(row.get("id"), 1);
         icon = functions::getMonsterHeadIcon(rows::text(stage, "headIcon"));
@@ -174,22 +174,22 @@ Value displayEntry(double type, double id, const std::optional<double>& count) {
 // ---- Rows by id ----
 
 Value getMonsterGiftBaseData(const Value& id) {
-    return Cache::getBaseDataById("MonsterGiftConfig", id);
+    return Cache::__getBaseDataById__("MonsterGiftConfig", id);
 }
-Value getBuffConfigBaseData(const Value& id) { return Cache::getBaseDataById("BuffConfig", id); }
+Value getBuffConfigBaseData(const Value& id) { return Cache::__getBaseDataById__("BuffConfig", id); }
 Value getAttributeTypeBaseData(const Value& id) {
-    return Cache::getBaseDataById("AttributeTypeConfig", id);
+    return Cache::__getBaseDataById__("AttributeTypeConfig", id);
 }
-Value getChipBaseDataById(const Value& id) { return Cache::getBaseDataById("ChipConfig", id); }
-Value getChipGainBaseData(const Value& id) { return Cache::getBaseDataById("ChipGainConfig", id); }
-Value getFruitDataById(const Value& id) { return Cache::getBaseDataById("FruitConfig", id); }
+Value getChipBaseDataById(const Value& id) { return Cache::__getBaseDataById__("ChipConfig", id); }
+Value getChipGainBaseData(const Value& id) { return Cache::__getBaseDataById__("ChipGainConfig", id); }
+Value getFruitDataById(const Value& id) { return Cache::__getBaseDataById__("FruitConfig", id); }
 Value getInfluenceResearchBaseData(const Value& id) {
-    return Cache::getBaseDataById("InfluenceResearchConfig", id);
+    return Cache::__getBaseDataById__("InfluenceResearchConfig", id);
 }
 Value getHostBattleBaseData(const Value& id) {
-    return Cache::getBaseDataById("HostBattleConfig", id);
+    return Cache::__getBaseDataById__("HostBattleConfig", id);
 }
-Value getMoneyBaseData(const Value& id) { return Cache::getBaseDataById("MoneyConfig", id); }
+Value getMoneyBaseData(const Value& id) { return Cache::__getBaseDataById__("MoneyConfig", id); }
 
 Value getMonsterBaseData(const Value& baseMonsterId) {
     return Cache::getMonsterDataById(baseMonsterId);
@@ -392,7 +392,7 @@ std::vector<Value> getShowDataByComposeStr(std::string_view rewardList) {
 }
 
 std::vector<Value> getComposeDataById(const Value& composeId) {
-    const Value row = Cache::getBaseDataById("ComposeConfig", composeId);
+    const Value row = Cache::__getBaseDataById__("ComposeConfig", composeId);
     if (!row.isTable()) return {};
     return getShowDataByComposeStr(rows::text(row, "needString"));
 }

@@ -14,10 +14,12 @@ struct SeamStore {
 
 Value baseData() { return Runtime::current().slot<SeamStore>().tables; }
 
-Value getBaseData(std::string_view name) { return baseData().get(name); }
+void storeTable(std::string_view name, Value table) { baseData().set(name, std::move(table)); }
 
-Value getBaseDataById(std::string_view name, const Value& id, const Value& defaultId) {
-    const Value table = getBaseData(name);
+Value __getBaseData__(std::string_view name) { return baseData().get(name); }
+
+Value __getBaseDataById__(std::string_view name, const Value& id, const Value& defaultId) {
+    const Value table = __getBaseData__(name);
     if (!table.isTable()) return {};
     Value row = table.get(id.toText());
     if (row.isNil() && !defaultId.isNil()) row = table.get(defaultId.toText());
@@ -36,7 +38,7 @@ Value getMonsterStageDataBy2Id(const Value& monsterId, const Value& stage) {
 }
 
 Value getMonsterDataById(const Value& id) {
-    Value row = getBaseDataById("MonsterConfig", id, 4003);
+    Value row = __getBaseDataById__("MonsterConfig", id, 4003);
     if (row.isTable() && row.get("name").isNil()) {
         const Value stage = getMonsterStageDataBy2Id(row.get("id"), 1);
         if (stage.isTable()) {
@@ -47,12 +49,12 @@ Value getMonsterDataById(const Value& id) {
 }
 
 #define QORBLE_SEAM_TABLE(accessor, table) \
-    Value accessor() { return getBaseData(table); }
+    Value accessor() { return __getBaseData__(table); }
 #include "app/common/detail/CacheSeamTables.inc"
 #undef QORBLE_SEAM_TABLE
 
 #define QORBLE_SEAM_ROW(accessor, table) \
-    Value accessor(const Value& id) { return getBaseDataById(table, id); }
+    Value accessor(const Value& id) { return __getBaseDataById__(table, id); }
 #include "app/common/detail/CacheSeamRows.inc"
 #undef QORBLE_SEAM_ROW
 

@@ -12,13 +12,15 @@ namespace qorble::Cache {
 
 // The store: table name -> configuration table (id text -> row). Created empty on first use.
 platform::Value baseData();
+// Puts a table into the store under its name, replacing the one held there (nil removes it).
+void storeTable(std::string_view name, platform::Value table);
 
 // A table of the store, or nil.
-platform::Value getBaseData(std::string_view name);
+platform::Value __getBaseData__(std::string_view name);
 // The row under the decimal text of the id (a number or its text), else that of the default
 // id when one is given, else nil.
-platform::Value getBaseDataById(std::string_view name, const platform::Value& id,
-                                const platform::Value& defaultId = {});
+platform::Value __getBaseDataById__(std::string_view name, const platform::Value& id,
+                                    const platform::Value& defaultId = {});
 
 // Row accessors with their own rules.
 platform::Value getMonsterDataById(const platform::Value& id);
