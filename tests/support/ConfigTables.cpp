@@ -15,4 +15,10 @@ Value putTable(std::string_view name, const std::vector<Value>& rows) {
 
 void dropTable(std::string_view name) { qorble::Cache::storeTable(name, Value()); }
 
+std::vector<std::int64_t> idsOf(const std::vector<Value>& rows) {
+    std::vector<std::int64_t> ids;
+    for (const Value& r : rows) ids.push_back(r.get("id").asInt());
+    return ids;
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // Configuration tables for tests of the game rules: builds a table (id text -> row) from rows
 // and puts it into the configuration store of the current runtime.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,8 @@ platform::Value putTable(std::string_view name, const std::vector<platform::Valu
 
 // Removes a table from the store, as when it was never loaded.
 void dropTable(std::string_view name);
+
+// The `id` of each row or record, in order.
+std::vector<std::int64_t> idsOf(const std::vector<platform::Value>& rows);
 
 }  // namespace testsupport

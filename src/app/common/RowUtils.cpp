@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace qorble::rows {
 
@@ -51,6 +52,16 @@ std::vector<std::int64_t> integerList(std::string_view text) {
         if (const auto id = integer(piece)) ids.push_back(*id);
     }
     return ids;
+}
+
+std::vector<std::string> firstEntries(std::string_view list, std::size_t count) {
+    std::vector<std::string> entries;
+    for (const std::string_view piece : split(list, ';')) {
+        if (entries.size() >= count) break;
+        const std::string_view entry = trim(piece);
+        if (!entry.empty()) entries.emplace_back(entry);
+    }
+    return entries;
 }
 
 std::int64_t toInt(double value) {
@@ -107,6 +118,22 @@ std::vector<Value> filterRows(const Value& table, const std::function<bool(const
 void sortByField(std::vector<Value>& list, const Key& field) {
     std::stable_sort(list.begin(), list.end(),
                      [&](const Value& a, const Value& b) { return num(a, field) < num(b, field); });
+}
+
+std::vector<Value> walkChain(std::int64_t start, std::string_view linkField,
+                             const std::function<Value(std::int64_t)>& rowOf, std::size_t limit) {
+    std::vector<Value> chain;
+    std::set<std::int64_t> walked;
+    std::int64_t id = start;
+    while (chain.size() < limit && walked.insert(id).second) {
+        const Value row = rowOf(id);
+        if (!row.isTable()) break;
+        chain.push_back(row);
+        const auto next = optNum(row, linkField);
+        if (!next) break;
+        id = toInt(*next);
+    }
+    return chain;
 }
 
 Value toList(const std::vector<Value>& items) {

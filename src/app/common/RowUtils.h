@@ -31,6 +31,9 @@ std::int64_t toInt(double value);
 // left out.
 std::vector<std::int64_t> integerList(std::string_view text);
 
+// The first entries (at most `count`) of a list joined by ";", trimmed, blank ones left out.
+std::vector<std::string> firstEntries(std::string_view list, std::size_t count);
+
 // A field read as a number (a number, or a text that reads as one); the fallback otherwise.
 double num(const platform::Value& row, const platform::Key& field, double fallback = 0);
 std::optional<double> optNum(const platform::Value& row, const platform::Key& field);
@@ -47,6 +50,13 @@ std::vector<platform::Value> filterRows(const platform::Value& table,
                                         const std::function<bool(const platform::Value&)>& pass);
 // Stable ascending sort by a numeric field; an absent field counts as 0.
 void sortByField(std::vector<platform::Value>& list, const platform::Key& field);
+
+// The rows of a chain of `next` links: the row of `start`, then the row its link field names,
+// and so on. Ends at a missing row or link, at an id already walked (a cycle), or after `limit`
+// rows.
+std::vector<platform::Value> walkChain(std::int64_t start, std::string_view linkField,
+                                       const std::function<platform::Value(std::int64_t)>& rowOf,
+                                       std::size_t limit = static_cast<std::size_t>(-1));
 
 // A list value holding the items in order.
 platform::Value toList(const std::vector<platform::Value>& items);

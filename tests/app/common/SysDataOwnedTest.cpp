@@ -10,11 +10,7 @@ namespace {
 
 using platform::Value;
 
-std::vector<std::int64_t> idsOf(const std::vector<Value>& records) {
-    std::vector<std::int64_t> ids;
-    for (const Value& r : records) ids.push_back(r.get("id").asInt());
-    return ids;
-}
+using testsupport::idsOf;
 
 Value monster(int id, int base, int index, int star = 5, int level = 1, int evolve = 0) {
     return Value::record({{"id", id},

@@ -1,7 +1,6 @@
 #include "app/common/tables/GuildTables.h"
 
 #include <cmath>
-#include <set>
 
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
@@ -17,18 +16,8 @@ std::int64_t influencePassId(std::int64_t chapterId, std::int64_t pass) {
 }
 
 std::vector<Value> guildChapterChain() {
-    std::vector<Value> chain;
-    std::set<std::int64_t> walked;
-    std::int64_t id = kFirstGuildChapter;
-    while (walked.insert(id).second) {
-        const Value row = Cache::getInfluenceChapterDataById(id);
-        if (!row.isTable()) break;
-        chain.push_back(row);
-        const auto next = rows::optNum(row, "nextChapterId");
-        if (!next) break;
-        id = rows::toInt(*next);
-    }
-    return chain;
+    return rows::walkChain(kFirstGuildChapter, "nextChapterId",
+                           [](std::int64_t id) { return Cache::getInfluenceChapterDataById(id); });
 }
 
 int guildChapterPicture(std::int64_t chapter) {

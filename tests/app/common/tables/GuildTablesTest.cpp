@@ -15,11 +15,7 @@ class GuildTablesTest : public ::testing::Test {
     ScopedRuntime runtime;
 };
 
-std::vector<std::int64_t> idsOf(const std::vector<Value>& rows) {
-    std::vector<std::int64_t> ids;
-    for (const Value& r : rows) ids.push_back(r.get("id").asInt());
-    return ids;
-}
+using testsupport::idsOf;
 
 TEST_F(GuildTablesTest, ChapterChainStopsAtAMissingRowOrACycle) {
     const struct {
