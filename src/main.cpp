@@ -1,2 +1,11 @@
-// Entry of the client.
-int main() { return 0; }
+// Entry of the client: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]
+
+#include <string>
+#include <vector>
+
+#include "app/Entry.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS);
+}

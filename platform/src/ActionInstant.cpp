@@ -1,0 +1,83 @@
+#include "platform/ActionInstant.h"
+
+#include "CallbackReport.h"
+#include "platform/Node.h"
+
+namespace platform {
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float) {
+    done_ = true;
+    update(1.0f);
+}
+
+std::shared_ptr<Show> Show::create() { return std::make_shared<Show>(); }
+ActionPtr Show::clone() const { return create(); }
+ActionPtr Show::reverse() const { return Hide::create(); }
+void Show::update(float) {
+    if (target_) target_->setVisible(true);
+}
+
+std::shared_ptr<Hide> Hide::create() { return std::make_shared<Hide>(); }
+ActionPtr Hide::clone() const { return create(); }
+ActionPtr Hide::reverse() const { return Show::create(); }
+void Hide::update(float) {
+    if (target_) target_->setVisible(false);
+}
+
+std::shared_ptr<ToggleVisibility> ToggleVisibility::create() {
+    return std::make_shared<ToggleVisibility>();
+}
+ActionPtr ToggleVisibility::clone() const { return create(); }
+ActionPtr ToggleVisibility::reverse() const { return create(); }
+void ToggleVisibility::update(float) {
+    if (target_) target_->setVisible(!target_->isVisible());
+}
+
+std::shared_ptr<Place> Place::create(Vec2 position) { return std::make_shared<Place>(position); }
+ActionPtr Place::clone() const { return create(position_); }
+ActionPtr Place::reverse() const { return create(position_); }
+void Place::update(float) {
+    if (target_) target_->setPosition(position_);
+}
+
+std::shared_ptr<RemoveSelf> RemoveSelf::create(bool cleanup) {
+    return std::make_shared<RemoveSelf>(cleanup);
+}
+ActionPtr RemoveSelf::clone() const { return create(cleanup_); }
+ActionPtr RemoveSelf::reverse() const { return create(cleanup_); }
+void RemoveSelf::update(float) {
+    if (target_) target_->removeFromParent(cleanup_);
+}
+
+std::shared_ptr<CallFunc> CallFunc::create(Plain function) {
+    return std::make_shared<CallFunc>([function = std::move(function)](const NodePtr&) {
+        if (function) function();
+    });
+}
+
+std::shared_ptr<CallFunc> CallFunc::createWithNode(WithNode function) {
+    return std::make_shared<CallFunc>(std::move(function));
+}
+
+ActionPtr CallFunc::clone() const { return std::make_shared<CallFunc>(function_); }
+ActionPtr CallFunc::reverse() const { return clone(); }
+
+void CallFunc::update(float) {
+    if (!function_) return;
+    NodePtr target;
+    if (target_) {
+        try {
+            target = target_->sharedNode();
+        } catch (const std::bad_weak_ptr&) {
+            // A node not owned by a shared_ptr: the function gets none.
+        }
+    }
+    detail::runGuarded("CallFunc", [&] { function_(target); });
+}
+
+}  // namespace platform

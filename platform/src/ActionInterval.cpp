@@ -1,0 +1,295 @@
+// The interval base and the composites: Sequence, Spawn, Repeat, RepeatForever, DelayTime.
+
+#include "platform/ActionInterval.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+std::vector<FiniteActionPtr> requireAllFinite(const std::vector<ActionPtr>& actions,
+                                              const char* who) {
+    std::vector<FiniteActionPtr> out;
+    out.reserve(actions.size());
+    for (const ActionPtr& action : actions) out.push_back(requireFinite(action, who));
+    return out;
+}
+
+float sumOfDurations(const std::vector<ActionPtr>& actions) {
+    double total = 0;
+    for (const FiniteActionPtr& action : requireAllFinite(actions, "Sequence")) {
+        total += action->getDuration();
+    }
+    return static_cast<float>(total);
+}
+
+float longestDuration(const std::vector<ActionPtr>& actions) {
+    float longest = 0;
+    for (const FiniteActionPtr& action : requireAllFinite(actions, "Spawn")) {
+        longest = std::max(longest, action->getDuration());
+    }
+    return longest;
+}
+
+std::vector<ActionPtr> clones(const std::vector<FiniteActionPtr>& actions) {
+    std::vector<ActionPtr> out;
+    out.reserve(actions.size());
+    for (const FiniteActionPtr& action : actions) out.push_back(action->clone());
+    return out;
+}
+
+void stopIfRunning(Action& action) {
+    if (action.isRunning()) action.stop();
+}
+
+}  // namespace
+
+// --- ActionInterval ------------------------------------------------------------------------
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0;
+    done_ = false;
+}
+
+void ActionInterval::step(float dt) {
+    elapsed_ += dt;
+    if (elapsed_ >= duration_ - kTimeSlack) {
+        done_ = true;  // before update: a callback in it may restart this action
+        update(1.0f);
+    } else {
+        update(static_cast<float>(std::max(0.0, elapsed_ / duration_)));
+    }
+}
+
+// --- Sequence ------------------------------------------------------------------------------
+
+std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions) {
+    return std::make_shared<Sequence>(std::move(actions));
+}
+
+Sequence::Sequence(std::vector<ActionPtr> actions)
+    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {
+    double start = 0;
+    for (const FiniteActionPtr& action : actions_) {
+        starts_.push_back(start);
+        start += action->getDuration();
+    }
+}
+
+ActionPtr Sequence::clone() const { return create(clones(actions_)); }
+
+ActionPtr Sequence::reverse() const {
+    std::vector<ActionPtr> reversed;
+    reversed.reserve(actions_.size());
+    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+        reversed.push_back((*it)->reverse());
+    }
+    return create(std::move(reversed));
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    reached_ = 0;
+    active_ = false;
+}
+
+void Sequence::stop() {
+    if (active_ && reached_ < actions_.size()) stopIfRunning(*actions_[reached_]);
+    active_ = false;
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t) {
+    const std::uint32_t serial = runSerial();
+    const double now = static_cast<double>(t) * getDuration();
+    const std::size_t count = actions_.size();
+    while (reached_ < count) {
+        FiniteTimeAction& child = *actions_[reached_];
+        const double start = starts_[reached_];
+        const double duration = child.getDuration();
+        if (!active_) {
+            // Not there yet (under an ease time can run backwards).
+            if (reached_ > 0 && t != 1 && now < start - kTimeSlack) return;
+            child.startWithTarget(target_);
+            active_ = true;
+        }
+        const bool last = reached_ + 1 == count;
+        const bool finishes =
+            t == 1 || duration <= 0 || (!last && now >= start + duration - kTimeSlack);
+        if (!finishes) {
+            child.update(static_cast<float>((now - start) / duration));
+            return;
+        }
+        child.update(1.0f);
+        if (interrupted(serial)) return;
+        stopIfRunning(child);
+        active_ = false;
+        ++reached_;
+    }
+}
+
+// --- Spawn ---------------------------------------------------------------------------------
+
+std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
+    return std::make_shared<Spawn>(std::move(actions));
+}
+
+Spawn::Spawn(std::vector<ActionPtr> actions)
+    : ActionInterval(longestDuration(actions)), actions_(requireAllFinite(actions, "Spawn")) {}
+
+ActionPtr Spawn::clone() const { return create(clones(actions_)); }
+
+ActionPtr Spawn::reverse() const {
+    // A shorter child ran at the start; reversed, it runs at the end.
+    std::vector<ActionPtr> reversed;
+    reversed.reserve(actions_.size());
+    for (const FiniteActionPtr& action : actions_) {
+        const float wait = getDuration() - action->getDuration();
+        if (wait > 0) {
+            reversed.push_back(Sequence::create({DelayTime::create(wait), action->reverse()}));
+        } else {
+            reversed.push_back(action->reverse());
+        }
+    }
+    return create(std::move(reversed));
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    finished_.assign(actions_.size(), 0);
+    for (const FiniteActionPtr& action : actions_) action->startWithTarget(target);
+}
+
+void Spawn::stop() {
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (i < finished_.size() && !finished_[i]) stopIfRunning(*actions_[i]);
+    }
+    ActionInterval::stop();
+}
+
+void Spawn::update(float t) {
+    const std::uint32_t serial = runSerial();
+    const double now = static_cast<double>(t) * getDuration();
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        FiniteTimeAction& child = *actions_[i];
+        const double duration = child.getDuration();
+        const bool longest = duration >= getDuration();
+        if (t == 1 || duration <= 0 || (!longest && now >= duration - kTimeSlack)) {
+            child.update(1.0f);
+            if (interrupted(serial)) return;
+            stopIfRunning(child);
+            finished_[i] = 1;
+        } else {
+            child.update(longest ? t : static_cast<float>(now / duration));
+            if (interrupted(serial)) return;
+        }
+    }
+}
+
+// --- Repeat --------------------------------------------------------------------------------
+
+std::shared_ptr<Repeat> Repeat::create(ActionPtr inner, unsigned times) {
+    return std::make_shared<Repeat>(std::move(inner), times);
+}
+
+Repeat::Repeat(ActionPtr inner, unsigned times)
+    : ActionInterval(static_cast<float>(
+          static_cast<double>(requireFinite(inner, "Repeat")->getDuration()) * times)),
+      inner_(requireFinite(inner, "Repeat")),
+      times_(times) {}
+
+ActionPtr Repeat::clone() const { return create(inner_->clone(), times_); }
+
+ActionPtr Repeat::reverse() const { return create(inner_->reverse(), times_); }
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    completed_ = 0;
+    innerRunning_ = false;
+}
+
+void Repeat::stop() {
+    if (innerRunning_) stopIfRunning(*inner_);
+    innerRunning_ = false;
+    ActionInterval::stop();
+}
+
+void Repeat::update(float t) {
+    const std::uint32_t serial = runSerial();
+    const double duration = inner_->getDuration();
+    // Progress counted in runs of the inner action.
+    const double runs = t == 1 ? times_ : static_cast<double>(t) * times_;
+    const double slack = duration > 0 ? kTimeSlack / duration : 0;
+    while (completed_ < times_) {
+        if (!innerRunning_) {
+            inner_->startWithTarget(target_);
+            innerRunning_ = true;
+        }
+        const bool lastRun = completed_ + 1 == times_;
+        const bool finishes =
+            t == 1 || duration <= 0 || (!lastRun && runs >= completed_ + 1 - slack);
+        if (!finishes) {
+            inner_->update(static_cast<float>(runs - completed_));
+            return;
+        }
+        inner_->update(1.0f);
+        if (interrupted(serial)) return;
+        stopIfRunning(*inner_);
+        innerRunning_ = false;
+        ++completed_;
+    }
+}
+
+// --- RepeatForever -------------------------------------------------------------------------
+
+std::shared_ptr<RepeatForever> RepeatForever::create(ActionPtr inner) {
+    return std::make_shared<RepeatForever>(std::move(inner));
+}
+
+RepeatForever::RepeatForever(ActionPtr inner) : inner_(requireFinite(inner, "RepeatForever")) {
+    interval_ = dynamic_cast<ActionInterval*>(inner_.get());
+}
+
+ActionPtr RepeatForever::clone() const { return create(inner_->clone()); }
+
+ActionPtr RepeatForever::reverse() const { return create(inner_->reverse()); }
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    stopIfRunning(*inner_);
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    const std::uint32_t serial = runSerial();
+    inner_->step(dt);
+    // Time past the end of a run starts the next; a long frame may span several runs, each of
+    // which runs through (up to a bound, for very short inner actions).
+    for (int runs = 0; runs < 64 && !interrupted(serial) && inner_->isDone(); ++runs) {
+        const double over = interval_ ? interval_->getElapsed() - inner_->getDuration() : 0;
+        stopIfRunning(*inner_);
+        inner_->startWithTarget(target_);
+        if (inner_->getDuration() <= 0 || over <= 0) return;
+        inner_->step(static_cast<float>(over));
+    }
+}
+
+// --- DelayTime -----------------------------------------------------------------------------
+
+std::shared_ptr<DelayTime> DelayTime::create(float duration) {
+    return std::make_shared<DelayTime>(duration);
+}
+
+ActionPtr DelayTime::clone() const { return create(getDuration()); }
+
+ActionPtr DelayTime::reverse() const { return create(getDuration()); }
+
+}  // namespace platform

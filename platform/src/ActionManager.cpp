@@ -1,0 +1,214 @@
+#include "platform/ActionManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Node.h"
+
+namespace platform {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    // Targets go last: a node's destructor may still ask this manager about itself.
+    std::vector<std::shared_ptr<Node>> targets;
+    for (auto& element : elements_) {
+        if (element->target) targets.push_back(std::move(element->target));
+    }
+    index_.clear();
+    elements_.clear();
+    released_.clear();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(const ActionPtr& action, Node& target, bool paused) {
+    if (!action) throw std::invalid_argument("addAction: null action");
+    if (action->isRunning()) {
+        throw std::logic_error("addAction: the action is already running; run a clone");
+    }
+    Element* element = find(&target);
+    if (!element) {
+        std::shared_ptr<Node> owner;
+        try {
+            owner = target.sharedNode();
+        } catch (const std::bad_weak_ptr&) {
+            throw std::invalid_argument("addAction: the target is not owned by a shared_ptr");
+        }
+        auto made = std::make_unique<Element>();
+        made->target = std::move(owner);
+        made->key = &target;
+        made->paused = paused;
+        element = made.get();
+        elements_.push_back(std::move(made));
+        index_.emplace(&target, element);
+    }
+    element->slots.push_back({action, serial_});
+    ++element->live;
+    action->startWithTarget(&target);
+}
+
+void ActionManager::removeSlot(Element& element, std::size_t index) {
+    ActionPtr action = std::move(element.slots[index].action);
+    if (!action) return;
+    --element.live;
+    if (updating_ > 0) {
+        element.holes = true;
+        dirty_ = true;
+    } else {
+        element.slots.erase(element.slots.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (action->isRunning()) action->stop();
+    releaseIfEmpty(element);
+}
+
+void ActionManager::releaseIfEmpty(Element& element) {
+    if (element.live > 0 || !element.target) return;
+    index_.erase(element.key);
+    std::shared_ptr<Node> target = std::move(element.target);
+    if (updating_ > 0) {
+        dirty_ = true;
+        released_.push_back(std::move(target));
+        return;
+    }
+    auto it = std::find_if(elements_.begin(), elements_.end(),
+                           [&](const auto& e) { return e.get() == &element; });
+    if (it != elements_.end()) elements_.erase(it);
+    // `target` goes here, after the manager is consistent again.
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<const Node*> keys;
+    keys.reserve(index_.size());
+    for (const auto& element : elements_) {
+        if (element->target) keys.push_back(element->key);
+    }
+    for (const Node* key : keys) removeAllActionsFromTarget(key);
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    // Stopping an action may run code that adds or removes actions of this target: go slot by
+    // slot, finding the element again each time.
+    for (;;) {
+        Element* element = find(target);
+        if (!element) return;
+        auto it = std::find_if(element->slots.begin(), element->slots.end(),
+                               [](const Slot& s) { return s.action != nullptr; });
+        if (it == element->slots.end()) return;
+        removeSlot(*element, static_cast<std::size_t>(it - element->slots.begin()));
+    }
+}
+
+bool ActionManager::removeAction(const Action* action) {
+    if (!action) return false;
+    Node* target = action->getTarget();
+    Element* element = find(target);
+    if (!element) return false;
+    for (std::size_t i = 0; i < element->slots.size(); ++i) {
+        if (element->slots[i].action.get() == action) {
+            removeSlot(*element, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ActionManager::removeActionByTag(int tag, const Node* target) {
+    Element* element = find(target);
+    if (!element) return false;
+    for (std::size_t i = 0; i < element->slots.size(); ++i) {
+        const ActionPtr& action = element->slots[i].action;
+        if (action && action->getTag() == tag) {
+            removeSlot(*element, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+    std::size_t removed = 0;
+    while (removeActionByTag(tag, target)) ++removed;
+    return removed;
+}
+
+ActionPtr ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (const Element* element = find(target)) {
+        for (const Slot& slot : element->slots) {
+            if (slot.action && slot.action->getTag() == tag) return slot.action;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const Element* element = find(target);
+    return element ? element->live : 0;
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    std::size_t total = 0;
+    for (const auto& [key, element] : index_) total += element->live;
+    return total;
+}
+
+void ActionManager::pauseTarget(const Node* target) {
+    if (Element* element = find(target)) element->paused = true;
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    if (Element* element = find(target)) element->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const Element* element = find(target);
+    return element && element->paused;
+}
+
+void ActionManager::update(float dt) {
+    const std::uint64_t serial = ++serial_;
+    ++updating_;
+    struct Done {
+        ActionManager& self;
+        ~Done() {
+            if (--self.updating_ == 0 && self.dirty_) self.compact();
+        }
+    } done{*this};
+
+    // Elements that arrive during the frame sit behind `count` and wait for the next one.
+    const std::size_t count = elements_.size();
+    for (std::size_t e = 0; e < count; ++e) {
+        Element* element = elements_[e].get();
+        if (!element->target || element->paused) continue;
+        const std::shared_ptr<Node> holder = element->target;  // alive for the whole visit
+        for (std::size_t i = 0; i < element->slots.size(); ++i) {
+            if (element->paused) break;  // paused by one of its own actions
+            ActionPtr action = element->slots[i].action;
+            if (!action || element->slots[i].added == serial) continue;
+            action->step(dt);
+            // The step may have removed the action, or everything; look again.
+            if (i < element->slots.size() && element->slots[i].action == action &&
+                action->isDone()) {
+                removeSlot(*element, i);
+            }
+        }
+    }
+}
+
+void ActionManager::compact() {
+    dirty_ = false;
+    for (auto& element : elements_) {
+        if (!element->holes) continue;
+        std::erase_if(element->slots, [](const Slot& s) { return !s.action; });
+        element->holes = false;
+    }
+    std::erase_if(elements_, [](const auto& e) { return !e->target; });
+    // Last, as dropping a target may run a node's destructor.
+    std::vector<std::shared_ptr<Node>> released;
+    released.swap(released_);
+}
+
+}  // namespace platform
