@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
+
+#include "app/Runtime.h"
 
 namespace qorble::rows {
 
@@ -101,10 +105,64 @@ std::vector<Value> rowsOf(const Value& table) {
 }
 
 Value firstRow(const Value& table, const std::function<bool(const Value&)>& pass) {
-    for (const Value& row : rowsOf(table)) {
-        if (pass(row)) return row;
+    if (!table.isTable()) return {};
+    Value found;
+    table.asTable()->forEach([&](const Key&, const Value& row) {
+        if (found.isNil() && row.isTable() && pass(row)) found = row;
+    });
+    return found;
+}
+
+namespace {
+
+// Indexes of first-match scans, per table and list of fields. A table is known by its address
+// and checked by a weak reference, so a replaced table (a synchronisation) gets a new index.
+struct MatchIndexes {
+    struct Index {
+        std::weak_ptr<platform::Table> table;
+        std::size_t size = 0;
+        std::map<std::vector<double>, Value> rows;
+    };
+    std::map<std::pair<const platform::Table*, std::string>, Index> indexes;
+};
+
+std::optional<double> exactNumber(const Value& field) {
+    if (field.isNumber()) return field.asNumber();
+    return field.toNumber();
+}
+
+}  // namespace
+
+Value firstMatch(const Value& table,
+                 std::initializer_list<std::pair<std::string_view, std::int64_t>> match) {
+    if (!table.isTable()) return {};
+    const platform::TablePtr& ptr = table.asTable();
+    std::string fieldList;
+    std::vector<Key> keys;
+    std::vector<double> wanted;
+    for (const auto& [field, value] : match) {
+        fieldList.append(field).push_back('\n');
+        keys.emplace_back(field);
+        wanted.push_back(static_cast<double>(value));
     }
-    return {};
+    auto& index = Runtime::current().slot<MatchIndexes>().indexes[{ptr.get(), fieldList}];
+    if (index.table.lock() != ptr || index.size != ptr->size()) {
+        index.table = ptr;
+        index.size = ptr->size();
+        index.rows.clear();
+        ptr->forEach([&](const Key&, const Value& row) {
+            if (!row.isTable()) return;
+            std::vector<double> values;
+            for (const Key& key : keys) {
+                const auto number = exactNumber(row.get(key));
+                if (!number || std::isnan(*number)) return;
+                values.push_back(*number);
+            }
+            index.rows.emplace(std::move(values), row);  // the first row met keeps its place
+        });
+    }
+    const auto it = index.rows.find(wanted);
+    return it == index.rows.end() ? Value() : it->second;
 }
 
 std::vector<Value> filterRows(const Value& table, const std::function<bool(const Value&)>& pass) {

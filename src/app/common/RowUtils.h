@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ std::vector<platform::Value> rowsOf(const platform::Value& table);
 // The first row (in iteration order) that passes; nil when none does.
 platform::Value firstRow(const platform::Value& table,
                          const std::function<bool(const platform::Value&)>& pass);
+// The first row (in iteration order) whose fields hold all the given numbers; nil when none.
+// Answered from an index by those fields, built on the first such scan of a table and kept until
+// the table is replaced (the rules scan tables of a thousand rows hundreds of times a screen).
+platform::Value firstMatch(const platform::Value& table,
+                           std::initializer_list<std::pair<std::string_view, std::int64_t>> match);
 std::vector<platform::Value> filterRows(const platform::Value& table,
                                         const std::function<bool(const platform::Value&)>& pass);
 // Stable ascending sort by a numeric field; an absent field counts as 0.

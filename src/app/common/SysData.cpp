@@ -108,15 +108,7 @@ std::string nameOf(const std::array<FieldName, N>& names, std::string_view field
 }
 
 // The row of a table whose fields equal all the given values; nil when none.
-Value firstMatch(const Value& table,
-                 std::initializer_list<std::pair<std::string_view, std::int64_t>> match) {
-    return rows::firstRow(table, [&](const Value& row) {
-        for (const auto& [field, value] : match) {
-            if (!rows::fieldIs(row, field, static_cast<double>(value))) return false;
-        }
-        return true;
-    });
-}
+using rows::firstMatch;
 
 double numberOf(const Value& row, std::string_view field) {
     return row.isTable() ? rows::num(row, field) : 0;
@@ -176,12 +168,16 @@ Value displayEntry(double type, double id, const std::optional<double>& count) {
 Value getMonsterGiftBaseData(const Value& id) {
     return Cache::__getBaseDataById__("MonsterGiftConfig", id);
 }
-Value getBuffConfigBaseData(const Value& id) { return Cache::__getBaseDataById__("BuffConfig", id); }
+Value getBuffConfigBaseData(const Value& id) {
+    return Cache::__getBaseDataById__("BuffConfig", id);
+}
 Value getAttributeTypeBaseData(const Value& id) {
     return Cache::__getBaseDataById__("AttributeTypeConfig", id);
 }
 Value getChipBaseDataById(const Value& id) { return Cache::__getBaseDataById__("ChipConfig", id); }
-Value getChipGainBaseData(const Value& id) { return Cache::__getBaseDataById__("ChipGainConfig", id); }
+Value getChipGainBaseData(const Value& id) {
+    return Cache::__getBaseDataById__("ChipGainConfig", id);
+}
 Value getFruitDataById(const Value& id) { return Cache::__getBaseDataById__("FruitConfig", id); }
 Value getInfluenceResearchBaseData(const Value& id) {
     return Cache::__getBaseDataById__("InfluenceResearchConfig", id);

@@ -123,9 +123,7 @@ void orderLevelTiers(std::vector<LevelTier>& tiers) {
 }
 
 Value levelAwardByRequirement(std::int64_t requirementId) {
-    return rows::firstRow(Cache::getLevelAwardCfg(), [&](const Value& row) {
-        return rows::fieldIs(row, "requirementId", static_cast<double>(requirementId));
-    });
+    return rows::firstMatch(Cache::getLevelAwardCfg(), {{"requirementId", requirementId}});
 }
 
 }  // namespace qorble::ActivityTables

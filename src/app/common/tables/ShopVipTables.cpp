@@ -54,9 +54,8 @@ std::string offersLine(std::int64_t vipLevel) {
 }
 
 double upgradeStonePrice(double count) {
-    const Value row = rows::firstRow(Cache::getShopConfig(), [](const Value& r) {
-        return rows::fieldIs(r, "baseOutfitId", static_cast<double>(kUpgradeStoneItem));
-    });
+    const Value row =
+        rows::firstMatch(Cache::getShopConfig(), {{"baseOutfitId", kUpgradeStoneItem}});
     return count * rows::num(row, "price");
 }
 

@@ -17,10 +17,8 @@ std::optional<std::int64_t> teamAdditionId(int attributeType, std::int64_t level
 }
 
 Value teamAdditionRow(int attributeType, std::int64_t level) {
-    return rows::firstRow(Cache::getTeamAdditionBaseData(), [&](const Value& row) {
-        return rows::fieldIs(row, "level", static_cast<double>(level)) &&
-               rows::fieldIs(row, "attributeType", attributeType);
-    });
+    return rows::firstMatch(Cache::getTeamAdditionBaseData(),
+                            {{"level", level}, {"attributeType", attributeType}});
 }
 
 std::int64_t teamAdditionFight(int attributeType, double value) {
