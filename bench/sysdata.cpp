@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Runtime.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble {
 namespace {

@@ -16,3 +16,8 @@ for preset in "${presets[@]}"; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The fuzz targets, a minute each, where clang is at hand.
+if command -v clang++ >/dev/null 2>&1; then
+  scripts/fuzz.sh 60
+fi

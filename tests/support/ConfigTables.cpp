@@ -1,6 +1,6 @@
 #include "support/ConfigTables.h"
 
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/common/RowUtils.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::ActivityTables {
 

@@ -6,7 +6,7 @@
 
 #include "app/common/GameConfig.h"
 #include "app/common/RowUtils.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::CampaignTables {
 

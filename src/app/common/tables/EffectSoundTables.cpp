@@ -1,7 +1,7 @@
 #include "app/common/tables/EffectSoundTables.h"
 
 #include "app/common/RowUtils.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::EffectSoundTables {
 

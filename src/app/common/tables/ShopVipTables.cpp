@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/common/RowUtils.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::ShopVipTables {
 

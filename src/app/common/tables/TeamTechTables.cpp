@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/common/RowUtils.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::TeamTechTables {
 

@@ -4,7 +4,7 @@
 
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
-#include "app/common/detail/CacheSeam.h"
+#include "app/cache/Cache.h"
 
 namespace qorble::TextTables {
 

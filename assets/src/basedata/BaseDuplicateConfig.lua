@@ -1,0 +1,4 @@
+local t={
+	};
+setmetatable(t, {__index = function(_, key) print(string.format("error:can't access to %s:", "BaseDuplicateConfig") .. tostring(key)) end})
+return t
