@@ -12,7 +12,7 @@
 #include "app/Runtime.h"
 #include "app/cache/TableFiles.h"
 #include "platform/Value.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace qorble::test {
 
@@ -42,7 +42,7 @@ class TableFixture {
     std::map<std::string, std::string> zipTexts;  // relative path -> text the host answers
 
   private:
-    platform::testing::TempFolder root_;
+    testsupport::TempDir root_;
     std::vector<std::string> savedSearchPaths_;
     std::string savedWritablePath_;
     ScopedRuntime runtime_;
