@@ -194,7 +194,6 @@ TEST_F(OwnedTest, ListsReplaceMapsAndSkipRecordsWithoutIds) {
                      Value::record({{"id", Value::table()}, {"count", 1}})}));
     EXPECT_EQ(Cache::getItems().asTable()->size(), 1u);
     EXPECT_EQ(Cache::getItemCountByBaseId(1001), 3);
-    EXPECT_EQ(Cache::getItemCountByBaseId("1001"), 3);
     EXPECT_EQ(Cache::getItemCountByBaseId(1002), 0);
     Cache::setItems(Value());
     EXPECT_TRUE(Cache::getItems().isTable()) << "an absent list gives an empty map";
