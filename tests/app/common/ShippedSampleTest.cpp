@@ -408,6 +408,9 @@ TEST_F(ShippedSample, TheRulesAnswerOverTheSample) {
     EXPECT_TRUE(Cache::getMusicDataByViewKey("BAG_VIEW").isNil())
         << "a screen without music starts none";
     EXPECT_EQ(rows::num(Cache::getChapterData(1, 1), "id"), 1001);
+    const Value lines2001 = Cache::getDialogData(2001);
+    ASSERT_EQ(lines2001.length(), 2u);
+    EXPECT_EQ(lines2001.get(1).get("order"), Value(1)) << "shipped out of order, played in order";
 }
 
 }  // namespace
