@@ -9,6 +9,11 @@ presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(default asan)
 jobs=$(nproc)
 
+# The parsers' fuzz targets, a minute each, on a full run (clang comes with the set-up).
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh 60
+fi
+
 for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
@@ -16,8 +21,3 @@ for preset in "${presets[@]}"; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
-
-# The fuzz targets, a minute each, where clang is at hand.
-if command -v clang++ >/dev/null 2>&1; then
-  scripts/fuzz.sh 60
-fi

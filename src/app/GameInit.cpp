@@ -2,7 +2,11 @@
 
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/net_service/BaseDataService.h"
 #include "app/common/GData.h"
+#include "app/const/FaceConst.h"
+#include "app/const/ImageConst.h"
+#include "app/const/TextConst.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -15,6 +19,16 @@ struct GameInitState {
 
 // A module that has not been built yet: its step keeps its place in the order.
 void notYet() {}
+// A module of literal data or pure functions: nothing to set up.
+void stateless() {}
+
+void initConstTables() {
+    TextConst::entries();
+    ImageConst::groupNames();
+}
+
+// The emoticon list is built when its module loads.
+void initFaceConst() { FaceConst::getFaceList(); }
 
 void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
@@ -30,18 +44,19 @@ const std::vector<Step> kSteps = {
     {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
     {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
                                          // counter, registry and bus exist before any object
-    {5, "Cache", notYet},                // configuration accessors, then the player-state half
+    {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
+                                         // then the player-state half
     {6, "ChatCache", notYet},
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", notYet},    // the view registry
     {11, "ViewManager", notYet},  // ViewManager and UN_CLOSE_VIEW
-    {12, "TextConst, ImageConst", notYet},
+    {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", notYet},  // the layout loader
     {14, "WarConfig", notYet},  // battle constants
     {15, "LoginService", notYet},
-    {16, "BaseDataService", notYet},         // BaseDataService and loadLocalData
+    {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", notYet},              // uifunctions
     {19, "RedBagManager", notYet},           // initialised at once
@@ -51,8 +66,8 @@ const std::vector<Step> kSteps = {
     {23, "ActionDefine", notYet},  // mma
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
-    {26, "XmlParse", notYet},      // the markup parser
-    {27, "FaceConst", notYet},     // emoticons
+    {26, "XmlParse", stateless},  // the markup parser
+    {27, "FaceConst", initFaceConst},
     {28, "Misc", notYet},          // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", notYet},     // page flags on the view registry's entries
@@ -64,7 +79,7 @@ const std::vector<Step> kSteps = {
     {36, "GlobalEventCenter", notYet},  // the class
     {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
-    {39, "ResourceData", notYet},                   // hit images
+    {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", notYet},                    // getInstance() creates the frame loop
     {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
     {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always

@@ -4,6 +4,7 @@
 #include "app/Entry.h"
 #include "app/GameInit.h"
 #include "app/MainScene.h"
+#include "app/cache/Cache.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/common/FunctionsObjects.h"
@@ -77,6 +78,16 @@ TEST_F(StartUpTest, TheSceneEntersAndRunsTheCompositionRootThenTheLogin) {
     EXPECT_FALSE(Entry::exitRequest());
     EXPECT_TRUE(table::isEmpty(g_Data()));
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
+}
+
+TEST_F(StartUpTest, TheLoginRoadLoadsTheConfigurationTables) {
+    auto& shared = platform::FileUtils::shared();
+    const auto saved = shared.searchPaths();
+    shared.setSearchPaths({QORBLE_ASSETS "/src/"});
+    ASSERT_TRUE(start(R"({"DEBUG": 0})"));
+    shared.setSearchPaths(saved);
+    EXPECT_EQ(Cache::getTypeDataById(2)["linkConfig"].asText(), "OutfitConfig");
+    EXPECT_FALSE(printed("tablelist")) << "the shipped list was found";
 }
 
 TEST_F(StartUpTest, TheDesignResolutionFollowsTheFitRule) {
