@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/common/RowUtils.h"
 #include "app/cache/Cache.h"
+#include "app/common/RowUtils.h"
 
 namespace qorble::GameConfig {
 

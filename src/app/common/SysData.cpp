@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "app/common/RowUtils.h"
 #include "app/cache/Cache.h"
+#include "app/common/RowUtils.h"
 #include "app/common/detail/FunctionsSeam.h"
+#include "app/const/ImageConst.h"
 
 namespace qorble::SysData {
 
@@ -441,7 +442,9 @@ std::string getAttriNameByType(const Value& attributeId) {
 std::optional<std::string> getAttriIconByType(const Value& attributeId) {
     const AttributeKind* kind = attributeKind(attributeId);
     if (!kind || kind->imageKey.empty()) return std::nullopt;
-    return ImageConst::paramName(kind->imageKey);
+    const auto image = ImageConst::get("PARAM_NAME", kind->imageKey);
+    if (!image) return std::nullopt;
+    return std::string(*image);
 }
 
 }  // namespace qorble::SysData

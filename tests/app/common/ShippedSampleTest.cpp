@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/cache/Cache.h"
+#include "app/common/FunctionsWord.h"
 #include "app/common/GameConfig.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
@@ -14,6 +15,7 @@
 #include "app/common/tables/GuideTables.h"
 #include "app/common/tables/GuildTables.h"
 #include "app/common/tables/TaskTables.h"
+#include "app/common/tables/TextTables.h"
 #include "support/ShippedTables.h"
 
 namespace qorble {
@@ -408,6 +410,18 @@ TEST_F(ShippedSample, TheRulesAnswerOverTheSample) {
     EXPECT_TRUE(Cache::getMusicDataByViewKey("BAG_VIEW").isNil())
         << "a screen without music starts none";
     EXPECT_EQ(rows::num(Cache::getChapterData(1, 1), "id"), 1001);
+    EXPECT_EQ(functions::getWordContent(3002, "甲", "乙", 3, 100, 20),
+              "甲击败了乙，取得3连胜，获得金币100、魂玉20");
+    EXPECT_EQ(functions::getWordContent(3002, "甲", "乙", 3),
+              "甲击败了乙，取得3连胜，获得金币&4、魂玉&5")
+        << "places without a value stay";
+    const auto work = TextTables::parseWorkLog("08:00|强盗&2&300|5003");
+    ASSERT_TRUE(work);
+    EXPECT_EQ(TextTables::workLogText(
+                  *work,
+                  [](std::int64_t n) { return n == 2 ? std::string("钻石") : std::string("金币"); },
+                  [](std::int64_t) { return std::string(); }),
+              "强盗抢走了钻石 300");
     const Value lines2001 = Cache::getDialogData(2001);
     ASSERT_EQ(lines2001.length(), 2u);
     EXPECT_EQ(lines2001.get(1).get("order"), Value(1)) << "shipped out of order, played in order";

@@ -1,9 +1,8 @@
 #pragma once
 
-// Stand-in for the few pieces of the function library and the image constants that the game
-// rules call, until those land: the same names and results.
+// Stand-in for the two picture functions of the function library that the game rules call,
+// until they land: the same names and results.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,3 @@ std::string getItemIcon(std::string_view path);
 std::string getMonsterHeadIcon(std::string_view path);
 
 }  // namespace qorble::functions
-
-namespace qorble::ImageConst {
-
-// The attribute-name image of an attribute field name (group PARAM_NAME); nothing otherwise.
-std::optional<std::string> paramName(std::string_view field);
-
-}  // namespace qorble::ImageConst

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "app/cache/Cache.h"
+#include "app/common/FunctionsWord.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
-#include "app/cache/Cache.h"
 
 namespace qorble::TextTables {
 
@@ -143,6 +144,16 @@ std::vector<std::string> workLogValues(
         values[1] = troubleMakerName(*number);
     }
     return values;
+}
+
+std::string workLogText(const WorkLogLine& line,
+                        const std::function<std::string(std::int64_t)>& currencyName,
+                        const std::function<std::string(std::int64_t)>& troubleMakerName) {
+    platform::Args values;
+    for (const std::string& value : workLogValues(line, currencyName, troubleMakerName)) {
+        values.emplace_back(value);
+    }
+    return functions::getWordContent(line.wordId, values);
 }
 
 std::vector<std::string> recordParams(const Value& record) {

@@ -78,6 +78,10 @@ std::optional<WorkLogLine> parseWorkLog(std::string_view line);
 std::vector<std::string> workLogValues(
     const WorkLogLine& line, const std::function<std::string(std::int64_t)>& currencyName,
     const std::function<std::string(std::int64_t)>& troubleMakerName);
+// The text of a work log line: its `Word` line filled with workLogValues.
+std::string workLogText(const WorkLogLine& line,
+                        const std::function<std::string(std::int64_t)>& currencyName,
+                        const std::function<std::string(std::int64_t)>& troubleMakerName);
 // The values of a guild news or fight log record: its `params` split at ";".
 std::vector<std::string> recordParams(const platform::Value& record);
 
