@@ -166,27 +166,18 @@ Value displayEntry(double type, double id, const std::optional<double>& count) {
 
 // ---- Rows by id ----
 
-Value getMonsterGiftBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("MonsterGiftConfig", id);
-}
-Value getBuffConfigBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("BuffConfig", id);
-}
-Value getAttributeTypeBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("AttributeTypeConfig", id);
-}
-Value getChipBaseDataById(const Value& id) { return Cache::__getBaseDataById__("ChipConfig", id); }
-Value getChipGainBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("ChipGainConfig", id);
-}
-Value getFruitDataById(const Value& id) { return Cache::__getBaseDataById__("FruitConfig", id); }
-Value getInfluenceResearchBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("InfluenceResearchConfig", id);
-}
-Value getHostBattleBaseData(const Value& id) {
-    return Cache::__getBaseDataById__("HostBattleConfig", id);
-}
-Value getMoneyBaseData(const Value& id) { return Cache::__getBaseDataById__("MoneyConfig", id); }
+#define QORBLE_SYSDATA_ROW_BY_ID(name, table) \
+    Value name(const Value& id) { return Cache::__getBaseDataById__(table, id); }
+QORBLE_SYSDATA_ROW_BY_ID(getMonsterGiftBaseData, "MonsterGiftConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getBuffConfigBaseData, "BuffConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getAttributeTypeBaseData, "AttributeTypeConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getChipBaseDataById, "ChipConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getChipGainBaseData, "ChipGainConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getFruitDataById, "FruitConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getInfluenceResearchBaseData, "InfluenceResearchConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getHostBattleBaseData, "HostBattleConfig")
+QORBLE_SYSDATA_ROW_BY_ID(getMoneyBaseData, "MoneyConfig")
+#undef QORBLE_SYSDATA_ROW_BY_ID
 
 Value getMonsterBaseData(const Value& baseMonsterId) {
     return Cache::getMonsterDataById(baseMonsterId);
