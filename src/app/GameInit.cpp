@@ -45,8 +45,8 @@ void initGData() {
 
 // Every module initialises here, in this order; later modules fill in their step.
 const std::vector<Step> kSteps = {
-    {1, "bitExtendNew", notYet},         // bit operations
-    {2, "Encode", notYet},               // global Encode
+    {1, "bitExtendNew", stateless},      // bit operations
+    {2, "Encode", stateless},            // global Encode
     {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
     {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
                                          // counter, registry and bus exist before any object
