@@ -2,8 +2,14 @@
 
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/net_service/BaseDataService.h"
 #include "app/common/GData.h"
+#include "app/const/FaceConst.h"
+#include "app/const/ImageConst.h"
+#include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/manager/LoopManager.h"
+#include "app/manager/OrderManager.h"
 #include "app/manager/ViewState.h"
 #include "app/utils/Misc.h"
 
@@ -17,8 +23,22 @@ struct GameInitState {
 
 // A module that has not been built yet: its step keeps its place in the order.
 void notYet() {}
+// A module of literal data or pure functions: nothing to set up.
+void stateless() {}
+
+void initConstTables() {
+    TextConst::entries();
+    ImageConst::groupNames();
+}
+
+// The emoticon list is built when its module loads.
+void initFaceConst() { FaceConst::getFaceList(); }
 
 void initFunctionLibrary() { functions::initObjectsAndEvents(); }
+
+void initOrders() { OrderManager::getInstance(); }
+
+void initLoopManager() { LoopManager::getInstance(); }
 
 void initGData() {
     g_Data();
@@ -27,23 +47,24 @@ void initGData() {
 
 // Every module initialises here, in this order; later modules fill in their step.
 const std::vector<Step> kSteps = {
-    {1, "bitExtendNew", notYet},         // bit operations
-    {2, "Encode", notYet},               // global Encode
+    {1, "bitExtendNew", stateless},      // bit operations
+    {2, "Encode", stateless},            // global Encode
     {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
     {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
                                          // counter, registry and bus exist before any object
-    {5, "Cache", notYet},                // configuration accessors, then the player-state half
+    {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
+                                         // then the player-state half
     {6, "ChatCache", notYet},
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", notYet},  // ViewManager and UN_CLOSE_VIEW
-    {12, "TextConst, ImageConst", notYet},
+    {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", notYet},  // the layout loader
     {14, "WarConfig", notYet},  // battle constants
     {15, "LoginService", notYet},
-    {16, "BaseDataService", notYet},         // BaseDataService and loadLocalData
+    {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", notYet},              // uifunctions
     {19, "RedBagManager", notYet},           // initialised at once
@@ -53,21 +74,21 @@ const std::vector<Step> kSteps = {
     {23, "ActionDefine", notYet},  // mma
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
-    {26, "XmlParse", notYet},      // the markup parser
-    {27, "FaceConst", notYet},     // emoticons
+    {26, "XmlParse", stateless},  // the markup parser
+    {27, "FaceConst", initFaceConst},
     {28, "Misc", notYet},          // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", notYet},  // its singleton at once
     {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
     {33, "ActionManager, EffectManager", notYet},
-    {34, "OrderManager", notYet},       // OrderManager and TEMP_ORDER_TYPE
+    {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", notYet},     // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
     {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
-    {39, "ResourceData", notYet},                   // hit images
-    {40, "LoopManager", notYet},                    // getInstance() creates the frame loop
+    {39, "ResourceData", stateless},                // hit images
+    {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
     {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
     {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
 };

@@ -1,11 +1,14 @@
 #include "app/MainScene.h"
 
+#include "app/cache/TableStore.h"
+
 #include <exception>
 
 #include "app/Config.h"
 #include "app/DebugBattle.h"
 #include "app/Entry.h"
 #include "app/GameInit.h"
+#include "app/cache/TableStore.h"
 #include "app/utils/Misc.h"
 
 namespace qorble {
@@ -55,7 +58,7 @@ void MainScene::makeViewRoot() {
 
 void MainScene::enterLogin() {
     GameInit::load();
-    // loadLocalData() fills the configuration tables once the table loader exists.
+    loadLocalData();
     // SdkHandler:Init() and the intro video request ("piantou.mp4", no skip button) come with
     // the channel bridge.
     makeViewRoot();
@@ -65,7 +68,7 @@ void MainScene::enterLogin() {
 
 void MainScene::enterDebugBattle() {
     GameInit::load();
-    // loadLocalData() as for the login.
+    loadLocalData();
     makeViewRoot();
     const std::string path = Entry::currentSettings().workingFolder + std::string(kDebugBattleFile);
     DebugBattleRecord read = readDebugBattleRecord(path);

@@ -130,10 +130,55 @@ Value getItemByUseAwardBaseId(const Value& currencyId) {
     return offers.front();
 }
 
+Value getMonsters() { return state().roleMonster; }
+void setMonsters(const Value& records) { state().roleMonster = mapById(records); }
+Value getEquips() { return state().roleEquip; }
+void setEquips(const Value& records) { state().roleEquip = mapById(records); }
 Value getItems() { return state().roleOutfit; }
 void setItems(const Value& records) { state().roleOutfit = mapById(records); }
 Value getFruitStuff() { return state().roleFruitMaterial; }
 void setFruitStuff(const Value& records) { state().roleFruitMaterial = mapById(records); }
+Value getChips() { return state().roleChip; }
+void setChips(const Value& records) { state().roleChip = mapById(records); }
+
+namespace {
+Value* roleMap(std::string_view name) {
+    auto& s = state();
+    if (name == kRoleMonster) return &s.roleMonster;
+    if (name == kRoleEquip) return &s.roleEquip;
+    if (name == kRoleOutfit) return &s.roleOutfit;
+    if (name == kRoleFruitMaterial) return &s.roleFruitMaterial;
+    if (name == kRoleChip) return &s.roleChip;
+    return nullptr;
+}
+}  // namespace
+
+Value getRoleMap(std::string_view name) {
+    const Value* map = roleMap(name);
+    return map ? *map : Value();
+}
+
+bool storeRoleRecord(std::string_view name, const Value& record) {
+    const Value map = getRoleMap(name);
+    const auto id = record.isTable() ? idText(record.get("id")) : std::nullopt;
+    if (!map.isTable() || !id) return false;
+    map.set(*id, record);
+    return true;
+}
+
+bool removeRoleRecord(std::string_view name, const Value& id) {
+    const Value map = getRoleMap(name);
+    const auto key = idText(id);
+    if (!map.isTable() || !key || map.get(*key).isNil()) return false;
+    map.set(*key, Value());
+    return true;
+}
+
+void updateEquips(const Value& records) {
+    if (const TablePtr& list = records.asTable()) {
+        list->forEach([](const Key&, const Value& record) { storeRoleRecord(kRoleEquip, record); });
+    }
+}
 
 double getItemCountByBaseId(const Value& baseOutfitId) {
     return countOfFirst(state().roleOutfit, "baseOutfitId", baseOutfitId);

@@ -35,12 +35,36 @@ double getRoleItemCount(const Value& type, const Value& baseId);
 // `attributeArr` and `attributeValue` into each row of that kind it parses.
 Value getItemByUseAwardBaseId(const Value& currencyId);
 
-// The owned items and ingredients (the server's records by the text of their `id`); nothing
-// before their list has arrived. The setters build the map from a list of records.
+// The player's owned objects as the server last described them: five maps from the decimal
+// text of an object's id to the server's record of it, each absent until its login list has
+// arrived. A list replaces the whole map (entries that are not records with a number or text
+// `id` are left out); a stored record is the received record itself, shared, never merged.
+inline constexpr std::string_view kRoleMonster = "RoleMonster";
+inline constexpr std::string_view kRoleEquip = "RoleEquip";
+inline constexpr std::string_view kRoleOutfit = "RoleOutfit";
+inline constexpr std::string_view kRoleFruitMaterial = "RoleFruitMaterial";
+inline constexpr std::string_view kRoleChip = "RoleChip";
+
+Value getMonsters();
+void setMonsters(const Value& records);
+Value getEquips();
+void setEquips(const Value& records);
 Value getItems();
 void setItems(const Value& records);
 Value getFruitStuff();
 void setFruitStuff(const Value& records);
+Value getChips();
+void setChips(const Value& records);
+
+// A map by its name (one of the five above), or nil; unknown names give nil.
+Value getRoleMap(std::string_view name);
+// Stores a record in the named map under the text of its id when the map exists; false when
+// the map is absent or the record has no usable id.
+bool storeRoleRecord(std::string_view name, const Value& record);
+// Removes the record of an id (number or text) from the named map; false when nothing was there.
+bool removeRoleRecord(std::string_view name, const Value& id);
+// Stores each equipment record of the list under its id, when the equipment map exists.
+void updateEquips(const Value& records);
 // The `count` of the first owned record of that base id, else 0.
 double getItemCountByBaseId(const Value& baseOutfitId);
 double getFruitMaterialCountByBaseId(const Value& baseConfigId);

@@ -29,9 +29,12 @@ struct CacheState {
     platform::Value dialog;
     std::unordered_map<std::string, platform::Value> keyedIndexes;
 
-    // Owned objects of the player-state half that the configuration helpers read.
+    // The owned objects of the player-state half (nil until their login lists arrive).
+    platform::Value roleMonster;
+    platform::Value roleEquip;
     platform::Value roleOutfit;
     platform::Value roleFruitMaterial;
+    platform::Value roleChip;
     std::function<double(const platform::Value&)> moneyByBaseId;
 };
 

@@ -8,6 +8,7 @@
 #include "app/cache/TableStore.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
+#include "support/ShippedTables.h"
 
 namespace qorble {
 namespace {
@@ -15,20 +16,7 @@ namespace {
 using platform::Value;
 
 // The tables shipped under assets/src/basedata, loaded as start-up loads them.
-class ShippedTables : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
-        auto& files = platform::FileUtils::shared();
-        savedSearchPaths = files.searchPaths();
-        files.setSearchPaths({QORBLE_ASSETS "/src/"});
-        loadLocalData();
-    }
-    void TearDown() override { platform::FileUtils::shared().setSearchPaths(savedSearchPaths); }
-    std::vector<std::string> savedSearchPaths;
-    ScopedRuntime runtime;
-    std::vector<std::string> lines;
-};
+using ShippedTables = test::ShippedTablesTest;
 
 TEST_F(ShippedTables, EveryListedTableLoadsWithItsGuard) {
     EXPECT_TRUE(lines.empty()) << lines.front();
