@@ -8,6 +8,7 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/manager/AudioManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewState.h"
@@ -39,6 +40,8 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 void initOrders() { OrderManager::getInstance(); }
 
 void initLoopManager() { LoopManager::getInstance(); }
+
+void initAudioManager() { AudioManager::getInstance(); }
 
 void initGData() {
     g_Data();
@@ -79,7 +82,7 @@ const std::vector<Step> kSteps = {
     {28, "Misc", notYet},          // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
-    {31, "AudioManager", notYet},  // its singleton at once
+    {31, "AudioManager", initAudioManager},  // its singleton at once
     {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
     {33, "ActionManager, EffectManager", notYet},
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
