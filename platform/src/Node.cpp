@@ -247,11 +247,11 @@ void Node::removeChild(const Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Ptr child = findChildByTag(tag)) detachChild(child, cleanup);
+    if (Ptr child = findChildByTag(tag)) removeChild(child.get(), cleanup);
 }
 
 void Node::removeChildByName(std::string_view name, bool cleanup) {
-    if (Ptr child = findChildByName(name)) detachChild(child, cleanup);
+    if (Ptr child = findChildByName(name)) removeChild(child.get(), cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
@@ -425,8 +425,12 @@ Node::Ptr Node::clone() const {
     copy->copyProperties(*this);
     copy->updateDisplayedOpacity(255);
     copy->updateDisplayedColor(Color3B{});
-    for (const Ptr& child : children_) copy->addChild(child->clone(), child->localZOrder_);
+    copy->cloneChildrenFrom(*this);
     return copy;
+}
+
+void Node::cloneChildrenFrom(const Node& source) {
+    for (const Ptr& child : source.children_) Node::addChild(child->clone(), child->localZOrder_);
 }
 
 // --- actions -------------------------------------------------------------------------------
