@@ -277,6 +277,7 @@ void ScrollView::handleMoveLogic(Touch& touch) {
     } else {
         target = clampToBounds(target);
     }
+    if (target == position) return;
 
     const double now = touch.getTime();
     samples_.push_back({std::max(now - lastSampleTime_, minimumSampleTime()), target - position});
