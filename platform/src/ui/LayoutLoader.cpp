@@ -160,79 +160,53 @@ std::shared_ptr<const TimelineData> readTimeline(const Source& src, const Value&
     TreeNames names;
     countNames(root, names);
     int last = 0;
-    const Value tracks = r.raw("tracks");
-    if (!tracks.isNil() && !isList(tracks)) r.fail("'tracks' must be a list");
-    if (tracks.isTable()) {
-        for (std::size_t i = 1; i <= tracks.asTable()->length(); ++i) {
-            const std::string where = "timeline/tracks[" + std::to_string(i) + "]";
-            const Value item = tracks.asTable()->at(i);
-            if (!isObject(item))
-                throw LayoutError(src.layout, src.file, where + ": must be an object");
-            LayoutNodeReader t(src.layout, src.file, where, *item.asTable());
-            TimelineTrack track;
-            track.node = t.text("node").value_or("");
-            const auto property = t.choice("property", {"position", "scale", "rotation", "opacity",
-                                                        "visible", "color", "event"});
-            if (!property) t.fail("a track needs 'property'");
-            track.property = static_cast<TimelineProperty>(*property);
-            if (track.node.find('/') != std::string::npos) {
-                if (!pathExists(root, track.node))
-                    t.fail("no node at the path '" + track.node + "'");
-            } else if (!track.node.empty()) {
-                const int count = names.counts.count(track.node) ? names.counts[track.node] : 0;
-                if (count == 0) t.fail("no node named '" + track.node + "'");
-                if (count > 1)
-                    t.fail(std::to_string(count) + " nodes are named '" + track.node +
-                           "'; name the node by its path");
-            }
-            const Value frames = t.raw("frames");
-            if (!isList(frames) || frames.asTable()->length() == 0)
-                t.fail("'frames' must be a list of key frames");
-            for (std::size_t k = 1; k <= frames.asTable()->length(); ++k) {
-                const std::string keyWhere = where + "/frames[" + std::to_string(k) + "]";
-                const Value keyValue = frames.asTable()->at(k);
-                if (!isObject(keyValue))
-                    throw LayoutError(src.layout, src.file, keyWhere + ": must be an object");
-                LayoutNodeReader kr(src.layout, src.file, keyWhere, *keyValue.asTable());
-                TimelineKeyFrame key = readKeyFrame(kr, track.property);
-                if (!track.frames.empty() && key.frame <= track.frames.back().frame)
-                    kr.fail("key frames must go up: frame " + std::to_string(key.frame) +
-                            " after " + std::to_string(track.frames.back().frame));
-                last = std::max(last, key.frame);
-                track.frames.push_back(std::move(key));
-            }
-            t.finish();
-            data->tracks.push_back(std::move(track));
+    r.forEachObject("tracks", [&](LayoutNodeReader& t) {
+        TimelineTrack track;
+        track.node = t.text("node").value_or("");
+        const auto property = t.choice(
+            "property", {"position", "scale", "rotation", "opacity", "visible", "color", "event"});
+        if (!property) t.fail("a track needs 'property'");
+        track.property = static_cast<TimelineProperty>(*property);
+        if (track.node.find('/') != std::string::npos) {
+            if (!pathExists(root, track.node)) t.fail("no node at the path '" + track.node + "'");
+        } else if (!track.node.empty()) {
+            const int count = names.counts.count(track.node) ? names.counts[track.node] : 0;
+            if (count == 0) t.fail("no node named '" + track.node + "'");
+            if (count > 1)
+                t.fail(std::to_string(count) + " nodes are named '" + track.node +
+                       "'; name the node by its path");
         }
-    }
+        const std::size_t frames = t.forEachObject("frames", [&](LayoutNodeReader& k) {
+            TimelineKeyFrame key = readKeyFrame(k, track.property);
+            if (!track.frames.empty() && key.frame <= track.frames.back().frame)
+                k.fail("key frames must go up: frame " + std::to_string(key.frame) + " after " +
+                       std::to_string(track.frames.back().frame));
+            last = std::max(last, key.frame);
+            track.frames.push_back(std::move(key));
+        });
+        if (frames == 0) t.fail("'frames' must be a list of key frames");
+        t.finish();
+        data->tracks.push_back(std::move(track));
+    });
 
-    const Value animations = r.raw("animations");
-    if (!animations.isNil() && !isList(animations)) r.fail("'animations' must be a list");
-    if (animations.isTable()) {
-        for (std::size_t i = 1; i <= animations.asTable()->length(); ++i) {
-            const std::string where = "timeline/animations[" + std::to_string(i) + "]";
-            const Value item = animations.asTable()->at(i);
-            if (!isObject(item))
-                throw LayoutError(src.layout, src.file, where + ": must be an object");
-            LayoutNodeReader a(src.layout, src.file, where, *item.asTable());
-            TimelineAnimation animation;
-            animation.name = a.text("name").value_or("");
-            if (animation.name.empty()) a.fail("an animation needs a 'name'");
-            for (const TimelineAnimation& other : data->animations) {
-                if (other.name == animation.name)
-                    a.fail("a second animation named '" + animation.name + "'");
-            }
-            const auto start = a.integer("start", 0, kMaxFrame);
-            const auto end = a.integer("end", 0, kMaxFrame);
-            if (!start || !end) a.fail("an animation needs 'start' and 'end'");
-            if (*end < *start) a.fail("'end' comes before 'start'");
-            animation.start = *start;
-            animation.end = *end;
-            last = std::max(last, animation.end);
-            a.finish();
-            data->animations.push_back(std::move(animation));
+    r.forEachObject("animations", [&](LayoutNodeReader& a) {
+        TimelineAnimation animation;
+        animation.name = a.text("name").value_or("");
+        if (animation.name.empty()) a.fail("an animation needs a 'name'");
+        for (const TimelineAnimation& other : data->animations) {
+            if (other.name == animation.name)
+                a.fail("a second animation named '" + animation.name + "'");
         }
-    }
+        const auto start = a.integer("start", 0, kMaxFrame);
+        const auto end = a.integer("end", 0, kMaxFrame);
+        if (!start || !end) a.fail("an animation needs 'start' and 'end'");
+        if (*end < *start) a.fail("'end' comes before 'start'");
+        animation.start = *start;
+        animation.end = *end;
+        last = std::max(last, animation.end);
+        a.finish();
+        data->animations.push_back(std::move(animation));
+    });
     if (duration && *duration < last)
         r.fail("'duration' " + std::to_string(*duration) + " ends before frame " +
                std::to_string(last));

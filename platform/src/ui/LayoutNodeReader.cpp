@@ -141,6 +141,23 @@ std::optional<TablePtr> LayoutNodeReader::object(std::string_view key) {
     return table;
 }
 
+std::size_t LayoutNodeReader::forEachObject(
+    std::string_view key, const std::function<void(LayoutNodeReader& item)>& visit) {
+    const Value value = raw(key);
+    if (value.isNil()) return 0;
+    const TablePtr& list = value.asTable();
+    if (!list || list->size() != list->length())
+        fail("'" + std::string(key) + "' must be a list of objects");
+    for (std::size_t i = 1; i <= list->length(); ++i) {
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        const TablePtr& item = list->at(i).asTable();
+        if (!item || (item->length() > 0)) fail(where + " must be an object");
+        LayoutNodeReader reader = nested(where, *item);
+        visit(reader);
+    }
+    return list->length();
+}
+
 void LayoutNodeReader::finish() const {
     std::string unknown;
     node_.forEach([&](const Key& key, const Value&) {

@@ -6,6 +6,7 @@
 // read counts as known, and finish() refuses an object with fields that nothing read (a
 // misspelt field fails loudly instead of being lost).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ class LayoutNodeReader {
                                       const std::vector<std::string_view>& names);
     // A table (object) field.
     std::optional<TablePtr> object(std::string_view key);
+    // A list of objects: calls `visit` with a reader of each, in order ("key[1]", ...). An
+    // absent field visits nothing. Returns how many it visited.
+    std::size_t forEachObject(std::string_view key,
+                              const std::function<void(LayoutNodeReader& item)>& visit);
 
     // Throws LayoutError with the file, the node's path and the message.
     [[noreturn]] void fail(std::string_view message) const;
