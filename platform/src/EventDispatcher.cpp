@@ -63,6 +63,7 @@ void EventDispatcher::addListenerWithSceneGraphPriority(const TouchListenerPtr& 
     listener->registered_ = true;
     listener->serial_ = ++serial_;
     listeners_.push_back(listener);
+    ++listenerRevision_;
 }
 
 void EventDispatcher::addListenerWithFixedPriority(const TouchListenerPtr& listener,
@@ -80,6 +81,7 @@ void EventDispatcher::addListenerWithFixedPriority(const TouchListenerPtr& liste
     listener->registered_ = true;
     listener->serial_ = ++serial_;
     listeners_.push_back(listener);
+    ++listenerRevision_;
 }
 
 void EventDispatcher::removeListener(const TouchListener* listener) {
@@ -88,6 +90,7 @@ void EventDispatcher::removeListener(const TouchListener* listener) {
         if (entry.get() == listener && entry->registered_) {
             entry->registered_ = false;
             dirty_ = true;
+            ++listenerRevision_;
         }
     }
 }
@@ -106,6 +109,7 @@ void EventDispatcher::removeListenersForTarget(const Node& node, bool recursive)
         if (targets.count(entry->nodeKey_) && !entry->node_.expired()) {
             entry->registered_ = false;
             dirty_ = true;
+            ++listenerRevision_;
         }
     }
 }
@@ -113,7 +117,9 @@ void EventDispatcher::removeListenersForTarget(const Node& node, bool recursive)
 void EventDispatcher::removeAllListeners() {
     for (const auto& entry : listeners_) entry->registered_ = false;
     listeners_.clear();
+    order_.clear();
     dirty_ = false;
+    ++listenerRevision_;
 }
 
 std::size_t EventDispatcher::listenerCount() const {
@@ -134,6 +140,7 @@ void EventDispatcher::pruneRemoved() {
         if (entry->registered_ && entry->sceneGraph_ && entry->node_.expired()) {
             entry->registered_ = false;
             dirty_ = true;
+            ++listenerRevision_;
         }
     }
     if (!dirty_) return;
@@ -141,9 +148,17 @@ void EventDispatcher::pruneRemoved() {
     dirty_ = false;
 }
 
-std::vector<TouchListenerPtr> EventDispatcher::listenersInClaimOrder() {
+const std::vector<TouchListenerPtr>& EventDispatcher::listenersInClaimOrder() {
     pruneRemoved();
-    std::vector<TouchListenerPtr> before, after, order;
+    Node* root = root_();
+    if (root == orderRoot_ && Node::treeRevision() == orderTreeRevision_ &&
+        listenerRevision_ == orderListenerRevision_)
+        return order_;
+    orderRoot_ = root;
+    orderTreeRevision_ = Node::treeRevision();
+    orderListenerRevision_ = listenerRevision_;
+
+    std::vector<TouchListenerPtr> before, after;
     std::unordered_map<const Node*, std::vector<TouchListenerPtr>> byNode;
     for (const auto& listener : listeners_) {
         if (listener->sceneGraph_) {
@@ -157,17 +172,17 @@ std::vector<TouchListenerPtr> EventDispatcher::listenersInClaimOrder() {
     };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
-    order = std::move(before);
-    if (Node* root = byNode.empty() ? nullptr : root_()) {
+    order_ = std::move(before);
+    if (root && !byNode.empty()) {
         std::vector<const Node*> drawn;
         collectInDrawOrder(*root, byNode, drawn);
         for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
             const auto& listeners = byNode[*it];
-            order.insert(order.end(), listeners.begin(), listeners.end());
+            order_.insert(order_.end(), listeners.begin(), listeners.end());
         }
     }
-    order.insert(order.end(), after.begin(), after.end());
-    return order;
+    order_.insert(order_.end(), after.begin(), after.end());
+    return order_;
 }
 
 double EventDispatcher::now() const {
@@ -195,7 +210,9 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
     auto active = std::make_shared<Active>();
     active->touch = std::make_shared<Touch>(id, location, now());
     active_.push_back(active);
-    for (const TouchListenerPtr& listener : listenersInClaimOrder()) {
+    // A copy: handlers may change the listeners or the tree.
+    const std::vector<TouchListenerPtr> order = listenersInClaimOrder();
+    for (const TouchListenerPtr& listener : order) {
         if (!canReceive(*listener) || !listener->onTouchBegan) continue;
         bool claimed = false;
         const auto began = listener->onTouchBegan;  // the handler may replace itself

@@ -96,6 +96,24 @@ TEST_F(EventDispatcherTest, SceneGraphOrderIsTopmostFirst) {
     }
 }
 
+TEST_F(EventDispatcherTest, OrderFollowsChangesOfTheTreeBetweenTouches) {
+    auto a = listenOn(*scene, "A", 0, false);
+    auto b = listenOn(*scene, "B", 0, false);
+    touch.tap({1, 1});
+    EXPECT_THAT(take(), ElementsAre("B:began", "A:began"));
+    a->setLocalZOrder(1);
+    touch.tap({1, 1});
+    EXPECT_THAT(take(), ElementsAre("A:began", "B:began"));
+    scene->removeChild(a, false);
+    b->addChild(a);
+    touch.tap({1, 1});
+    EXPECT_THAT(take(), ElementsAre("A:began", "B:began"));
+    b->removeChild(a, false);
+    scene->addChild(a, -1);
+    touch.tap({1, 1});
+    EXPECT_THAT(take(), ElementsAre("B:began", "A:began"));
+}
+
 TEST_F(EventDispatcherTest, SwallowingClaimHidesTheTouchFromListenersBelow) {
     listenOn(*scene, "below");
     auto mask = listenOn(*scene, "mask", 1, true, true);

@@ -76,7 +76,7 @@ class EventDispatcher {
         std::vector<TouchListenerPtr> claimers;  // in claiming order
     };
 
-    std::vector<TouchListenerPtr> listenersInClaimOrder();
+    const std::vector<TouchListenerPtr>& listenersInClaimOrder();
     void dispatchClaimed(const std::shared_ptr<Active>& active, Phase phase);
     void forget(const std::shared_ptr<Active>& active);
     std::shared_ptr<Active> findActive(int id) const;
@@ -85,6 +85,12 @@ class EventDispatcher {
 
     std::function<Node*()> root_;
     std::vector<TouchListenerPtr> listeners_;
+    // The claim order, kept while neither the tree nor the listeners change.
+    std::vector<TouchListenerPtr> order_;
+    const Node* orderRoot_ = nullptr;
+    std::uint64_t orderTreeRevision_ = 0;
+    std::uint64_t orderListenerRevision_ = 0;
+    std::uint64_t listenerRevision_ = 1;
     std::vector<std::shared_ptr<Active>> active_;
     std::uint64_t serial_ = 0;
     bool enabled_ = true;

@@ -176,6 +176,9 @@ class Node : public virtual Object {
     virtual const std::vector<Ptr>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return getChildren().size(); }
     const std::vector<Ptr>& getTreeChildren() const { return children_; }
+    // Changes whenever any node gains, loses or reorders a child (main thread), so that what is
+    // derived from drawing order (the touch dispatcher's order of listeners) can be kept.
+    static std::uint64_t treeRevision();
 
     template <class T = Node>
     std::shared_ptr<T> getChildByName(std::string_view name) const {

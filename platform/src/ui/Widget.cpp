@@ -120,8 +120,9 @@ Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(getParent
 
 bool Widget::onTouchBegan(Touch& touch) {
     touchBegan_ = touch.getLocation();
-    if (!isEnabled() || !isAncestorsVisible() || !isAncestorsEnabled()) return false;
-    if (!hitTest(touchBegan_) || !isClippingParentContainsPoint(touchBegan_)) return false;
+    // Cheapest first: most widgets asked about a touch are not under it.
+    if (!isEnabled() || !isAncestorsVisible() || !hitTest(touchBegan_)) return false;
+    if (!isAncestorsEnabled() || !isClippingParentContainsPoint(touchBegan_)) return false;
     setHighlighted(true);
     propagate(TouchEventType::Began, touch);
     pushDownEvent();
