@@ -150,7 +150,8 @@ std::size_t LayoutNodeReader::forEachObject(
         fail("'" + std::string(key) + "' must be a list of objects");
     for (std::size_t i = 1; i <= list->length(); ++i) {
         const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-        const TablePtr& item = list->at(i).asTable();
+        const Value element = list->at(i);
+        const TablePtr& item = element.asTable();
         if (!item || (item->length() > 0)) fail(where + " must be an object");
         LayoutNodeReader reader = nested(where, *item);
         visit(reader);
