@@ -9,6 +9,11 @@ presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(default asan)
 jobs=$(nproc)
 
+# The parsers' fuzz targets, a minute each, on a full run (clang comes with the set-up).
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh 60
+fi
+
 for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null

@@ -1,18 +1,11 @@
-// Entry of the client. Until start-up is wired, it runs the headless director for a few frames.
-#include <cstdint>
-#include <cstdlib>
-#include <string>
+// Entry of the client: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]
 
-#include "platform/Director.h"
-#include "platform/Scene.h"
+#include <string>
+#include <vector>
+
+#include "app/Entry.h"
 
 int main(int argc, char** argv) {
-    int frames = 10;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--frames") frames = std::atoi(argv[i + 1]);
-    }
-    auto& director = platform::Director::getInstance();
-    director.runWithScene(platform::Scene::create());
-    director.stepFrames(frames > 0 ? static_cast<std::uint64_t>(frames) : 0);
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS);
 }

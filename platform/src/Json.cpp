@@ -23,7 +23,7 @@ public:
     bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_float(number_float_t n, const string_t&) override { return put(Value(n)); }
-    bool string(string_t& s) override { return put(Value(std::move(s))); }
+    bool string(string_t& s) override { return put(Value(s)); }
     bool binary(binary_t&) override { return fail("binary values are not JSON text"); }
 
     bool start_object(std::size_t) override { return open(false); }
@@ -91,7 +91,7 @@ ordered toDocument(const Value& value, std::unordered_set<const Table*>& path, i
             if (n == std::floor(n) && std::fabs(n) <= 9007199254740992.0) return static_cast<std::int64_t>(n);
             return n;
         }
-        case Kind::Text: return value.asText();
+        case Kind::Text: return std::string(value.textView());
         case Kind::Object: throw JsonError("cannot encode an object as JSON");
         case Kind::Function: throw JsonError("cannot encode a function as JSON");
         case Kind::Table: break;

@@ -1,10 +1,15 @@
 #include "platform/Value.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "platform/Object.h"
 
@@ -12,16 +17,14 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-// Below this size a linear scan of the keyed part beats hashing.
-constexpr std::size_t kIndexThreshold = 8;
-
 const std::string& emptyText() {
     static const std::string empty;
     return empty;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Exact positional index of a number key, or 0 when it is not a positive integer.
 std::size_t positionOf(const Key& key) {
@@ -35,13 +38,20 @@ std::size_t positionOf(const Key& key) {
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-        case Kind::Nil: return "nil";
-        case Kind::Boolean: return "boolean";
-        case Kind::Number: return "number";
-        case Kind::Text: return "string";
-        case Kind::Table: return "table";
-        case Kind::Object: return "userdata";
-        case Kind::Function: return "function";
+        case Kind::Nil:
+            return "nil";
+        case Kind::Boolean:
+            return "boolean";
+        case Kind::Number:
+            return "number";
+        case Kind::Text:
+            return "string";
+        case Kind::Table:
+            return "table";
+        case Kind::Object:
+            return "userdata";
+        case Kind::Function:
+            return "function";
     }
     return "nil";
 }
@@ -71,10 +81,14 @@ std::optional<double> textToNumber(std::string_view text) {
         for (std::size_t i = p + 2; i < body.size(); ++i) {
             char c = body[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return std::nullopt;
             value = value * 16 + digit;
         }
         return negative ? -value : value;
@@ -99,22 +113,424 @@ Key::Key(double number) : number_(number == 0 ? 0.0 : number) {}
 Value Key::toValue() const { return isText_ ? Value(text_) : Value(number_); }
 
 std::size_t Key::hash() const {
-    return isText_ ? std::hash<std::string>{}(text_) : std::hash<double>{}(number_) * 31u + 7u;
+    return isText_ ? std::hash<std::string>{}(text_) : std::hash<double>{}(number_)*31u + 7u;
+}
+
+// ---- Shared representations -------------------------------------------------------------
+
+namespace detail {
+
+// What a lookup looks for: a text (with its hash, and the shared key itself when known) or a
+// number.
+struct KeyQuery {
+    bool isText = false;
+    double number = 0;
+    std::string_view text;
+    std::uint32_t hash = 0;
+    const KeyText* exact = nullptr;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::KeyQuery;
+using detail::KeySlot;
+using detail::KeyText;
+using detail::Shape;
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+// Up to this many keys a linear scan beats hashing.
+constexpr std::uint32_t kIndexThreshold = 8;
+
+template <class T>
+T* retained(T* rep) {
+    rep->refs.fetch_add(1, std::memory_order_relaxed);
+    return rep;
+}
+template <class T>
+bool lastReference(const T* rep) {
+    return rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
+std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint32_t hashText(std::string_view text) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0x100000001b3ULL;
+        h ^= h >> 29;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, n);
+    return static_cast<std::uint32_t>(mix(h ^ word));
+}
+
+std::uint32_t hashNumber(double number) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    return static_cast<std::uint32_t>(mix(bits));
+}
+
+// Inside a BulkAllocation, small texts, boxes and value arrays come from 16 KB chunks that each
+// thread fills in turn. A chunk counts what lives in it, plus one while a thread still fills
+// it, and goes when the count drops to 0.
+constexpr std::size_t kChunkSize = 16 * 1024;
+constexpr std::size_t kChunkHeader = 64;
+constexpr std::size_t kLargestChunked = 1024;
+
+struct Chunk {
+    std::atomic<std::uint32_t> live{1};
+    std::size_t used = kChunkHeader;
+};
+
+void dropChunkReference(Chunk* chunk) {
+    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        chunk->~Chunk();
+        ::operator delete (chunk, std::align_val_t{kChunkSize});
+    }
+}
+
+struct ChunkFiller {
+    Chunk* chunk = nullptr;
+    int bulkDepth = 0;
+    ~ChunkFiller() {
+        if (chunk) dropChunkReference(std::exchange(chunk, nullptr));
+    }
+};
+thread_local ChunkFiller chunkFiller;
+
+// Memory from the thread's chunk; nothing outside a BulkAllocation or for large requests.
+void* chunkedMemory(std::size_t bytes) {
+    ChunkFiller& filler = chunkFiller;
+    if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
+    bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
+    Chunk* chunk = filler.chunk;
+    if (!chunk || chunk->used + bytes > kChunkSize) {
+        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
+        Chunk* fresh = new (memory) Chunk();
+        if (chunk) dropChunkReference(chunk);
+        filler.chunk = chunk = fresh;
+    }
+    void* memory = reinterpret_cast<char*>(chunk) + chunk->used;
+    chunk->used += bytes;
+    chunk->live.fetch_add(1, std::memory_order_relaxed);
+    return memory;
+}
+
+void freeChunked(const void* memory) {
+    dropChunkReference(
+        reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkSize - 1)));
+}
+
+detail::TextRep* makeText(std::string_view text) {
+    if (text.empty()) return nullptr;
+    if (text.size() >= detail::TextRep::kChunked)
+        throw std::length_error("text too long for a value");
+    const std::size_t bytes = sizeof(detail::TextRep) + text.size() + 1;
+    void* memory = chunkedMemory(bytes);
+    const bool chunked = memory != nullptr;
+    if (!chunked) memory = ::operator new(bytes);
+    auto* rep = new (memory) detail::TextRep();
+    rep->sizeAndFlags =
+        static_cast<std::uint32_t>(text.size()) | (chunked ? detail::TextRep::kChunked : 0);
+    char* chars = reinterpret_cast<char*>(rep + 1);
+    std::memcpy(chars, text.data(), text.size());
+    chars[text.size()] = '\0';
+    return rep;
+}
+
+void destroyText(detail::TextRep* rep) {
+    delete rep->materialized.load(std::memory_order_acquire);
+    const bool chunked = (rep->sizeAndFlags & detail::TextRep::kChunked) != 0;
+    rep->~TextRep();
+    if (chunked)
+        freeChunked(rep);
+    else
+        ::operator delete(rep);
+}
+
+// Control blocks of the tables that a RecordBuilder makes inside a BulkAllocation.
+template <class T>
+struct ChunkAllocator {
+    using value_type = T;
+    ChunkAllocator() = default;
+    template <class U>
+    ChunkAllocator(const ChunkAllocator<U>&) {}  // NOLINT
+    T* allocate(std::size_t n) {
+        void* memory = chunkedMemory(sizeof(T) * n);
+        return static_cast<T*>(memory ? memory : throw std::bad_alloc());
+    }
+    void deallocate(T* memory, std::size_t) { freeChunked(memory); }
+    friend bool operator==(const ChunkAllocator&, const ChunkAllocator&) { return true; }
+};
+
+KeyText* makeKeyText(std::string_view text, std::uint32_t hash) {
+    return new KeyText(std::string(text), hash);
+}
+
+void releaseKeyText(KeyText* rep) {
+    if (lastReference(rep)) delete rep;
+}
+
+KeyQuery queryOf(const Key& key) {
+    KeyQuery query;
+    if (key.isText()) {
+        query.isText = true;
+        query.text = key.text();
+        query.hash = hashText(query.text);
+    } else {
+        query.number = key.number();
+        query.hash = hashNumber(query.number);
+    }
+    return query;
+}
+
+KeyQuery queryOf(const SharedKey& key) {
+    KeyQuery query;
+    query.isText = true;
+    query.text = key.text();
+    query.hash = key.rep()->hash;
+    query.exact = key.rep();
+    return query;
+}
+
+// ---- Shapes: key lists with their index --------------------------------------------------
+
+std::size_t entryWidth(std::uint32_t capacity) {
+    return capacity < 0xFF ? 1 : capacity < 0xFFFF ? 2 : 4;
+}
+
+std::uint32_t indexBitsFor(std::uint32_t capacity) {
+    if (capacity <= kIndexThreshold) return 0;
+    std::uint32_t bits = 1;
+    while ((std::uint64_t{1} << bits) < std::uint64_t{capacity} * 2) ++bits;
+    return bits;
+}
+
+unsigned char* indexOf(const Shape* shape) {
+    return reinterpret_cast<unsigned char*>(const_cast<KeySlot*>(shape->keys() + shape->capacity));
+}
+
+std::uint32_t readEntry(const Shape* shape, std::size_t at) {
+    const unsigned char* base = indexOf(shape);
+    switch (entryWidth(shape->capacity)) {
+        case 1:
+            return base[at];
+        case 2: {
+            std::uint16_t v;
+            std::memcpy(&v, base + at * 2, 2);
+            return v;
+        }
+        default: {
+            std::uint32_t v;
+            std::memcpy(&v, base + at * 4, 4);
+            return v;
+        }
+    }
+}
+
+void writeEntry(Shape* shape, std::size_t at, std::uint32_t value) {
+    unsigned char* base = indexOf(shape);
+    switch (entryWidth(shape->capacity)) {
+        case 1:
+            base[at] = static_cast<unsigned char>(value);
+            break;
+        case 2: {
+            auto v = static_cast<std::uint16_t>(value);
+            std::memcpy(base + at * 2, &v, 2);
+            break;
+        }
+        default:
+            std::memcpy(base + at * 4, &value, 4);
+    }
+}
+
+Shape* newShape(std::uint32_t capacity) {
+    std::uint32_t bits = indexBitsFor(capacity);
+    std::size_t indexBytes = bits ? (std::size_t{1} << bits) * entryWidth(capacity) : 0;
+    void* memory = ::operator new(sizeof(Shape) + capacity * sizeof(KeySlot) + indexBytes);
+    auto* shape = new (memory) Shape();
+    shape->capacity = capacity;
+    shape->indexBits = bits;
+    if (indexBytes) std::memset(indexOf(shape), 0, indexBytes);
+    return shape;
+}
+
+void releaseShape(Shape* shape) {
+    if (!shape || !lastReference(shape)) return;
+    for (std::uint32_t i = 0; i < shape->count; ++i) {
+        if (shape->keys()[i].isText) releaseKeyText(shape->keys()[i].text);
+    }
+    shape->~Shape();
+    ::operator delete(shape);
+}
+
+void bury(KeySlot& key) {
+    if (key.isText) releaseKeyText(key.text);
+    key.isText = false;
+    key.number = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool matches(const KeySlot& key, const KeyQuery& query) {
+    if (query.isText) {
+        return key.isText && (key.text == query.exact ||
+                              (key.text->hash == query.hash && key.text->key.text() == query.text));
+    }
+    return !key.isText && key.number == query.number;
+}
+
+std::uint32_t hashOf(const KeySlot& key) {
+    return key.isText ? key.text->hash : hashNumber(key.number);
+}
+
+// The slot that holds the key, whether its value is live or was removed.
+std::uint32_t findInShape(const Shape* shape, const KeyQuery& query) {
+    const KeySlot* keys = shape->keys();
+    if (shape->indexBits == 0) {
+        for (std::uint32_t i = 0; i < shape->count; ++i) {
+            if (matches(keys[i], query)) return i;
+        }
+        return kNone;
+    }
+    const std::size_t mask = (std::size_t{1} << shape->indexBits) - 1;
+    for (std::size_t at = query.hash & mask;; at = (at + 1) & mask) {
+        std::uint32_t entry = readEntry(shape, at);
+        if (entry == 0) return kNone;
+        if (matches(keys[entry - 1], query)) return entry - 1;
+    }
+}
+
+// Files a slot in the index; an entry of the same key (a removed slot) gives up its place.
+void indexSlot(Shape* shape, std::uint32_t slot, std::uint32_t hash, const KeyQuery* sameKey) {
+    if (shape->indexBits == 0) return;
+    const std::size_t mask = (std::size_t{1} << shape->indexBits) - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        std::uint32_t entry = readEntry(shape, at);
+        if (entry == 0 || (sameKey && matches(shape->keys()[entry - 1], *sameKey))) {
+            writeEntry(shape, at, slot + 1);
+            return;
+        }
+    }
+}
+
+// An array of nil values; from the thread's chunk when `chunked` is given (and set to whether
+// it came from there).
+Value* allocValues(std::uint32_t count, bool* chunked = nullptr) {
+    void* memory = chunked ? chunkedMemory(sizeof(Value) * count) : nullptr;
+    if (chunked) *chunked = memory != nullptr;
+    auto* values = static_cast<Value*>(memory ? memory : ::operator new(sizeof(Value) * count));
+    for (std::uint32_t i = 0; i < count; ++i) new (values + i) Value();
+    return values;
+}
+
+void freeValues(Value* values, std::uint32_t count, bool chunked) {
+    if (!values) return;
+    for (std::uint32_t i = 0; i < count; ++i) values[i].~Value();
+    if (chunked)
+        freeChunked(values);
+    else
+        ::operator delete(values);
+}
+
+}  // namespace
+
+SharedKey::SharedKey(std::string_view text) : rep_(makeKeyText(text, hashText(text))) {}
+
+SharedKey::~SharedKey() {
+    if (rep_) releaseKeyText(rep_);
 }
 
 // ---- Value -----------------------------------------------------------------------------
 
+Value::Value(std::string_view s) : kind_(Kind::Text) { u_.text = makeText(s); }
+
 Value::Value(TablePtr t) {
-    if (t) data_ = std::move(t);
+    if (!t) return;
+    void* memory = chunkedMemory(sizeof(detail::TableBox));
+    auto* box = memory ? new (memory) detail::TableBox() : new detail::TableBox();
+    box->chunked = memory != nullptr;
+    box->ptr = std::move(t);
+    u_.table = box;
+    kind_ = Kind::Table;
 }
 Value::Value(ObjectPtr o) {
-    if (o) data_ = std::move(o);
+    if (!o) return;
+    auto* box = new detail::ObjectBox();
+    box->ptr = std::move(o);
+    u_.object = box;
+    kind_ = Kind::Object;
 }
 Value::Value(Function f) {
-    if (f) data_ = std::make_shared<const Function>(std::move(f));
+    if (!f) return;
+    auto* box = new detail::FunctionBox();
+    box->ptr = std::make_shared<const Function>(std::move(f));
+    u_.function = box;
+    kind_ = Kind::Function;
 }
 Value::Value(FunctionPtr f) {
-    if (f && *f) data_ = std::move(f);
+    if (!f || !*f) return;
+    auto* box = new detail::FunctionBox();
+    box->ptr = std::move(f);
+    u_.function = box;
+    kind_ = Kind::Function;
+}
+
+void Value::retain() const {
+    switch (kind_) {
+        case Kind::Text:
+            if (u_.text) retained(u_.text);
+            break;
+        case Kind::Table:
+            retained(u_.table);
+            break;
+        case Kind::Object:
+            retained(u_.object);
+            break;
+        case Kind::Function:
+            retained(u_.function);
+            break;
+        default:
+            break;
+    }
+}
+
+void Value::release() {
+    switch (kind_) {
+        case Kind::Text:
+            if (u_.text && lastReference(u_.text)) destroyText(u_.text);
+            break;
+        case Kind::Table:
+            if (lastReference(u_.table)) {
+                if (u_.table->chunked) {
+                    u_.table->~TableBox();
+                    freeChunked(u_.table);
+                } else {
+                    delete u_.table;
+                }
+            }
+            break;
+        case Kind::Object:
+            if (lastReference(u_.object)) delete u_.object;
+            break;
+        case Kind::Function:
+            if (lastReference(u_.function)) delete u_.function;
+            break;
+        default:
+            break;
+    }
+    kind_ = Kind::Nil;
 }
 
 Value Value::table() { return Value(makeTable()); }
@@ -131,39 +547,47 @@ Value Value::record(std::initializer_list<std::pair<Key, Value>> fields) {
     return Value(std::move(t));
 }
 
-bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
-
-double Value::asNumber(double fallback) const { return isNumber() ? std::get<double>(data_) : fallback; }
-
 std::int64_t Value::asInt(std::int64_t fallback) const {
     if (!isNumber()) return fallback;
-    double n = std::get<double>(data_);
+    double n = u_.number;
     if (std::isnan(n)) return fallback;
     if (n >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
     if (n <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(n);
 }
 
-const std::string& Value::asText() const { return isText() ? std::get<std::string>(data_) : emptyText(); }
+const std::string& Value::asText() const {
+    if (!isText() || !u_.text) return emptyText();
+    std::string* text = u_.text->materialized.load(std::memory_order_acquire);
+    if (!text) {
+        auto* made = new std::string(u_.text->chars(), u_.text->size());
+        if (u_.text->materialized.compare_exchange_strong(text, made, std::memory_order_acq_rel)) {
+            text = made;
+        } else {
+            delete made;  // another thread was first; `text` holds its string
+        }
+    }
+    return *text;
+}
 
 const TablePtr& Value::asTable() const {
     static const TablePtr none;
-    return isTable() ? std::get<TablePtr>(data_) : none;
+    return isTable() ? u_.table->ptr : none;
 }
 
 const ObjectPtr& Value::asObject() const {
     static const ObjectPtr none;
-    return isObject() ? std::get<ObjectPtr>(data_) : none;
+    return isObject() ? u_.object->ptr : none;
 }
 
 const FunctionPtr& Value::asFunction() const {
     static const FunctionPtr none;
-    return isFunction() ? std::get<FunctionPtr>(data_) : none;
+    return isFunction() ? u_.function->ptr : none;
 }
 
 std::optional<double> Value::toNumber() const {
-    if (isNumber()) return std::get<double>(data_);
-    if (isText()) return textToNumber(std::get<std::string>(data_));
+    if (isNumber()) return u_.number;
+    if (isText()) return textToNumber(textView());
     return std::nullopt;
 }
 
@@ -176,18 +600,25 @@ std::optional<std::int64_t> Value::toInt() const {
 std::string Value::toText() const {
     char buffer[48];
     switch (kind()) {
-        case Kind::Nil: return "nil";
-        case Kind::Boolean: return std::get<bool>(data_) ? "true" : "false";
-        case Kind::Number: return numberToText(std::get<double>(data_));
-        case Kind::Text: return std::get<std::string>(data_);
+        case Kind::Nil:
+            return "nil";
+        case Kind::Boolean:
+            return u_.boolean ? "true" : "false";
+        case Kind::Number:
+            return numberToText(u_.number);
+        case Kind::Text:
+            return std::string(textView());
         case Kind::Table:
-            std::snprintf(buffer, sizeof buffer, "table: %p", static_cast<const void*>(std::get<TablePtr>(data_).get()));
+            std::snprintf(buffer, sizeof buffer, "table: %p",
+                          static_cast<const void*>(u_.table->ptr.get()));
             return buffer;
         case Kind::Object:
-            std::snprintf(buffer, sizeof buffer, "userdata: %p", static_cast<const void*>(std::get<ObjectPtr>(data_).get()));
+            std::snprintf(buffer, sizeof buffer, "userdata: %p",
+                          static_cast<const void*>(u_.object->ptr.get()));
             return buffer;
         case Kind::Function:
-            std::snprintf(buffer, sizeof buffer, "function: %p", static_cast<const void*>(std::get<FunctionPtr>(data_).get()));
+            std::snprintf(buffer, sizeof buffer, "function: %p",
+                          static_cast<const void*>(u_.function->ptr.get()));
             return buffer;
     }
     return "nil";
@@ -224,23 +655,29 @@ Value Value::call(const Args& args) const {
 bool operator==(const Value& a, const Value& b) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-        case Kind::Nil: return true;
-        case Kind::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
-        case Kind::Number: return std::get<double>(a.data_) == std::get<double>(b.data_);
-        case Kind::Text: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
-        case Kind::Table: return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
-        case Kind::Object: return std::get<ObjectPtr>(a.data_) == std::get<ObjectPtr>(b.data_);
-        case Kind::Function: return std::get<FunctionPtr>(a.data_) == std::get<FunctionPtr>(b.data_);
+        case Kind::Nil:
+            return true;
+        case Kind::Boolean:
+            return a.u_.boolean == b.u_.boolean;
+        case Kind::Number:
+            return a.u_.number == b.u_.number;
+        case Kind::Text:
+            return a.textView() == b.textView();
+        case Kind::Table:
+            return a.u_.table->ptr == b.u_.table->ptr;
+        case Kind::Object:
+            return a.u_.object->ptr == b.u_.object->ptr;
+        case Kind::Function:
+            return a.u_.function->ptr == b.u_.function->ptr;
     }
     return false;
 }
 
 std::optional<Key> Value::toKey() const {
-    if (isText()) return Key(std::get<std::string>(data_));
+    if (isText()) return Key(std::string(textView()));
     if (isNumber()) {
-        double n = std::get<double>(data_);
-        if (std::isnan(n)) return std::nullopt;
-        return Key(n);
+        if (std::isnan(u_.number)) return std::nullopt;
+        return Key(u_.number);
     }
     return std::nullopt;
 }
@@ -249,63 +686,161 @@ std::optional<Key> Value::toKey() const {
 
 TablePtr makeTable() { return std::make_shared<Table>(); }
 
-std::size_t Table::findKeyed(const Key& key) const {
-    if (!index_.empty() || keyed_.size() > kIndexThreshold) {
-        auto it = index_.find(key);
-        return it == index_.end() ? kNoSlot : it->second;
-    }
-    for (std::size_t i = 0; i < keyed_.size(); ++i) {
-        if (!keyed_[i].second.isNil() && keyed_[i].first == key) return i;
-    }
-    return kNoSlot;
+BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
+
+BulkAllocation::~BulkAllocation() {
+    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk)
+        dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
+}
+
+bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
+
+Table::Table(const Table& other) : array_(other.array_) {
+    if (!other.shape_ || other.live_ == 0) return;
+    shape_ = retained(other.shape_);
+    valuesCapacity_ = shape_->count;
+    values_ = allocValues(valuesCapacity_);
+    for (std::uint32_t i = 0; i < shape_->count; ++i) values_[i] = other.values_[i];
+    live_ = other.live_;
+}
+
+Table::Table(Table&& other) noexcept
+    : array_(std::move(other.array_)),
+      shape_(std::exchange(other.shape_, nullptr)),
+      values_(std::exchange(other.values_, nullptr)),
+      live_(std::exchange(other.live_, 0)),
+      valuesCapacity_(std::exchange(other.valuesCapacity_, 0)),
+      valuesChunked_(std::exchange(other.valuesChunked_, false)) {}
+
+Table& Table::operator=(const Table& other) {
+    if (this != &other) *this = Table(other);
+    return *this;
+}
+
+Table& Table::operator=(Table&& other) noexcept {
+    if (this == &other) return *this;
+    Table old(std::move(*this));
+    array_ = std::move(other.array_);
+    shape_ = std::exchange(other.shape_, nullptr);
+    values_ = std::exchange(other.values_, nullptr);
+    live_ = std::exchange(other.live_, 0);
+    valuesCapacity_ = std::exchange(other.valuesCapacity_, 0);
+    valuesChunked_ = std::exchange(other.valuesChunked_, false);
+    return *this;
+}
+
+Table::~Table() { releaseKeyed(); }
+
+void Table::releaseKeyed() {
+    Value* values = std::exchange(values_, nullptr);
+    Shape* shape = std::exchange(shape_, nullptr);
+    std::uint32_t capacity = std::exchange(valuesCapacity_, 0);
+    const bool chunked = std::exchange(valuesChunked_, false);
+    live_ = 0;
+    freeValues(values, capacity, chunked);
+    releaseShape(shape);
+}
+
+Value Table::getKeyed(const KeyQuery& query) const {
+    if (!shape_ || live_ == 0) return Value();
+    std::uint32_t slot = findInShape(shape_, query);
+    return slot == kNone ? Value() : values_[slot];
 }
 
 Value Table::get(const Key& key) const {
     if (std::size_t pos = positionOf(key); pos != 0 && pos <= array_.size()) return array_[pos - 1];
-    std::size_t slot = findKeyed(key);
-    return slot == kNoSlot ? Value() : keyed_[slot].second;
+    if (!shape_ || live_ == 0) return Value();
+    return getKeyed(queryOf(key));
 }
 
-void Table::eraseKeyed(std::size_t slot) {
-    if (!index_.empty()) index_.erase(keyed_[slot].first);
-    keyed_[slot].second = Value();
-    --liveKeyed_;
-    // Compact once removed entries dominate; live entries keep their order.
-    if (keyed_.size() > kIndexThreshold && liveKeyed_ * 2 < keyed_.size()) {
-        std::vector<std::pair<Key, Value>> live;
-        live.reserve(liveKeyed_);
-        for (auto& entry : keyed_) {
-            if (!entry.second.isNil()) live.push_back(std::move(entry));
-        }
-        keyed_ = std::move(live);
-        index_.clear();
-        if (keyed_.size() > kIndexThreshold) {
-            for (std::size_t i = 0; i < keyed_.size(); ++i) index_.emplace(keyed_[i].first, i);
-        }
-    } else if (liveKeyed_ == 0) {
-        keyed_.clear();
-        index_.clear();
+Value Table::get(const SharedKey& key) const { return getKeyed(queryOf(key)); }
+
+void Table::makeRoom() {
+    if (!shape_) {
+        shape_ = newShape(4);
+        values_ = allocValues(4);
+        valuesCapacity_ = 4;
+        return;
     }
+    const bool shared = shape_->refs.load(std::memory_order_acquire) > 1;
+    if (!shared && shape_->count < shape_->capacity && valuesCapacity_ == shape_->capacity) return;
+    // A fresh private key list with the live entries only, in their order, and room to grow.
+    const std::uint32_t needed = live_ + 1;
+    std::uint32_t capacity;
+    if (shared)
+        capacity = std::max<std::uint32_t>(4, needed + needed / 2);
+    else if (live_ * 2 < shape_->count && needed <= shape_->capacity)
+        capacity = shape_->capacity;
+    else if (shape_->capacity >= (1u << 30))
+        throw std::length_error("table too large");
+    else
+        capacity = std::max<std::uint32_t>(4, std::max(shape_->capacity, needed) * 2);
+    Shape* fresh = newShape(capacity);
+    Value* freshValues = allocValues(capacity);
+    std::uint32_t n = 0;
+    for (std::uint32_t i = 0; i < shape_->count; ++i) {
+        if (values_[i].isNil()) continue;
+        KeySlot key = shape_->keys()[i];
+        if (key.isText) retained(key.text);
+        fresh->keys()[n] = key;
+        freshValues[n] = std::move(values_[i]);
+        indexSlot(fresh, n, hashOf(key), nullptr);
+        ++n;
+    }
+    fresh->count = n;
+    releaseKeyed();
+    shape_ = fresh;
+    values_ = freshValues;
+    valuesCapacity_ = capacity;
+    live_ = n;
+}
+
+void Table::appendKeyed(const KeyQuery& query, Value value) {
+    makeRoom();
+    Shape* shape = shape_;
+    const std::uint32_t removed = findInShape(shape, query);  // a removed entry of the same key
+    const std::uint32_t slot = shape->count;
+    KeySlot& key = shape->keys()[slot];
+    if (query.isText) {
+        key.isText = true;
+        key.text = query.exact ? retained(const_cast<KeyText*>(query.exact))
+                               : makeKeyText(query.text, query.hash);
+    } else {
+        key.isText = false;
+        key.number = query.number;
+    }
+    ++shape->count;
+    values_[slot] = std::move(value);
+    ++live_;
+    indexSlot(shape, slot, query.hash, &query);
+    if (removed != kNone) bury(shape->keys()[removed]);  // re-added keys go to the end
+}
+
+void Table::setKeyed(const KeyQuery& query, Value value) {
+    if (!query.isText && std::isnan(query.number)) return;
+    std::uint32_t slot = shape_ ? findInShape(shape_, query) : kNone;
+    if (slot != kNone && !values_[slot].isNil()) {
+        if (value.isNil()) --live_;
+        values_[slot] = std::move(value);
+        return;
+    }
+    if (value.isNil()) return;
+    appendKeyed(query, std::move(value));
 }
 
 void Table::migrateFromKeyed() {
     // Keys length+1, length+2, ... that sit in the keyed part move to the positional part.
-    while (liveKeyed_ > 0) {
-        Key next(static_cast<double>(array_.size() + 1));
-        std::size_t slot = findKeyed(next);
-        if (slot == kNoSlot) break;
-        array_.push_back(std::move(keyed_[slot].second));
-        keyed_[slot].second = Value();
-        if (!index_.empty()) index_.erase(next);
-        --liveKeyed_;
-    }
-    if (liveKeyed_ == 0) {
-        keyed_.clear();
-        index_.clear();
+    while (live_ > 0) {
+        std::uint32_t slot =
+            findInShape(shape_, queryOf(Key(static_cast<double>(array_.size() + 1))));
+        if (slot == kNone || values_[slot].isNil()) break;
+        array_.push_back(std::move(values_[slot]));
+        --live_;
     }
 }
 
 void Table::set(const Key& key, Value value) {
+    if (key.isNumber() && std::isnan(key.number())) return;
     std::size_t pos = positionOf(key);
     if (pos != 0 && pos <= array_.size()) {
         if (!value.isNil()) {
@@ -317,47 +852,25 @@ void Table::set(const Key& key, Value value) {
             return;
         }
         // A hole in the middle: the entries behind it leave the positional part, in order.
-        for (std::size_t i = pos; i < array_.size(); ++i) {
-            Key moved(static_cast<double>(i + 1));
-            keyed_.emplace_back(moved, std::move(array_[i]));
-            ++liveKeyed_;
-            if (!index_.empty() || keyed_.size() > kIndexThreshold) {
-                if (index_.empty()) {
-                    for (std::size_t j = 0; j < keyed_.size(); ++j) {
-                        if (!keyed_[j].second.isNil()) index_.emplace(keyed_[j].first, j);
-                    }
-                } else {
-                    index_.emplace(moved, keyed_.size() - 1);
-                }
-            }
-        }
+        std::vector<Value> tail(
+            std::make_move_iterator(array_.begin() + static_cast<std::ptrdiff_t>(pos)),
+            std::make_move_iterator(array_.end()));
         array_.resize(pos - 1);
+        for (std::size_t i = 0; i < tail.size(); ++i) {
+            setKeyed(queryOf(Key(static_cast<double>(pos + 1 + i))), std::move(tail[i]));
+        }
         return;
     }
     if (pos != 0 && pos == array_.size() + 1 && !value.isNil()) {
-        std::size_t slot = findKeyed(key);
-        if (slot != kNoSlot) eraseKeyed(slot);
+        if (shape_ && live_ > 0) setKeyed(queryOf(key), Value());
         array_.push_back(std::move(value));
         migrateFromKeyed();
         return;
     }
-    std::size_t slot = findKeyed(key);
-    if (slot != kNoSlot) {
-        if (value.isNil()) eraseKeyed(slot);
-        else keyed_[slot].second = std::move(value);
-        return;
-    }
-    if (value.isNil()) return;
-    keyed_.emplace_back(key, std::move(value));
-    ++liveKeyed_;
-    if (!index_.empty()) {
-        index_.emplace(key, keyed_.size() - 1);
-    } else if (keyed_.size() > kIndexThreshold) {
-        for (std::size_t i = 0; i < keyed_.size(); ++i) {
-            if (!keyed_[i].second.isNil()) index_.emplace(keyed_[i].first, i);
-        }
-    }
+    setKeyed(queryOf(key), std::move(value));
 }
+
+void Table::set(const SharedKey& key, Value value) { setKeyed(queryOf(key), std::move(value)); }
 
 Value Table::at(std::size_t index) const {
     return index >= 1 && index <= array_.size() ? array_[index - 1] : Value();
@@ -366,14 +879,14 @@ Value Table::at(std::size_t index) const {
 void Table::push(Value value) {
     if (value.isNil()) return;
     array_.push_back(std::move(value));
-    if (liveKeyed_ > 0) migrateFromKeyed();
+    if (live_ > 0) migrateFromKeyed();
 }
 
 void Table::insert(std::size_t index, Value value) {
     if (value.isNil()) return;
     if (index < 1 || index > array_.size() + 1) index = array_.size() + 1;
     array_.insert(array_.begin() + static_cast<std::ptrdiff_t>(index - 1), std::move(value));
-    if (liveKeyed_ > 0) migrateFromKeyed();
+    if (live_ > 0) migrateFromKeyed();
 }
 
 Value Table::remove(std::size_t index) {
@@ -385,9 +898,7 @@ Value Table::remove(std::size_t index) {
 
 void Table::clear() {
     array_.clear();
-    keyed_.clear();
-    index_.clear();
-    liveKeyed_ = 0;
+    releaseKeyed();
 }
 
 std::vector<std::pair<Key, Value>> Table::entries() const {
@@ -404,14 +915,7 @@ std::vector<Key> Table::keys() const {
     return out;
 }
 
-TablePtr Table::shallowCopy() const {
-    auto copy = makeTable();
-    copy->array_ = array_;
-    forEach([&](const Key& k, const Value& v) {
-        if (positionOf(k) == 0 || positionOf(k) > array_.size()) copy->set(k, v);
-    });
-    return copy;
-}
+TablePtr Table::shallowCopy() const { return std::make_shared<Table>(*this); }
 
 namespace {
 // Shared and cyclic sub-tables are copied once, so the copy keeps the original's shape.
@@ -433,6 +937,89 @@ TablePtr deepCopyOf(const Table& table, std::unordered_map<const Table*, TablePt
 TablePtr Table::deepCopy() const {
     std::unordered_map<const Table*, TablePtr> copies;
     return deepCopyOf(*this, copies);
+}
+
+// ---- RecordBuilder ---------------------------------------------------------------------
+
+struct RecordBuilder::Dictionary {
+    std::unordered_map<std::string_view, KeyText*> keys;  // views of the keys' own texts
+    ~Dictionary() {
+        for (auto& entry : keys) releaseKeyText(entry.second);
+    }
+};
+
+RecordBuilder::RecordBuilder() = default;
+RecordBuilder::~RecordBuilder() { releaseShape(last_); }
+
+KeyText* RecordBuilder::intern(std::string_view key) {
+    // Rows of one table name their fields in the same order: try the previous row's first.
+    const std::size_t at = keys_.size();
+    if (last_ && at < last_->count) {
+        const KeySlot& predicted = last_->keys()[at];
+        if (predicted.isText && predicted.text->key.text() == key) return predicted.text;
+    }
+    if (!dictionary_) dictionary_ = std::make_unique<Dictionary>();
+    auto found = dictionary_->keys.find(key);
+    if (found != dictionary_->keys.end()) return found->second;
+    KeyText* made = makeKeyText(key, hashText(key));
+    dictionary_->keys.emplace(std::string_view(made->key.text()), made);
+    return made;
+}
+
+void RecordBuilder::add(std::string_view key, Value value) {
+    if (value.isNil()) return;
+    keys_.push_back(intern(key));
+    values_.push_back(std::move(value));
+}
+
+void RecordBuilder::push(Value value) {
+    if (!value.isNil()) array_.push_back(std::move(value));
+}
+
+TablePtr RecordBuilder::build() {
+    const bool bulk = BulkAllocation::active();
+    auto table =
+        bulk ? std::allocate_shared<Table>(ChunkAllocator<Table>()) : std::make_shared<Table>();
+    table->array_ = std::move(array_);
+    array_.clear();
+    const auto n = static_cast<std::uint32_t>(keys_.size());
+    if (n > 0) {
+        bool same = last_ && last_->count == n;
+        for (std::uint32_t i = 0; same && i < n; ++i) {
+            same = last_->keys()[i].isText && last_->keys()[i].text == keys_[i];
+        }
+        std::vector<std::uint32_t> where;
+        if (!same) {
+            Shape* shape = newShape(n);
+            where.resize(n);
+            for (std::uint32_t i = 0; i < n; ++i) {
+                KeyQuery query;
+                query.isText = true;
+                query.text = keys_[i]->key.text();
+                query.hash = keys_[i]->hash;
+                query.exact = keys_[i];
+                std::uint32_t slot = findInShape(shape, query);
+                if (slot == kNone) {
+                    slot = shape->count++;
+                    shape->keys()[slot].isText = true;
+                    shape->keys()[slot].text = retained(keys_[i]);
+                    indexSlot(shape, slot, query.hash, nullptr);
+                }
+                where[i] = slot;
+            }
+            releaseShape(last_);
+            last_ = shape;
+        }
+        table->shape_ = retained(last_);
+        table->valuesCapacity_ = last_->count;
+        table->values_ = allocValues(last_->count, &table->valuesChunked_);
+        for (std::uint32_t i = 0; i < n; ++i)
+            table->values_[same ? i : where[i]] = std::move(values_[i]);
+        table->live_ = last_->count;
+        keys_.clear();
+        values_.clear();
+    }
+    return table;
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@
 namespace qorble {
 
 class Runtime {
-public:
+  public:
     Runtime() = default;
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -43,7 +43,7 @@ public:
         return it == slots_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-private:
+  private:
     template <class T>
     T& create() {
         auto object = std::make_shared<T>();
@@ -59,7 +59,7 @@ private:
 
 // A RAII runtime for tests and tools: starts a fresh runtime, shuts it down at scope end.
 class ScopedRuntime {
-public:
+  public:
     ScopedRuntime() { Runtime::restart(); }
     ~ScopedRuntime() { Runtime::shutdown(); }
     ScopedRuntime(const ScopedRuntime&) = delete;

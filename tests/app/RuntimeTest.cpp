@@ -1,10 +1,9 @@
-#include "app/Runtime.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/Runtime.h"
 #include "app/utils/Print.h"
 
 namespace qorble {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,15 @@ class TempDir {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
         return file.string();
+    }
+
+    // Reads a file below the folder back ("" when it is missing).
+    std::string read(std::string_view relative) const {
+        std::ifstream in(path_ + std::string(relative), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(std::string_view relative) const {
+        return std::filesystem::exists(path_ + std::string(relative));
     }
 
   private:

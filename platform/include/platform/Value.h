@@ -6,6 +6,7 @@
 // Kinds: nil, boolean, number (a double, exact for integers up to 2^53), text, table (shared,
 // reference semantics), object (a shared engine node or client object) and function.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <unordered_map>  // as before the compact layout: includers may rely on these two
 #include <utility>
 #include <variant>
 #include <vector>
@@ -46,17 +47,17 @@ std::optional<double> textToNumber(std::string_view text);
 
 // A table key: a number or a text, never the same key for "5" and 5.
 class Key {
-public:
-    Key(double number);  // NOLINT(google-explicit-constructor)
-    Key(int number) : Key(static_cast<double>(number)) {}          // NOLINT
-    Key(long number) : Key(static_cast<double>(number)) {}         // NOLINT
-    Key(long long number) : Key(static_cast<double>(number)) {}    // NOLINT
-    Key(unsigned number) : Key(static_cast<double>(number)) {}     // NOLINT
-    Key(unsigned long number) : Key(static_cast<double>(number)) {}  // NOLINT
+  public:
+    Key(double number);                                     // NOLINT(google-explicit-constructor)
+    Key(int number) : Key(static_cast<double>(number)) {}   // NOLINT
+    Key(long number) : Key(static_cast<double>(number)) {}  // NOLINT
+    Key(long long number) : Key(static_cast<double>(number)) {}           // NOLINT
+    Key(unsigned number) : Key(static_cast<double>(number)) {}            // NOLINT
+    Key(unsigned long number) : Key(static_cast<double>(number)) {}       // NOLINT
     Key(unsigned long long number) : Key(static_cast<double>(number)) {}  // NOLINT
-    Key(std::string text) : text_(std::move(text)), isText_(true) {}  // NOLINT
-    Key(std::string_view text) : Key(std::string(text)) {}         // NOLINT
-    Key(const char* text) : Key(std::string(text)) {}              // NOLINT
+    Key(std::string text) : text_(std::move(text)), isText_(true) {}      // NOLINT
+    Key(std::string_view text) : Key(std::string(text)) {}                // NOLINT
+    Key(const char* text) : Key(std::string(text)) {}                     // NOLINT
 
     bool isText() const { return isText_; }
     bool isNumber() const { return !isText_; }
@@ -69,7 +70,7 @@ public:
     }
     std::size_t hash() const;
 
-private:
+  private:
     double number_ = 0;
     std::string text_;
     bool isText_ = false;
@@ -79,53 +80,164 @@ struct KeyHash {
     std::size_t operator()(const Key& key) const { return key.hash(); }
 };
 
+namespace detail {
+
+struct KeyQuery;
+
+// Reference counts of the shared representations; atomic, as values may cross threads.
+struct RefCounted {
+    mutable std::atomic<std::uint32_t> refs{1};
+};
+
+// A text: its bytes follow the header in one allocation. The std::string that asText() hands
+// out is made on first use and kept.
+struct TextRep : RefCounted {
+    static constexpr std::uint32_t kChunked = 1u << 31;  // made inside a BulkAllocation
+    std::uint32_t sizeAndFlags = 0;
+    mutable std::atomic<std::string*> materialized{nullptr};
+    std::uint32_t size() const { return sizeAndFlags & ~kChunked; }
+    const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
+struct TableBox : RefCounted {
+    bool chunked = false;
+    TablePtr ptr;
+};
+struct ObjectBox : RefCounted {
+    ObjectPtr ptr;
+};
+struct FunctionBox : RefCounted {
+    FunctionPtr ptr;
+};
+
+// A text key shared by every table that holds it (see SharedKey).
+struct KeyText : RefCounted {
+    KeyText(std::string text, std::uint32_t textHash) : hash(textHash), key(std::move(text)) {}
+    std::uint32_t hash;
+    Key key;
+};
+
+struct KeySlot {
+    union {
+        double number;
+        KeyText* text;
+    };
+    bool isText;
+};
+
+// The keys of a table's keyed part, in insertion order, with a hash index once there are more
+// than a few. Tables built alike (the rows of one configuration table) share one Shape, which
+// is then never changed: a table that adds a key first takes a copy of its own.
+struct Shape : RefCounted {
+    std::uint32_t count = 0;  // slots in use; a slot whose value is nil holds no entry
+    std::uint32_t capacity = 0;
+    std::uint32_t indexBits = 0;  // the index has 2^indexBits entries; 0 means no index
+    KeySlot* keys() { return reinterpret_cast<KeySlot*>(this + 1); }
+    const KeySlot* keys() const { return reinterpret_cast<const KeySlot*>(this + 1); }
+};
+
+}  // namespace detail
+
+// A text key made once and set into many tables, which then share its text: the field names
+// of configuration rows, which repeat in every row.
+class SharedKey {
+  public:
+    explicit SharedKey(std::string_view text);
+    SharedKey(const SharedKey& other) : rep_(other.rep_) {
+        rep_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedKey(SharedKey&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    SharedKey& operator=(SharedKey other) noexcept {
+        std::swap(rep_, other.rep_);
+        return *this;
+    }
+    ~SharedKey();
+
+    const Key& key() const { return rep_->key; }
+    const std::string& text() const { return rep_->key.text(); }
+    detail::KeyText* rep() const { return rep_; }
+
+  private:
+    detail::KeyText* rep_;
+};
+
 class Value {
-public:
+  public:
     Value() = default;
-    Value(std::nullptr_t) {}                                      // NOLINT
-    Value(bool b) : data_(b) {}                                   // NOLINT
-    template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
-    Value(N n) : data_(static_cast<double>(n)) {}                 // NOLINT
-    Value(std::string s) : data_(std::move(s)) {}                 // NOLINT
-    Value(std::string_view s) : data_(std::string(s)) {}          // NOLINT
-    Value(const char* s) : data_(std::string(s)) {}               // NOLINT
-    Value(TablePtr t);                                            // NOLINT
+    Value(std::nullptr_t) {}                                  // NOLINT
+    Value(bool b) : kind_(Kind::Boolean) { u_.boolean = b; }  // NOLINT
+    template <class N,
+              std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
+    Value(N n) : kind_(Kind::Number) {  // NOLINT
+        u_.number = static_cast<double>(n);
+    }
+    Value(const std::string& s) : Value(std::string_view(s)) {}  // NOLINT
+    Value(std::string_view s);                                   // NOLINT
+    Value(const char* s) : Value(std::string_view(s)) {}         // NOLINT
+    Value(TablePtr t);                                           // NOLINT
     template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
     Value(std::shared_ptr<T> o) : Value(ObjectPtr(std::move(o))) {}  // NOLINT
-    Value(ObjectPtr o);                                           // NOLINT
-    Value(Function f);                                            // NOLINT
-    Value(FunctionPtr f);                                         // NOLINT
+    Value(ObjectPtr o);                                              // NOLINT
+    Value(Function f);                                               // NOLINT
+    Value(FunctionPtr f);                                            // NOLINT
+
+    Value(const Value& other) : u_(other.u_), kind_(other.kind_) {
+        if (kind_ >= Kind::Text) retain();
+    }
+    Value(Value&& other) noexcept : u_(other.u_), kind_(other.kind_) { other.kind_ = Kind::Nil; }
+    Value& operator=(const Value& other) {
+        Value copy(other);
+        swap(copy);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        Value moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    ~Value() {
+        if (kind_ >= Kind::Text) release();
+    }
+    void swap(Value& other) noexcept {
+        std::swap(u_, other.u_);
+        std::swap(kind_, other.kind_);
+    }
 
     // A new, empty table; a positional list; a record from key-value pairs.
     static Value table();
     static Value list(std::initializer_list<Value> items);
     static Value record(std::initializer_list<std::pair<Key, Value>> fields);
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
-    bool isNil() const { return kind() == Kind::Nil; }
-    bool isBool() const { return kind() == Kind::Boolean; }
-    bool isNumber() const { return kind() == Kind::Number; }
-    bool isText() const { return kind() == Kind::Text; }
-    bool isTable() const { return kind() == Kind::Table; }
-    bool isObject() const { return kind() == Kind::Object; }
-    bool isFunction() const { return kind() == Kind::Function; }
+    Kind kind() const { return kind_; }
+    bool isNil() const { return kind_ == Kind::Nil; }
+    bool isBool() const { return kind_ == Kind::Boolean; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isTable() const { return kind_ == Kind::Table; }
+    bool isObject() const { return kind_ == Kind::Object; }
+    bool isFunction() const { return kind_ == Kind::Function; }
 
     // Truth as scripts see it: only nil and false are false.
-    bool truthy() const { return !isNil() && !(isBool() && !std::get<bool>(data_)); }
+    bool truthy() const { return !isNil() && !(isBool() && !u_.boolean); }
     explicit operator bool() const { return truthy(); }
 
     // Strict accessors: the value when it has that kind, otherwise the fallback.
-    bool asBool(bool fallback = false) const;
-    double asNumber(double fallback = 0) const;
+    bool asBool(bool fallback = false) const { return isBool() ? u_.boolean : fallback; }
+    double asNumber(double fallback = 0) const { return isNumber() ? u_.number : fallback; }
     std::int64_t asInt(std::int64_t fallback = 0) const;  // truncates toward zero
-    const std::string& asText() const;                     // empty text unless a text
-    const TablePtr& asTable() const;                       // null unless a table
-    const ObjectPtr& asObject() const;                     // null unless an object
+    const std::string& asText() const;                    // empty text unless a text
+    // The text without making a std::string (empty unless a text); valid while this lives.
+    std::string_view textView() const {
+        return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size())
+                                   : std::string_view();
+    }
+    const TablePtr& asTable() const;    // null unless a table
+    const ObjectPtr& asObject() const;  // null unless an object
     template <class T>
     std::shared_ptr<T> asObjectOf() const {
         return std::dynamic_pointer_cast<T>(asObject());
     }
-    const FunctionPtr& asFunction() const;                 // null unless a function
+    const FunctionPtr& asFunction() const;  // null unless a function
 
     // Coercions as scripts do them: numbers, and texts that read as numbers.
     std::optional<double> toNumber() const;
@@ -155,31 +267,52 @@ public:
     // Converts a number or text value to a key; nothing for other kinds and for NaN.
     std::optional<Key> toKey() const;
 
-private:
-    std::variant<std::monostate, bool, double, std::string, TablePtr, ObjectPtr, FunctionPtr> data_;
+  private:
+    void retain() const;
+    void release();
+
+    // 16 bytes: numbers and booleans in place, texts and the shared kinds behind a counted
+    // pointer (an empty text has none).
+    union Payload {
+        double number;
+        bool boolean;
+        detail::TextRep* text;
+        detail::TableBox* table;
+        detail::ObjectBox* object;
+        detail::FunctionBox* function;
+    };
+    Payload u_{};
+    Kind kind_ = Kind::Nil;
 };
 
 // A table: a positional part (keys 1..n, in index order) and a keyed part (in insertion order).
 // Iteration visits the positional part first, then the keyed part; it is deterministic.
 class Table {
-public:
+  public:
     Table() = default;
+    Table(const Table& other);
+    Table(Table&& other) noexcept;
+    Table& operator=(const Table& other);
+    Table& operator=(Table&& other) noexcept;
+    ~Table();
 
     Value get(const Key& key) const;
+    Value get(const SharedKey& key) const;
     void set(const Key& key, Value value);  // nil removes
+    void set(const SharedKey& key, Value value);
     bool has(const Key& key) const { return !get(key).isNil(); }
 
     // Positional part, 1-based like scripts.
     std::size_t length() const { return array_.size(); }
-    Value at(std::size_t index) const;        // nil outside 1..length
-    void push(Value value);                    // appends at length + 1 (nil does nothing)
+    Value at(std::size_t index) const;            // nil outside 1..length
+    void push(Value value);                       // appends at length + 1 (nil does nothing)
     void insert(std::size_t index, Value value);  // shifts index..length up; index in 1..length+1
-    Value remove(std::size_t index);           // removes and shifts down; nil when out of range
+    Value remove(std::size_t index);              // removes and shifts down; nil when out of range
     Value pop() { return remove(array_.size()); }
     const std::vector<Value>& array() const { return array_; }
 
     // Number of entries of both parts.
-    std::size_t size() const { return array_.size() + liveKeyed_; }
+    std::size_t size() const { return array_.size() + live_; }
     bool empty() const { return size() == 0; }
     void clear();
 
@@ -187,9 +320,18 @@ public:
     // adding new keys during a walk is not visited until the next walk.
     template <class F>
     void forEach(F&& f) const {
-        for (std::size_t i = 0; i < array_.size(); ++i) f(Key(static_cast<double>(i + 1)), array_[i]);
-        for (std::size_t i = 0; i < keyed_.size(); ++i)
-            if (!keyed_[i].second.isNil()) f(keyed_[i].first, keyed_[i].second);
+        for (std::size_t i = 0; i < array_.size(); ++i)
+            f(Key(static_cast<double>(i + 1)), array_[i]);
+        const std::uint32_t count = shape_ ? shape_->count : 0;
+        for (std::uint32_t i = 0; i < count && shape_ && i < shape_->count; ++i) {
+            const Value& value = values_[i];
+            if (value.isNil()) continue;
+            const detail::KeySlot& key = shape_->keys()[i];
+            if (key.isText)
+                f(static_cast<const Key&>(key.text->key), value);
+            else
+                f(Key(key.number), value);
+        }
     }
     // A snapshot of the entries in iteration order: safe against any change during the walk.
     std::vector<std::pair<Key, Value>> entries() const;
@@ -199,16 +341,74 @@ public:
     TablePtr shallowCopy() const;
     TablePtr deepCopy() const;
 
-private:
+  private:
+    friend class RecordBuilder;
+
+    Value getKeyed(const detail::KeyQuery& query) const;
+    void setKeyed(const detail::KeyQuery& query, Value value);
+    void appendKeyed(const detail::KeyQuery& query, Value value);
+    void makeRoom();
     void migrateFromKeyed();
-    void eraseKeyed(std::size_t slot);
-    std::size_t findKeyed(const Key& key) const;  // npos when absent
+    void releaseKeyed();
 
     std::vector<Value> array_;
-    std::vector<std::pair<Key, Value>> keyed_;  // removed entries hold nil until compaction
-    std::size_t liveKeyed_ = 0;
-    // Hash index over keyed_, kept once the keyed part outgrows a linear scan.
-    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    detail::Shape* shape_ = nullptr;
+    Value* values_ = nullptr;  // one per slot of the shape; nil where a key was removed
+    std::uint32_t live_ = 0;
+    std::uint32_t valuesCapacity_ = 0;
+    bool valuesChunked_ = false;
+};
+
+// While one lives on a thread, the texts and records that the thread makes come from shared
+// chunks of memory rather than an allocation each: for bulk loads whose values are made
+// together and dropped together (the configuration tables). A chunk is freed when the last
+// value made in it goes.
+class BulkAllocation {
+  public:
+    BulkAllocation();
+    ~BulkAllocation();
+    BulkAllocation(const BulkAllocation&) = delete;
+    BulkAllocation& operator=(const BulkAllocation&) = delete;
+    static bool active();
+};
+
+// Builds tables one after another, interning their text keys: tables whose keys come in the
+// same order as the previous table's (the rows of one configuration table) share its key list,
+// so each holds little more than its values. A key given twice keeps its first place and its
+// last value, as with set().
+class RecordBuilder {
+  public:
+    RecordBuilder();
+    RecordBuilder(const RecordBuilder&) = delete;
+    RecordBuilder& operator=(const RecordBuilder&) = delete;
+    ~RecordBuilder();
+
+    void add(std::string_view key, Value value);  // a field (nil is left out)
+    void push(Value value);                       // the next positional element
+    // The key that the next add() most likely names: the previous table's key at this place,
+    // or nothing. addExpected() adds a field under exactly that key, sparing the lookup.
+    std::optional<std::string_view> expectedKey() const {
+        const std::size_t at = keys_.size();
+        if (!last_ || at >= last_->count || !last_->keys()[at].isText) return std::nullopt;
+        return std::string_view(last_->keys()[at].text->key.text());
+    }
+    void addExpected(Value value) {
+        if (value.isNil() || !last_ || keys_.size() >= last_->count) return;
+        keys_.push_back(last_->keys()[keys_.size()].text);
+        values_.push_back(std::move(value));
+    }
+    // The table of everything added since the last build.
+    TablePtr build();
+
+  private:
+    detail::KeyText* intern(std::string_view key);
+
+    std::vector<detail::KeyText*> keys_;
+    std::vector<Value> values_;
+    std::vector<Value> array_;
+    detail::Shape* last_ = nullptr;
+    struct Dictionary;
+    std::unique_ptr<Dictionary> dictionary_;
 };
 
 TablePtr makeTable();

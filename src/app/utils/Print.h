@@ -15,5 +15,9 @@ using PrintSink = std::function<void(std::string_view line)>;
 void gprint(std::string_view line);
 // Replaces the sink of the current runtime; an empty sink restores standard error.
 void setPrintSink(PrintSink sink);
+// The sink of the current runtime; empty while lines go to standard error.
+PrintSink printSink();
+// The console writer used when no sink is set.
+void printToStandardError(std::string_view line);
 
 }  // namespace qorble

@@ -7,7 +7,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingClient.h"
 #include "support/ScriptedGameServer.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ namespace {
 using testing::CannedAnswer;
 using testing::LoopbackHttpServer;
 using testing::RecordingClient;
-using testing::TempFolder;
+using testsupport::TempDir;
 using testing::zipBytes;
 using Call = RecordingClient::Call;
 using Patch = LoopbackHttpServer::Patch;
@@ -33,7 +33,7 @@ class Update : public ::testing::Test {
 
     std::unique_ptr<AssetsUpdate> makeUpdater() {
         AssetsUpdateOptions options;
-        options.writablePath = folder.path().string();
+        options.writablePath = folder.path();
         options.checkTimeout = std::chrono::milliseconds(2000);
         options.downloadTimeout = std::chrono::milliseconds(2000);
         options.log = [this](std::string_view line) {
@@ -94,7 +94,7 @@ class Update : public ::testing::Test {
         {"res/new.png", noise(300 * 1024)},
     });
 
-    TempFolder folder;
+    TempDir folder;
     MainThreadQueue queue;
     ClientPoster poster{queue};
     RecordingClient client;

@@ -6,13 +6,13 @@
 #include "platform/host/AssetsUpdate.h"
 #include "platform/host/Host.h"
 #include "platform/host/ZipArchive.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 namespace platform {
 namespace {
 
-using testing::TempFolder;
+using testsupport::TempDir;
 using testing::writeZip;
 using testing::ZipCipher;
 using testing::ZipEntry;
@@ -25,13 +25,13 @@ class ZipFromTableLoader : public ::testing::Test {
         return updater.GetDataFromZip(relative, password);
     }
 
-    TempFolder folder;
+    TempDir folder;
     MainThreadQueue queue;
     ClientPoster poster{queue};
     HostEntryPoints entryPoints;
     AssetsUpdate updater{poster, entryPoints, [this] {
                              AssetsUpdateOptions o;
-                             o.writablePath = folder.path().string();
+                             o.writablePath = folder.path();
                              // The table loader passes a relative path; the search path finds it.
                              o.resolvePath = [this](const std::string& p) {
                                  return folder.exists(p) ? folder / p : std::string();
@@ -68,7 +68,7 @@ TEST_F(ZipFromTableLoader, AnswersAnErrorTextForAnythingElse) {
 }
 
 TEST(HostZip, FindsTheZippedCopyAlongTheSearchPaths) {
-    TempFolder folder;
+    TempDir folder;
     FileUtils& files = FileUtils::shared();
     const auto savedPaths = files.searchPaths();
     const auto savedWritable = files.writablePath();
@@ -109,7 +109,7 @@ TEST(ZipEntryNames, OnlyPlainRelativeNamesAreSafe) {
 }
 
 TEST(ZipUnpack, RefusesTheWholeArchiveForOneBadEntry) {
-    TempFolder folder;
+    TempDir folder;
     struct Case {
         const char* name;
         ZipEntry bad;

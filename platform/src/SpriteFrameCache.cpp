@@ -1,0 +1,181 @@
+#include "platform/SpriteFrameCache.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "DocumentReader.h"
+#include "ResourcePaths.h"
+#include "platform/FileUtils.h"
+#include "platform/ResourceError.h"
+#include "platform/TextureCache.h"
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<SpriteFrameCache>& sharedCache() {
+    static std::shared_ptr<SpriteFrameCache> cache;
+    return cache;
+}
+
+// "a/b.plist" -> "a/b.png"; a name without an extension gets ".png" added.
+std::string defaultTextureFor(const std::string& sheetPath) {
+    const std::size_t slash = sheetPath.find_last_of('/');
+    const std::size_t dot = sheetPath.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? sheetPath.substr(0, dot) : sheetPath) + ".png";
+}
+
+struct ParsedFrame {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+}  // namespace
+
+SpriteFrameCache::SpriteFrameCache(FileUtils& files, std::shared_ptr<TextureCache> textures)
+    : files_(files), textures_(std::move(textures)) {}
+
+const std::shared_ptr<SpriteFrameCache>& SpriteFrameCache::sharedHandle() {
+    auto& cache = sharedCache();
+    if (!cache) {
+        cache =
+            std::make_shared<SpriteFrameCache>(FileUtils::shared(), TextureCache::sharedHandle());
+    }
+    return cache;
+}
+
+SpriteFrameCache& SpriteFrameCache::shared() { return *sharedHandle(); }
+
+void SpriteFrameCache::resetShared() { sharedCache().reset(); }
+
+bool SpriteFrameCache::isComplete(const std::string& key) const {
+    auto sheet = sheets_.find(key);
+    if (sheet == sheets_.end()) return false;
+    for (const std::string& name : sheet->second) {
+        auto found = frames_.find(name);
+        if (found == frames_.end()) return false;
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet) {
+    loadSheet(sheet, nullptr);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet,
+                                               std::string_view textureFile) {
+    const std::string texture(textureFile);
+    loadSheet(sheet, &texture);
+}
+
+void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* textureFile) {
+    const std::string fullPath = detail::resourcePath(files_, sheet);
+    if (fullPath.empty()) throw ResourceError(std::string(sheet), "sprite sheet not found");
+    if (isComplete(fullPath)) return;
+
+    const detail::DocumentReader reader{std::string(sheet)};
+    const std::optional<std::string> text = files_.getStringFromFile(fullPath);
+    if (!text) reader.fail("", "sprite sheet unreadable");
+    const Value document = reader.parseObject(*text);
+
+    std::string texturePath;
+    if (textureFile != nullptr) {
+        texturePath = *textureFile;
+    } else if (const std::string named = reader.optionalText(document, "texture", "");
+               !named.empty()) {
+        if (!FileUtils::isSafeRelativeName(named)) {
+            reader.fail("texture", "must be a name inside the sheet's folder");
+        }
+        texturePath = detail::folderOf(fullPath) + named;
+    } else {
+        texturePath = defaultTextureFor(fullPath);
+    }
+
+    std::vector<ParsedFrame> parsed;
+    std::unordered_set<std::string> seen;
+    const std::vector<Value> frames = reader.list(document, "frames", "", true);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Value& item = frames[i];
+        const std::string where = detail::DocumentReader::index("frames", i);
+        reader.requireObject(item, where);
+        ParsedFrame frame;
+        frame.name = reader.requiredText(item, "name", where);
+        if (!seen.insert(frame.name).second)
+            reader.fail(where, "a second frame '" + frame.name + "'");
+        const auto rect = reader.numbers(item, "rect", where, 4, 0);
+        if (!rect) reader.fail(detail::DocumentReader::at(where, "rect"), "missing");
+        frame.rect = Rect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]);
+        frame.rotated = reader.optionalBool(item, "rotated", where, false);
+        if (const auto offset = reader.numbers(item, "offset", where, 2, -1e7)) {
+            frame.offset = Vec2((*offset)[0], (*offset)[1]);
+        }
+        if (const auto source = reader.numbers(item, "sourceSize", where, 2, 0)) {
+            frame.originalSize = Size((*source)[0], (*source)[1]);
+        }
+        parsed.push_back(std::move(frame));
+    }
+
+    // Everything read: only now does the cache change.
+    // A first load takes over the names it shares with other sheets; a reload only fills the
+    // gaps, so it takes nothing back from a sheet loaded after it.
+    const bool reload = sheets_.contains(fullPath);
+    const std::shared_ptr<Texture2D> texture = textures_->addImage(texturePath);
+    std::vector<std::string> names;
+    names.reserve(parsed.size());
+    for (ParsedFrame& frame : parsed) {
+        auto existing = frames_.find(frame.name);
+        if (existing == frames_.end() || (!reload && existing->second.sheet != fullPath)) {
+            frames_[frame.name] =
+                Entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
+                                                    frame.offset, frame.originalSize),
+                      fullPath};
+        }
+        names.push_back(std::move(frame.name));
+    }
+    sheets_[fullPath] = std::move(names);
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) const {
+    return isComplete(detail::resourceKey(files_, sheet));
+}
+
+void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
+    if (!frame) return;
+    frames_[name] = Entry{std::move(frame), {}};
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
+    auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second.frame;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
+    if (auto found = frames_.find(name); found != frames_.end()) frames_.erase(found);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
+    auto found = sheets_.find(detail::resourceKey(files_, sheet));
+    if (found == sheets_.end()) return;
+    for (const std::string& name : found->second) {
+        auto frame = frames_.find(name);
+        if (frame != frames_.end() && frame->second.sheet == found->first) frames_.erase(frame);
+    }
+    sheets_.erase(found);
+}
+
+std::size_t SpriteFrameCache::removeUnusedSpriteFrames() {
+    return std::erase_if(frames_,
+                         [](const auto& entry) { return entry.second.frame.use_count() == 1; });
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+}  // namespace platform

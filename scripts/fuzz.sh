@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset fuzz, clang) and runs each for a while, starting from its
+# seed corpus in fuzz/corpus/<name>/ (what it finds is kept under build/fuzz/corpus/).
+# Usage: scripts/fuzz.sh [seconds per target]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+targets=()
+for source in fuzz/*.cpp; do
+  name="$(basename "$source" .cpp)"
+  targets+=("fuzz_$name")
+done
+[ ${#targets[@]} -eq 0 ] && exit 0
+
+cmake --preset fuzz >/dev/null
+# Only the fuzz targets: the rest of the tree is built by g++ in the other presets.
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+# The targets run side by side; each keeps its own log, shown when it ends.
+pids=()
+for target_name in "${targets[@]}"; do
+  target="build/fuzz/fuzz/$target_name"
+  name="${target_name#fuzz_}"
+  corpus="build/fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$name" ]; then cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true; fi
+  echo "== fuzz $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 "$corpus" \
+    > "build/fuzz/$name.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+  name="${targets[$i]#fuzz_}"
+  if wait "${pids[$i]}"; then
+    echo "== fuzz $name: no crash ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build/fuzz/$name.log" | grep -o '[0-9]*$') runs)"
+  else
+    echo "== fuzz $name FAILED:"; tail -n 40 "build/fuzz/$name.log"; status=1
+  fi
+done
+exit $status

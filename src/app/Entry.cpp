@@ -1,0 +1,228 @@
+#include "app/Entry.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/MyApp.h"
+#include "app/Runtime.h"
+#include "app/utils/Misc.h"
+#include "app/utils/Print.h"
+#include "platform/Clock.h"
+#include "platform/Director.h"
+#include "platform/host/Host.h"
+
+namespace qorble {
+
+namespace {
+
+struct LocalStorageState {
+    std::string path;
+};
+
+struct StartState {
+    Entry::Settings settings;
+    std::unique_ptr<MyApp> app;
+    std::optional<int> exitCode;
+};
+
+StartState& startState() { return Runtime::current().slot<StartState>(); }
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+std::string absoluteFolder(const std::string& path, const std::string& workingFolder) {
+    if (!path.empty() && path.front() == '/') return withSlash(path);
+    return withSlash(workingFolder + path);
+}
+
+std::string currentFolder() {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    return ec ? std::string("./") : withSlash(cwd.string());
+}
+
+}  // namespace
+
+const std::string& localStoragePath() { return Runtime::current().slot<LocalStorageState>().path; }
+
+void setLocalStoragePath(std::string path) {
+    Runtime::current().slot<LocalStorageState>().path = std::move(path);
+}
+
+namespace Entry {
+
+Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets) {
+    Settings s;
+    s.workingFolder = currentFolder();
+    s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
+    if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
+    return s;
+}
+
+std::string localStoragePathFor(platform::TargetPlatform target, const std::string& workingFolder,
+                                const std::string& engineWritablePath) {
+    if (target == platform::TargetPlatform::Windows)
+        return withSlash(workingFolder) + "debugruntime/";
+    return withSlash(engineWritablePath);
+}
+
+void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder) {
+    // Each to the front: the last one added is searched first.
+    for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
+        files.addSearchPath(writableFolder + folder, true);
+    for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
+}
+
+LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors) {
+    auto text = files.getStringFromFile(kConfigFileName);
+    if (!text) {
+        if (errors)
+            errors->push_back("launch configuration: " + std::string(kConfigFileName) +
+                              " is not along the search paths; using the defaults");
+        return LaunchConfig{};
+    }
+    return parseLaunchConfigText(*text, errors);
+}
+
+VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors) {
+    files.purgeCachedEntries();
+    auto text = files.getStringFromFile(kVersionFileName);
+    if (!text) {
+        if (errors)
+            errors->push_back("version data: " + std::string(kVersionFileName) +
+                              " is not along the search paths; using the defaults");
+        return VersionData{};
+    }
+    return parseVersionDataText(*text, errors);
+}
+
+void prepare(const Settings& settings, platform::FileUtils& files) {
+    files.setDefaultResourceRoot(settings.assetsFolder);
+    if (settings.writableFolder) files.setWritablePath(*settings.writableFolder);
+    setLocalStoragePath(settings.writableFolder
+                            ? *settings.writableFolder
+                            : localStoragePathFor(platform::Device::targetPlatform(),
+                                                  settings.workingFolder, files.writablePath()));
+    addStartupSearchPaths(files, localStoragePath());
+
+    startState().settings = settings;
+    std::vector<std::string> errors;
+    config() = loadLaunchConfig(files, &errors);
+    // The engine's application framework has nothing to load here; logging comes next.
+    Misc::load(Misc::logSetupFor(platform::Device::targetPlatform(), settings.workingFolder,
+                                 files.writablePath(), settings.startTime));
+    for (const auto& line : errors) ccerr(line);
+}
+
+void applyDesignResolution() {
+    platform::Director& director = platform::Director::getInstance();
+    const DesignResolution& design = config().designResolution;
+    platform::Size frame = director.getFrameSize();
+    auto policy =
+        platform::resolutionPolicyFromName(fitPolicyFor(design, frame.width, frame.height));
+    director.setDesignResolutionSize(
+        {static_cast<float>(design.width), static_cast<float>(design.height)},
+        policy.value_or(platform::ResolutionPolicy::FixedHeight));
+}
+
+const Settings& currentSettings() { return startState().settings; }
+
+void requestExit(int code) {
+    auto& state = startState();
+    if (!state.exitCode) state.exitCode = code;
+}
+
+std::optional<int> exitRequest() {
+    if (!Runtime::hasCurrent()) return std::nullopt;
+    return startState().exitCode;
+}
+
+bool startApplication() {
+    try {
+        auto app = std::make_unique<MyApp>();
+        app->run();
+        startState().app = std::move(app);
+        return true;
+    } catch (const std::exception& e) {
+        ccerr("error:", e.what());
+        return false;
+    }
+}
+
+bool startLogic(const Settings& settings, platform::FileUtils& files) {
+    Runtime::restart();
+    Settings s = settings;
+    s.startTime = platform::Clock::nowSeconds();
+    prepare(s, files);
+    applyDesignResolution();
+    return startApplication();
+}
+
+int run(const std::vector<std::string>& args, const std::string& defaultAssets) {
+    ParsedLaunchOptions parsed = parseLaunchOptions(args);
+    if (!parsed.error.empty()) {
+        std::fputs(("qorble: " + parsed.error + "\n" + launchUsage()).c_str(), stderr);
+        return 2;
+    }
+    const LaunchOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(launchUsage().c_str(), stdout);
+        return 0;
+    }
+    // This build has no window backend: it always runs headless.
+    const Settings settings = settingsFrom(options, defaultAssets);
+
+    platform::Director& director = platform::Director::getInstance();
+    platform::HostConfig hostConfig;
+    hostConfig.writablePath =
+        settings.writableFolder
+            ? *settings.writableFolder
+            : localStoragePathFor(platform::Device::targetPlatform(), settings.workingFolder,
+                                  platform::FileUtils::shared().writablePath());
+    // The host lives across restarts of the client's logic; it goes before the director whose
+    // queue it posts to.
+    auto host =
+        std::make_unique<platform::Host>(director.getMainThreadQueue(), std::move(hostConfig));
+    platform::HostEntryPoints entryPoints;
+    entryPoints.Restart = [&settings] {
+        if (!startLogic(settings, platform::FileUtils::shared())) requestExit(1);
+    };
+    host->setEntryPoints(std::move(entryPoints));
+
+    int code = 0;
+    if (!startLogic(settings, platform::FileUtils::shared())) {
+        code = 1;
+    } else {
+        using Clock = std::chrono::steady_clock;
+        const auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(director.getAnimationInterval()));
+        auto next = Clock::now();
+        std::int64_t frames = 0;
+        while (!options.frames || frames < *options.frames) {
+            director.drawFrame();
+            ++frames;
+            if (auto requested = exitRequest()) {
+                code = *requested;
+                break;
+            }
+            if (director.isEnded()) break;
+            if (!options.frames) {  // paced like a screen when no frame count is given
+                next += interval;
+                std::this_thread::sleep_until(next);
+            }
+        }
+    }
+    Runtime::shutdown();
+    host.reset();
+    platform::Director::shutdown();
+    return code;
+}
+
+}  // namespace Entry
+}  // namespace qorble

@@ -1,0 +1,84 @@
+#pragma once
+
+// The entry of the client's logic (module `main`), run at every start:
+//   1. the engine's pop-up for missing files stays off (this engine has none);
+//   2. LOCAL_STORAGEPATH by the platform rule;
+//   3. the writable folder's "src/app", "res/ui/", "res/", "src/" in front of the search paths,
+//      the shipped "src/", "src/app", "res/", "res/ui/" behind them;
+//   4. the launch configuration, then logging;
+//   5. the application object, in a protected call (Entry::run).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Config.h"
+#include "app/LaunchOptions.h"
+#include "app/Version.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+
+namespace qorble {
+
+// The writable folder of this start (LOCAL_STORAGEPATH), ending with '/'.
+const std::string& localStoragePath();
+void setLocalStoragePath(std::string path);
+
+namespace Entry {
+
+struct Settings {
+    std::string assetsFolder;                   // the shipped folder
+    std::optional<std::string> writableFolder;  // replaces the writable folder when given
+    std::string workingFolder;                  // the process's working folder, with '/'
+    std::int64_t startTime = 0;                 // seconds since the epoch
+};
+
+// Settings from the command line: the given folders made absolute against the working folder.
+Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets);
+
+// "debugruntime/" in the working folder on Windows (and the desktop build); the engine's
+// writable path on every other platform, Mac included.
+std::string localStoragePathFor(platform::TargetPlatform target, const std::string& workingFolder,
+                                const std::string& engineWritablePath);
+
+// Step 3 on the file utilities: the paths registered before stay between the writable and the
+// shipped folders.
+void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder);
+
+// The launch configuration found along the search paths; the shipped values, with a line in
+// `errors`, when it is missing or damaged.
+LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors);
+
+// The version data read afresh along the search paths (the lookup cache is dropped first, so a
+// file written since is found in its new place).
+VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors);
+
+// Steps 1-4 for the current runtime; lines about a damaged configuration are printed once
+// logging is up.
+void prepare(const Settings& settings, platform::FileUtils& files);
+// The launch configuration's design resolution on the director, fitted to its frame.
+void applyDesignResolution();
+
+// The settings of this start (as prepare was given them).
+const Settings& currentSettings();
+
+// Step 5: creates the application object and runs it, in a protected call. False, with the
+// failure printed, when that failed; nothing further is started then.
+bool startApplication();
+
+// One start of the client's logic: a fresh runtime, then steps 1-5 (start time: now). The
+// executable calls it at launch and whenever the host asks for a restart.
+bool startLogic(const Settings& settings, platform::FileUtils& files);
+
+// Ends the run after the current frame with this exit code.
+void requestExit(int code);
+std::optional<int> exitRequest();
+
+// The executable: parses the command line, makes the director and the host, starts the
+// client's logic (again on every restart the host asks for) and runs frames until the run ends.
+// Returns the process's exit code.
+int run(const std::vector<std::string>& args, const std::string& defaultAssets);
+
+}  // namespace Entry
+}  // namespace qorble

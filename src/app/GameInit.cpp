@@ -1,0 +1,106 @@
+#include "app/GameInit.h"
+
+#include "app/Runtime.h"
+#include "app/common/FunctionsEvents.h"
+#include "app/net_service/BaseDataService.h"
+#include "app/common/GData.h"
+#include "app/const/FaceConst.h"
+#include "app/const/ImageConst.h"
+#include "app/const/TextConst.h"
+#include "app/utils/Misc.h"
+
+namespace qorble::GameInit {
+
+namespace {
+
+struct GameInitState {
+    bool loaded = false;
+};
+
+// A module that has not been built yet: its step keeps its place in the order.
+void notYet() {}
+// A module of literal data or pure functions: nothing to set up.
+void stateless() {}
+
+void initConstTables() {
+    TextConst::entries();
+    ImageConst::groupNames();
+}
+
+// The emoticon list is built when its module loads.
+void initFaceConst() { FaceConst::getFaceList(); }
+
+void initFunctionLibrary() { functions::initObjectsAndEvents(); }
+
+void initGData() {
+    g_Data();
+    g_LoginServer();
+}
+
+// Every module initialises here, in this order; later modules fill in their step.
+const std::vector<Step> kSteps = {
+    {1, "bitExtendNew", stateless},      // bit operations
+    {2, "Encode", stateless},            // global Encode
+    {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
+    {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
+                                         // counter, registry and bus exist before any object
+    {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
+                                         // then the player-state half
+    {6, "ChatCache", notYet},
+    {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
+    {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
+    {9, "gData", initGData},      // g_Data, g_LoginServer
+    {10, "ViewConst", notYet},    // the view registry
+    {11, "ViewManager", notYet},  // ViewManager and UN_CLOSE_VIEW
+    {12, "TextConst, ImageConst", initConstTables},
+    {13, "CCSLoader", notYet},  // the layout loader
+    {14, "WarConfig", notYet},  // battle constants
+    {15, "LoginService", notYet},
+    {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
+    {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
+    {18, "UIFunction", notYet},              // uifunctions
+    {19, "RedBagManager", notYet},           // initialised at once
+    {20, "SysData", notYet},
+    {21, "EventConfig", notYet},   // FORCE_EXECUTE, EVENT_DEFINE
+    {22, "OrderFactory", notYet},  // mmo: order classes, the global event centre's class
+    {23, "ActionDefine", notYet},  // mma
+    {24, "VisibleRect", notYet},   // nothing in the client calls it
+    {25, "CommonService", notYet},
+    {26, "XmlParse", stateless},  // the markup parser
+    {27, "FaceConst", initFaceConst},
+    {28, "Misc", notYet},          // logging: loaded by the entry already
+    {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
+    {30, "ViewState", notYet},     // page flags on the view registry's entries
+    {31, "AudioManager", notYet},  // its singleton at once
+    {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
+    {33, "ActionManager, EffectManager", notYet},
+    {34, "OrderManager", notYet},       // OrderManager and TEMP_ORDER_TYPE
+    {35, "NetPushManager", notYet},     // the global name for the push module of step 7
+    {36, "GlobalEventCenter", notYet},  // the class
+    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
+    {39, "ResourceData", stateless},                // hit images
+    {40, "LoopManager", notYet},                    // getInstance() creates the frame loop
+    {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
+    {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
+};
+
+}  // namespace
+
+const std::vector<Step>& steps() { return kSteps; }
+
+bool load() {
+    GameInitState& state = Runtime::current().slot<GameInitState>();
+    if (state.loaded) return false;
+    state.loaded = true;
+    for (const Step& step : kSteps) step.init();
+    Misc::print(PRINT_CORE, "GameInit: composition root loaded");
+    return true;
+}
+
+bool isLoaded() {
+    auto* state = Runtime::current().findSlot<GameInitState>();
+    return state && state->loaded;
+}
+
+}  // namespace qorble::GameInit

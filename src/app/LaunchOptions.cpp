@@ -1,0 +1,57 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+
+namespace qorble {
+
+std::string launchUsage() {
+    return "usage: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]\n"
+           "  --headless      run without a window (every build without a window backend does)\n"
+           "  --frames N      end the run after N frames with exit code 0\n"
+           "  --assets DIR    use DIR instead of the shipped folder\n"
+           "  --writable DIR  use DIR instead of the writable folder\n";
+}
+
+ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
+    ParsedLaunchOptions parsed;
+    LaunchOptions& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                parsed.error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            const std::string* text = value("a number of frames");
+            if (!text) return parsed;
+            std::int64_t n = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+            if (ec != std::errc() || end != text->data() + text->size() || n < 0) {
+                parsed.error = "--frames needs a whole number of frames, not \"" + *text + "\"";
+                return parsed;
+            }
+            o.frames = n;
+        } else if (arg == "--assets") {
+            const std::string* dir = value("a folder");
+            if (!dir) return parsed;
+            o.assets = *dir;
+        } else if (arg == "--writable") {
+            const std::string* dir = value("a folder");
+            if (!dir) return parsed;
+            o.writable = *dir;
+        } else {
+            parsed.error = "unknown argument \"" + arg + "\"";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace qorble

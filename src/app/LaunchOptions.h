@@ -1,0 +1,29 @@
+#pragma once
+
+// The command line of the qorble executable:
+//   qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorble {
+
+struct LaunchOptions {
+    bool headless = false;                // asked for; every build without a window runs headless
+    std::optional<std::int64_t> frames;   // end the run after N frames, exit code 0
+    std::optional<std::string> assets;    // replaces the shipped folder
+    std::optional<std::string> writable;  // replaces the writable folder
+    bool help = false;
+};
+
+struct ParsedLaunchOptions {
+    LaunchOptions options;
+    std::string error;  // empty when the line was understood
+};
+
+ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args);
+std::string launchUsage();
+
+}  // namespace qorble

@@ -1,0 +1,85 @@
+#include "app/MainScene.h"
+
+#include "app/cache/TableStore.h"
+
+#include <exception>
+
+#include "app/Config.h"
+#include "app/DebugBattle.h"
+#include "app/Entry.h"
+#include "app/GameInit.h"
+#include "app/cache/TableStore.h"
+#include "app/utils/Misc.h"
+
+namespace qorble {
+
+PLATFORM_DEFINE_METHODS(MainScene, (platform::Node)) {
+    t.add("onEnterTransitionFinish", &MainScene::onEnterTransitionFinish);
+    t.add("enterLogin", &MainScene::enterLogin);
+}
+
+std::shared_ptr<MainScene> MainScene::create() { return std::make_shared<MainScene>(); }
+
+MainScene::MainScene() {
+    setName("MainScene");
+    onCreate();
+}
+
+void MainScene::onCreate() {
+    // The trainer tournament's main view module defines its constant tables here, once it
+    // exists.
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+    Node::onEnterTransitionDidFinish();
+    onEnterTransitionFinish();
+}
+
+void MainScene::onEnterTransitionFinish() {
+    // Runs from a node event, outside the entry's protected call: a failure is reported here.
+    try {
+        if (config().warDebug)
+            enterDebugBattle();
+        else
+            enterLogin();
+    } catch (const std::exception& e) {
+        ccerr("MainScene: start-up failed:", e.what());
+        Entry::requestExit(1);
+    }
+}
+
+void MainScene::makeViewRoot() {
+    if (viewRoot_) return;
+    viewRoot_ = platform::Node::create();
+    viewRoot_->setName("viewRoot");
+    addChild(viewRoot_);
+    // ViewManager:setViewRoot and the layout pass over the root come with the view framework.
+}
+
+void MainScene::enterLogin() {
+    GameInit::load();
+    loadLocalData();
+    // SdkHandler:Init() and the intro video request ("piantou.mp4", no skip button) come with
+    // the channel bridge.
+    makeViewRoot();
+    // ViewManager:openView(ViewConst.LOGIN_VIEW) comes with the view framework.
+    Misc::print(PRINT_CORE, "MainScene: login");
+}
+
+void MainScene::enterDebugBattle() {
+    GameInit::load();
+    loadLocalData();
+    makeViewRoot();
+    const std::string path = Entry::currentSettings().workingFolder + std::string(kDebugBattleFile);
+    DebugBattleRecord read = readDebugBattleRecord(path);
+    if (!read.record) {
+        ccerr(read.error);
+        Entry::requestExit(1);
+        return;
+    }
+    debugRecord_ = read.record;
+    Misc::print(PRINT_FIGHT, *read.record);
+    // WarController.getInstance():starWar(record) plays it once battle playback exists.
+}
+
+}  // namespace qorble

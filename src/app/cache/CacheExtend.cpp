@@ -1,0 +1,195 @@
+#include "app/cache/CacheExtend.h"
+
+#include <algorithm>
+
+#include "app/cache/Cache.h"
+#include "app/cache/CacheState.h"
+
+namespace qorble::Cache {
+
+using cache_detail::idText;
+using cache_detail::split;
+using cache_detail::state;
+using platform::Key;
+using platform::TablePtr;
+
+namespace {
+
+constexpr std::string_view kKeyedIndexGuard =
+    "error:analysisDataWithKeys can't access to AbyssChapterConfig:";
+constexpr double kFixedGoods = 2001;  // item-use kind: gives fixed goods
+
+Value guardedTable() {
+    Value table = Value::table();
+    guardTable(table, std::string(kKeyedIndexGuard));
+    return table;
+}
+
+Value mapById(const Value& records) {
+    Value map = Value::table();
+    if (const TablePtr& list = records.asTable()) {
+        list->forEach([&](const Key&, const Value& record) {
+            if (auto id = idText(record.get("id"))) map.set(*id, record);
+        });
+    }
+    return map;
+}
+
+double countOfFirst(const Value& map, const char* baseField, const Value& baseId) {
+    double count = 0;
+    bool found = false;
+    if (const TablePtr& records = map.asTable()) {
+        records->forEach([&](const Key&, const Value& record) {
+            if (found || record.get(baseField) != baseId) return;
+            found = true;
+            count = record.get("count").toNumber().value_or(0);
+        });
+    }
+    return count;
+}
+
+}  // namespace
+
+Value analysisDataWithKeys(std::string_view tableName, const std::vector<std::string>& keys) {
+    auto& indexes = state().keyedIndexes;
+    std::string name(tableName);
+    if (auto built = indexes.find(name); built != indexes.end()) return built->second;
+    Value index = guardedTable();
+    if (const TablePtr& table = __getBaseData__(tableName).asTable(); table && !keys.empty()) {
+        table->forEach([&](const Key&, const Value& row) {
+            Value level = index;
+            for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+                auto key = row.get(keys[i]).toKey();
+                if (!key) return;
+                Value next = level.get(*key);
+                if (!next.isTable()) {
+                    next = guardedTable();
+                    level.set(*key, next);
+                }
+                level = next;
+            }
+            if (auto key = row.get(keys.back()).toKey()) level.set(*key, row);
+        });
+    }
+    indexes.emplace(std::move(name), index);
+    return index;
+}
+
+Value textList(const std::vector<std::string>& pieces) {
+    Value list = Value::table();
+    for (const auto& piece : pieces) list.asTable()->push(Value(piece));
+    return list;
+}
+
+Value getTableByConfigStr(const Value& text) {
+    if (!text.isText() && !text.isNumber()) return Value();
+    Value entries = Value::table();
+    for (const auto& entry : split(text.toText(), ';'))
+        entries.asTable()->push(textList(split(entry, '&')));
+    return entries;
+}
+
+double getRoleItemCount(const Value& type, const Value& baseId) {
+    switch (static_cast<int>(type.toNumber().value_or(0))) {
+        case 1:
+            return state().moneyByBaseId ? state().moneyByBaseId(baseId) : 0;
+        case 2:
+            return getItemCountByBaseId(baseId);
+        case 7:
+            return getFruitMaterialCountByBaseId(baseId);
+        default:
+            return 0;
+    }
+}
+
+Value getItemByUseAwardBaseId(const Value& currencyId) {
+    const Value& items = state().roleOutfit;
+    auto currency = idText(currencyId);
+    if (!items.isTable() || !currency) return Value();
+    std::vector<Value> offers;
+    items.asTable()->forEach([&](const Key&, const Value& owned) {
+        Value row = getOutfitDataById(owned.get("baseOutfitId"));
+        if (!row.isTable() || row.get("type").toNumber() != kFixedGoods) return;
+        if (row.get("attributeArr").isNil()) {
+            auto parts = split(row.get("attribute").toText(), '&');
+            row.set("attributeArr", textList(parts));
+            auto amount = parts.size() == 3 ? platform::textToNumber(parts[2]) : std::nullopt;
+            row.set("attributeValue", amount ? Value(*amount) : Value());
+        }
+        Value parts = row.get("attributeArr");
+        if (parts.length() == 3 && parts.get(1).textView() == "1" &&
+            parts.get(2).textView() == *currency && row.get("attributeValue").isNumber() &&
+            std::find(offers.begin(), offers.end(), row) == offers.end()) {
+            offers.push_back(row);
+        }
+    });
+    if (offers.empty()) return Value();
+    std::stable_sort(offers.begin(), offers.end(), [](const Value& a, const Value& b) {
+        return a.get("attributeValue").asNumber() < b.get("attributeValue").asNumber();
+    });
+    return offers.front();
+}
+
+Value getMonsters() { return state().roleMonster; }
+void setMonsters(const Value& records) { state().roleMonster = mapById(records); }
+Value getEquips() { return state().roleEquip; }
+void setEquips(const Value& records) { state().roleEquip = mapById(records); }
+Value getItems() { return state().roleOutfit; }
+void setItems(const Value& records) { state().roleOutfit = mapById(records); }
+Value getFruitStuff() { return state().roleFruitMaterial; }
+void setFruitStuff(const Value& records) { state().roleFruitMaterial = mapById(records); }
+Value getChips() { return state().roleChip; }
+void setChips(const Value& records) { state().roleChip = mapById(records); }
+
+namespace {
+Value* roleMap(std::string_view name) {
+    auto& s = state();
+    if (name == kRoleMonster) return &s.roleMonster;
+    if (name == kRoleEquip) return &s.roleEquip;
+    if (name == kRoleOutfit) return &s.roleOutfit;
+    if (name == kRoleFruitMaterial) return &s.roleFruitMaterial;
+    if (name == kRoleChip) return &s.roleChip;
+    return nullptr;
+}
+}  // namespace
+
+Value getRoleMap(std::string_view name) {
+    const Value* map = roleMap(name);
+    return map ? *map : Value();
+}
+
+bool storeRoleRecord(std::string_view name, const Value& record) {
+    const Value map = getRoleMap(name);
+    const auto id = record.isTable() ? idText(record.get("id")) : std::nullopt;
+    if (!map.isTable() || !id) return false;
+    map.set(*id, record);
+    return true;
+}
+
+bool removeRoleRecord(std::string_view name, const Value& id) {
+    const Value map = getRoleMap(name);
+    const auto key = idText(id);
+    if (!map.isTable() || !key || map.get(*key).isNil()) return false;
+    map.set(*key, Value());
+    return true;
+}
+
+void updateEquips(const Value& records) {
+    if (const TablePtr& list = records.asTable()) {
+        list->forEach([](const Key&, const Value& record) { storeRoleRecord(kRoleEquip, record); });
+    }
+}
+
+double getItemCountByBaseId(const Value& baseOutfitId) {
+    return countOfFirst(state().roleOutfit, "baseOutfitId", baseOutfitId);
+}
+
+double getFruitMaterialCountByBaseId(const Value& baseConfigId) {
+    return countOfFirst(state().roleFruitMaterial, "baseConfigId", baseConfigId);
+}
+
+void setMoneySource(std::function<double(const Value&)> source) {
+    state().moneyByBaseId = std::move(source);
+}
+
+}  // namespace qorble::Cache

@@ -1,0 +1,66 @@
+#include "app/cache/TableFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/Runtime.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+#include "platform/host/Host.h"
+
+namespace qorble {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> TableFiles::fullPathFor(std::string_view relative) const {
+    for (const std::string& folder : searchPaths()) {
+        std::string path = folder + std::string(relative);
+        if (isFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> EngineTableFiles::searchPaths() const {
+    return platform::FileUtils::shared().searchPaths();
+}
+
+std::string EngineTableFiles::writablePath() const {
+    return platform::FileUtils::shared().writablePath();
+}
+
+bool EngineTableFiles::isFile(const std::string& path) const {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {
+    return platform::FileUtils::shared().getStringFromFile(path);
+}
+
+bool EngineTableFiles::isDirectory(const std::string& path) const {
+    return platform::FileUtils::shared().isDirectoryExist(path);
+}
+
+bool EngineTableFiles::createDirectory(const std::string& path) {
+    return platform::FileUtils::shared().createDirectory(path);
+}
+
+bool EngineTableFiles::writeFileAtomically(const std::string& path, std::string_view text) {
+    return platform::FileUtils::shared().writeStringToFile(text, path);
+}
+
+TableSources::TableSources()
+    : files(std::make_shared<EngineTableFiles>()),
+      readZip([](const std::string& path, const std::string& password) -> std::string {
+          platform::Host* host = platform::Host::find();
+          return host ? host->assetsUpdate().GetDataFromZip(path, password)
+                      : "-no host to read zipped copies";
+      }) {
+    auto target = platform::Device::targetPlatform();
+    desktopLayout =
+        target == platform::TargetPlatform::Windows || target == platform::TargetPlatform::Linux;
+}
+
+TableSources& tableSources() { return Runtime::current().slot<TableSources>(); }
+
+}  // namespace qorble

@@ -1,0 +1,78 @@
+#pragma once
+
+// Where the configuration tables come from and go to: the search paths, the writable folder,
+// the zipped copies and the table folder of the build. Loading and synchronisation reach
+// files only through this seam: by default the engine's file utilities and the host's zip
+// reader stand behind it; tests may point it at folders of their own.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qorble {
+
+// The two module-file extensions: written copies are found by the same lookup as the
+// shipped modules. Files with the compiled one hold the same plain text.
+inline constexpr std::string_view kPlainModuleExtension = ".lua";
+inline constexpr std::string_view kCompiledModuleExtension = ".luac";
+
+class TableFiles {
+  public:
+    virtual ~TableFiles() = default;
+
+    // Folders searched in order, each ending with "/".
+    virtual std::vector<std::string> searchPaths() const = 0;
+    // The writable folder, ending with "/".
+    virtual std::string writablePath() const = 0;
+    virtual bool isFile(const std::string& path) const = 0;
+    virtual std::optional<std::string> readFile(const std::string& path) const = 0;
+    virtual bool isDirectory(const std::string& path) const = 0;
+    virtual bool createDirectory(const std::string& path) = 0;
+    // Replaces the whole file at once: readers see the old text or the new, never a part.
+    virtual bool writeFileAtomically(const std::string& path, std::string_view text) = 0;
+
+    // The full path of the first file of that relative name along the search paths.
+    std::optional<std::string> fullPathFor(std::string_view relative) const;
+};
+
+// The engine's file utilities (platform::FileUtils::shared()).
+class EngineTableFiles : public TableFiles {
+  public:
+    std::vector<std::string> searchPaths() const override;
+    std::string writablePath() const override;
+    bool isFile(const std::string& path) const override;
+    std::optional<std::string> readFile(const std::string& path) const override;
+    bool isDirectory(const std::string& path) const override;
+    bool createDirectory(const std::string& path) override;
+    bool writeFileAtomically(const std::string& path, std::string_view text) override;
+};
+
+// The host's reader of zipped copies (`AssetsUpdate::GetDataFromZip`): the text held in the
+// zip at that relative path, or an error text starting with "-".
+using ZipTextReader =
+    std::function<std::string(const std::string& path, const std::string& password)>;
+
+// The settings and seams of the configuration tables, one set per runtime. By default: the
+// engine's files, the host's zip reader, and the layout of the platform the client believes
+// it runs on.
+struct TableSources {
+    TableSources();
+    std::shared_ptr<TableFiles> files;
+    ZipTextReader readZip;
+    // The password handed to the host with every read of a zipped copy.
+    std::string zipPassword = "qorbleTableZip";
+    // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables
+    // next to the entry module and with the plain extension; devices (Android, iOS, Mac) write
+    // them under the writable folder with the compiled one.
+    bool desktopLayout = true;
+    // The entry module's file, whose folder holds the written tables of the desktop layout.
+    std::string entryModuleFile = "main.lua";
+};
+
+// The sources of the current runtime.
+TableSources& tableSources();
+
+}  // namespace qorble

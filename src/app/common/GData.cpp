@@ -1,0 +1,21 @@
+#include "app/common/GData.h"
+
+#include "app/Runtime.h"
+
+namespace qorble {
+
+namespace {
+struct GDataState {
+    platform::Value data = platform::Value::table();
+    platform::Value loginServer = platform::Value::table();
+};
+GDataState& state() { return Runtime::current().slot<GDataState>(); }
+}  // namespace
+
+platform::Value g_Data() { return state().data; }
+
+platform::Value g_LoginServer() { return state().loginServer; }
+
+void resetLoginServer() { state().loginServer = platform::Value::table(); }
+
+}  // namespace qorble

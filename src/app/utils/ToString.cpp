@@ -1,0 +1,154 @@
+#include "app/utils/ToString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+namespace qorble {
+
+using platform::Key;
+using platform::Kind;
+using platform::Table;
+using platform::TablePtr;
+using platform::Value;
+
+bool isSecretKey(const Key& key) {
+    if (!key.isText()) return false;
+    std::string lower = key.text();
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"password", "passwd", "token", "session"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+std::string quoteText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\' || c == '\n') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\0') {
+            bool digitNext =
+                i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+            out += digitNext ? "\\000" : "\\0";
+        } else if (c < 0x20 || c == 0x7f) {
+            // Decimal escapes, padded when a digit follows so that the escape stays unambiguous.
+            bool digitNext =
+                i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, digitNext ? "\\%03u" : "\\%u", unsigned{c});
+            out += buffer;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+namespace {
+
+constexpr int kMaxDepth = 512;
+
+class TableWriter {
+  public:
+    explicit TableWriter(const ToStringOptions& options) : options_(options) {}
+
+    std::string write(const TablePtr& map) {
+        std::string out = "ret = ";
+        block(map, "ret", 0, out);
+        for (std::size_t i = 0; i < notes_.size(); ++i) {
+            if (i) out += ' ';
+            out += notes_[i];
+        }
+        return out;
+    }
+
+  private:
+    static std::string keyText(const Key& key) {
+        if (key.isNumber()) return "[" + platform::numberToText(key.number()) + "]";
+        return "[" + quoteText(key.text()) + "]";
+    }
+
+    void block(const TablePtr& map, const std::string& path, int depth, std::string& out) {
+        paths_.emplace(map.get(), path);
+        if (depth > kMaxDepth) {  // deeper than any data we read; never risk the stack
+            out += "{...}";
+            return;
+        }
+        const std::string tabs(static_cast<std::size_t>(depth), '\t');
+        const std::string tail = ",\n" + tabs;
+        out += "{\n";
+        out += tabs;
+        // A snapshot: rendering never runs client code, but it must not trip over a table
+        // that changes shape while we look at it either.
+        for (const auto& [key, value] : map->entries()) {
+            std::string k = keyText(key);
+            if (options_.hideSecrets && isSecretKey(key) && !value.isFunction()) {
+                out += k + " = " + quoteText(kSecretPlaceholder) + tail;
+                continue;
+            }
+            switch (value.kind()) {
+                case Kind::Table: {
+                    const TablePtr& inner = value.asTable();
+                    auto seen = paths_.find(inner.get());
+                    if (seen != paths_.end()) {
+                        notes_.push_back(path + k + " = '" + seen->second + "'" + tail);
+                    } else {
+                        out += k + " = ";
+                        block(inner, path + k, depth + 1, out);
+                        out += tail;
+                    }
+                    break;
+                }
+                case Kind::Text:
+                    out += k + " = " + quoteText(value.asText()) + tail;
+                    break;
+                case Kind::Number:
+                case Kind::Boolean:
+                    out += k + " = " + value.toText() + tail;
+                    break;
+                case Kind::Object:
+                    out += k + " = userData" + tail;
+                    break;
+                case Kind::Function:
+                case Kind::Nil:
+                    break;
+            }
+        }
+        out += "}";
+    }
+
+    const ToStringOptions& options_;
+    std::unordered_map<const Table*, std::string> paths_;
+    std::vector<std::string> notes_;
+};
+
+}  // namespace
+
+std::string tostring(const Value& value, const ToStringOptions& options) {
+    if (value.isTable()) return table::tostring(value.asTable(), options);
+    return value.toText();
+}
+
+namespace table {
+
+std::string tostring(const TablePtr& map, const ToStringOptions& options) {
+    if (!map) return "nil";
+    return TableWriter(options).write(map);
+}
+
+bool isEmpty(const Value& value) { return !value.isTable() || value.asTable()->empty(); }
+
+std::size_t size(const Value& value) { return value.isTable() ? value.asTable()->size() : 0; }
+
+}  // namespace table
+}  // namespace qorble

@@ -1,0 +1,49 @@
+#pragma once
+
+// The client's one conversion of a value to text, and the two map tests nearly every module
+// uses.
+//
+//   tostring(nil) == "nil", tostring(3.5) == "3.5", tostring("x") == "x"
+//   tostring({a = 1}) == "ret = {\n[\"a\"] = 1,\n}"
+//
+// A map renders as nested text beginning "ret = "; a map met a second time (a cycle, or the
+// same map under two keys) is written once in full and afterwards as a reference note naming
+// the path where it was first written.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/Value.h"
+
+namespace qorble {
+
+struct ToStringOptions {
+    // Values under keys that name secrets (passwords, tokens, session ids) are written as
+    // kSecretPlaceholder. The log writers turn this on.
+    bool hideSecrets = false;
+};
+
+inline constexpr std::string_view kSecretPlaceholder = "<hidden>";
+
+// True for a key that names a secret: its text, in any case, contains "password", "passwd",
+// "token" or "session".
+bool isSecretKey(const platform::Key& key);
+
+// Maps as table::tostring, every other value as Value::toText.
+std::string tostring(const platform::Value& value, const ToStringOptions& options = {});
+
+// The text of a double-quoted literal: backslash before a quote, a backslash or a line break;
+// other control characters as backslash escapes.
+std::string quoteText(std::string_view text);
+
+namespace table {
+
+std::string tostring(const platform::TablePtr& map, const ToStringOptions& options = {});
+// True for an absent value, a value that is not a map, and a map without entries.
+bool isEmpty(const platform::Value& value);
+// The number of entries of a map, whatever its keys; 0 for anything else.
+std::size_t size(const platform::Value& value);
+
+}  // namespace table
+}  // namespace qorble

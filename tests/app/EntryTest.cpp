@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "app/Entry.h"
+#include "app/Runtime.h"
+#include "app/utils/Misc.h"
+#include "app/utils/Print.h"
+#include "support/TempDir.h"
+
+namespace qorble {
+namespace {
+
+using platform::TargetPlatform;
+
+// A shipped folder and a writable folder, and file utilities of our own.
+class EntryTest : public ::testing::Test {
+  protected:
+    EntryTest() {
+        setPrintSink([this](std::string_view line) { console.emplace_back(line); });
+        files.setDefaultResourceRoot(shipped.path());
+    }
+    ~EntryTest() override { platform::Device::resetTargetPlatform(); }
+
+    Entry::Settings settings() const {
+        Entry::Settings s;
+        s.assetsFolder = shipped.path();
+        s.writableFolder = writable.path();
+        s.workingFolder = working.path();
+        s.startTime = 1234;
+        return s;
+    }
+
+    ScopedRuntime runtime;
+    std::vector<std::string> console;
+    testsupport::TempDir shipped, writable, working;
+    platform::FileUtils files;
+};
+
+TEST_F(EntryTest, WritableFolderByPlatform) {
+    struct Case {
+        TargetPlatform target;
+        std::string expected;
+    } cases[] = {
+        {TargetPlatform::Windows, "/game/debugruntime/"},
+        {TargetPlatform::Mac, "/home/u/.data/"},
+        {TargetPlatform::Android, "/home/u/.data/"},
+        {TargetPlatform::iOS, "/home/u/.data/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Entry::localStoragePathFor(c.target, "/game/", "/home/u/.data/"), c.expected);
+}
+
+TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBetween) {
+    files.addSearchPath("/registered/by/host/");
+    Entry::addStartupSearchPaths(files, writable.path());
+    const std::string w = writable.path(), s = shipped.path();
+    EXPECT_EQ(files.searchPaths(),
+              (std::vector<std::string>{w + "src/app/", w + "res/ui/", w + "res/", w + "src/",
+                                        "/registered/by/host/", s + "src/", s + "src/app/",
+                                        s + "res/", s + "res/ui/"}));
+    Entry::addStartupSearchPaths(files, writable.path());
+    EXPECT_EQ(files.searchPaths().size(), 9u) << "a restart adds nothing twice";
+}
+
+TEST_F(EntryTest, AnUpdatedConfigInTheWritableFolderWins) {
+    shipped.write("src/config.json", R"({"DEBUG": 0, "BASE_TIME": 1})");
+    Entry::addStartupSearchPaths(files, writable.path());
+    std::vector<std::string> errors;
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 0);
+
+    writable.write("src/config.json", R"({"DEBUG": 2})");
+    files.purgeCachedEntries();  // a new start looks again
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 2);
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).baseTime, 1) << "the updated copy replaces, "
+                                                                      "field by field defaults";
+    writable.write("src/app/config.json", R"({"DEBUG": 1})");
+    files.purgeCachedEntries();
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 1) << "src/app is searched first";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EntryTest, PrepareLoadsConfigurationAndLoggingInOrder) {
+    shipped.write("src/config.json", R"({"FMT_PRINT": true, "WAR_DEBUG": "yes"})");
+    platform::Device::setTargetPlatform(TargetPlatform::Windows);
+    Entry::prepare(settings(), files);
+
+    EXPECT_EQ(localStoragePath(), writable.path()) << "--writable replaces the writable folder";
+    EXPECT_EQ(files.writablePath(), writable.path());
+    EXPECT_TRUE(config().fmtPrint);
+    EXPECT_FALSE(config().warDebug);
+    EXPECT_EQ(Misc::logFilePath(), working.path() + "log/1234.txt");
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("WAR_DEBUG"), std::string::npos)
+        << "the damaged field is reported once logging is up";
+}
+
+TEST_F(EntryTest, WithoutAConfigurationTheShippedValuesHold) {
+    platform::Device::setTargetPlatform(TargetPlatform::Mac);
+    Entry::Settings s = settings();
+    s.writableFolder.reset();
+    files.setWritablePath(writable.path());
+    Entry::prepare(s, files);
+    EXPECT_EQ(localStoragePath(), writable.path()) << "Mac takes the engine's writable path";
+    EXPECT_EQ(Misc::logFilePath(), "") << "no log file on Mac";
+    EXPECT_EQ(config().debug, 0);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("config.json"), std::string::npos);
+}
+
+TEST_F(EntryTest, VersionDataIsReadAfresh) {
+    shipped.write("src/version.json", R"({"client_version": 13, "show_version": "1.0.3"})");
+    Entry::addStartupSearchPaths(files, writable.path());
+    std::vector<std::string> errors;
+    EXPECT_EQ(Entry::readVersionData(files, &errors).client_version, 13);
+    writable.write("src/version.json", R"({"client_version": 14})");
+    VersionData patched = Entry::readVersionData(files, &errors);
+    EXPECT_EQ(patched.client_version, 14);
+    EXPECT_EQ(patched.show_version, "1.0.0");
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace qorble

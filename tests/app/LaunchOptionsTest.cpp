@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/LaunchOptions.h"
+
+namespace qorble {
+namespace {
+
+TEST(LaunchOptions, UnderstoodLines) {
+    auto parsed =
+        parseLaunchOptions({"--headless", "--frames", "600", "--assets", "/a", "--writable", "/w"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frames, 600);
+    EXPECT_EQ(parsed.options.assets, "/a");
+    EXPECT_EQ(parsed.options.writable, "/w");
+
+    auto none = parseLaunchOptions({});
+    EXPECT_EQ(none.error, "");
+    EXPECT_FALSE(none.options.frames);
+    EXPECT_FALSE(none.options.assets);
+    EXPECT_EQ(parseLaunchOptions({"--frames", "0"}).options.frames, 0);
+}
+
+TEST(LaunchOptions, RefusedLinesSayWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string_view mentions;
+    } cases[] = {
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "-1"}, "\"-1\""},
+        {{"--frames", "10x"}, "\"10x\""},
+        {{"--frames", "99999999999999999999"}, "whole number"},
+        {{"--assets"}, "--assets needs a folder"},
+        {{"--writable", ""}, "--writable needs a folder"},
+        {{"--window"}, "unknown argument \"--window\""},
+    };
+    for (const auto& c : cases) {
+        auto parsed = parseLaunchOptions(c.args);
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace qorble

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "app/Config.h"
+#include "app/Entry.h"
+#include "app/GameInit.h"
+#include "app/MainScene.h"
+#include "app/cache/Cache.h"
+#include "app/MyApp.h"
+#include "app/Runtime.h"
+#include "app/common/FunctionsObjects.h"
+#include "app/common/GData.h"
+#include "app/core/ClientObjectID.h"
+#include "app/utils/Print.h"
+#include "app/utils/ToString.h"
+#include "platform/Director.h"
+#include "platform/Scene.h"
+#include "platform/host/Host.h"
+#include "support/TempDir.h"
+
+namespace qorble {
+namespace {
+
+// A start of the client's logic on a fresh director, with shipped, writable and working
+// folders of its own.
+class StartUpTest : public ::testing::Test {
+  protected:
+    StartUpTest() {
+        director = &platform::Director::resetForTests();
+        setPrintSink([this](std::string_view line) { console.emplace_back(line); });
+        platform::Device::setTargetPlatform(platform::TargetPlatform::Mac);  // no log file
+    }
+    ~StartUpTest() override {
+        platform::Device::resetTargetPlatform();
+        platform::Director::shutdown();
+    }
+
+    // Steps 1-5 of the entry, then frames until the scene has entered.
+    bool start(const std::string& config) {
+        shipped.write("src/config.json", config);
+        Entry::Settings s;
+        s.assetsFolder = shipped.path();
+        s.writableFolder = writable.path();
+        s.workingFolder = working.path();
+        Entry::prepare(s, files);
+        Entry::applyDesignResolution();
+        if (!Entry::startApplication()) return false;
+        director->stepFrames(2);
+        return true;
+    }
+
+    std::shared_ptr<MainScene> mainScene() const {
+        const auto& scene = director->getRunningScene();
+        return scene ? scene->getChildByName<MainScene>("MainScene") : nullptr;
+    }
+
+    bool printed(std::string_view text) const {
+        for (const auto& line : console)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    platform::Director* director = nullptr;
+    ScopedRuntime runtime;
+    std::vector<std::string> console;
+    testsupport::TempDir shipped, writable, working;
+    platform::FileUtils files;
+};
+
+TEST_F(StartUpTest, TheSceneEntersAndRunsTheCompositionRootThenTheLogin) {
+    ASSERT_TRUE(start(R"({"DEBUG": 0})"));
+    auto scene = mainScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(director->getRunningScene()->getName(), "MainScene");
+    EXPECT_TRUE(GameInit::isLoaded());
+    ASSERT_NE(scene->viewRoot(), nullptr);
+    EXPECT_EQ(scene->viewRoot()->getParent(), scene.get());
+    EXPECT_FALSE(scene->debugBattleRecord());
+    EXPECT_FALSE(Entry::exitRequest());
+    EXPECT_TRUE(table::isEmpty(g_Data()));
+    EXPECT_TRUE(table::isEmpty(g_LoginServer()));
+}
+
+TEST_F(StartUpTest, TheLoginRoadLoadsTheConfigurationTables) {
+    auto& shared = platform::FileUtils::shared();
+    const auto saved = shared.searchPaths();
+    shared.setSearchPaths({QORBLE_ASSETS "/src/"});
+    ASSERT_TRUE(start(R"({"DEBUG": 0})"));
+    shared.setSearchPaths(saved);
+    EXPECT_EQ(Cache::getTypeDataById(2)["linkConfig"].asText(), "OutfitConfig");
+    EXPECT_FALSE(printed("tablelist")) << "the shipped list was found";
+}
+
+TEST_F(StartUpTest, TheDesignResolutionFollowsTheFitRule) {
+    director->setFrameSize({768, 1024});
+    ASSERT_TRUE(start("{}"));
+    EXPECT_EQ(director->getResolutionPolicy(), platform::ResolutionPolicy::FixedWidth);
+    EXPECT_EQ(director->getWinSize().width, 640);
+
+    director->setFrameSize({1920, 1080});
+    Entry::applyDesignResolution();
+    EXPECT_EQ(director->getResolutionPolicy(), platform::ResolutionPolicy::FixedHeight);
+    EXPECT_EQ(director->getWinSize().height, 960);
+}
+
+TEST_F(StartUpTest, WarDebugWithoutItsFileEndsTheRunWithAClearLine) {
+    ASSERT_TRUE(start(R"({"WAR_DEBUG": true})"));
+    EXPECT_EQ(Entry::exitRequest(), 1);
+    EXPECT_TRUE(printed("fightTest1.rd")) << "a line names the missing file";
+    auto scene = mainScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->debugBattleRecord());
+}
+
+TEST_F(StartUpTest, WarDebugWithADamagedFileEndsTheRunWithAClearLine) {
+    working.write("fightTest1.rd", "{\"warType\": 1,");
+    ASSERT_TRUE(start(R"({"WAR_DEBUG": true})"));
+    EXPECT_EQ(Entry::exitRequest(), 1);
+    EXPECT_TRUE(printed("not valid JSON"));
+}
+
+TEST_F(StartUpTest, WarDebugReadsTheRecordInsteadOfTheLogin) {
+    working.write("fightTest1.rd", "{\"warType\": 1, \"name\": \"a b\"}\n");
+    ASSERT_TRUE(start(R"({"WAR_DEBUG": true, "FMT_PRINT": true})"));
+    auto scene = mainScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->debugBattleRecord());
+    EXPECT_EQ(scene->debugBattleRecord()->get("name"), platform::Value("ab"));
+    EXPECT_FALSE(Entry::exitRequest());
+    EXPECT_TRUE(printed("[\"warType\"] = 1")) << "the record is logged under PRINT_FIGHT";
+    EXPECT_FALSE(printed("MainScene: login"));
+}
+
+TEST_F(StartUpTest, ScenesAreEnteredByName) {
+    Entry::Settings s;
+    s.assetsFolder = shipped.path();
+    s.workingFolder = working.path();
+    Entry::prepare(s, files);
+    MyApp app;
+    EXPECT_THROW(app.enterScene("NoSuchScene"), std::invalid_argument);
+    EXPECT_THROW(app.onEnterScene(platform::Value(5)), std::invalid_argument);
+    app.onEnterScene(platform::Value::record({{"data", "MainScene"}}));
+    director->drawFrame();
+    EXPECT_NE(mainScene(), nullptr);
+}
+
+TEST_F(StartUpTest, AHostRestartStartsTheLogicAgainFromFreshState) {
+    shipped.write("src/config.json", "{}");
+    Entry::Settings s;
+    s.assetsFolder = shipped.path();
+    s.writableFolder = writable.path();
+    s.workingFolder = working.path();
+    platform::Host host(director->getMainThreadQueue());
+    platform::HostEntryPoints entry;
+    entry.Restart = [&] { Entry::startLogic(s, files); };
+    host.setEntryPoints(entry);
+
+    ASSERT_TRUE(Entry::startLogic(s, files));
+    director->stepFrames(2);
+    auto first = mainScene();
+    ASSERT_NE(first, nullptr);
+    g_LoginServer().set("token", "old");
+    auto survivor = std::make_shared<ClientObjectID>();
+    EXPECT_EQ(survivor->getObjectID(), 2);
+
+    writable.write("src/config.json", R"({"DEBUG": 2})");  // an update before the restart
+    host.requestRestart();
+    director->stepFrames(3);
+    auto second = mainScene();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "the scene is entered anew";
+    EXPECT_TRUE(table::isEmpty(g_LoginServer()));
+    EXPECT_EQ(config().debug, 2) << "the updated configuration wins at the next start";
+    EXPECT_EQ(std::make_shared<ClientObjectID>()->getObjectID(), 2) << "ids count anew";
+    EXPECT_EQ(functions::getObjectByID(2), nullptr) << "an old object is not in the new registry";
+}
+
+TEST_F(StartUpTest, TheExecutableRunsItsFramesAndEnds) {
+    shipped.write("src/config.json", "{}");
+    EXPECT_EQ(Entry::run({"--headless", "--frames", "3", "--assets", shipped.path(), "--writable",
+                          writable.path()},
+                         shipped.path()),
+              0);
+    EXPECT_EQ(Entry::run({"--frames", "x"}, shipped.path()), 2);
+    EXPECT_EQ(Entry::run({"--window"}, shipped.path()), 2);
+}
+
+TEST_F(StartUpTest, TheExecutableEndsWithCodeOneWhenTheDebugBattleIsMissing) {
+    testsupport::TempDir assets;
+    assets.write("src/config.json", R"({"WAR_DEBUG": true})");
+    EXPECT_EQ(
+        Entry::run({"--frames", "600", "--assets", assets.path(), "--writable", writable.path()},
+                   assets.path()),
+        1);
+}
+
+}  // namespace
+}  // namespace qorble

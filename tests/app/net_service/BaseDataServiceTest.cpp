@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "app/cache/Cache.h"
+#include "app/cache/TableStore.h"
+#include "app/common/TableModule.h"
+#include "app/net_service/BaseDataService.h"
+#include "app/utils/Print.h"
+#include "support/TableFixture.h"
+
+namespace qorble {
+namespace {
+
+using platform::Value;
+using test::row;
+using test::tableOf;
+
+// Folder files that record every write and can be told to fail one.
+class RecordingFiles : public EngineTableFiles {
+  public:
+    bool writeFileAtomically(const std::string& path, std::string_view text) override {
+        written.push_back(path.substr(path.rfind('/') + 1));
+        if (!failing.empty() && path.size() >= failing.size() &&
+            path.compare(path.size() - failing.size(), failing.size(), failing) == 0) {
+            return false;
+        }
+        return EngineTableFiles::writeFileAtomically(path, text);
+    }
+    std::vector<std::string> written;
+    std::string failing;
+};
+
+class BaseDataServiceTest : public ::testing::Test, public test::TableFixture {
+  protected:
+    void SetUp() override {
+        files = std::make_shared<RecordingFiles>();
+        tableSources().files = files;
+        writeFile(shippedSrc() + "main.lua", "-- entry");
+        BaseDataService::Hooks hooks;
+        hooks.send = [this](int id, const Value& fields) {
+            sent.push_back({id, fields});
+            return id;
+        };
+        hooks.sendClientRequest = [this](int id, const Value& params) {
+            sent.push_back({id, params});
+            return id;
+        };
+        hooks.requestOwnedLists = [this] { steps.push_back("request"); };
+        hooks.closeView = [this](std::string_view v) {
+            steps.push_back("close " + std::string(v));
+        };
+        hooks.logSdk = [this](std::string_view t) { steps.push_back("sdk " + std::string(t)); };
+        hooks.submitUserData = [this] { steps.push_back("submit"); };
+        hooks.openView = [this](std::string_view v) { steps.push_back("open " + std::string(v)); };
+        BaseDataService::setHooks(hooks);
+    }
+
+    // Ships MonsterConfig and Word with digests M1 and W1 and loads them as start-up does.
+    void shipAndStart() {
+        shipTable("MonsterConfig", tableOf({row(4003, {{"name", "火龙"}})}));
+        shipTable("Word", tableOf({row(1001)}));
+        shipList({{"MonsterConfig", "M1"}, {"Word", "W1"}});
+        loadLocalData();
+    }
+
+    static Value digests(std::initializer_list<std::pair<platform::Key, Value>> entries) {
+        return Value::record(entries);
+    }
+
+    std::string tableFolder() const { return shippedSrc() + "basedata/"; }
+
+    const std::vector<std::string> kEntered{"request", "close LOGIN_VIEW", "sdk goToMainSence",
+                                            "submit", "open ANNOUNCEMENT_VIEW"};
+    std::shared_ptr<RecordingFiles> files;
+    std::vector<std::pair<int, Value>> sent;
+    std::vector<std::string> steps;
+};
+
+TEST_F(BaseDataServiceTest, EqualDigestsEnterTheGameWithoutFetchingOrWriting) {
+    shipAndStart();
+    BaseDataService::GetTableList();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, BaseDataService::GET_BASEDATA_MD5);
+    EXPECT_TRUE(printed("准备更新基础表..."));
+
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}}));
+    EXPECT_EQ(sent.size(), 1u) << "no GET_BASE_TABLE";
+    EXPECT_TRUE(files->written.empty());
+    EXPECT_EQ(steps, kEntered);
+    EXPECT_TRUE(printed("MonsterConfig.lua is ok"));
+    EXPECT_TRUE(printed("want to get tablenums 获取要更新的基础表,数量: \t0"));
+    EXPECT_EQ(BaseDataService::tableDataPath(), tableFolder()) << "next to the entry module";
+}
+
+TEST_F(BaseDataServiceTest, FetchesChangedAndNewTablesAndWritesTheListLast) {
+    shipAndStart();
+    BaseDataService::processTableList(
+        10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}, {"SkillConfig", "S1"}}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, BaseDataService::GET_BASE_TABLE);
+    EXPECT_EQ(sent[0].second.get("MonsterConfig"), Value(1));
+    EXPECT_EQ(sent[0].second.get("SkillConfig"), Value(1));
+    EXPECT_TRUE(sent[0].second.get("Word").isNil());
+    EXPECT_TRUE(printed("MonsterConfig table file is changed"));
+    EXPECT_TRUE(steps.empty());
+
+    Value monsters = Value::list(
+        {row(4003, {{"name", "first"}}), row(5005), row(4003, {{"name", "second"}}), row(-1)});
+    BaseDataService::processTableData(
+        11, 1,
+        Value::record({{"MonsterConfig", monsters}, {"SkillConfig", Value::list({row(601006)})}}));
+    EXPECT_EQ(files->written,
+              (std::vector<std::string>{"MonsterConfig.lua", "SkillConfig.lua", "list.lua"}));
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name"), Value("second"))
+        << "the later row wins";
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", -1).get("id"), Value(-1));
+    EXPECT_EQ(steps, kEntered);
+    EXPECT_TRUE(BaseDataService::tableListMd5().isNil());
+
+    Value list = readTableModule(readFile(tableFolder() + "list.lua"), "list").table;
+    EXPECT_EQ(list.get("MonsterConfig"), Value("M2"));
+    EXPECT_EQ(list.get("SkillConfig"), Value("S1"));
+    EXPECT_EQ(list.get("Word"), Value("W1"));
+    Value written = readTableModule(readFile(tableFolder() + "MonsterConfig.lua"), "m").table;
+    EXPECT_EQ(written.path({"4003", "name"}), Value("second"));
+}
+
+TEST_F(BaseDataServiceTest, TablesTheServerDropsAreNeitherFetchedNorListed) {
+    shipAndStart();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}}));
+    EXPECT_TRUE(sent[0].second.get("Word").isNil());
+    BaseDataService::processTableData(11, 1,
+                                      Value::record({{"MonsterConfig", Value::list({row(4003)})}}));
+    Value list = readTableModule(readFile(tableFolder() + "list.lua"), "list").table;
+    EXPECT_TRUE(list.get("Word").isNil());
+    EXPECT_EQ(list.asTable()->size(), 1u);
+}
+
+TEST_F(BaseDataServiceTest, AnUnloadableTableIsFetchedUnlessItHasAZippedCopy) {
+    shipAndStart();
+    writeFile(tableFolder() + "Word.lua", "broken");
+    shipZippedCopy("Word", writeTableModule(tableOf({row(1001)}), "Word"));
+    shipList({{"MonsterConfig", "M1"}, {"Word", "W1"}, {"SkillConfig", "S1"}});
+    writeFile(tableFolder() + "SkillConfig.lua", "broken");
+    BaseDataService::processTableList(
+        10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}, {"SkillConfig", "S1"}}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].second.get("Word").isNil()) << "the zipped copy stands in";
+    EXPECT_EQ(sent[0].second.get("SkillConfig"), Value(1));
+    EXPECT_TRUE(printed("SkillConfig.lua can't find or file is not valid"));
+}
+
+TEST_F(BaseDataServiceTest, AListThatDoesNotLoadFetchesEverything) {
+    shipTable("Word", tableOf({row(1001)}));
+    BaseDataService::processTableList(10, 1, digests({{"Word", "W1"}, {"MonsterConfig", "M1"}}));
+    EXPECT_TRUE(printed("tablelist can't find or file is not valid"));
+    EXPECT_TRUE(printed("get all table list"));
+    EXPECT_EQ(sent[0].second.asTable()->size(), 2u);
+}
+
+TEST_F(BaseDataServiceTest, ErrorRepliesChangeNothing) {
+    shipAndStart();
+    BaseDataService::processTableList(10, -1, digests({{"MonsterConfig", "M2"}}));
+    EXPECT_TRUE(sent.empty());
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}}));
+    BaseDataService::processTableData(11, -1,
+                                      Value::record({{"MonsterConfig", Value::list({row(1)})}}));
+    EXPECT_TRUE(files->written.empty());
+    EXPECT_EQ(BaseDataService::tableListMd5().get("MonsterConfig"), Value("M2"));
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(BaseDataServiceTest, HostileNamesNeverBecomePaths) {
+    shipAndStart();
+    BaseDataService::processTableList(
+        10, 1, digests({{"../../evil", "X"}, {"a/b", "Y"}, {"it's", "Z"}, {"Word", "W2"}}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second.asTable()->size(), 1u);
+    BaseDataService::processTableData(
+        11, 1,
+        Value::record({{"../../evil", Value::list({row(1)})}, {"Word", Value::list({row(1)})}}));
+    EXPECT_EQ(files->written, (std::vector<std::string>{"Word.lua", "list.lua"}));
+    Value list = readTableModule(readFile(tableFolder() + "list.lua"), "list").table;
+    EXPECT_EQ(list.asTable()->size(), 1u);
+    EXPECT_EQ(list.get("Word"), Value("W2"));
+}
+
+TEST_F(BaseDataServiceTest, ATableNotWrittenKeepsItsOldDigestInTheList) {
+    shipAndStart();
+    BaseDataService::processTableList(
+        10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W2"}, {"SkillConfig", "S1"}}));
+    files->failing = "Word.lua";
+    Value badRow = row(1);
+    badRow.set("it's", 1);  // a key the writer refuses
+    BaseDataService::processTableData(
+        11, 1,
+        Value::record({{"MonsterConfig", Value::list({badRow})}, {"Word", Value::list({row(1)})}}));
+    Value list = readTableModule(readFile(tableFolder() + "list.lua"), "list").table;
+    EXPECT_EQ(list.get("MonsterConfig"), Value("M1")) << "refused by the writer";
+    EXPECT_EQ(list.get("Word"), Value("W1")) << "the write failed";
+    EXPECT_TRUE(list.get("SkillConfig").isNil()) << "asked for, never sent, never listed before";
+    EXPECT_EQ(readTableModule(readFile(tableFolder() + "MonsterConfig.lua"), "m")
+                  .table.path({"4003", "id"}),
+              Value(4003));
+}
+
+TEST_F(BaseDataServiceTest, TheGuardIsGoneAfterASyncAndBackAfterTheNextStart) {
+    shipAndStart();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    BaseDataService::processTableData(11, 1,
+                                      Value::record({{"MonsterConfig", Value::list({row(4003)})}}));
+    lines.clear();
+    EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 77).isNil());
+    EXPECT_TRUE(lines.empty());
+
+    Runtime::restart();  // the next start reads the written file
+    tableSources().files = files;
+    setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
+    loadLocalData();
+    EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 77).isNil());
+    EXPECT_EQ(lines, std::vector<std::string>{"error:can't access to MonsterConfig:77"});
+}
+
+TEST_F(BaseDataServiceTest, ASecondSyncInOneRunKeepsWhatTheFirstFetched) {
+    shipAndStart();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    BaseDataService::processTableData(
+        11, 1, Value::record({{"MonsterConfig", Value::list({row(4003, {{"name", "new"}})})}}));
+    sent.clear();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name"), Value("new"))
+        << "not the module that start-up loaded";
+}
+
+TEST_F(BaseDataServiceTest, DevicesWriteCompiledModulesUnderTheWritableFolder) {
+    tableSources().desktopLayout = false;
+    shipAndStart();
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+    BaseDataService::processTableData(11, 1,
+                                      Value::record({{"MonsterConfig", Value::list({row(4003)})}}));
+    EXPECT_EQ(BaseDataService::tableDataPath(), writable() + "src/basedata/");
+    EXPECT_TRUE(exists(writable() + "src/basedata/MonsterConfig.luac"));
+    EXPECT_TRUE(exists(writable() + "src/basedata/list.luac"));
+    Runtime::restart();
+    tableSources().files = files;
+    loadLocalData();
+    EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name").isNil())
+        << "the written copy wins";
+    EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
+}
+
+}  // namespace
+}  // namespace qorble

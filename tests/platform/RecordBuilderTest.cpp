@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Value.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> keyTexts(const Table& table) {
+    std::vector<std::string> out;
+    table.forEach([&](const Key& k, const Value&) {
+        out.push_back(k.isText() ? k.text() : numberToText(k.number()));
+    });
+    return out;
+}
+
+// Rows built alike share one key list; each must still behave as a table of its own.
+class SharedRows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (int id = 1; id <= 3; ++id) {
+            builder.add("id", id);
+            builder.add("name", "row" + std::to_string(id));
+            builder.add("star", id * 10);
+            rows.push_back(builder.build());
+        }
+    }
+    RecordBuilder builder;
+    std::vector<TablePtr> rows;
+};
+
+TEST_F(SharedRows, ChangesToOneRowLeaveTheOthersAlone) {
+    rows[0]->set("awardData", "derived");  // a reader storing a field into a shared row
+    rows[1]->set("name", Value());         // and another removing one
+    rows[1]->set("name", "again");         // re-added keys go to the end
+    EXPECT_EQ(keyTexts(*rows[0]), (std::vector<std::string>{"id", "name", "star", "awardData"}));
+    EXPECT_EQ(keyTexts(*rows[1]), (std::vector<std::string>{"id", "star", "name"}));
+    EXPECT_EQ(keyTexts(*rows[2]), (std::vector<std::string>{"id", "name", "star"}));
+    EXPECT_TRUE(rows[2]->get("awardData").isNil());
+    EXPECT_EQ(rows[2]->get("name").asText(), "row3");
+    EXPECT_EQ(rows[1]->get("name").asText(), "again");
+    EXPECT_EQ(rows[0]->size(), 4u);
+    EXPECT_EQ(rows[1]->size(), 3u);
+}
+
+TEST_F(SharedRows, CopiesAndPositionalPartsStayIndependent) {
+    TablePtr copy = rows[0]->shallowCopy();
+    copy->set("star", 99);
+    copy->set(1, "first");
+    EXPECT_EQ(rows[0]->get("star").asInt(), 10);
+    EXPECT_EQ(copy->length(), 1u);
+    EXPECT_EQ(rows[0]->length(), 0u);
+    // A number key past the positional part, then the gap filled: it joins the positional part.
+    rows[2]->set(2, "two");
+    rows[2]->set(1, "one");
+    EXPECT_EQ(rows[2]->length(), 2u);
+    EXPECT_EQ(rows[2]->size(), 5u);
+    EXPECT_EQ(rows[1]->size(), 3u);
+}
+
+TEST(RecordBuilder, RepeatedKeyKeepsFirstPlaceAndLastValue) {
+    RecordBuilder builder;
+    builder.add("a", 1);
+    builder.add("b", 2);
+    builder.add("a", 3);
+    builder.push("x");
+    builder.add("skipped", Value());
+    TablePtr t = builder.build();
+    EXPECT_EQ(keyTexts(*t), (std::vector<std::string>{"1", "a", "b"}));
+    EXPECT_EQ(t->get("a").asInt(), 3);
+    EXPECT_EQ(t->at(1).asText(), "x");
+    EXPECT_EQ(t->size(), 3u);
+    // The next record, in a different order, gets its own key list.
+    builder.add("b", 5);
+    builder.add("a", 6);
+    TablePtr u = builder.build();
+    EXPECT_EQ(keyTexts(*u), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(t->get("b").asInt(), 2);
+}
+
+TEST(SharedKey, FindsTheSameFieldAsItsText) {
+    SharedKey name("name");
+    Table t;
+    t.set(name, "x");
+    EXPECT_EQ(t.get("name").asText(), "x");
+    t.set("name", "y");
+    EXPECT_EQ(t.get(name).asText(), "y");
+    EXPECT_EQ(t.size(), 1u);
+}
+
+TEST(Table, IndexKeepsWorkingAsTablesGrowAndShrink) {
+    // Past 255 and 65535 keys the index changes its entry width.
+    Table t;
+    const int n = 70000;
+    for (int i = 0; i < n; ++i) t.set(std::to_string(i), i);
+    for (int i = 0; i < n; i += 3) t.set(std::to_string(i), Value());
+    for (int i = 0; i < n; i += 7) t.set(-i - 1, i);  // number keys beside the texts
+    int missing = 0;
+    for (int i = 0; i < n; ++i) {
+        Value v = t.get(std::to_string(i));
+        if (i % 3 == 0 ? !v.isNil() : v.asInt(-1) != i) ++missing;
+        if (i % 7 == 0 && t.get(-i - 1).asInt(-1) != i) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(t.size(), static_cast<std::size_t>(n - (n + 2) / 3 + (n + 6) / 7));
+    for (int i = 0; i < n; i += 3) t.set(std::to_string(i), -i);
+    EXPECT_EQ(t.get("0").asInt(1), 0);
+    EXPECT_EQ(t.get("69999").asInt(), -69999);
+    EXPECT_EQ(t.keys().back().text(), "69999");
+}
+
+TEST(Value, TextsKeepEveryByteAndOneStableText) {
+    std::string bytes("a\0b\xff", 4);
+    Value v(bytes);
+    EXPECT_EQ(v.textView(), bytes);
+    EXPECT_EQ(v.asText(), bytes);
+    EXPECT_EQ(&v.asText(), &v.asText());
+    Value copy = v;
+    EXPECT_EQ(copy, v);
+    EXPECT_EQ(Value("").textView(), "");
+    EXPECT_TRUE(Value("").isText());
+    EXPECT_EQ(Value(5).textView(), "");
+    EXPECT_EQ(sizeof(Value), 16u);
+}
+
+TEST(BulkAllocation, ValuesOutliveTheScopeAndOtherThreads) {
+    std::vector<Value> kept;
+    {
+        BulkAllocation bulk;
+        RecordBuilder builder;
+        for (int i = 0; i < 2000; ++i) {  // several chunks' worth
+            builder.add("name", "名字" + std::to_string(i));
+            builder.add("big", std::string(2000, 'x'));  // too large for a chunk
+            kept.emplace_back(builder.build());
+        }
+    }
+    std::thread other([&] {
+        // Dropping values on another thread, and making some there outside any bulk load.
+        for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = Value("from another thread");
+    });
+    other.join();
+    EXPECT_EQ(kept[1].get("name").asText(), "名字1");
+    EXPECT_EQ(kept[1999].get("big").textView().size(), 2000u);
+    EXPECT_EQ(kept[0].asText(), "from another thread");
+    kept[1].set("added", "after the scope");
+    EXPECT_EQ(kept[1].get("added").asText(), "after the scope");
+}
+
+}  // namespace
+}  // namespace platform
