@@ -298,7 +298,7 @@ Built buildNode(const Source& src, const Value& value, const std::string& path) 
     if (found == types.end()) r.fail("unknown node type '" + *type + "'");
     const LayoutNodeType& nodeType = found->second;
     Built built;
-    built.node = nodeType.make ? nodeType.make() : nullptr;
+    built.node = nodeType.make ? nodeType.make(r) : nullptr;
     if (!built.node) r.fail("the type '" + *type + "' made no node");
     built.z = r.integer("z", INT_MIN, INT_MAX).value_or(0);
     applyCommonFields(*built.node, r);

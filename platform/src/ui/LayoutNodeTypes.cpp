@@ -49,7 +49,7 @@ template <class T>
 void add(Types& types, const std::string& name,
          std::function<void(T&, LayoutNodeReader&)> configure = nullptr) {
     LayoutNodeType type;
-    type.make = [] { return std::make_shared<T>(); };
+    type.make = [](LayoutNodeReader&) { return std::make_shared<T>(); };
     if (configure) {
         type.configure = [configure](Node& node, LayoutNodeReader& r) {
             configure(dynamic_cast<T&>(node), r);
@@ -107,7 +107,10 @@ void readText(Text& text, LayoutNodeReader& r) {
 
 }  // namespace
 
+void registerArmatureLayoutNodeType(Types& types);
+
 void registerBuiltInLayoutNodeTypes(Types& types) {
+    registerArmatureLayoutNodeType(types);
     add<Node>(types, "Node");
     add<Layer>(types, "Layer");
     add<LayerColor>(types, "LayerColor");

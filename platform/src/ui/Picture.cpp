@@ -2,15 +2,40 @@
 
 #include <utility>
 
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
+
 namespace platform::ui {
 
 namespace {
 
+// The shared texture cache: a missing file gives its placeholder.
 std::optional<Picture> defaultFile(std::string_view name) {
+    const auto texture = TextureCache::shared().addImage(name);
     Picture picture;
     picture.name = std::string(name);
     picture.kind = TextureResType::Local;
-    picture.texture = picture.name;
+    picture.texture = texture->getPath();
+    picture.size = texture->getContentSize();
+    picture.rect = {0, 0, picture.size.width, picture.size.height};
+    picture.placeholder = texture->isPlaceholder();
+    picture.holder = texture;
+    return picture;
+}
+
+// The shared sprite-frame cache.
+std::optional<Picture> defaultFrame(std::string_view name) {
+    const auto frame = SpriteFrameCache::shared().getSpriteFrameByName(name);
+    if (!frame) return std::nullopt;
+    Picture picture;
+    picture.name = std::string(name);
+    picture.kind = TextureResType::Plist;
+    picture.texture = frame->getTexture()->getPath();
+    picture.rect = frame->getRect();
+    picture.size = frame->getOriginalSize();
+    picture.rotated = frame->isRotated();
+    picture.placeholder = frame->getTexture()->isPlaceholder();
+    picture.holder = frame;
     return picture;
 }
 
@@ -20,7 +45,7 @@ PictureSource::Lookup& fileLookup() {
 }
 
 PictureSource::Lookup& frameLookup() {
-    static PictureSource::Lookup lookup;
+    static PictureSource::Lookup lookup = defaultFrame;
     return lookup;
 }
 
@@ -31,7 +56,7 @@ PictureSource::Lookup PictureSource::setFileLookup(Lookup lookup) {
 }
 
 PictureSource::Lookup PictureSource::setFrameLookup(Lookup lookup) {
-    return std::exchange(frameLookup(), std::move(lookup));
+    return std::exchange(frameLookup(), lookup ? std::move(lookup) : Lookup(defaultFrame));
 }
 
 std::optional<Picture> PictureSource::file(std::string_view name) {
@@ -40,7 +65,7 @@ std::optional<Picture> PictureSource::file(std::string_view name) {
 }
 
 std::optional<Picture> PictureSource::frame(std::string_view name) {
-    if (name.empty() || !frameLookup()) return std::nullopt;
+    if (name.empty()) return std::nullopt;
     return frameLookup()(name);
 }
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Armature.h"
 #include "platform/FileUtils.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
 #include "platform/ui/ActionTimeline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -26,6 +29,8 @@
 #include "platform/ui/TextField.h"
 #include "support/FakePictures.h"
 #include "support/FreshDirector.h"
+#include "support/LogCapture.h"
+#include "support/MediaFiles.h"
 #include "support/TempDir.h"
 #include "support/TouchInjector.h"
 
@@ -414,28 +419,31 @@ TEST_F(LayoutLoaderTest, NamesResolveAlongTheSearchPaths) {
 }
 
 TEST_F(LayoutLoaderTest, RegisteredTypesReadTheirOwnFields) {
-    struct Armature : Node {
-        std::string movement;
-        bool loop = false;
+    struct Spinner : Node {
+        std::string speed;
+        bool clockwise = false;
     };
-    LayoutLoader::registerNodeType("TestArmatureNode",
-                                   {[] { return std::make_shared<Armature>(); },
-                                    [](Node& node, LayoutNodeReader& r) {
-                                        auto& armature = dynamic_cast<Armature&>(node);
-                                        armature.movement = r.text("movement").value_or("");
-                                        armature.loop = r.flag("loop").value_or(false);
-                                    }});
-    EXPECT_TRUE(LayoutLoader::hasNodeType("TestArmatureNode"));
+    LayoutLoader::registerNodeType(
+        "TestSpinner", {[](LayoutNodeReader& r) {
+                            auto spinner = std::make_shared<Spinner>();
+                            spinner->speed = r.text("speed").value_or("");  // needed to make it
+                            return spinner;
+                        },
+                        [](Node& node, LayoutNodeReader& r) {
+                            dynamic_cast<Spinner&>(node).clockwise =
+                                r.flag("clockwise").value_or(false);
+                        }});
+    EXPECT_TRUE(LayoutLoader::hasNodeType("TestSpinner"));
     auto node = load(R"({"type": "Node", "children": [
-        {"type": "TestArmatureNode", "name": "ArmatureNode_powerfull", "movement": "Animation2",
-         "loop": true, "position": [5, 6]}]})");
-    auto armature = std::dynamic_pointer_cast<Armature>(node->seekByName("ArmatureNode_powerfull"));
-    ASSERT_TRUE(armature);
-    EXPECT_EQ(armature->movement, "Animation2");
-    EXPECT_TRUE(armature->loop);
-    EXPECT_EQ(armature->getPosition(), Vec2(5, 6));
-    EXPECT_THAT(errorOf(R"({"root": {"type": "TestArmatureNode", "movment": "x"}})"),
-                HasSubstr("unknown field 'movment'"));
+        {"type": "TestSpinner", "name": "Node_spin", "speed": "fast", "clockwise": true,
+         "position": [5, 6]}]})");
+    auto spinner = std::dynamic_pointer_cast<Spinner>(node->seekByName("Node_spin"));
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->speed, "fast");
+    EXPECT_TRUE(spinner->clockwise);
+    EXPECT_EQ(spinner->getPosition(), Vec2(5, 6));
+    EXPECT_THAT(errorOf(R"({"root": {"type": "TestSpinner", "clockwize": true}})"),
+                HasSubstr("unknown field 'clockwize'"));
 }
 
 TEST_F(LayoutLoaderTest, LayoutPassPlacesWidgetsAgainstTheResizedRoot) {
@@ -472,6 +480,90 @@ TEST_F(LayoutLoaderTest, TheDocumentedExampleLoads) {
     director->stepFrames(30);
     EXPECT_EQ(timeline->getCurrentFrame(), timeline->getEndFrame());
     EXPECT_EQ(root->seekByName("Panel_monster")->getScale(), 1.0f);
+}
+
+// With the shared media caches: armature nodes inside layouts, pictures from loaded sheets, and
+// purges that keep what widgets show.
+class LayoutMediaTest : public testsupport::FreshDirector {
+  protected:
+    void SetUp() override {
+        FreshDirector::SetUp();
+        testsupport::resetSharedMedia();
+        saved_ = FileUtils::shared().searchPaths();
+        FileUtils::shared().setSearchPaths({dir.path(), QORBLE_TEST_DATA});
+        LayoutLoader::purgeCache();
+    }
+    void TearDown() override {
+        testsupport::resetSharedMedia();
+        FileUtils::shared().setSearchPaths(saved_);
+        LayoutLoader::purgeCache();
+        FreshDirector::TearDown();
+    }
+    NodePtr load(const std::string& root) {
+        dir.write("Media.csb.json", R"({"root": )" + root + "}");
+        FileUtils::shared().purgeCachedEntries();
+        return LayoutLoader::createNode("Media.csb");
+    }
+    std::string errorOf(const std::string& root) {
+        try {
+            load(root);
+        } catch (const LayoutError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    testsupport::TempDir dir;
+
+  private:
+    std::vector<std::string> saved_;
+};
+
+TEST_F(LayoutMediaTest, ArmatureNodesLoadTheirFileAndPlay) {
+    auto root = load(R"({"type": "Node", "children": [
+        {"type": "ArmatureNode", "name": "ArmatureNode_powerfull", "file": "armature/spark.ExportJson",
+         "armature": "spark", "movement": "Animation1", "loop": false, "speedScale": 2,
+         "position": [10, 20]},
+        {"type": "ImageView", "name": "Image_flame", "image": "#spark/flame.png"}]})");
+    auto armature = root->seekByName<Armature>("ArmatureNode_powerfull");
+    ASSERT_TRUE(armature);
+    EXPECT_EQ(armature->getContentSize(), Size(120, 160));
+    EXPECT_EQ(armature->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(armature->getAnimation().getCurrentMovementID(), "Animation1");
+    EXPECT_FALSE(armature->getAnimation().isLooping());
+    EXPECT_EQ(armature->getAnimation().getSpeedScale(), 2);
+
+    // The file's sheet is loaded: the frame is a picture now.
+    auto image = root->seekByName<ImageView>("Image_flame");
+    EXPECT_EQ(image->getPicture().kind, TextureResType::Plist);
+    EXPECT_EQ(
+        image->getContentSize(),
+        SpriteFrameCache::shared().getSpriteFrameByName("spark/flame.png")->getOriginalSize());
+
+    EXPECT_THAT(errorOf(R"({"type": "ArmatureNode", "armature": "smoke"})"),
+                HasSubstr("root: no loaded armature file defines 'smoke'"));
+    EXPECT_THAT(errorOf(R"({"type": "ArmatureNode", "armature": "spark", "movement": "Fly"})"),
+                HasSubstr("the armature has no movement 'Fly'"));
+    EXPECT_THAT(
+        errorOf(
+            R"({"type": "ArmatureNode", "file": "armature/none.ExportJson", "armature": "spark"})"),
+        HasSubstr("armature file: "));
+    EXPECT_THAT(
+        errorOf(R"({"type": "ArmatureNode", "file": "../spark.ExportJson", "armature": "spark"})"),
+        HasSubstr("'file' must be a safe relative file name"));
+}
+
+TEST_F(LayoutMediaTest, TexturePurgeKeepsWhatWidgetsShow) {
+    testsupport::LogCapture log;  // the missing pictures' placeholder lines
+    auto shown = ImageView::create("ui/shown.png");
+    { auto gone = ImageView::create("ui/gone.png"); }
+    EXPECT_TRUE(shown->getPicture().placeholder);
+    EXPECT_EQ(shown->getContentSize(),
+              Size(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize));
+    EXPECT_EQ(TextureCache::shared().removeUnusedTextures(), 1u);
+    EXPECT_TRUE(TextureCache::shared().getTextureForKey("ui/shown.png"));
+    shown.reset();
+    EXPECT_EQ(TextureCache::shared().removeUnusedTextures(), 1u);
 }
 
 }  // namespace

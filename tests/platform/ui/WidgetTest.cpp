@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/ActionProgress.h"
+#include "platform/EventDispatcher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LayerColor.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ProgressTimer.h"
@@ -173,6 +175,44 @@ TEST_F(WidgetTest, TopmostWidgetTakesTheTouchUnlessItLetsItThrough) {
     touch.tap({230, 300});
     EXPECT_THAT(take(), ElementsAre("upper:0", "lower:0", "upper:2", "upper:click", "lower:2",
                                     "lower:click"));
+}
+
+TEST_F(WidgetTest, DimmingMaskBlocksTheButtonsBelowUnlessItPassesTouchesOn) {
+    struct Case {
+        const char* what;
+        bool swallow;
+        bool maskVisible;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"swallowing mask", true, true, {"mask:began", "mask:ended"}},
+        {"pass-through mask",
+         false,
+         true,
+         {"mask:began", "btn:0", "mask:ended", "btn:2", "btn:click"}},
+        {"hidden mask declines", true, false, {"btn:0", "btn:2", "btn:click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        auto below = addButton(*scene);
+        record(*below);
+        // A full-screen mask drawn above the button, claiming touches while it is visible.
+        auto mask = LayerColor::create({0, 0, 0, 100});
+        mask->setVisible(c.maskVisible);
+        scene->addChild(mask, 1);
+        auto listener = TouchListener::create();
+        listener->setSwallowTouches(c.swallow);
+        listener->onTouchBegan = [this, &mask = *mask](Touch&) {
+            if (!mask.isVisible()) return false;
+            kinds.push_back("mask:began");
+            return true;
+        };
+        listener->onTouchEnded = [this](Touch&) { kinds.push_back("mask:ended"); };
+        director->getEventDispatcher().addListenerWithSceneGraphPriority(listener, *mask);
+        touch.tap({200, 300});
+        EXPECT_EQ(take(), c.expected);
+    }
 }
 
 TEST_F(WidgetTest, HitTestFollowsTheWidgetsTransform) {

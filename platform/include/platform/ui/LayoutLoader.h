@@ -12,8 +12,7 @@
 // unknown field, a timeline that names a node the tree does not have. The parsed file is
 // cached by its full path while its contents stay the same.
 //
-// Node types: the widgets of platform::ui plus whatever code registers (an armature node
-// registers itself from the armature code: make the node, then read its own fields).
+// Node types: the widgets of platform::ui, the armature node, and whatever code registers.
 
 #include <functional>
 #include <memory>
@@ -39,8 +38,8 @@ class LayoutError : public std::runtime_error {
 };
 
 struct LayoutNodeType {
-    // A node of the type with its defaults.
-    std::function<NodePtr()> make;
+    // A node of the type; it may read the fields it needs to be made (an armature's name).
+    std::function<NodePtr(LayoutNodeReader& reader)> make;
     // Reads the type's own fields (after the common ones: name, position, size, ...); may be
     // empty for a type without fields of its own.
     std::function<void(Node& node, LayoutNodeReader& reader)> configure;

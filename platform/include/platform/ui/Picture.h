@@ -1,14 +1,16 @@
 #pragma once
 
 // What a widget shows: a picture from an image file or a frame of a sprite sheet. Widgets ask
-// PictureSource for it by name; the texture and sprite-frame caches plug their lookups in.
+// PictureSource for it by name. By default files come from the shared texture cache (a missing
+// image is its placeholder, with its log line) and frames from the shared sprite-frame cache;
+// tests and tools may put other lookups in. A picture holds its texture or frame, so that a
+// purge of unused textures and frames keeps what widgets show.
 //
-// Until a cache is plugged in, a file name gives a picture of that file with no known size (0 x
-// 0), and no frame is known. The name rule used by layouts and pictures given as text:
-// "#name" is the frame "name" when the frame lookup knows it, otherwise the file "name"; any
-// other name is a file.
+// The name rule used by layouts and pictures given as text: "#name" is the frame "name" when
+// the frame lookup knows it, otherwise the file "name"; any other name is a file.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +29,8 @@ struct Picture {
     Rect rect;            // its part of that image
     Size size;            // natural size (the untrimmed size of a frame)
     bool rotated = false;
-    bool placeholder = false;  // stands in for an image that could not be loaded
+    bool placeholder = false;            // stands in for an image that could not be loaded
+    std::shared_ptr<const void> holder;  // keeps the texture or frame in use
 
     bool empty() const { return name.empty(); }
     bool operator==(const Picture&) const = default;
