@@ -28,7 +28,10 @@ class TouchInjector {
     void cancel(int finger = 0);
     void tap(platform::Vec2 at, int finger = 0);
 
+    // On the centre of the named node of the running scene.
     void press(std::string_view nodeName) { press(centerOf(*find(nodeName))); }
+    void move(std::string_view nodeName) { move(centerOf(*find(nodeName))); }
+    void release(std::string_view nodeName) { release(centerOf(*find(nodeName))); }
     void tap(std::string_view nodeName) { tap(centerOf(*find(nodeName))); }
     void tap(const platform::Node& node) { tap(centerOf(node)); }
 
