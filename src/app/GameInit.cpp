@@ -7,6 +7,8 @@
 #include "app/const/FaceConst.h"
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
+#include "app/manager/LoopManager.h"
+#include "app/manager/OrderManager.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -31,6 +33,10 @@ void initConstTables() {
 void initFaceConst() { FaceConst::getFaceList(); }
 
 void initFunctionLibrary() { functions::initObjectsAndEvents(); }
+
+void initOrders() { OrderManager::getInstance(); }
+
+void initLoopManager() { LoopManager::getInstance(); }
 
 void initGData() {
     g_Data();
@@ -74,13 +80,13 @@ const std::vector<Step> kSteps = {
     {31, "AudioManager", notYet},  // its singleton at once
     {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
     {33, "ActionManager, EffectManager", notYet},
-    {34, "OrderManager", notYet},       // OrderManager and TEMP_ORDER_TYPE
+    {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", notYet},     // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
     {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
-    {40, "LoopManager", notYet},                    // getInstance() creates the frame loop
+    {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
     {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
     {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
 };

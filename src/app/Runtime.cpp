@@ -1,5 +1,7 @@
 #include "app/Runtime.h"
 
+#include <atomic>
+
 namespace qorble {
 
 namespace {
@@ -11,7 +13,15 @@ std::unique_ptr<Runtime>& live() {
 
 Runtime::~Runtime() {
     // Later slots may refer to earlier ones: release them newest first.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) slots_.erase(*it);
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        fast_[it->second] = nullptr;
+        slots_.erase(it->first);
+    }
+}
+
+std::size_t Runtime::nextSlotIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Runtime& Runtime::current() {

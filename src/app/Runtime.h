@@ -8,11 +8,13 @@
 // Slots are destroyed in the reverse order of their creation.
 
 #include <cassert>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qorble {
@@ -33,14 +35,15 @@ class Runtime {
 
     template <class T>
     T& slot() {
-        auto it = slots_.find(std::type_index(typeid(T)));
-        if (it != slots_.end()) return *static_cast<T*>(it->second.get());
+        if (T* found = findSlot<T>()) return *found;
         return create<T>();
     }
+    // Hot paths (the object registry, the launch configuration) look slots up many times a
+    // frame: each slot type has a process-wide index into `fast_`.
     template <class T>
     T* findSlot() {
-        auto it = slots_.find(std::type_index(typeid(T)));
-        return it == slots_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t index = slotIndex<T>();
+        return index < fast_.size() ? static_cast<T*>(fast_[index]) : nullptr;
     }
 
   private:
@@ -49,12 +52,22 @@ class Runtime {
         auto object = std::make_shared<T>();
         T& ref = *object;
         slots_.emplace(std::type_index(typeid(T)), object);
-        order_.push_back(std::type_index(typeid(T)));
+        const std::size_t index = slotIndex<T>();
+        order_.push_back({std::type_index(typeid(T)), index});
+        if (index >= fast_.size()) fast_.resize(index + 1, nullptr);
+        fast_[index] = &ref;
         return ref;
+    }
+    static std::size_t nextSlotIndex();
+    template <class T>
+    static std::size_t slotIndex() {
+        static const std::size_t index = nextSlotIndex();
+        return index;
     }
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
-    std::vector<std::type_index> order_;
+    std::vector<std::pair<std::type_index, std::size_t>> order_;  // creation order, fast index
+    std::vector<void*> fast_;  // by slot index; null where this runtime has no such slot
 };
 
 // A RAII runtime for tests and tools: starts a fresh runtime, shuts it down at scope end.

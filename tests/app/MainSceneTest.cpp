@@ -160,7 +160,7 @@ TEST_F(StartUpTest, AHostRestartStartsTheLogicAgainFromFreshState) {
     ASSERT_NE(first, nullptr);
     g_LoginServer().set("token", "old");
     auto survivor = std::make_shared<ClientObjectID>();
-    EXPECT_EQ(survivor->getObjectID(), 2);
+    const ObjectId firstFree = survivor->getObjectID();  // after the composition root's objects
 
     writable.write("src/config.json", R"({"DEBUG": 2})");  // an update before the restart
     host.requestRestart();
@@ -170,8 +170,9 @@ TEST_F(StartUpTest, AHostRestartStartsTheLogicAgainFromFreshState) {
     EXPECT_NE(second, first) << "the scene is entered anew";
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
     EXPECT_EQ(config().debug, 2) << "the updated configuration wins at the next start";
-    EXPECT_EQ(std::make_shared<ClientObjectID>()->getObjectID(), 2) << "ids count anew";
-    EXPECT_EQ(functions::getObjectByID(2), nullptr) << "an old object is not in the new registry";
+    EXPECT_EQ(std::make_shared<ClientObjectID>()->getObjectID(), firstFree) << "ids count anew";
+    EXPECT_EQ(functions::getObjectByID(firstFree), nullptr)
+        << "an old object is not in the new registry";
 }
 
 TEST_F(StartUpTest, TheExecutableRunsItsFramesAndEnds) {

@@ -136,7 +136,8 @@ void ClientMessage::clearMessage() {
 void ClientMessage::myRelease() {
     if (isRelease() || releasing_) return;
     releasing_ = true;
-    dispatchEvent("release", {Value::record({{"objectID", getObjectID()}})});
+    if (!m_KeepEventData.empty() && listenerCount("release") > 0)
+        dispatchEvent("release", {Value::record({{"objectID", getObjectID()}})});
     clearMessage();
     ClientObjectID::myRelease();
 }

@@ -1,0 +1,325 @@
+#include "app/core/GameObject.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "app/Config.h"
+#include "app/Runtime.h"
+#include "app/core/ScratchArgs.h"
+#include "app/manager/OrderManager.h"
+#include "app/order/ClientEvent.h"
+#include "app/order/OrderRecord.h"
+#include "app/utils/Misc.h"
+#include "app/utils/Print.h"
+#include "app/utils/Timers.h"
+#include "platform/ActionInstant.h"
+#include "platform/ActionInterval.h"
+
+namespace qorble {
+
+using platform::Args;
+using platform::Value;
+
+PLATFORM_DEFINE_METHODS(GameObject, (ClientMessage)) {
+    t.add("update", &GameObject::update);
+    t.add("turnOnOrder", &GameObject::turnOnOrder);
+    t.add("turnOffOrder", &GameObject::turnOffOrder);
+    t.add("lockEvent", &GameObject::lockEvent);
+    t.add("unlockEvent", &GameObject::unlockEvent);
+    t.add("clearEvent", &GameObject::clearEvent);
+    t.add("pause", &GameObject::pause);
+    t.add("resume", &GameObject::resume);
+    t.add("isPause", &GameObject::isPause);
+    t.add("getCurrentSpeed", &GameObject::getCurrentSpeed);
+    t.add("eventGlobalPause", &GameObject::eventGlobalPause);
+    t.add("eventGlobalResume", &GameObject::eventGlobalResume);
+    t.add("eventGlobalSpeed", &GameObject::eventGlobalSpeed);
+}
+
+namespace {
+
+// Queues keep their storage between frames up to this many records.
+constexpr std::size_t kKeptQueueCapacity = 1024;
+
+// The per-frame entry of a game object: a global per-frame call of the timers. The scheduler
+// is kept so that an entry of an earlier start, or of a scheduler since replaced, is removed
+// from the scheduler it is on.
+platform::Scheduler::Handle scheduleFrameUpdate(std::weak_ptr<platform::Scheduler>& where,
+                                                std::function<void(float)> callback) {
+    where = timerScheduler();
+    return scheduleUpdateGlobal(std::move(callback));
+}
+
+void unscheduleFrameUpdate(const std::weak_ptr<platform::Scheduler>& where,
+                           platform::Scheduler::Handle handle) {
+    auto scheduler = where.lock();
+    if (!scheduler) return;
+    if (Runtime::hasCurrent() && timerScheduler() == scheduler) {
+        unscheduleGlobal(handle);
+    } else {
+        scheduler->unschedule(handle);
+    }
+}
+
+namespace keys = order_record;
+
+std::string orderFields(const Value& event) {
+    return " event=" + keys::field(event, keys::orderID()).toText() +
+           " order_name=" + keys::field(event, keys::name()).toText();
+}
+
+void finishOrderOf(const Value& event) {
+    const Value orderID = keys::field(event, keys::orderID());
+    if (orderID.isNil()) {
+        if (debugEnabled()) Misc::print(PRINT_ERROR, "event错误 event=", event);
+        return;
+    }
+    // Registered orders are found without a cast; others (forgotten, still held) by the object
+    // registry.
+    std::shared_ptr<ClientEvent> order;
+    if (orderID.isNumber() && orderID.asNumber() == static_cast<double>(orderID.asInt()))
+        order = OrderManager::getInstance().findOrder(orderID.asInt());
+    if (!order) {
+        auto object = functions::getObjectByID(orderID);
+        order = std::dynamic_pointer_cast<ClientEvent>(object);
+        if (!order) {
+            if (object && debugEnabled())
+                Misc::print(PRINT_ERROR, "order错误 type=", object->className());
+            return;
+        }
+    }
+    order->finish();
+}
+
+// The handler of an order name. Records of one name often come in a row (a battle's actions),
+// so the last lookup is kept; method tables live as long as the program, and the name is only
+// used for the lookup, before the handler runs, so nested dispatches may reuse the cache.
+const platform::MethodTable::Thunk* findHandler(const platform::MethodTable& table,
+                                                std::string_view orderName) {
+    struct Last {
+        const platform::MethodTable* table = nullptr;
+        std::string orderName;
+        std::string handlerName;
+        const platform::MethodTable::Thunk* thunk = nullptr;
+    };
+    thread_local Last last;
+    if (last.table == &table && last.orderName == orderName) return last.thunk;
+    last.handlerName.assign("event").append(orderName);
+    last.table = &table;
+    last.orderName.assign(orderName);
+    last.thunk = table.find(last.handlerName);
+    return last.thunk;
+}
+
+}  // namespace
+
+GameObject::~GameObject() { turnOffOrder(); }
+
+void GameObject::runOrder(const std::shared_ptr<ClientEvent>& order) {
+    if (!order) {
+        Misc::print(PRINT_ERROR, getPrintTitle() + "runOrder 失败:order = nil");
+        Misc::PrintTrack();
+        return;
+    }
+    order->setSender(getObjectID());
+    order->execute();
+}
+
+void GameObject::turnOnOrder() {
+    if (isRelease() || isOrderOn()) return;
+    GameObject* self = this;  // the destructor removes the entry
+    m_UpdateScheduler.handle =
+        scheduleFrameUpdate(m_UpdateScheduler.scheduler, [self](float) { self->update(); });
+}
+
+void GameObject::turnOffOrder() {
+    if (m_UpdateScheduler.handle == 0) return;
+    unscheduleFrameUpdate(m_UpdateScheduler.scheduler, m_UpdateScheduler.handle);
+    m_UpdateScheduler = {};
+}
+
+bool GameObject::isOrderOn() const {
+    auto scheduler = m_UpdateScheduler.scheduler.lock();
+    return scheduler && m_UpdateScheduler.handle != 0 &&
+           scheduler->isScheduled(m_UpdateScheduler.handle);
+}
+
+void GameObject::update() {
+    if (isRelease()) {
+        turnOffOrder();
+        return;
+    }
+    if (updating_) return;
+    if (m_ForceExecuteOrder.empty() && (m_IsPause || m_OrderEvents.empty())) return;
+    auto keepAlive = weak_from_this().lock();  // a handler may drop the last owner
+    updating_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{updating_};
+    walk(m_ForceExecuteOrder);
+    if (m_IsPause || isRelease()) return;
+    walk(m_OrderEvents);
+}
+
+void GameObject::walk(std::vector<Value>& queue) {
+    std::size_t next = 0;
+    std::uint64_t serial = clearSerial_;
+    try {
+        while (next < queue.size() && !isRelease()) {
+            Value record = std::move(queue[next++]);
+            handleEvents(record);
+            if (clearSerial_ != serial) {  // emptied: go on with what arrived since
+                serial = clearSerial_;
+                next = 0;
+            }
+        }
+    } catch (...) {
+        // The records not handled yet wait for the next frame.
+        const std::size_t handled = clearSerial_ != serial ? 0 : next;
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(handled));
+        throw;
+    }
+    queue.clear();
+    if (queue.capacity() > kKeptQueueCapacity) std::vector<Value>().swap(queue);
+}
+
+void GameObject::getEvent(const Value& event) {
+    if (m_LockEvent) {
+        if (Misc::willPrint(PRINT_ORDER))
+            Misc::print(PRINT_ORDER, getPrintTitle() + " 抛弃接受事件 event=",
+                        keys::field(event, keys::orderID()),
+                        "order_name=", keys::field(event, keys::name()));
+        return;
+    }
+    if (Misc::willPrint(PRINT_ORDER))
+        Misc::print(PRINT_ORDER,
+                    getPrintTitle() + " 接受事件 event=", keys::field(event, keys::orderID()),
+                    "order_name=", keys::field(event, keys::name()));
+    const Value force = keys::field(event, keys::forceExecute());
+    if (force.isBool() && force.asBool()) {
+        m_ForceExecuteOrder.push_back(event);
+    } else {
+        m_OrderEvents.push_back(event);
+    }
+}
+
+void GameObject::handleEvents(const Value& event) {
+    const Value name = keys::field(event, keys::name());
+    std::string numberText;
+    std::string_view nameText;
+    if (name.isText()) {
+        nameText = name.asText();
+    } else if (name.isNumber()) {
+        numberText = name.toText();
+        nameText = numberText;
+    }
+    if (nameText.empty()) {
+        if (debugEnabled()) Misc::print(PRINT_ORDER, getPrintTitle() + "order没有名字", event);
+        finishEvent(event);
+        return;
+    }
+    const auto* handler = findHandler(methodTable(), nameText);
+    if (handler == nullptr) {
+        if (debugEnabled())
+            Misc::print(PRINT_ORDER, getPrintTitle() +
+                                         "处理order事件失败：找不到对应的事件名 name=event" +
+                                         std::string(nameText));
+        finishEvent(event);
+        return;
+    }
+    ScratchArgs args;
+    args->push_back(event);
+    if (config().debug > 0) {
+        (*handler)(*this, *args);
+        return;
+    }
+    try {
+        (*handler)(*this, *args);
+    } catch (const std::exception& e) {
+        Misc::print(PRINT_ERROR,
+                    getPrintTitle() + "event" + std::string(nameText) + " failed: " + e.what());
+        finishEvent(event);
+    } catch (...) {
+        Misc::print(PRINT_ERROR, getPrintTitle() + "event" + std::string(nameText) + " failed");
+        finishEvent(event);
+    }
+}
+
+void GameObject::finishEvent(const Value& event) { finishOrderOf(event); }
+
+void GameObject::clearEvent() {
+    m_OrderEvents.clear();
+    m_ForceExecuteOrder.clear();
+    ++clearSerial_;
+}
+
+void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
+                                        const platform::ActionPtr& action, const Value& event) {
+    if (!target) {
+        if (debugEnabled())
+            Misc::print(PRINT_ORDER, getPrintTitle() + "没有对应的处理函数 event=", event);
+        finishOrderOf(event);
+        return;
+    }
+    if (action && !action->isFinite()) {
+        ccerr(getPrintTitle() + "runWithTargetAndFinish: an action without an end cannot finish" +
+              orderFields(event));
+        finishOrderOf(event);
+        return;
+    }
+    std::vector<platform::ActionPtr> steps;
+    if (action) steps.push_back(action);
+    steps.push_back(platform::CallFunc::create([event] { finishOrderOf(event); }));
+    const Value autoRemove = keys::field(event, keys::autoRemove());
+    if (autoRemove.isBool() && autoRemove.asBool())
+        steps.push_back(platform::CallFunc::createWithNode([](const platform::NodePtr& node) {
+            if (node && node->hasMethod("destroy")) node->callMethod("destroy");
+        }));
+    platform::ActionPtr run = platform::Sequence::create(std::move(steps));
+    const Value speed = keys::field(event, keys::speed());
+    if (speed.isNumber()) {
+        if (std::isfinite(speed.asNumber()) && speed.asNumber() >= 0) {
+            run = platform::Speed::create(run, static_cast<float>(speed.asNumber()));
+        } else if (debugEnabled()) {
+            Misc::print(PRINT_ERROR, getPrintTitle() + "bad speed", speed);
+        }
+    }
+    try {
+        target->runAction(run);
+    } catch (const std::exception& e) {
+        ccerr(getPrintTitle() + "runWithTargetAndFinish: " + e.what() + orderFields(event));
+        finishOrderOf(event);
+    }
+}
+
+void GameObject::runActionWithFinish(const platform::ActionPtr& action, const Value& event) {
+    runWithTargetAndFinish(std::dynamic_pointer_cast<platform::Node>(weak_from_this().lock()),
+                           action, event);
+}
+
+void GameObject::initGlobalBaseEvent() {
+    listenGlobalEvent("global_pause", "eventGlobalPause");
+    listenGlobalEvent("global_resume", "eventGlobalResume");
+    listenGlobalEvent("global_speed", "eventGlobalSpeed");
+}
+
+void GameObject::eventGlobalPause(const Args&) { pause(); }
+
+void GameObject::eventGlobalResume(const Args&) { resume(); }
+
+void GameObject::eventGlobalSpeed(const Args& args) {
+    const Value data = args.empty() ? Value() : args[0];
+    if (auto sender = data.get("objectID").toInt(); sender && *sender == getObjectID()) return;
+    if (auto speed = data.get("speed").toNumber()) changeSpeed(*speed);
+}
+
+void GameObject::myRelease() {
+    if (isRelease()) return;
+    clearEvent();
+    turnOffOrder();
+    ClientMessage::myRelease();
+}
+
+}  // namespace qorble

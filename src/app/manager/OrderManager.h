@@ -1,0 +1,58 @@
+#pragma once
+
+// The order registry (singleton): it holds every order from its construction, so that a tree
+// lives while it runs, and forgets the inactive ones on the frame loop's purge.
+//
+// An order whose retain count was raised above 1 (luaRetain) survives every purge; the battle's
+// reusable orders are kept that way under TEMP_ORDER_TYPE::WAR and released together when the
+// battle ends (removeTempOrderByType). A forgotten order is not released by the registry: it is
+// destroyed once nothing else holds it, and stays resolvable by id until then.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "app/core/GameObject.h"
+
+namespace qorble {
+
+class ClientEvent;
+
+namespace TEMP_ORDER_TYPE {
+// The battle's reusable orders, released together when a battle ends.
+inline constexpr int WAR = 1;
+}  // namespace TEMP_ORDER_TYPE
+
+class OrderManager : public GameObject {
+    PLATFORM_METHODS(OrderManager)
+  public:
+    // The registry of the current runtime, made on first use.
+    static OrderManager& getInstance();
+
+    // Registers an order under its id; anything that is not an order is ignored.
+    void addOrder(const platform::ObjectPtr& order);
+    // Registers an order under a temporary kind; non-orders are ignored.
+    void addTempOrder(int itype, const platform::ObjectPtr& order);
+    // Releases every order of the kind, forgets each in both maps, then forgets the kind.
+    void removeTempOrderByType(int itype);
+    void removeAllTempOrder();
+    // Forgets every registered order that is not active and whose retain count is at most 1.
+    void removeUnActiveOrder();
+    // The registered orders that are active, by id.
+    std::vector<std::shared_ptr<ClientEvent>> getActiveOrders() const;
+
+    std::size_t orderCount() const { return m_Orders.size(); }
+    std::size_t tempOrderCount(int itype) const;
+    bool hasOrder(ObjectId orderID) const { return m_Orders.count(orderID) != 0; }
+    // The registered order of that id; null when it is not registered.
+    std::shared_ptr<ClientEvent> findOrder(ObjectId orderID) const;
+
+  private:
+    using Orders = std::unordered_map<ObjectId, std::shared_ptr<ClientEvent>>;
+    Orders m_Orders;
+    std::map<int, std::map<ObjectId, std::shared_ptr<ClientEvent>>> m_TempOrder;
+};
+
+}  // namespace qorble

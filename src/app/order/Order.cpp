@@ -1,0 +1,118 @@
+#include "app/order/Order.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/Runtime.h"
+#include "app/manager/OrderManager.h"
+#include "app/order/OrderRecord.h"
+
+namespace qorble {
+
+using platform::Value;
+
+PLATFORM_DEFINE_METHODS(Order, (ClientEvent)) {
+    t.add("getEventData", &Order::getEventData);
+    t.add("getEventName", &Order::getEventName);
+}
+
+namespace {
+Value idOrNil(ObjectId id) { return id == 0 ? Value() : Value(id); }
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct RecordSlot {
+    platform::RecordBuilder builder;
+    // Order names as shared texts: a battle sends the same few names over and over.
+    static constexpr std::size_t kMostNames = 1024;
+    std::unordered_map<std::string, Value, TextHash, std::equal_to<>> names;
+
+    Value name(std::string_view orderName) {
+        auto it = names.find(orderName);
+        if (it != names.end()) return it->second;
+        if (names.size() >= kMostNames) return Value(orderName);
+        return names.emplace(std::string(orderName), Value(orderName)).first->second;
+    }
+};
+
+bool isOrderKey(const platform::Key& key) {
+    return key == order_record::orderID().key() || key == order_record::targetID().key() ||
+           key == order_record::senderID().key() || key == order_record::name().key();
+}
+}  // namespace
+
+std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
+                                     std::string_view orderName, const Value& extraData) {
+    auto order = std::make_shared<Order>(Key{}, receiverID, senderID, orderName, extraData);
+    OrderManager::getInstance().addOrder(order);
+    order->logStep("create");
+    return order;
+}
+
+Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view orderName,
+             const Value& extraData) {
+    // The four keys go first, so that the lookups of every delivery find them early; the extra
+    // data's own fields of those names are overwritten, so they are not copied. Records made
+    // one after another with the same keys share one key list.
+    RecordSlot& records = Runtime::current().slot<RecordSlot>();
+    platform::RecordBuilder& builder = records.builder;
+    builder.add(order_record::orderID().text(), getObjectID());
+    builder.add(order_record::targetID().text(), idOrNil(receiverID));
+    builder.add(order_record::senderID().text(), idOrNil(senderID));
+    builder.add(order_record::name().text(), records.name(orderName));
+    std::vector<std::pair<platform::Key, Value>> numbered;
+    if (extraData.isTable())
+        extraData.asTable()->forEach([&](const platform::Key& key, const Value& value) {
+            if (isOrderKey(key)) return;
+            if (key.isText()) {
+                builder.add(key.text(), value);
+            } else {
+                numbered.emplace_back(key, value);
+            }
+        });
+    platform::TablePtr record = builder.build();
+    for (auto& [key, value] : numbered) record->set(key, std::move(value));
+    m_EventData = Value(std::move(record));
+    setSender(senderID);
+}
+
+void Order::execute() {
+    if (!checkCanExecute()) return;
+    auto keepAlive = weak_from_this().lock();
+    ClientEvent::execute();
+    logStep("execute");
+    if (auto receiver = std::dynamic_pointer_cast<GameObject>(getTarget())) {
+        receiver->getEvent(m_EventData);
+    } else {
+        logStep("receiver gone");
+        dead();
+    }
+}
+
+platform::ObjectPtr Order::getTarget() const {
+    return functions::getObjectByID(order_record::field(m_EventData, order_record::targetID()));
+}
+
+std::string Order::getEventName() const {
+    const Value name = order_record::field(m_EventData, order_record::name());
+    return name.isNil() ? std::string("none") : name.toText();
+}
+
+void Order::setEventData(Value data) {
+    if (isRelease()) return;
+    m_EventData = std::move(data);
+}
+
+void Order::myRelease() {
+    if (isRelease()) return;
+    m_EventData = Value();
+    ClientEvent::myRelease();
+}
+
+}  // namespace qorble
