@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ActionManager.h"
+#include "platform/EventDispatcher.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -50,6 +51,7 @@ Director::Director()
     : scheduler_(std::make_shared<Scheduler>()),
       actionManager_(std::make_shared<ActionManager>()),
       mainThreadQueue_(std::make_shared<MainThreadQueue>()),
+      eventDispatcher_(std::make_shared<EventDispatcher>([this] { return runningScene_.get(); })),
       deltaTime_(static_cast<float>(interval_)) {
     fit_ = fitResolution({kDesignWidth, kDesignHeight}, {kDesignWidth, kDesignHeight},
                          ResolutionPolicy::ShowAll);
@@ -61,6 +63,7 @@ Director::~Director() {
     // last references to nodes that still unschedule on the way out.
     nextScene_.reset();
     runningScene_.reset();
+    eventDispatcher_->removeAllListeners();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
 }
@@ -144,6 +147,7 @@ void Director::purge() {
         old->onExit();
         old->cleanup();
     }
+    eventDispatcher_->removeAllListeners();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
 }

@@ -20,6 +20,11 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
+std::uint64_t& revision() {
+    static std::uint64_t counter = 0;
+    return counter;
+}
+
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 std::uint8_t multiplyChannel(std::uint8_t own, std::uint8_t parent) {
@@ -211,7 +216,10 @@ void Node::addChild(const Ptr& childIn, int localZOrder) {
     if (transitionFinished_ && child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
+std::uint64_t Node::treeRevision() { return revision(); }
+
 void Node::insertChild(const Ptr& child, int localZOrder) {
+    ++revision();
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival();
@@ -232,6 +240,7 @@ void Node::detachChild(const Ptr& child, bool cleanup) {
     if (child->parent_ != this) return;
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
+    ++revision();
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B{});
@@ -247,11 +256,11 @@ void Node::removeChild(const Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Ptr child = findChildByTag(tag)) detachChild(child, cleanup);
+    if (Ptr child = findChildByTag(tag)) removeChild(child.get(), cleanup);
 }
 
 void Node::removeChildByName(std::string_view name, bool cleanup) {
-    if (Ptr child = findChildByName(name)) detachChild(child, cleanup);
+    if (Ptr child = findChildByName(name)) removeChild(child.get(), cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
@@ -314,7 +323,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (it == children_.end()) return;
     const Ptr keep = *it;
     children_.erase(it);
-    insertChild(keep, localZOrder);
+    insertChild(keep, localZOrder);  // a new revision
 }
 
 // --- events --------------------------------------------------------------------------------
@@ -425,8 +434,12 @@ Node::Ptr Node::clone() const {
     copy->copyProperties(*this);
     copy->updateDisplayedOpacity(255);
     copy->updateDisplayedColor(Color3B{});
-    for (const Ptr& child : children_) copy->addChild(child->clone(), child->localZOrder_);
+    copy->cloneChildrenFrom(*this);
     return copy;
+}
+
+void Node::cloneChildrenFrom(const Node& source) {
+    for (const Ptr& child : source.children_) Node::addChild(child->clone(), child->localZOrder_);
 }
 
 // --- actions -------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 namespace platform {
 
 class ActionManager;
+class EventDispatcher;
 class MainThreadQueue;
 class Scene;
 class Scheduler;
@@ -69,6 +70,11 @@ class Director {
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actionManager_; }
     MainThreadQueue& getMainThreadQueue() { return *mainThreadQueue_; }
+    // Touches of the running scene; the front end (or a test) feeds it.
+    EventDispatcher& getEventDispatcher() { return *eventDispatcher_; }
+    const std::shared_ptr<EventDispatcher>& eventDispatcherHandle() const {
+        return eventDispatcher_;
+    }
     const std::shared_ptr<Scheduler>& schedulerHandle() const { return scheduler_; }
     const std::shared_ptr<ActionManager>& actionManagerHandle() const { return actionManager_; }
     // For other threads: keeps the queue alive past a reset.
@@ -116,6 +122,7 @@ class Director {
     std::shared_ptr<Scheduler> scheduler_;
     std::shared_ptr<ActionManager> actionManager_;
     std::shared_ptr<MainThreadQueue> mainThreadQueue_;
+    std::shared_ptr<EventDispatcher> eventDispatcher_;
     std::shared_ptr<Scene> runningScene_;
     std::shared_ptr<Scene> nextScene_;
 

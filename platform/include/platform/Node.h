@@ -153,24 +153,32 @@ class Node : public virtual Object {
     void setCascadeColorEnabled(bool enabled);
 
     // --- tree -------------------------------------------------------------------------------
+    // A container that shows another node's children as its own (a scroll view shows those of
+    // its inner container) overrides the virtual members of this group; every other overload
+    // goes through them. getTreeChildren() always gives the nodes attached to this one.
+    //
     // Throws std::invalid_argument for a null child, a child that already has a parent, the
     // node itself or one of its ancestors.
     void addChild(const Ptr& child);
-    void addChild(const Ptr& child, int localZOrder);
+    virtual void addChild(const Ptr& child, int localZOrder);
     void addChild(const Ptr& child, int localZOrder, int tag);
     void addChild(const Ptr& child, int localZOrder, const std::string& name);
 
     // Nothing happens for a node that is not a child of this one.
-    void removeChild(const Node* child, bool cleanup = true);
+    virtual void removeChild(const Node* child, bool cleanup = true);
     void removeChild(const Ptr& child, bool cleanup = true) { removeChild(child.get(), cleanup); }
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
 
     Node* getParent() const { return parent_; }
-    const std::vector<Ptr>& getChildren() const { return children_; }
-    std::size_t getChildrenCount() const { return children_.size(); }
+    virtual const std::vector<Ptr>& getChildren() const { return children_; }
+    std::size_t getChildrenCount() const { return getChildren().size(); }
+    const std::vector<Ptr>& getTreeChildren() const { return children_; }
+    // Changes whenever any node gains, loses or reorders a child (main thread), so that what is
+    // derived from drawing order (the touch dispatcher's order of listeners) can be kept.
+    static std::uint64_t treeRevision();
 
     template <class T = Node>
     std::shared_ptr<T> getChildByName(std::string_view name) const {
@@ -257,6 +265,8 @@ class Node : public virtual Object {
     // Clone support: subclasses make their own kind and copy their own fields after the base.
     virtual Ptr createCloneInstance() const;
     virtual void copyProperties(const Node& source);
+    // Attaches a clone of each of the source's tree children; runs after copyProperties.
+    virtual void cloneChildrenFrom(const Node& source);
 
     // Recomputes the shown opacity and colour from the parent's shown values and passes them on
     // to the children when this node cascades.
@@ -266,9 +276,10 @@ class Node : public virtual Object {
     // Runs the handler for an event; a handler that throws is reported.
     void sendNodeEvent(std::string_view event);
 
+    virtual Ptr findChildByName(std::string_view name) const;
+    virtual Ptr findChildByTag(int tag) const;
+
   private:
-    Ptr findChildByName(std::string_view name) const;
-    Ptr findChildByTag(int tag) const;
     Ptr seekNodeByName(std::string_view name);
     void checkNewChild(const Node* child) const;
     void insertChild(const Ptr& child, int localZOrder);

@@ -1,0 +1,77 @@
+#pragma once
+
+// Reads the fields of one object of a layout file (a node, a timeline track, ...) for the
+// layout loader and for the node types registered with it. Every accessor checks the field's
+// kind and throws LayoutError naming the layout, where the object is and the field; each field
+// read counts as known, and finish() refuses an object with fields that nothing read (a
+// misspelt field fails loudly instead of being lost).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Value.h"
+
+namespace platform::ui {
+
+class LayoutNodeReader {
+  public:
+    // `layout` is the layout's name, `file` its file; `path` names the object in messages
+    // ("root/Panel_1/btn_ok", "timeline/tracks[2]").
+    LayoutNodeReader(std::string layout, std::string file, std::string path, const Table& object);
+    // A reader of an object held by this one, at path() + "/" + `where`.
+    LayoutNodeReader nested(std::string_view where, const Table& object) const;
+
+    const std::string& layout() const { return layout_; }
+    const std::string& file() const { return file_; }
+    const std::string& path() const { return path_; }
+
+    bool has(std::string_view key) const;
+    // The raw field (nil when absent), marked as read.
+    Value raw(std::string_view key);
+
+    // Nothing when the field is absent; a field of another kind throws.
+    std::optional<double> number(std::string_view key);
+    std::optional<int> integer(std::string_view key, int min, int max);
+    std::optional<std::string> text(std::string_view key);
+    std::optional<bool> flag(std::string_view key);
+    // [x, y]
+    std::optional<Vec2> vec2(std::string_view key);
+    // [width, height], neither negative
+    std::optional<Size> size(std::string_view key);
+    // [x, y, width, height]
+    std::optional<Rect> rect(std::string_view key);
+    // [r, g, b], each 0-255
+    std::optional<Color3B> color3(std::string_view key);
+    // [r, g, b] or [r, g, b, a]; the alpha defaults to 255
+    std::optional<Color4B> color4(std::string_view key);
+    // One of the given names; the index of the one found.
+    std::optional<std::size_t> choice(std::string_view key,
+                                      const std::vector<std::string_view>& names);
+    // A table (object) field.
+    std::optional<TablePtr> object(std::string_view key);
+    // A list of objects: calls `visit` with a reader of each, in order ("key[1]", ...). An
+    // absent field visits nothing. Returns how many it visited.
+    std::size_t forEachObject(std::string_view key,
+                              const std::function<void(LayoutNodeReader& item)>& visit);
+
+    // Throws LayoutError with the file, the node's path and the message.
+    [[noreturn]] void fail(std::string_view message) const;
+    // Throws when the node has a field nothing has read.
+    void finish() const;
+
+  private:
+    std::vector<double> numbers(std::string_view key, std::size_t count, std::size_t optional);
+
+    std::string layout_;
+    std::string file_;
+    std::string path_;
+    const Table& node_;
+    std::unordered_set<std::string> read_;
+};
+
+}  // namespace platform::ui
