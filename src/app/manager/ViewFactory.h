@@ -42,10 +42,11 @@ class ViewFactory {
 
     // Registers (or replaces) the class of a module path.
     void registerClass(std::string vpath, Creator creator);
+    // The class made through BaseUI::create (include its header, which brings BaseUI's).
     template <class View>
     void registerClass(std::string vpath) {
         registerClass(std::move(vpath), [](const ViewEntryPtr& entry, const platform::Value& data) {
-            return std::shared_ptr<BaseUI>(std::make_shared<View>(entry, data));
+            return std::shared_ptr<BaseUI>(View::template create<View>(entry, data));
         });
     }
     bool has(std::string_view vpath) const;

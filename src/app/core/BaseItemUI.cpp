@@ -1,0 +1,12 @@
+#include "app/core/BaseItemUI.h"
+
+namespace qorble {
+
+PLATFORM_DEFINE_METHODS(BaseItemUI, (BaseUI)) {}
+
+BaseItemUI::BaseItemUI(std::string jsonName, platform::Value vData, std::optional<int> zOrder,
+                       std::optional<bool> nswallow)
+    : BaseUI(createViewConst("", std::move(jsonName), zOrder.value_or(1), nswallow.value_or(true)),
+             std::move(vData)) {}
+
+}  // namespace qorble
