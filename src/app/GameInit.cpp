@@ -11,6 +11,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
+#include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/utils/Misc.h"
 
@@ -43,6 +44,8 @@ void initLoopManager() { LoopManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
+void initViewManager() { ViewManager::getInstance(); }
+
 void initGData() {
     g_Data();
     g_LoginServer();
@@ -62,7 +65,7 @@ const std::vector<Step> kSteps = {
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
-    {11, "ViewManager", notYet},  // ViewManager and UN_CLOSE_VIEW
+    {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", notYet},  // the layout loader
     {14, "WarConfig", notYet},  // battle constants

@@ -8,6 +8,9 @@
 #include "app/DebugBattle.h"
 #include "app/Entry.h"
 #include "app/GameInit.h"
+#include "app/const/ViewConst.h"
+#include "app/manager/ViewFactory.h"
+#include "app/manager/ViewManager.h"
 #include "app/cache/TableStore.h"
 #include "app/utils/Misc.h"
 
@@ -53,7 +56,7 @@ void MainScene::makeViewRoot() {
     viewRoot_ = platform::Node::create();
     viewRoot_->setName("viewRoot");
     addChild(viewRoot_);
-    // ViewManager:setViewRoot and the layout pass over the root come with the view framework.
+    ViewManager::getInstance().setViewRoot(viewRoot_);
 }
 
 void MainScene::enterLogin() {
@@ -62,8 +65,13 @@ void MainScene::enterLogin() {
     // SdkHandler:Init() and the intro video request ("piantou.mp4", no skip button) come with
     // the channel bridge.
     makeViewRoot();
-    // ViewManager:openView(ViewConst.LOGIN_VIEW) comes with the view framework.
     Misc::print(PRINT_CORE, "MainScene: login");
+    try {
+        ViewManager::getInstance().openView(ViewConst::LOGIN_VIEW());
+    } catch (const ViewClassMissing& e) {
+        // The client runs on without its first screen; the line says which class is missing.
+        ccerr("MainScene:", e.what());
+    }
 }
 
 void MainScene::enterDebugBattle() {

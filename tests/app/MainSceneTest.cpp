@@ -10,6 +10,7 @@
 #include "app/common/FunctionsObjects.h"
 #include "app/common/GData.h"
 #include "app/core/ClientObjectID.h"
+#include "app/manager/ViewManager.h"
 #include "app/utils/Print.h"
 #include "app/utils/ToString.h"
 #include "platform/Director.h"
@@ -74,6 +75,8 @@ TEST_F(StartUpTest, TheSceneEntersAndRunsTheCompositionRootThenTheLogin) {
     EXPECT_TRUE(GameInit::isLoaded());
     ASSERT_NE(scene->viewRoot(), nullptr);
     EXPECT_EQ(scene->viewRoot()->getParent(), scene.get());
+    EXPECT_EQ(ViewManager::getInstance().getViewRoot(), scene->viewRoot());
+    EXPECT_TRUE(printed("views/login/LoginView")) << "the login screen's class is not built yet";
     EXPECT_FALSE(scene->debugBattleRecord());
     EXPECT_FALSE(Entry::exitRequest());
     EXPECT_TRUE(table::isEmpty(g_Data()));
