@@ -258,9 +258,10 @@ TEST_F(SchedulerTest, ThrowingCallbackDoesNotStopTheFrame) {
 // A callback's captured state may call back into the scheduler when it is destroyed.
 TEST_F(SchedulerTest, CapturedStateMayUseTheSchedulerWhenDestroyed) {
     struct Canceller {
+        Canceller(Scheduler* s, Scheduler::Handle h) : scheduler(s), other(h) {}
+        ~Canceller() { scheduler->unschedule(other); }
         Scheduler* scheduler;
         Scheduler::Handle other;
-        ~Canceller() { scheduler->unschedule(other); }
     };
     auto other = scheduler.scheduleUpdate(record("other"));
     auto canceller = std::make_shared<Canceller>(&scheduler, other);
