@@ -8,6 +8,7 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
@@ -40,7 +41,12 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-void initLoopManager() { LoopManager::getInstance(); }
+void initLoopManager() {
+    // No texture purge while a battle shows.
+    LoopManager::getInstance().setWarCheck([] { return WarController::getInstance().isWar(); });
+}
+
+void initWarController() { WarController::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -68,7 +74,7 @@ const std::vector<Step> kSteps = {
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", notYet},  // the layout loader
-    {14, "WarConfig", notYet},  // battle constants
+    {14, "WarConfig", stateless},  // battle constants
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
@@ -91,7 +97,7 @@ const std::vector<Step> kSteps = {
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", notYet},     // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
-    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
