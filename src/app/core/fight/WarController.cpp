@@ -79,9 +79,9 @@ PLATFORM_DEFINE_METHODS(WarController, (GameObject)) {
 
 const std::vector<std::string_view>& WarController::fightReplyNames() {
     static const std::vector<std::string_view> names = {
-        "FIGHT_CHAPTER",    "UNION_DEP_FIGHT", "GET_ARENA_FIGHT", "TREASURE_HUNT_FIGHT",
-        "ABYSS_FIGHT",      "GUIDE_WAR",       "CROSS_BATTLEPUSH", "WORK_HUNT",
-        "WORK_CHALLENGE",   "CROSS_VIDEO",     "WORLDBOSS_FIGHT", "PLAY_VIDEO",
+        "FIGHT_CHAPTER",  "UNION_DEP_FIGHT", "GET_ARENA_FIGHT",  "TREASURE_HUNT_FIGHT",
+        "ABYSS_FIGHT",    "GUIDE_WAR",       "CROSS_BATTLEPUSH", "WORK_HUNT",
+        "WORK_CHALLENGE", "CROSS_VIDEO",     "WORLDBOSS_FIGHT",  "PLAY_VIDEO",
     };
     return names;
 }
@@ -96,9 +96,8 @@ WarController::WarController() : m_WarData(Value::table()) {
     listenGlobalEvent("NetEvent", "eventNetEvent");
     // The order factory finds the controller and its managers through the runtime's singleton,
     // resolved when each order is made.
-    mmo::setReceiverLookup(mmo::Receiver::WarController, [] {
-        return getInstance().sharedAs<GameObject>();
-    });
+    mmo::setReceiverLookup(mmo::Receiver::WarController,
+                           [] { return getInstance().sharedAs<GameObject>(); });
     mmo::setReceiverLookup(mmo::Receiver::WarActionManager,
                            [] { return getInstance().getActionManager(); });
     mmo::setReceiverLookup(mmo::Receiver::WarEffectManager,
@@ -149,12 +148,12 @@ void WarController::eventNetEvent(const Args& args) {
         }
         if (!view) return;
         // A timer on the view's node: real seconds, and it goes when the view goes.
-        view->runAction(platform::Sequence::create(
-            {platform::DelayTime::create(kCrossLoadingSeconds),
-             platform::CallFunc::create([msgId, data, loading] {
-                 ViewManager::getInstance().closeView(loading);
-                 getInstance().startFromReply(msgId, data);
-             })}));
+        view->runAction(
+            platform::Sequence::create({platform::DelayTime::create(kCrossLoadingSeconds),
+                                        platform::CallFunc::create([msgId, data, loading] {
+                                            ViewManager::getInstance().closeView(loading);
+                                            getInstance().startFromReply(msgId, data);
+                                        })}));
         return;
     }
     startFromReply(msgId, data);
@@ -274,8 +273,8 @@ void WarController::addWarSpeed() { changeSpeed(getCurrentSpeed() + 1); }
 void WarController::changeSpeed(double speed) {
     // Speeds are whole steps; what is no number counts as the first one.
     const double whole = std::isfinite(speed) ? std::floor(speed) : 1;
-    int step = static_cast<int>(std::fmod(std::fmod(whole, MAX_WAR_SPEED + 1) + MAX_WAR_SPEED + 1,
-                                          MAX_WAR_SPEED + 1));
+    int step = static_cast<int>(
+        std::fmod(std::fmod(whole, MAX_WAR_SPEED + 1) + MAX_WAR_SPEED + 1, MAX_WAR_SPEED + 1));
     step = std::clamp(step, 1, MAX_WAR_SPEED);
     if (step > getMaxFightSpeed()) {
         functions::showCommonTips(step == 2 ? 9000023 : 9000024);

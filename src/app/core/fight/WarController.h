@@ -41,7 +41,7 @@ class WarController : public GameObject {
     // maximum speed 1, no fight replies recognised, no campaign request, dialogues finish at
     // once, no texture release.
     struct Services {
-        std::function<platform::Value()> maxSpeed;                         // the pushed maximum
+        std::function<platform::Value()> maxSpeed;                        // the pushed maximum
         std::function<platform::Value(std::string_view name)> messageId;  // g_MsgID
         std::function<void(int type, int chapterId, int passId)> passFight;
         // Plays the dialogue and finishes the record's order at its end; false when it cannot.

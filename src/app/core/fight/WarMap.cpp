@@ -37,7 +37,9 @@ bool ended(const Args& args) {
     return args.size() > 1 && args[1].asInt(-1) == static_cast<int>(BaseUI::TouchEventType::Ended);
 }
 
-bool isGuideBattle() { return WarController::getInstance().getCurrentWarType() == WAR_TYPE::GUIDE_WAR; }
+bool isGuideBattle() {
+    return WarController::getInstance().getCurrentWarType() == WAR_TYPE::GUIDE_WAR;
+}
 
 }  // namespace
 
@@ -53,12 +55,12 @@ PLATFORM_DEFINE_METHODS(WarMap, (BaseUI)) {
     t.add("refreshEndDefenceWarrior", &WarMap::refreshEndDefenceWarrior);
 }
 
-WarMap::WarMap(ViewEntryPtr entry, Value data) : BaseUI(std::move(entry), data) {
+WarMap::WarMap(const CreateKey& key, ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), data) {
     ViewManager::getInstance().hideAllViews();
 
     auto state = data.asObjectOf<WarMapData>();
     m_WarData = state;
-    if (state) state->setAgentView(sharedAs<platform::Object>());
     turnOnOrder();
     initGlobalBaseEvent();
     listenGlobalEvent("global_war_show_name", "eventShowName");
@@ -95,7 +97,6 @@ WarMap::WarMap(ViewEntryPtr entry, Value data) : BaseUI(std::move(entry), data) 
         const Value offer = state ? state->getBaseAttribute("OfferLevel") : Value();
         level->setString(checkedNumber(offer) ? offer.toText() : "0");
     }
-    if (state) state->setBaseAttribute("Round", 0);
 
     if (effectCentre) ClientObjectID::extends(effectCentre);
     if (auto fight = ui("Node_fight")) ClientObjectID::extends(fight);
@@ -104,6 +105,13 @@ WarMap::WarMap(ViewEntryPtr entry, Value data) : BaseUI(std::move(entry), data) 
         if (auto pass = ui("btn_Button_pass")) pass->setVisible(false);
         if (auto speed = ui("btn_change_speed")) speed->setVisible(false);
     }
+}
+
+void WarMap::OnCreate() {
+    auto state = getWarData();
+    if (!state) return;
+    state->setAgentView(sharedAs<platform::Object>());
+    state->setBaseAttribute("Round", 0);
 }
 
 // --- units -------------------------------------------------------------------------------------
@@ -209,12 +217,13 @@ void WarMap::playWarEnd(const Value& event) {
     playMapEffect(1, [self, event] {
         auto map = functions::getObjectByIDAs<WarMap>(self);
         if (!map) return;
-        map->runActionByName("PlayEnd", platform::Sequence::create(
-                                            {platform::DelayTime::create(baseSeconds(0.1)),
-                                             platform::CallFunc::create([self, event] {
-                                                 if (auto m = functions::getObjectByIDAs<WarMap>(self))
-                                                     m->finishEvent(event);
-                                             })}));
+        map->runActionByName(
+            "PlayEnd",
+            platform::Sequence::create({platform::DelayTime::create(baseSeconds(0.1)),
+                                        platform::CallFunc::create([self, event] {
+                                            if (auto m = functions::getObjectByIDAs<WarMap>(self))
+                                                m->finishEvent(event);
+                                        })}));
     });
 }
 
@@ -228,18 +237,19 @@ void WarMap::eventSummonWarrior(const Args& args) {
     }
     const ObjectId self = getObjectID();
     const ObjectId unitID = unit->getObjectID();
-    runActionByName(
-        "summon",
-        platform::Sequence::create(
-            {platform::DelayTime::create(baseSeconds(0.5)), platform::CallFunc::create([unitID] {
-                 auto summoned = functions::getObjectByIDAs<Warrior>(unitID);
-                 if (!summoned || !summoned->getWarriorLayer()) return;
-                 summoned->getWarriorLayer()->setVisible(true);
-                 summoned->getWarriorLayer()->playLoadAnimation();
-             }),
-             platform::DelayTime::create(baseSeconds(1.5)), platform::CallFunc::create([self, event] {
-                 if (auto map = functions::getObjectByIDAs<WarMap>(self)) map->finishEvent(event);
-             })}));
+    runActionByName("summon", platform::Sequence::create(
+                                  {platform::DelayTime::create(baseSeconds(0.5)),
+                                   platform::CallFunc::create([unitID] {
+                                       auto summoned = functions::getObjectByIDAs<Warrior>(unitID);
+                                       if (!summoned || !summoned->getWarriorLayer()) return;
+                                       summoned->getWarriorLayer()->setVisible(true);
+                                       summoned->getWarriorLayer()->playLoadAnimation();
+                                   }),
+                                   platform::DelayTime::create(baseSeconds(1.5)),
+                                   platform::CallFunc::create([self, event] {
+                                       if (auto map = functions::getObjectByIDAs<WarMap>(self))
+                                           map->finishEvent(event);
+                                   })}));
 }
 
 // --- speed, skip, names, round -------------------------------------------------------------

@@ -29,7 +29,10 @@ class WarMap : public BaseUI {
     using Warriors = std::map<int, std::shared_ptr<Warrior>>;
 
     // View data: the battle state.
-    WarMap(ViewEntryPtr entry, platform::Value data);
+    WarMap(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
+
+    // Becomes the state's agent view and shows its round.
+    void OnCreate() override;
 
     // The start and end sequences; each finishes the controller's order of `event`.
     void playWarStart(const platform::Value& event);

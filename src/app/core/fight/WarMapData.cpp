@@ -21,7 +21,7 @@ constexpr const char* kDefaultChapterMap = "resource/bg/map/bg_map2.png";
 std::string chapterBackground(const Value& chapterId) {
     const Value background = Cache::getChapterDataByID(chapterId).get("background");
     return background.isText() && !background.textView().empty() ? background.asText()
-                                                                  : kDefaultChapterMap;
+                                                                 : kDefaultChapterMap;
 }
 
 std::string mapImageOf(const Value& warData, const Value& mapId) {
@@ -98,7 +98,9 @@ WarMapData::WarMapData(const Value& warData, Built built)
       m_WarData(warData),
       m_OwnedWarriors(std::move(built.owned)) {}
 
-std::string WarMapData::getMapImage(const Value& mapId) const { return mapImageOf(m_WarData, mapId); }
+std::string WarMapData::getMapImage(const Value& mapId) const {
+    return mapImageOf(m_WarData, mapId);
+}
 
 Value WarMapData::getWarriors(bool isAttack) const {
     return getBaseAttribute(isAttack ? "AttackWarriors" : "DefendWarriors");

@@ -24,10 +24,10 @@ std::shared_ptr<SequenceOrder> WarOrderAnalysis::analysis(const Value& warData) 
         for (const Value& process : list->array())
             if (process.isTable()) processes->addOrder(createWarProcessOrder(process));
     }
-    return SequenceOrder::create({createWarInitOrder(warData), mmo::createWarBaseOrder("PlayWarStart"),
-                                  processes, mmo::createWarBaseOrder("PlayWarEnd"),
-                                  createResultOrder(warData)},
-                                 "War");
+    return SequenceOrder::create(
+        {createWarInitOrder(warData), mmo::createWarBaseOrder("PlayWarStart"), processes,
+         mmo::createWarBaseOrder("PlayWarEnd"), createResultOrder(warData)},
+        "War");
 }
 
 std::shared_ptr<Order> WarOrderAnalysis::createWarInitOrder(const Value& warData) {
@@ -39,12 +39,12 @@ std::shared_ptr<Order> WarOrderAnalysis::createResultOrder(const Value& warData)
 }
 
 std::shared_ptr<SqawnOrder> WarOrderAnalysis::createWarProcessOrder(const Value& processData) {
-    auto group = SqawnOrder::create({mmo::createWarBaseOrder("WarProcess", processData)},
-                                    "WarProcess");
+    auto group =
+        SqawnOrder::create({mmo::createWarBaseOrder("WarProcess", processData)}, "WarProcess");
     const Value type = processData.get("type");
     // A record without a type is an attack; a type that is no whole number is no known type.
-    const auto kind = type.isNil() ? std::optional<std::int64_t>(WAR_PROCESS_TYPE::ATTACK)
-                                   : checkedWhole(type);
+    const auto kind =
+        type.isNil() ? std::optional<std::int64_t>(WAR_PROCESS_TYPE::ATTACK) : checkedWhole(type);
     auto units = [&](const char* orderName) {
         const auto& map = processData.get("map").asTable();
         if (!map) return;

@@ -35,29 +35,31 @@ struct FieldRule {
 
 // The fields playback reads, per kind of table. Slots (`index`) are checked apart.
 constexpr std::array kRecordFields{
-    FieldRule{"fightType", Field::Number},    FieldRule{"ret_result", Field::Number},
-    FieldRule{"ret_star", Field::Number},     FieldRule{"jump", Field::Number},
+    FieldRule{"fightType", Field::Number},     FieldRule{"ret_result", Field::Number},
+    FieldRule{"ret_star", Field::Number},      FieldRule{"jump", Field::Number},
     FieldRule{"baseChapterId", Field::Number}, FieldRule{"offerLevel", Field::Number},
-    FieldRule{"__guide_id__", Field::Number}, FieldRule{"attList", Field::Units},
-    FieldRule{"defList", Field::Units},       FieldRule{"endAttList", Field::Units},
-    FieldRule{"endDefList", Field::Units},    FieldRule{"warRecordList", Field::Processes},
+    FieldRule{"__guide_id__", Field::Number},  FieldRule{"attList", Field::Units},
+    FieldRule{"defList", Field::Units},        FieldRule{"endAttList", Field::Units},
+    FieldRule{"endDefList", Field::Units},     FieldRule{"warRecordList", Field::Processes},
 };
 constexpr std::array kUnitFields{
-    FieldRule{"monsterStageConfigId", Field::Number}, FieldRule{"hp", Field::Number},
-    FieldRule{"maxHp", Field::Number}, FieldRule{"anger", Field::Number},
+    FieldRule{"monsterStageConfigId", Field::Number},
+    FieldRule{"hp", Field::Number},
+    FieldRule{"maxHp", Field::Number},
+    FieldRule{"anger", Field::Number},
 };
 constexpr std::array kProcessFields{
-    FieldRule{"type", Field::Number},       FieldRule{"round", Field::Number},
-    FieldRule{"skillId", Field::Number},    FieldRule{"hp", Field::Number},
-    FieldRule{"nextHp", Field::Number},     FieldRule{"maxHp", Field::Number},
-    FieldRule{"anger", Field::Number},      FieldRule{"nextAnger", Field::Number},
-    FieldRule{"buffList", Field::Buffs},    FieldRule{"nextBuffList", Field::Buffs},
+    FieldRule{"type", Field::Number},        FieldRule{"round", Field::Number},
+    FieldRule{"skillId", Field::Number},     FieldRule{"hp", Field::Number},
+    FieldRule{"nextHp", Field::Number},      FieldRule{"maxHp", Field::Number},
+    FieldRule{"anger", Field::Number},       FieldRule{"nextAnger", Field::Number},
+    FieldRule{"buffList", Field::Buffs},     FieldRule{"nextBuffList", Field::Buffs},
     FieldRule{"targetList", Field::Targets}, FieldRule{"map", Field::Units},
 };
 constexpr std::array kTargetFields{
-    FieldRule{"preHp", Field::Number},    FieldRule{"descHp", Field::Number},
-    FieldRule{"addHp", Field::Number},    FieldRule{"state", Field::Number},
-    FieldRule{"anger", Field::Number},    FieldRule{"nextAnger", Field::Number},
+    FieldRule{"preHp", Field::Number},   FieldRule{"descHp", Field::Number},
+    FieldRule{"addHp", Field::Number},   FieldRule{"state", Field::Number},
+    FieldRule{"anger", Field::Number},   FieldRule{"nextAnger", Field::Number},
     FieldRule{"buffList", Field::Buffs}, FieldRule{"nextBuffList", Field::Buffs},
 };
 constexpr std::array kBuffFields{
@@ -224,7 +226,8 @@ class Reader {
         bool needsSlot = entry == Entry::Unit || entry == Entry::Target;
         if (entry == Entry::Process) {
             const Value type = value.get("type");
-            needsSlot = type.isNil() || (type.isNumber() && type.asNumber() == WAR_PROCESS_TYPE::ATTACK);
+            needsSlot =
+                type.isNil() || (type.isNumber() && type.asNumber() == WAR_PROCESS_TYPE::ATTACK);
         }
         if (needsSlot && !isSlot(value.get("index"))) {
             skip("has the slot " + value.get("index").toText() + ", not 1-6");
@@ -245,10 +248,18 @@ class Reader {
                 rule = ruleOf(kRecordFields, key);
             } else {
                 switch (entry) {
-                    case Entry::Unit: rule = ruleOf(kUnitFields, key); break;
-                    case Entry::Process: rule = ruleOf(kProcessFields, key); break;
-                    case Entry::Target: rule = ruleOf(kTargetFields, key); break;
-                    case Entry::Buff: rule = ruleOf(kBuffFields, key); break;
+                    case Entry::Unit:
+                        rule = ruleOf(kUnitFields, key);
+                        break;
+                    case Entry::Process:
+                        rule = ruleOf(kProcessFields, key);
+                        break;
+                    case Entry::Target:
+                        rule = ruleOf(kTargetFields, key);
+                        break;
+                    case Entry::Buff:
+                        rule = ruleOf(kBuffFields, key);
+                        break;
                 }
             }
             push(key);
@@ -257,7 +268,9 @@ class Reader {
                 checkAny(item, depth + 1);
             } else {
                 switch (rule->field) {
-                    case Field::Number: checkNumber(item, false); break;
+                    case Field::Number:
+                        checkNumber(item, false);
+                        break;
                     case Field::AnyOrNumber:
                         checkNumber(item, true);
                         checkAny(item, depth + 1);

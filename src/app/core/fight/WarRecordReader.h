@@ -34,10 +34,10 @@ namespace WarRecordLimits {
 inline constexpr std::size_t kProcessRecords = 5000;  // entries of warRecordList
 inline constexpr std::size_t kTargets = 64;           // entries of a targetList
 inline constexpr std::size_t kBuffs = 32;             // entries of a buffList or nextBuffList
-inline constexpr std::size_t kUnits = 12;  // entries of attList, defList, endAttList,
-                                           // endDefList and of a summon's map
-inline constexpr int kDepth = 10;                 // nesting of tables, the record being 1
-inline constexpr std::size_t kTextBytes = 4096;  // any text or key
+inline constexpr std::size_t kUnits = 12;             // entries of attList, defList, endAttList,
+                                                      // endDefList and of a summon's map
+inline constexpr int kDepth = 10;                     // nesting of tables, the record being 1
+inline constexpr std::size_t kTextBytes = 4096;       // any text or key
 }  // namespace WarRecordLimits
 
 struct WarRecordRead {

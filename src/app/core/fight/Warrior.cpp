@@ -20,18 +20,21 @@ PLATFORM_DEFINE_METHODS(Warrior, (BaseUI)) {
     t.add("hideName", &Warrior::hideName);
 }
 
-Warrior::Warrior(ViewEntryPtr entry, Value data)
-    : BaseUI(std::move(entry), data), m_WarriorData(data.asObjectOf<WarriorData>()) {
-    if (m_WarriorData) m_WarriorData->setAgentView(sharedAs<platform::Object>());
+Warrior::Warrior(const CreateKey& key, ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), data), m_WarriorData(data.asObjectOf<WarriorData>()) {
     turnOnOrder();
     initGlobalBaseEvent();
+}
+
+void Warrior::OnCreate() {
+    if (m_WarriorData) m_WarriorData->setAgentView(sharedAs<platform::Object>());
 }
 
 void Warrior::initWarriorHitText(const platform::NodePtr& parent) {
     if (!parent) return;
     destroyLayer();
-    m_WarriorLayer = BaseUI::create<WarriorHitText>(
-        ViewConst::FIGHT_WARRIOR_HIT_TEXT(), Value::record({{"warriorID", getObjectID()}}));
+    m_WarriorLayer = BaseUI::create<WarriorHitText>(ViewConst::FIGHT_WARRIOR_HIT_TEXT(),
+                                                    Value::record({{"warriorID", getObjectID()}}));
     parent->addChild(m_WarriorLayer);
     if (auto rest = ui("node_role_init_pos"))
         m_InitPos = parent->convertToNodeSpace(rest->convertToWorldSpace({0, 0}));

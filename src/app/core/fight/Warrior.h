@@ -35,7 +35,10 @@ class Warrior : public BaseUI {
     PLATFORM_METHODS(Warrior)
   public:
     // View data: the unit record.
-    Warrior(ViewEntryPtr entry, platform::Value data);
+    Warrior(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
+
+    // Becomes its record's agent view.
+    void OnCreate() override;
 
     // Makes the visual layer under the parent at the screen position of `node_role_init_pos`
     // (the rest position), hidden, and starts idling.

@@ -15,8 +15,8 @@ PLATFORM_DEFINE_METHODS(WarriorHitText, (BaseUI)) {
     t.add("hideName", &WarriorHitText::hideName);
 }
 
-WarriorHitText::WarriorHitText(ViewEntryPtr entry, Value data)
-    : BaseUI(std::move(entry), data), warriorID_(data.get("warriorID").asInt()) {
+WarriorHitText::WarriorHitText(const CreateKey& key, ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), data), warriorID_(data.get("warriorID").asInt()) {
     if (auto effect = ui("node_effect")) ClientObjectID::extends(effect);
     hideName();
 }

@@ -22,7 +22,7 @@ class WarriorHitText : public BaseUI {
     PLATFORM_METHODS(WarriorHitText)
   public:
     // View data {warriorID}: the object id of its unit.
-    WarriorHitText(ViewEntryPtr entry, platform::Value data);
+    WarriorHitText(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
     // The entrance animation "stars" of its layout.
     void playLoadAnimation();
