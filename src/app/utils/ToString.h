@@ -11,6 +11,7 @@
 // the path where it was first written.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ inline constexpr std::string_view kSecretPlaceholder = "<hidden>";
 // True for a key that names a secret: its text, in any case, contains "password", "passwd",
 // "token" or "session".
 bool isSecretKey(const platform::Key& key);
+
+// The text of an id or amount: a whole number as all its digits (123456789012345, where
+// tostring gives "1.2345678901234e+14"), any other number as tostring does.
+std::string digitsText(double number);
+// The text form of a key or id: numbers by digitsText, texts as they are; nothing for any
+// other kind.
+std::optional<std::string> idText(const platform::Value& value);
 
 // Maps as table::tostring, every other value as Value::toText.
 std::string tostring(const platform::Value& value, const ToStringOptions& options = {});
