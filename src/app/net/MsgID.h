@@ -65,7 +65,18 @@
     X(TO_DECOMPOSE, 51)                                                                      \
     X(BRING_COININFO, 52)                                                                    \
     X(GET_MONTH_CARD_AWARD, 83)                                                              \
+    X(CROSS_VIDEO, 123)                                                                      \
+    X(GUIDE_WAR, 1099)                                                                       \
     /* other requests: 2000 - 3999 */                                                        \
+    /* fight requests, whose replies are battle records: 3900 - 3909 */                      \
+    X(FIGHT_CHAPTER, 3900)                                                                   \
+    X(UNION_DEP_FIGHT, 3901)                                                                 \
+    X(TREASURE_HUNT_FIGHT, 3902)                                                             \
+    X(ABYSS_FIGHT, 3903)                                                                     \
+    X(WORK_HUNT, 3904)                                                                       \
+    X(WORK_CHALLENGE, 3905)                                                                  \
+    X(WORLDBOSS_FIGHT, 3906)                                                                 \
+    X(PLAY_VIDEO, 3907)                                                                      \
     /* pushes */                                                                             \
     X(PUSH_REDPOINT, 9001)                                                                   \
     X(PUSH_CHATMSG, 9002)                                                                    \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
 #include "app/core/BaseUI.h"
@@ -16,6 +17,7 @@
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/net/MsgID.h"
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
@@ -106,22 +108,17 @@ WarController::WarController() : m_WarData(Value::table()) {
 
 WarController::~WarController() = default;
 
-void WarController::setServices(Services services) {
-    services_ = std::move(services);
-    fightIdsMade_ = false;
-}
-
 // --- fight replies ---------------------------------------------------------------------------
 
 bool WarController::isFightReply(const Value& msgId) {
-    if (!fightIdsMade_) {
-        fightIds_.clear();
-        if (services_.messageId)
-            for (std::string_view name : fightReplyNames())
-                if (Value id = services_.messageId(name); !id.isNil()) fightIds_.push_back(id);
-        fightIdsMade_ = true;
-    }
-    return std::find(fightIds_.begin(), fightIds_.end(), msgId) != fightIds_.end();
+    static const std::vector<int> ids = [] {
+        std::vector<int> made;
+        for (std::string_view name : fightReplyNames())
+            if (auto id = MsgID::idOf(name)) made.push_back(*id);
+        return made;
+    }();
+    const auto id = checkedWhole(msgId);
+    return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
 }
 
 bool WarController::isCanFight(const Value& msgId, const Value&, const Value& msgData) {
@@ -138,7 +135,7 @@ void WarController::eventNetEvent(const Args& args) {
     destroyWar();
     // Flags 0 (failed), 2 (no stamina), 3 (no attempts), 4 (not allowed): nothing is shown.
     if (wholeOf(flag) != 1) return;
-    if (services_.messageId && msgId == services_.messageId("CROSS_BATTLEPUSH")) {
+    if (checkedWhole(msgId) == MsgID::CROSS_BATTLEPUSH) {
         auto loading = ViewConst::CROSSLOADING_VIEW();
         BaseUIPtr view;
         try {
@@ -160,7 +157,7 @@ void WarController::eventNetEvent(const Args& args) {
 }
 
 void WarController::startFromReply(const Value& msgId, const Value& warData) {
-    const bool guide = services_.messageId && msgId == services_.messageId("GUIDE_WAR");
+    const bool guide = checkedWhole(msgId) == MsgID::GUIDE_WAR;
     starWar(warData);
     // starWar clears the mark; it holds for the battle it just started.
     m_IsGuideReply = guide && !m_WarData.asTable()->empty();
@@ -262,8 +259,8 @@ std::shared_ptr<Warrior> WarController::getWarriorByIndex(bool isAttack, int ind
 // --- speed -------------------------------------------------------------------------------------
 
 int WarController::getMaxFightSpeed() const {
-    const Value pushed = services_.maxSpeed ? services_.maxSpeed() : Value();
-    const auto speed = checkedWhole(pushed);
+    // A pushed 0 would start battles at 1 and a 4 or 5 at the last battle's speed: 1..3 only.
+    const auto speed = checkedWhole(RedCache::getInstance().getMaxSpeed());
     if (!speed) return 1;
     return static_cast<int>(std::clamp<std::int64_t>(*speed, 1, MAX_WAR_SPEED));
 }

@@ -56,7 +56,7 @@ class WarController : public GameObject {
     WarController();
     ~WarController() override;
 
-    void setServices(Services services);
+    void setServices(Services services) { services_ = std::move(services); }
     Services& services() { return services_; }
 
     // "NetEvent": (message id, flag, data).
@@ -108,15 +108,13 @@ class WarController : public GameObject {
     void eventWarResult(const platform::Args& args);
 
   private:
-    bool isFightReply(const platform::Value& msgId);
+    static bool isFightReply(const platform::Value& msgId);
     // starWar for a reply: remembers whether it was the tutorial battle's own message.
     void startFromReply(const platform::Value& msgId, const platform::Value& warData);
     void openResultView(const platform::Value& warData);
     void releaseTree();
 
     Services services_;
-    std::vector<platform::Value> fightIds_;  // made from the names on first use
-    bool fightIdsMade_ = false;
 
     std::shared_ptr<GameObject> m_EffectManager;
     std::shared_ptr<GameObject> m_ActionManager;

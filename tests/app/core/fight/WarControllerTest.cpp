@@ -184,14 +184,10 @@ TEST(WarController, SpeedStartsAtTheMaximumAndStepsWithinIt) {
         {0, {"speed:1"}, {two, two, two}},                      // a pushed 0 counts as 1
         {5, {"speed:3", "speed:1", "speed:2", "speed:3"}, {}},  // above 3: 3
         {"fast", {"speed:1"}, {two, two, two}},
-        {Value(), {"speed:1"}, {two, two, two}},
     };
     for (const auto& c : cases) {
         WarFixture f;
-        f.maxSpeed = 0;
-        f.war().setServices({[&] { return c.pushed; },
-                             [](std::string_view name) { return Value(WarFixture::msgId(name)); },
-                             nullptr, nullptr, nullptr});
+        f.pushMaxSpeed(c.pushed);
         f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({WarFixture::attack(true, 1)}));
         f.h.stepFrames(1);
         for (int press = 0; press < 3; ++press)
@@ -225,6 +221,64 @@ TEST(WarController, ARefusedRecordStartsNothingShowsOneToastAndLetsItsListenersM
     EXPECT_FALSE(f.war().isWar());
     ASSERT_EQ(f.errors().size(), 1u);
     EXPECT_NE(f.errors().at(0).find("warRecordList has 5001 entries"), std::string::npos);
+}
+
+// The result screen's part in a teardown: leaving it ends the battle.
+class LeavingResult : public BaseUI {
+    PLATFORM_METHODS(LeavingResult)
+  public:
+    LeavingResult(const CreateKey& key, ViewEntryPtr entry, Value data)
+        : BaseUI(key, std::move(entry), std::move(data)) {}
+    void removeView() override {
+        BaseUI::removeView();
+        WarController::getInstance().destroyWar();
+    }
+};
+PLATFORM_DEFINE_METHODS(LeavingResult, (BaseUI)) {}
+
+TEST(WarController, ATeardownInsideATeardownEndsTheBattleOnce) {
+    for (bool byReply : {true, false}) {
+        WarFixture f;
+        ViewFactory::current().registerClass<LeavingResult>("core/fight/WarResultLayer");
+        playToResult(f, "FIGHT_CHAPTER", WarFixture::battle({WarFixture::attack(true, 1)}));
+        ASSERT_TRUE(f.h.views().getView(ViewConst::FIGHT_WAR_RESULT()));
+        f.take();
+        if (byReply)
+            f.reply("ABYSS_FIGHT", 3, Value::table());  // the outer teardown closes the result
+        else
+            f.h.close("FIGHT_WAR_RESULT");  // the player leaves it
+        EXPECT_EQ(f.take(), Calls{"end:1"}) << byReply;
+        EXPECT_FALSE(f.war().isWar());
+        EXPECT_FALSE(f.map());
+        EXPECT_FALSE(f.h.views().getView(ViewConst::FIGHT_WAR_RESULT()));
+    }
+}
+
+TEST(WarController, ACrossServerPushPlaysAfterThreeRealSecondsOfLoadingUnlessTheLoadingGoes) {
+    const Value record = WarFixture::battle({WarFixture::attack(true, 1)}, 11);
+    {
+        WarFixture f;
+        f.pushMaxSpeed(3);
+        f.reply("CROSS_BATTLEPUSH", 1, record);
+        EXPECT_TRUE(f.h.view("CROSSLOADING_VIEW"));
+        f.h.stepSeconds(2.9);
+        EXPECT_EQ(f.take(), Calls{"end:{}"}) << "torn down at once, started later";
+        EXPECT_FALSE(f.map());
+        f.h.stepSeconds(0.2);
+        EXPECT_FALSE(f.h.view("CROSSLOADING_VIEW"));
+        EXPECT_EQ(f.take(), (Calls{"start:11", "speed:3"}));
+        f.h.stepFrames(1);
+        EXPECT_TRUE(f.map());
+    }
+    {
+        WarFixture f;
+        f.reply("CROSS_BATTLEPUSH", 1, record);
+        f.h.stepSeconds(1);
+        f.h.close("CROSSLOADING_VIEW");
+        f.h.stepSeconds(5);
+        EXPECT_EQ(f.take(), Calls{"end:{}"});
+        EXPECT_FALSE(f.map());
+    }
 }
 
 }  // namespace

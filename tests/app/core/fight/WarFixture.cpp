@@ -4,11 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
+#include "app/net/MsgID.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
 
@@ -74,12 +76,8 @@ WarFixture::WarFixture() {
     factory.registerClass<qorble::Warrior>("core/fight/Warrior");
     factory.registerClass<qorble::WarriorHitText>("core/fight/WarriorHitText");
 
-    war().setServices({[this] { return Value(maxSpeed); },
-                       [](std::string_view name) {
-                           const int id = msgId(name);
-                           return id ? Value(id) : Value();
-                       },
-                       nullptr, nullptr, nullptr});
+    war();  // made at start-up
+    pushMaxSpeed(3);
 
     auto probe = std::make_shared<WarEventProbe>();
     probe->events = &events;
@@ -92,18 +90,14 @@ WarFixture::WarFixture() {
 
 WarFixture::~WarFixture() { listener_.reset(); }
 
-int WarFixture::msgId(std::string_view name) {
-    if (name == "GET_ARENA_FIGHT") return 16;
-    if (name == "GUIDE_WAR") return 1099;
-    if (name == "CROSS_VIDEO") return 123;
-    const auto& names = qorble::WarController::fightReplyNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return 7000 + static_cast<int>(i);
-    return 0;
+void WarFixture::pushMaxSpeed(const Value& speed) {
+    qorble::RedCache::getInstance().addCache(
+        Value::record({{"pushType", qorble::RED_PUSH_TYPE::MAX_SPEED}, {"speed", speed}}));
 }
 
 void WarFixture::reply(std::string_view name, int flag, const Value& data) {
-    qorble::functions::dispatchGlobalEvent("NetEvent", {msgId(name), flag, data});
+    qorble::functions::dispatchGlobalEvent("NetEvent",
+                                           {qorble::MsgID::idOf(name).value_or(-1), flag, data});
 }
 
 Value WarFixture::unit(int index, int hp, int stage) {

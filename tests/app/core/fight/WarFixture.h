@@ -39,8 +39,8 @@ class WarFixture {
     qorble::WarController& war() { return qorble::WarController::getInstance(); }
     std::shared_ptr<qorble::WarMap> map() { return war().getCurrentWarMap(); }
 
-    // The id of a fight reply's name in the test's message table.
-    static int msgId(std::string_view name);
+    // The pushed maximum speed, as the red-dot push carries it.
+    void pushMaxSpeed(const Value& speed);
     // Raises "NetEvent" as the reply dispatch does.
     void reply(std::string_view name, int flag, const Value& data);
 
@@ -62,7 +62,6 @@ class WarFixture {
     std::vector<std::string> printed;  // the client's printed lines
     // The printed lines but the layout loads' notes.
     std::vector<std::string> errors() const;
-    int maxSpeed = 3;
     std::vector<std::string> events;
     Value lastEnd;  // the record of the last "global_war_end"
 
