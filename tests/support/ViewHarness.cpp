@@ -8,12 +8,14 @@
 #include "app/Entry.h"
 #include "app/GameInit.h"
 #include "app/cache/Cache.h"
+#include "app/cache/CacheExtend.h"
+#include "app/cache/Player.h"
 #include "app/cache/TableStore.h"
 #include "app/common/EventConfig.h"
 #include "app/common/GData.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewState.h"
-#include "app/net_service/BaseDataService.h"
+#include "app/net/MsgID.h"
 #include "app/utils/Print.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/Clock.h"
@@ -69,15 +71,15 @@ Value soundRow(int id, int type, const char* path, const char* window, const cha
 constexpr const char* kServerAddress = "127.0.0.1";
 constexpr int kServerPort = 7001;
 
-// The message-id table. Until the client has its one table of message names, the ids it
-// defines so far.
-const std::vector<std::pair<std::string_view, std::int64_t>>& messageIds() {
-    static const std::vector<std::pair<std::string_view, std::int64_t>> ids = {
-        {"GET_BASEDATA_MD5", qorble::BaseDataService::GET_BASEDATA_MD5},
-        {"GET_BASE_TABLE", qorble::BaseDataService::GET_BASE_TABLE},
-    };
-    return ids;
-}
+// The owned-object maps by name, with their setters.
+using RoleMapSetter = void (*)(const Value& records);
+constexpr std::pair<std::string_view, RoleMapSetter> kRoleMaps[] = {
+    {qorble::Cache::kRoleMonster, qorble::Cache::setMonsters},
+    {qorble::Cache::kRoleEquip, qorble::Cache::setEquips},
+    {qorble::Cache::kRoleOutfit, qorble::Cache::setItems},
+    {qorble::Cache::kRoleFruitMaterial, qorble::Cache::setFruitStuff},
+    {qorble::Cache::kRoleChip, qorble::Cache::setChips},
+};
 
 std::string described(std::string_view viewId, std::string_view name) {
     return std::string(name) + " in " + std::string(viewId);
@@ -251,8 +253,7 @@ void ViewHarness::startReal(const Fixture& fixture) {
     fake_->host().gameNetEvent().Connect(kServerAddress, kServerPort);
     pump();
     fake_->setAutoAccept(false);
-    standInEntryPoints();
-    standInServices();
+    standInServices();  // the client's profile replaces the level
 
     makeScene();
     qorble::GameInit::load();  // the client registers its entry points on the host here
@@ -271,25 +272,22 @@ void ViewHarness::fillCaches(const Fixture& fixture) {
     login.set("scope", "game");
     login.set("token", "fixture-token");
     login.set("account_id", "10001");
-    // The profile's level and the server type reach the view manager through the stand-in
-    // services. The profile (Player) and the owned-object caches fill here from
-    // fixture.profile and fixture.owned as they are built.
-    level = fixture.profile.get("level").toNumber().value_or(1);
+    // The profile as the LOGIN reply fills it, and the owned objects as their login lists do.
+    qorble::Player::initPlayerData(Value::record({{"role", fixture.profile}}));
+    if (const auto& owned = fixture.owned.asTable()) {
+        for (const auto& [name, records] : owned->entries()) {
+            auto map = std::find_if(
+                std::begin(kRoleMaps), std::end(kRoleMaps),
+                [&](const auto& known) { return name.isText() && name.text() == known.first; });
+            if (map == std::end(kRoleMaps))
+                throw std::invalid_argument("ViewHarness: no owned-object map " +
+                                            (name.isText() ? name.text() : "(a number)"));
+            map->second(records);
+        }
+    }
+    // The server type reaches the view manager through the stand-in service; it fills here
+    // where the login keeps it once that is built.
     serverType = fixture.serverType;
-}
-
-void ViewHarness::standInEntryPoints() {
-    // Stand-ins until the client registers its own (they replace these): the envelope, the
-    // fan-out to the open views of every message that is not an error, the codes.
-    platform::HostEntryPoints points = fake_->host().entryPoints();
-    points.FillNetData = [this](const platform::NetEnvelope& envelope) { envelope_ = envelope; };
-    points.OnData = [this] {
-        if (envelope_.msg_flag == -1) return;
-        views().OnNetMessage(Value(static_cast<double>(envelope_.msg_id)),
-                             Value(static_cast<double>(envelope_.msg_flag)), envelope_.msg_data);
-    };
-    points.OnUIMsg = [this](int code, const std::string&) { uiCodes.push_back(code); };
-    fake_->host().setEntryPoints(std::move(points));
 }
 
 void ViewHarness::standInServices() {
@@ -538,15 +536,14 @@ void ViewHarness::pump() {
 }
 
 std::int64_t ViewHarness::messageId(std::string_view name) {
-    for (const auto& [known, id] : messageIds())
-        if (known == name) return id;
+    if (auto id = qorble::MsgID::idOf(name)) return *id;
     throw std::invalid_argument("ViewHarness: no message named " + std::string(name));
 }
 
 std::string ViewHarness::messageName(std::int64_t id) {
-    for (const auto& [name, known] : messageIds())
-        if (known == id) return std::string(name);
-    return std::to_string(id);
+    auto name = id >= 0 && id <= INT32_MAX ? qorble::MsgID::nameOf(static_cast<int>(id))
+                                           : std::string_view();
+    return name.empty() ? std::to_string(id) : std::string(name);
 }
 
 std::vector<ViewHarness::Request> ViewHarness::requests() const {

@@ -25,15 +25,17 @@
 //
 // What comes in: reply/push(name or id, data, flag) is a message of the game connection, and
 // connectionCode(code) a connection or update event (0 connected ... 8 update complete). The
-// host hands them to the entry points the client registers on the current host while it
-// starts (its NetEvent's OnData and OnUIMsg); until the client registers them, stand-ins hand
-// every message whose flag is not -1 to ViewManager::OnNetMessage and record the codes.
+// host hands them to the entry points the client registers on it while it starts (NetEvent's
+// OnData and OnUIMsg), so they take the receive order of the real client: the loading view
+// closes, an error (flag -1) shows its prompt and reaches no view, the rest reaches the push
+// table and every open view. Names are the message-id table's (MsgID).
 //
-// Fixture caches: `profile` is the player's role record and `owned` the owned objects by
-// cache name; fillCaches (ViewHarness.cpp) puts them where the client keeps them. Today only
-// the profile's level reaches the client (the view manager's level gate); the profile and the
-// owned-object caches fill there as they are built. `tables` are stored over the shipped
-// tables (or alone, with shippedTables false).
+// Fixture caches: `profile` is the player's role record as the LOGIN reply carries it
+// (Player::initPlayerData) and `owned` the owned objects by map name (RoleMonster, RoleEquip,
+// RoleOutfit, RoleFruitMaterial, RoleChip: lists of the server's records, as the login lists
+// bring them); g_LoginServer holds a session token. fillCaches (ViewHarness.cpp) is the one
+// place that puts fixture state where the client keeps it. `tables` are stored over the
+// shipped tables (or alone, with shippedTables false).
 //
 // Probe mode is for the framework's own tests: a fresh director and runtime with a running
 // scene and the view root, the registry with its page flags, fixture tables (feature levels
@@ -104,8 +106,7 @@ class ViewHarness {
     struct Fixture {
         // The role record, with the fields the LOGIN reply carries.
         platform::Value profile = platform::Value::record({{"level", 1}});
-        // Owned objects by cache name ("monster", "equip", "chip", "fruit", "item"): lists of
-        // the server's records.
+        // Owned objects by map name ("RoleMonster", ...): lists of the server's records.
         platform::Value owned = platform::Value::table();
         // The chosen server's type (g_ServerType): nil for a formal server.
         platform::Value serverType{};
@@ -215,8 +216,6 @@ class ViewHarness {
     // lacks) and the name of an id (its digits when it lacks it).
     static std::int64_t messageId(std::string_view name);
     static std::string messageName(std::int64_t id);
-    // What the stand-in entry points saw (empty once the client registers its own).
-    std::vector<int> uiCodes;
     // Lines printed through the client's global print since the start (real mode).
     Calls printed;
 
@@ -239,8 +238,8 @@ class ViewHarness {
     // Ids of the entries that "global_ui_close" carried.
     Calls closedEvents;
 
-    // The player's level and the server type the manager sees while the client has no
-    // profile of its own.
+    // The player's level (probe mode; real mode has the profile's) and the server type the
+    // manager sees.
     double level = 1;
     platform::Value serverType;
 
@@ -256,7 +255,6 @@ class ViewHarness {
     void standInServices();
     void startReal(const Fixture& fixture);
     void fillCaches(const Fixture& fixture);
-    void standInEntryPoints();
     qorble::BaseUIPtr openView(std::string_view id, const platform::Value& data,
                                const platform::Value& netParams);
     qorble::BaseUIPtr shownView(std::string_view viewId);
@@ -264,7 +262,6 @@ class ViewHarness {
     void pump();
 
     std::unique_ptr<platform::testing::FakeHost> fake_;
-    platform::NetEnvelope envelope_;  // the stand-in's g_netdata
     std::shared_ptr<qorble::ClientMessage> listener_;
     std::vector<std::pair<qorble::ViewEntryPtr, std::string>> layoutNames_;
 };

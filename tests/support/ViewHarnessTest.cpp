@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/common/GData.h"
+#include "app/cache/CacheExtend.h"
+#include "app/cache/Player.h"
 #include "app/core/BaseItemUI.h"
 #include "app/manager/ViewFactory.h"
-#include "platform/host/CSendDataHelper.h"
+#include "app/net/MsgID.h"
+#include "app/net/NetCenterMgr.h"
 #include "platform/ui/Text.h"
 #include "support/ViewHarness.h"
 
@@ -56,11 +58,11 @@ PLATFORM_DEFINE_METHODS(GoodsCell, (BaseItemUI)) {
     t.add("OnClick_ui_btn_pick", &GoodsCell::OnClick_ui_btn_pick);
 }
 
-// The shop sends its buy request through the host and shows the gold of the reply.
+// The shop sends its buy request and shows the gold of the reply.
 class ShopPage : public BaseUI {
     PLATFORM_METHODS(ShopPage)
   public:
-    static constexpr std::int64_t kBuy = 11;  // a message the harness can name
+    static constexpr int kBuy = MsgID::ARENA_BUY_ITEM;
     ShopPage(const CreateKey& key, ViewEntryPtr entry, Value data)
         : BaseUI(key, std::move(entry), std::move(data)) {
         setUi("TextField_name",
@@ -78,10 +80,7 @@ class ShopPage : public BaseUI {
     }
     void OnClick_ui_btn_buy(const Args& args) {
         if (args.at(1).asInt() != 2) return;
-        auto params = platform::CSendDataHelper::CreateParamsObj();
-        platform::CSendDataHelper::AddNumberToParamObj(params, "goodsId", 7);
-        platform::CSendDataHelper::AddStringToParamObj(params, "note", "7");
-        platform::CSendDataHelper::SendClientRequest(kBuy, params);
+        NetCenterMgr::Send(kBuy, Value::record({{"goodsId", 7}, {"note", "7"}}));
     }
     void onNameReturn(const Args& args) { names.push_back(args.at(0).toText()); }
     void OnNetMessage(const Value& msgId, const Value& flag, const Value& data) override {
@@ -119,7 +118,10 @@ class RealHarnessTest : public ::testing::Test {
         factory.registerClass<PlainDialog>(h.entry("CONFIRMTIPVIEW")->vpath);
         factory.registerClass<PlainDialog>(h.entry("ACHTIPS_VIEW")->vpath);
     }
-    ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 30}})}};
+    ViewHarness h{ViewHarness::Fixture{
+        .profile = Value::record({{"level", 30}}),
+        .owned = Value::record(
+            {{"RoleEquip", Value::list({Value::record({{"id", 7}, {"baseId", 1001}})})}})}};
 };
 
 TEST_F(RealHarnessTest, AScreenIsDrivenThroughTheHost) {
@@ -128,13 +130,13 @@ TEST_F(RealHarnessTest, AScreenIsDrivenThroughTheHost) {
     EXPECT_EQ(h.entry("TEST_VIEW")->jsonName, "testView.csb") << "layout names stay";
 
     ASSERT_TRUE(h.tap("TEST_VIEW", "btn_buy")) << h.tree();
-    auto sent = h.lastRequest("GET_BASE_TABLE");
+    auto sent = h.lastRequest("ARENA_BUY_ITEM");
     ASSERT_TRUE(sent) << h.requestLog();
     EXPECT_EQ(sent->id, ShopPage::kBuy);
     EXPECT_EQ(sent->fields.get("goodsId"), Value(7)) << "a number stays a number";
     EXPECT_EQ(sent->fields.get("note"), Value("7")) << "a text stays a text";
 
-    h.reply("GET_BASE_TABLE", Value::record({{"gold", 120}}));
+    h.reply("ARENA_BUY_ITEM", Value::record({{"gold", 120}}));
     EXPECT_EQ(h.text("TEST_VIEW", "Text_gold"), "120");
     h.reply(ShopPage::kBuy, Value::record({{"gold", 5}}), -1);
     EXPECT_EQ(h.text("TEST_VIEW", "Text_gold"), "120") << "an error reply reaches no view";
@@ -191,11 +193,18 @@ TEST_F(RealHarnessTest, TypingReachesEditBoxesAndTextFields) {
     EXPECT_FALSE(h.type("TEST_VIEW", "Text_gold", "1"));
 }
 
-TEST_F(RealHarnessTest, ConnectionCodesAndThePlayerSessionReachTheClient) {
-    EXPECT_EQ(g_LoginServer().get("token"), Value("fixture-token"));
-    EXPECT_EQ(h.level, 30);
-    for (int code : {1, 0, 8}) h.connectionCode(code);
-    EXPECT_EQ(h.uiCodes, (std::vector<int>{1, 0, 8}));
+TEST_F(RealHarnessTest, ThePlayerIsInTheGameAndConnectionCodesReachTheSession) {
+    EXPECT_EQ(Player::getLevel(), Value(30));
+    EXPECT_EQ(h.views().services().playerLevel(), 30) << "the level gate reads the profile";
+    EXPECT_EQ(Cache::getEquips().get("7").get("baseId"), Value(1001));
+
+    h.connectionCode(1);
+    EXPECT_EQ(h.onTop().front(), "RECONNECTTIPVIEW") << "a session with a token may reconnect";
+    h.connectionCode(0);
+    auto login = h.lastRequest("LOGIN");
+    ASSERT_TRUE(login) << h.requestLog();
+    EXPECT_EQ(login->fields.get("token"), Value("fixture-token"));
+
     EXPECT_THROW(h.connectionCode(9), std::invalid_argument);
     EXPECT_THROW(h.reply("NO_SUCH_MESSAGE"), std::invalid_argument);
 }
