@@ -164,11 +164,12 @@ bool UserDefault::flush() {
     FileUtils& files = FileUtils::shared();
     std::string error;
     const std::string folder = std::filesystem::path(path_).parent_path().string();
-    if (!folder.empty() && !files.createDirectory(folder, &error)) {
+    // The store may hold account names and login state: readable by the user only.
+    if (!folder.empty() && !files.createDirectory(folder, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
         return false;
     }
-    if (!files.writeStringToFile(encode(values_), path_, &error)) {
+    if (!files.writeStringToFile(encode(values_), path_, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
         return false;
     }

@@ -113,6 +113,11 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
 
     startState().settings = settings;
     std::vector<std::string> errors;
+    // Settings, tables and updates go there: nobody else on the device reads them.
+    std::string folderError;
+    if (!files.createDirectory(localStoragePath(), &folderError,
+                               platform::FileUtils::Access::OwnerOnly))
+        errors.push_back("writable folder: " + folderError);
     config() = loadLaunchConfig(files, &errors);
     // The engine's application framework has nothing to load here; logging comes next.
     Misc::load(Misc::logSetupFor(platform::Device::targetPlatform(), settings.workingFolder,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
@@ -91,6 +93,16 @@ TEST_F(EntryTest, PrepareLoadsConfigurationAndLoggingInOrder) {
     ASSERT_EQ(console.size(), 1u);
     EXPECT_NE(console[0].find("WAR_DEBUG"), std::string::npos)
         << "the damaged field is reported once logging is up";
+}
+
+TEST_F(EntryTest, TheWritableFolderIsCreatedForTheUserOnly) {
+    Entry::Settings s = settings();
+    s.writableFolder = writable.path() + "fresh/inner/";
+    Entry::prepare(s, files);
+    for (const char* folder : {"fresh", "fresh/inner"}) {
+        const auto perms = std::filesystem::status(writable.path() + folder).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+    }
 }
 
 TEST_F(EntryTest, WithoutAConfigurationTheShippedValuesHold) {

@@ -47,6 +47,16 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartByteForByte) {
     EXPECT_THAT(FileUtils().listDirectory(dir / "writable"), ElementsAre("UserDefault.settings"));
 }
 
+TEST_F(UserDefaultTest, TheStoreIsReadableByTheUserOnly) {
+    UserDefault store(path);  // the folder does not exist yet
+    store.setStringForKey("accname", "player");
+    ASSERT_TRUE(store.flush());
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "writable").permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST_F(UserDefaultTest, UnflushedValuesReachTheFileOnTheNextFlush) {
     UserDefault store(path);
     store.setStringForKey("a", "1");

@@ -59,8 +59,8 @@ Calls& viewHookLog() { return qorble::Runtime::current().slot<HookLog>().calls; 
 
 PLATFORM_DEFINE_METHODS(ProbeView, (qorble::BaseUI)) {}
 
-ProbeView::ProbeView(qorble::ViewEntryPtr entry, Value data)
-    : BaseUI(std::move(entry), std::move(data)) {
+ProbeView::ProbeView(const CreateKey& key, qorble::ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), std::move(data)) {
     record("ctor");
 }
 

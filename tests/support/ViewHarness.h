@@ -35,7 +35,7 @@ using Calls = std::vector<std::string>;
 class ProbeView : public qorble::BaseUI {
     PLATFORM_METHODS(ProbeView)
   public:
-    ProbeView(qorble::ViewEntryPtr entry, platform::Value data);
+    ProbeView(const CreateKey& key, qorble::ViewEntryPtr entry, platform::Value data);
 
     void OnEnter() override;
     void playUIMusic() override;

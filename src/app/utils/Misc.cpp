@@ -101,9 +101,9 @@ void listTable(const Value& map, int depth, std::unordered_set<const platform::T
             listTable(value, depth + 1, open);
             gprint(indent + "}");
         } else if (isSecretKey(key)) {
-            gprint(indent + name + " = " + std::string(kSecretPlaceholder));
+            gprint(indent + hideSecretsInText(name) + " = " + std::string(kSecretPlaceholder));
         } else {
-            gprint(indent + name + " = " + value.toText());
+            gprint(indent + hideSecretsInText(name) + " = " + hideSecretsInText(value.toText()));
         }
     }
     open.erase(map.asTable().get());
@@ -130,7 +130,9 @@ void load(const LogSetup& setup) {
     log->file = openLog(setup, log->path);
     state.log = log;
     PrintSink raw = printSink();
-    setPrintSink([raw = std::move(raw), log](std::string_view line) {
+    // Every line, whoever built it, loses the secrets of the URLs in it.
+    setPrintSink([raw = std::move(raw), log](std::string_view text) {
+        const std::string line = hideSecretsInText(text);
         if (raw)
             raw(line);
         else
@@ -139,7 +141,8 @@ void load(const LogSetup& setup) {
     });
     // Engine lines may come from any thread: they skip the runtime and its flags.
     platform::Log::Sink previous = platform::Log::setSink({});
-    platform::Log::setSink([previous, log](std::string_view line) {
+    platform::Log::setSink([previous, log](std::string_view text) {
+        const std::string line = hideSecretsInText(text);
         if (previous)
             previous(line);
         else
