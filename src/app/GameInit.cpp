@@ -13,6 +13,7 @@
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
+#include "app/net/HostServices.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -60,8 +61,8 @@ const std::vector<Step> kSteps = {
                                          // counter, registry and bus exist before any object
     {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
                                          // then the player-state half
-    {6, "ChatCache", notYet},
-    {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
+    {6, "ChatCache", stateless},  // the chat store (state lives in the runtime)
+    {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", HostServices::install},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
@@ -89,7 +90,7 @@ const std::vector<Step> kSteps = {
     {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
     {33, "ActionManager, EffectManager", notYet},
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
-    {35, "NetPushManager", notYet},     // the global name for the push module of step 7
+    {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
     {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use

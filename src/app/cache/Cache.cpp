@@ -8,6 +8,7 @@
 #include "app/cache/CacheState.h"
 #include "app/common/TableModule.h"
 #include "app/utils/Print.h"
+#include "app/utils/ToString.h"
 
 namespace qorble {
 
@@ -15,11 +16,7 @@ namespace cache_detail {
 
 CacheState& state() { return Runtime::current().slot<CacheState>(); }
 
-std::optional<std::string> idText(const platform::Value& id) {
-    if (id.isNumber()) return platform::numberToText(id.asNumber());
-    if (id.isText()) return std::string(id.textView());
-    return std::nullopt;
-}
+std::optional<std::string> idText(const platform::Value& id) { return qorble::idText(id); }
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,20 @@ using platform::Kind;
 using platform::Table;
 using platform::TablePtr;
 using platform::Value;
+
+std::string digitsText(double number) {
+    // Whole numbers up to 2^53 are exact in a double: print every digit.
+    constexpr double kExact = 9007199254740992.0;
+    if (number == std::trunc(number) && std::fabs(number) <= kExact)
+        return std::to_string(static_cast<long long>(number));
+    return platform::numberToText(number);
+}
+
+std::optional<std::string> idText(const platform::Value& value) {
+    if (value.isNumber()) return digitsText(value.asNumber());
+    if (value.isText()) return std::string(value.textView());
+    return std::nullopt;
+}
 
 namespace {
 

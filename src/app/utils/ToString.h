@@ -11,6 +11,7 @@
 // the path where it was first written.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ inline constexpr std::string_view kSecretPlaceholder = "<hidden>";
 // not "design").
 bool isSecretName(std::string_view name);
 bool isSecretKey(const platform::Key& key);
+
+// The text of an id or amount: a whole number as all its digits (123456789012345, where
+// tostring gives "1.2345678901234e+14"), any other number as tostring does.
+std::string digitsText(double number);
+// The text form of a key or id: numbers by digitsText, texts as they are; nothing for any
+// other kind.
+std::optional<std::string> idText(const platform::Value& value);
 
 // The text with the value of every secret parameter of a URL query ("?token=..." or
 // "&sign=...") replaced by kSecretPlaceholder; the rest is unchanged.
