@@ -516,9 +516,8 @@ Calls ViewHarness::onTop() {
 Calls ViewHarness::toasts() {
     Calls texts;
     if (!qorble::ShowCommonTips::isInstance()) return texts;
-    for (const auto& tip : qorble::ShowCommonTips::getInstance().getTips())
-        if (auto label = tip->getChildByName<platform::ui::Text>("tip_text"))
-            texts.push_back(label->getString());
+    for (const auto& text : qorble::ShowCommonTips::getInstance().getTipTexts())
+        texts.push_back(text->getText().value_or(""));
     return texts;
 }
 
