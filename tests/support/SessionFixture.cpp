@@ -4,6 +4,13 @@
 
 namespace testsupport {
 
+SessionTest::SessionTest() {
+    qorble::NetEvent::registerEntryPoints(fake.host());
+    platform::HostEntryPoints points = fake.host().entryPoints();
+    points.Restart = [this] { ++restarts; };
+    fake.host().setEntryPoints(std::move(points));
+}
+
 void SessionTest::startAndAccept(const platform::Value& server) {
     qorble::NetCenterMgr::Start(server);
     fake.acceptConnect();

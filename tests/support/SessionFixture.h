@@ -29,7 +29,7 @@ class SessionTest : public ::testing::Test {
   protected:
     using Value = platform::Value;
 
-    SessionTest() { qorble::NetEvent::registerEntryPoints(fake.host()); }
+    SessionTest();
 
     // Starts the connection to a game server and lets the host accept it: LOGIN leaves.
     void connect(const char* token = "tok-1") {
@@ -52,6 +52,8 @@ class SessionTest : public ::testing::Test {
     // Presses a function field of an open dialog's data ("sureFunc", "cancelFunc").
     void press(std::string_view viewId, std::string_view button);
     bool isOpen(std::string_view viewId) { return h.view(viewId) != nullptr; }
+    // Restarts of the client's logic the host was asked for (counted when the host runs them).
+    int restarts = 0;
 
     platform::testing::FakeHost fake;  // first: the host outlives the client's runtime
     ViewHarness h;

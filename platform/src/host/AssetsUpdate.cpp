@@ -195,6 +195,12 @@ void AssetsUpdate::run(Params params) {
         fail(kUIMsgAssetsUpdateFail, "the updater has no patch endpoint or writable folder");
         return;
     }
+    // What the updater fetches is written into the client's search paths.
+    if (!isSecureOrLoopbackUrl(params.patchUrl)) {
+        fail(kUIMsgAssetsUpdateFail, "patch endpoint " + urlForLog(params.patchUrl) +
+                                         " is neither https nor on this machine");
+        return;
+    }
 
     // 1. The manifest.
     HttpRequest ask;
@@ -240,6 +246,11 @@ void AssetsUpdate::run(Params params) {
         url = originOf(params.patchUrl) + url;
     } else if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
         fail(kUIMsgAssetsUpdateFail, "patch manifest names an unusable package URL");
+        return;
+    }
+    if (!isSecureOrLoopbackUrl(url)) {
+        fail(kUIMsgAssetsUpdateFail, "package " + urlForLog(url) +
+                                         " is neither https nor on this machine");
         return;
     }
 

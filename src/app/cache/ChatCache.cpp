@@ -17,7 +17,7 @@ constexpr double kHorn = 4;
 constexpr double kAll = 4;
 
 struct ChatState {
-    std::map<double, Value> message;   // list -> records, oldest first
+    std::map<double, Value> message;       // list -> records, oldest first
     std::map<double, double> newMsgCount;  // counter -> unread messages
 };
 
@@ -39,8 +39,10 @@ void storeInto(double list, const Value& record) {
 }  // namespace
 
 void addMessage(const Value& record) {
-    const auto channel = record.get("chatChannel").toNumber();
-    if (!record.isTable() || !channel || !std::isfinite(*channel)) {
+    const Value channelValue = record.get("chatChannel");
+    const std::optional<double> channel =
+        channelValue.isNumber() ? std::optional(channelValue.asNumber()) : std::nullopt;
+    if (!channel || !std::isfinite(*channel)) {
         Misc::print(PRINT_NET, "chat message without a channel dropped");
         return;
     }

@@ -19,7 +19,7 @@ inline constexpr std::size_t kListLength = 50;
 
 // Stores a chat record ({chatChannel, content, roleid, ...}) into the list of its channel; a
 // horn (4) record also into list 1, a world (1) or guild (2) record also into list 4. A record
-// whose channel is no number is logged and dropped.
+// whose channel is not a number is logged and dropped.
 void addMessage(const Value& record);
 // The stored list (shared), or a new empty list when none.
 Value getMessageList(const Value& list);

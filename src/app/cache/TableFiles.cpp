@@ -33,6 +33,13 @@ bool EngineTableFiles::isFile(const std::string& path) const {
     return fs::is_regular_file(path, error);
 }
 
+std::optional<std::uint64_t> EngineTableFiles::fileSize(const std::string& path) const {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return static_cast<std::uint64_t>(size);
+}
+
 std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {
     return platform::FileUtils::shared().getStringFromFile(path);
 }

@@ -5,6 +5,7 @@
 // files only through this seam: by default the engine's file utilities and the host's zip
 // reader stand behind it; tests may point it at folders of their own.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class TableFiles {
     // The writable folder, ending with "/".
     virtual std::string writablePath() const = 0;
     virtual bool isFile(const std::string& path) const = 0;
+    // Bytes in the file; nothing when it cannot be told.
+    virtual std::optional<std::uint64_t> fileSize(const std::string& path) const = 0;
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
     virtual bool createDirectory(const std::string& path) = 0;
@@ -44,6 +47,7 @@ class EngineTableFiles : public TableFiles {
     std::vector<std::string> searchPaths() const override;
     std::string writablePath() const override;
     bool isFile(const std::string& path) const override;
+    std::optional<std::uint64_t> fileSize(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool isDirectory(const std::string& path) const override;
     bool createDirectory(const std::string& path) override;
@@ -62,6 +66,8 @@ struct TableSources {
     TableSources();
     std::shared_ptr<TableFiles> files;
     ZipTextReader readZip;
+    // Table files above this size are refused unread, as damaged.
+    std::uint64_t maxTableFileSize = 64u << 20;
     // The password handed to the host with every read of a zipped copy.
     std::string zipPassword = "qorbleTableZip";
     // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables

@@ -1,6 +1,7 @@
 #include "app/net/NetPushManager.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "app/cache/CacheExtend.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr std::string_view kItemChangeEvent = "global_event_item_change";
 constexpr double kHornChannel = 4;
 
+// A number field as received: a text that reads as a number is not one.
+std::optional<double> numberOf(const Value& value) {
+    if (value.isNumber()) return value.asNumber();
+    return std::nullopt;
+}
+
 void RedPoint(const Value& data) { RedCache::getInstance().addCache(data); }
 
 void AcceptChatMessage(const Value& data) {
@@ -33,11 +40,11 @@ void AcceptChatMessage(const Value& data) {
     ChatCache::addMessage(record);
     const Value channel = record.get("chatChannel");
     functions::dispatchGlobalEvent(EVENT_DEFINE::ACCEPT_CHAT_MESSAGE, {channel});
-    if (channel.toNumber() == kHornChannel) net::openView("HORN_SHOW_VIEW", record);
+    if (numberOf(channel) == kHornChannel) net::openView("HORN_SHOW_VIEW", record);
 }
 
 void CommonItemChange(const Value& data) {
-    const auto type = data.get("type").toNumber();
+    const auto type = numberOf(data.get("type"));
     if (type == 1.0)
         Cache::CommonItemRefresh(data);
     else if (type == -1.0)
@@ -48,7 +55,7 @@ void CommonItemChange(const Value& data) {
 void ItemChange(const Value& data) {
     if (const auto& entries = data.get("infoList").asTable()) {
         for (const Value& entry : entries->array()) {
-            const auto type = entry.get("type").toNumber();
+            const auto type = numberOf(entry.get("type"));
             if (type == 1.0)
                 Cache::CommonItemRefresh2(entry);
             else if (type == 2.0)  // a removal: the deleted objects must not stay on offer

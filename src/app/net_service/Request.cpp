@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Config.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/utils/Misc.h"
@@ -90,6 +91,10 @@ MsgId sendWithArrays(const Declaration& d, const Value& fields) {
 }  // namespace
 
 MsgId send(const Declaration& d, const platform::Args& arguments) {
+    if (d.developerOnly && !developerBuild()) {
+        Misc::print(PRINT_NET, "request", messageName(d), "not sent: developer builds only");
+        return std::nullopt;
+    }
     if (d.form == Form::WholeRecord)
         return NetCenterMgr::Send(d.id, arguments.empty() ? Value() : arguments.front());
 

@@ -132,6 +132,7 @@ enum class Form : std::uint8_t {
 template <Form F, std::size_t N>
 struct Inputs {
     std::array<std::string_view, N> names;
+    bool developerOnly = false;
 };
 template <class... S>
 consteval Inputs<Form::Positional, sizeof...(S)> args(S... names) {
@@ -146,6 +147,13 @@ template <class... S>
 consteval Inputs<Form::WholeRecord, sizeof...(S)> wholeRecord(S... members) {
     return {{std::string_view(members)...}};
 }
+// A request of developer builds only (the build's developer switch): in any other build it
+// sends nothing and returns nothing, whatever is read at run time.
+template <Form F, std::size_t N>
+consteval Inputs<F, N> developerOnly(Inputs<F, N> inputs) {
+    inputs.developerOnly = true;
+    return inputs;
+}
 
 // What a request function is, without its calling shape.
 struct Declaration {
@@ -156,6 +164,7 @@ struct Declaration {
     std::array<Field, kMaxFields> fields{};
     std::size_t fieldCount = 0;
     bool arrayForm = false;  // a list field: the parameter object is built here
+    bool developerOnly = false;
 };
 
 // Sends one request by the declaration with the call's arguments.
@@ -175,6 +184,7 @@ consteval Declaration declare(int id, const Inputs<F, N>& inputs, const Fs&... f
     d.form = F;
     for (std::size_t i = 0; i < N; ++i) d.inputs[i] = inputs.names[i];
     d.inputCount = N;
+    d.developerOnly = inputs.developerOnly;
     std::size_t at = 0;
     ((d.fields[at++] = fields), ...);
     d.fieldCount = sizeof...(Fs);

@@ -1,5 +1,3 @@
-#include "app/net/MsgID.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/net/MsgID.h"
 #include "app/net/NetPushManager.h"
 
 namespace {
@@ -17,25 +16,44 @@ using qorble::MsgID::nameOf;
 
 // The ids the game server fixes, as it numbers them.
 const std::vector<std::pair<std::string, int>> kServerIds = {
-    {"GET_ROLERLIST", 0},          {"LOGIN", 1},
-    {"RELOGIN", 2},                {"CREATE_ROLE", 3},
-    {"GET_ROLE_INFO", 4},          {"GET_SYSTEM_TIME", 5},
-    {"GET_FATIGUE_BUY_INFO", 6},   {"SET_ROLE_HEAD", 7},
-    {"SET_ROLE_TITLE", 8},         {"GET_BASEDATA_MD5", 10},
-    {"GET_BASE_TABLE", 11},        {"GET_LOGINBONUSLIST", 12},
-    {"GET_LOGINBONUS", 13},        {"OPEN_REDBAG", 14},
-    {"GET_ARENA", 15},             {"GET_ARENA_FIGHT", 16},
-    {"GET_ARENA_SAO_DANG_START", 17}, {"GET_ARENA_SAO_DANG", 18},
-    {"ARENA_BUY_ITEM", 19},        {"GET_ALL_FRIENDSINFO", 20},
-    {"GET_RANDOM_PLAYERS", 21},    {"INVITE_ADD_FRIEND", 22},
-    {"DELETE_FRIEND", 23},         {"SEARCH_FRIEND", 24},
-    {"GIVE_FATIGUE", 25},          {"GET_FATIGUE", 26},
-    {"LOOK_PLAYER_INFO", 27},      {"LOOK_PLAYER_TEAM", 28},
-    {"LOOK_MONSTER_INFO", 29},     {"GET_ROLE_INVITE_INFO", 40},
-    {"INPUT_INVITE_CODE", 41},     {"GET_MONTH_CARD_INFO", 42},
-    {"GET_LEVEL_AWARD_GOODS", 43}, {"GET_LEVEL_AWARD_INFO", 44},
-    {"INPUT_GIFT_CODE", 45},       {"TO_COMPOSE", 50},
-    {"TO_DECOMPOSE", 51},          {"BRING_COININFO", 52},
+    {"GET_ROLERLIST", 0},
+    {"LOGIN", 1},
+    {"RELOGIN", 2},
+    {"CREATE_ROLE", 3},
+    {"GET_ROLE_INFO", 4},
+    {"GET_SYSTEM_TIME", 5},
+    {"GET_FATIGUE_BUY_INFO", 6},
+    {"SET_ROLE_HEAD", 7},
+    {"SET_ROLE_TITLE", 8},
+    {"GET_BASEDATA_MD5", 10},
+    {"GET_BASE_TABLE", 11},
+    {"GET_LOGINBONUSLIST", 12},
+    {"GET_LOGINBONUS", 13},
+    {"OPEN_REDBAG", 14},
+    {"GET_ARENA", 15},
+    {"GET_ARENA_FIGHT", 16},
+    {"GET_ARENA_SAO_DANG_START", 17},
+    {"GET_ARENA_SAO_DANG", 18},
+    {"ARENA_BUY_ITEM", 19},
+    {"GET_ALL_FRIENDSINFO", 20},
+    {"GET_RANDOM_PLAYERS", 21},
+    {"INVITE_ADD_FRIEND", 22},
+    {"DELETE_FRIEND", 23},
+    {"SEARCH_FRIEND", 24},
+    {"GIVE_FATIGUE", 25},
+    {"GET_FATIGUE", 26},
+    {"LOOK_PLAYER_INFO", 27},
+    {"LOOK_PLAYER_TEAM", 28},
+    {"LOOK_MONSTER_INFO", 29},
+    {"GET_ROLE_INVITE_INFO", 40},
+    {"INPUT_INVITE_CODE", 41},
+    {"GET_MONTH_CARD_INFO", 42},
+    {"GET_LEVEL_AWARD_GOODS", 43},
+    {"GET_LEVEL_AWARD_INFO", 44},
+    {"INPUT_GIFT_CODE", 45},
+    {"TO_COMPOSE", 50},
+    {"TO_DECOMPOSE", 51},
+    {"BRING_COININFO", 52},
     {"GET_MONTH_CARD_AWARD", 83},
     {"GET_TEAM_ADDITION_INFO", 34}, {"UPGRADE_TEAM_ADDITION", 35},
     {"GET_ROLEMONSTERS", 101},     {"DEPLOY_MONSTER", 102},
@@ -59,9 +77,9 @@ const std::vector<std::pair<std::string, int>> kServerIds = {
 };
 
 const std::vector<std::string> kPushes = {
-    "PUSH_REDPOINT",   "PUSH_CHATMSG",         "PUSH_ITEM_CHANGE", "PUSH_ITEM_CHANGE2",
-    "PUSH_REDBAG",     "PUSH_USER_KICK",       "PUSH_ROLEINFO_CHANGE",
-    "PUSH_ULTIMAFIGHT", "PUSH_WORLDBOSSFIGHT", "CROSS_BATTLEPUSH"};
+    "PUSH_REDPOINT",       "PUSH_CHATMSG",    "PUSH_ITEM_CHANGE",     "PUSH_ITEM_CHANGE2",
+    "PUSH_REDBAG",         "PUSH_USER_KICK",  "PUSH_ROLEINFO_CHANGE", "PUSH_ULTIMAFIGHT",
+    "PUSH_WORLDBOSSFIGHT", "CROSS_BATTLEPUSH"};
 
 TEST(MessageIds, TheServersFixedIdsAreKeptExactly) {
     for (const auto& [name, id] : kServerIds) {

@@ -157,6 +157,30 @@ TEST_F(BaseDataServiceTest, AListThatDoesNotLoadFetchesEverything) {
     EXPECT_EQ(sent[0].second.asTable()->size(), 2u);
 }
 
+TEST_F(BaseDataServiceTest, WhatStoodInForADamagedFileIsFetchedAgain) {
+    // A damaged written copy of Word: the shipped one stands in, and has a zipped copy too.
+    writeFile(writable() + "src/basedata/Word.luac", "local t={\n\t\t['1001'] = {");
+    shipZippedCopy("Word", writeTableModule(tableOf({row(1001)}), "Word"));
+    shipAndStart();
+    EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second.get("Word"), Value(1)) << "its digest is stale";
+    EXPECT_TRUE(sent[0].second.get("MonsterConfig").isNil());
+    EXPECT_TRUE(printed("Word.lua can't find or file is not valid"));
+
+    BaseDataService::processTableData(11, 1, Value::record({{"Word", Value::list({row(1001)})}}));
+    EXPECT_FALSE(moduleMetDamage("basedata.Word")) << "the fetched table was written";
+}
+
+TEST_F(BaseDataServiceTest, ADamagedListFetchesEverything) {
+    shipAndStart();
+    writeFile(writable() + "src/basedata/list.luac", "local t={\n\t\t['Word'] = \"W");
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}}));
+    EXPECT_TRUE(printed("get all table list"));
+    EXPECT_EQ(sent[0].second.asTable()->size(), 2u);
+}
+
 TEST_F(BaseDataServiceTest, ErrorRepliesChangeNothing) {
     shipAndStart();
     BaseDataService::processTableList(10, -1, digests({{"MonsterConfig", "M2"}}));

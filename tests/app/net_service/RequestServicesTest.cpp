@@ -43,6 +43,7 @@
 #include "app/net_service/UnionService.h"
 #include "app/net_service/WorkService.h"
 #include "app/net_service/WorldBossService.h"
+#include "app/Config.h"
 #include "app/cache/Player.h"
 #include "support/ConfigTables.h"
 #include "support/SessionFixture.h"
@@ -313,9 +314,7 @@ std::vector<Case> cases() {
          {{"subtype", 12}, {"type", 5}}},
         // --- RechargeService
         {FN(RechargeService::getRechargeList), {}, "RECHARGE_SHOUCHONG", {}},
-#if QORBLE_DEVELOPER_BUILD
-        {FN(RechargeService::buyTest), {300}, "RECHARGE_TEST", {{"money", 300}}},
-#endif
+        // RechargeService::buyTest: its own test below
         {FN(RechargeService::getShouChongAward), {}, "GET_AWARD_SHOUCHONG", {}},
         // --- ShopService
         {FN(ShopService::getShopList), {0}, "SHOP_GET_INFO", {{"type", 1}, {"iType", 0}}},
@@ -583,6 +582,19 @@ TEST_F(RequestServicesTest, TheLeaveMessagesGoOnEveryCloseOfTheirViews) {
               (std::vector<std::int64_t>{MsgID::WORLDBOSS_INFO, MsgID::WORLDBOSS_EXIT,
                                          MsgID::WORLDBOSS_INFO, MsgID::WORLDBOSS_EXIT,
                                          MsgID::ULTIMAFIGHT_EXIT, MsgID::ULTIMAFIGHT_EXIT}));
+}
+
+TEST_F(RequestServicesTest, TheTestPurchaseLeavesOnlyFromADeveloperBuild) {
+    config().developer = true;  // the switch of the command line is not enough
+    const auto id = RechargeService::buyTest(300);
+    if (developerBuild()) {
+        EXPECT_EQ(id, MsgID::RECHARGE_TEST);
+        ASSERT_EQ(fake.requests().size(), 1u);
+        EXPECT_EQ(shownParams(fake.requests()[0].params), "money=300 ");
+    } else {
+        EXPECT_EQ(id, std::nullopt);
+        EXPECT_TRUE(fake.requests().empty());
+    }
 }
 
 // Without a connection the host refuses the request: the function returns nothing, in both

@@ -238,6 +238,22 @@ TEST_F(Update, UnreachableOrDisabledEndpointIsACheckFailure) {
     expectOldFilesUntouched("unreachable");
 }
 
+TEST_F(Update, PlainHttpAwayFromThisMachineIsRefusedUnasked) {
+    runCheck(true, "http://updates.example.com/getPatchUrl.jsp");
+    EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
+
+    client.calls.clear();
+    server.answer("GET", "/getPatchUrl.jsp",
+                  CannedAnswer(200, R"({"version":14,"url":"http://updates.example.com/p.zip",)"
+                                    R"("size":5,"sha256":")" + Sha256::of("12345") + "\"}"));
+    runCheck();
+    EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
+    EXPECT_EQ(server.exchanges().size(), 1u) << "only the manifest was asked for";
+    expectOldFilesUntouched("insecure");
+    std::lock_guard lock(logMutex);
+    EXPECT_NE(logLines.back().find("neither https"), std::string::npos) << logLines.back();
+}
+
 TEST_F(Update, AnInterruptedApplyIsFinishedOrDiscardedAtTheNextStart) {
     // Committed: the journal names the staged file, which is moved into place.
     folder.write(".update/stage/src/version.json", "{\"client_version\":15}");
