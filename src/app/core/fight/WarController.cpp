@@ -18,6 +18,7 @@
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
+#include "app/net_service/ChapterService.h"
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
@@ -164,10 +165,7 @@ void WarController::startFromReply(const Value& msgId, const Value& warData) {
 }
 
 void WarController::sendForRelevantFightStart(int type, int chapterId, int passId) {
-    if (services_.passFight)
-        services_.passFight(type, chapterId, passId);
-    else
-        ccerr("WarController: no chapter service for the pass fight", chapterId, passId);
+    ChapterService::getPassFight(type, chapterId, passId);
 }
 
 // --- start, skip, teardown -------------------------------------------------------------------
