@@ -17,7 +17,7 @@ constexpr double kHorn = 4;
 constexpr double kAll = 4;
 
 struct ChatState {
-    std::map<double, Value> message;   // list -> records, oldest first
+    std::map<double, Value> message;       // list -> records, oldest first
     std::map<double, double> newMsgCount;  // counter -> unread messages
 };
 

@@ -15,19 +15,37 @@ namespace {
 constexpr std::string_view kRoleEvent = "global_role_data";
 
 // The order in which a role record is copied in.
-constexpr std::array<std::string_view, 26> kCopiedFields = {
-    "id",          "name",           "fight",       "vipLevel",
-    "vipExp",      "exp",            "money",       "coin",
-    "badge",       "fatigue",        "influenceId", "lastFatigueUpdateTime",
-    "maxArenaPkTime", "arenaPkTime", "icon",        "lastPkUpdateTime",
-    "userId",      "level",          "soul",        "nowEnergy",
-    "chipCount",   "newPlayerHelp",  "iconStr",     "titleStr",
-    "title",       "sex"};
+constexpr std::array<std::string_view, 26> kCopiedFields = {"id",
+                                                            "name",
+                                                            "fight",
+                                                            "vipLevel",
+                                                            "vipExp",
+                                                            "exp",
+                                                            "money",
+                                                            "coin",
+                                                            "badge",
+                                                            "fatigue",
+                                                            "influenceId",
+                                                            "lastFatigueUpdateTime",
+                                                            "maxArenaPkTime",
+                                                            "arenaPkTime",
+                                                            "icon",
+                                                            "lastPkUpdateTime",
+                                                            "userId",
+                                                            "level",
+                                                            "soul",
+                                                            "nowEnergy",
+                                                            "chipCount",
+                                                            "newPlayerHelp",
+                                                            "iconStr",
+                                                            "titleStr",
+                                                            "title",
+                                                            "sex"};
 
 constexpr std::array<std::string_view, 17> kInfluenceFields = {
-    "passId", "id",    "minFight", "leaderName", "roleCount", "leaderId",
-    "level",  "icon",  "fullExp",  "fight",      "place",     "notice",
-    "exp",    "chapterId", "percent", "name",    "maxCount"};
+    "passId", "id",        "minFight", "leaderName", "roleCount", "leaderId",
+    "level",  "icon",      "fullExp",  "fight",      "place",     "notice",
+    "exp",    "chapterId", "percent",  "name",       "maxCount"};
 constexpr std::array<std::string_view, 6> kUnionReplyFields = {
     "contribution", "pkCount", "needMoney", "canBuyCount", "buyCount", "position"};
 
@@ -80,8 +98,8 @@ Value newSet() { return Value::table(); }
 std::shared_ptr<functions::TrackedRecord> role() { return state().role; }
 Value unionData() { return state().unionRecord; }
 
-#define QORBLE_PLAYER_DEFINE(getter, setter, field)               \
-    Value getter() { return roleField(field); }                   \
+#define QORBLE_PLAYER_DEFINE(getter, setter, field) \
+    Value getter() { return roleField(field); }     \
     void setter(const Value& value) { setRoleField(field, value); }
 QORBLE_PLAYER_ROLE_FIELDS(QORBLE_PLAYER_DEFINE)
 #undef QORBLE_PLAYER_DEFINE
@@ -117,12 +135,23 @@ void initPlayerData(const Value& data) {
 double getMoneyByBaseId(const Value& moneyId) {
     std::string_view field;
     switch (moneyId.toInt().value_or(0)) {
-        case 1: field = "money"; break;
-        case 2: field = "coin"; break;
-        case 3: field = "badge"; break;
-        case 4: field = "fatigue"; break;
-        case 12: field = "chipCount"; break;
-        default: return 0;
+        case 1:
+            field = "money";
+            break;
+        case 2:
+            field = "coin";
+            break;
+        case 3:
+            field = "badge";
+            break;
+        case 4:
+            field = "fatigue";
+            break;
+        case 12:
+            field = "chipCount";
+            break;
+        default:
+            return 0;
     }
     return roleField(field).toNumber().value_or(0);
 }
@@ -131,7 +160,8 @@ void initPlayerUnioinData(const Value& data) {
     const Value influence = data.get("influence");
     if (!influence.isTable()) return;
     const Value& record = state().unionRecord;
-    for (std::string_view field : kInfluenceFields) record.set(Key(field), influence.get(Key(field)));
+    for (std::string_view field : kInfluenceFields)
+        record.set(Key(field), influence.get(Key(field)));
     for (std::string_view field : kUnionReplyFields) record.set(Key(field), data.get(Key(field)));
 }
 

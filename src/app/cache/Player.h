@@ -28,29 +28,29 @@ std::shared_ptr<functions::TrackedRecord> role();
 Value unionData();
 
 // Getter and setter names and the role field they reach.
-#define QORBLE_PLAYER_ROLE_FIELDS(X)                                   \
-    X(getRoleId, setRoleId, "id")                                      \
-    X(getRoleName, setRoleName, "name")                                \
-    X(getFight, setFight, "fight")                                     \
-    X(getLevel, setLevel, "level")                                     \
-    X(getVipLevel, setVipLevel, "vipLevel")                            \
-    X(getVipExp, setVipExp, "vipExp")                                  \
-    X(getExp, setExp, "exp")                                           \
-    X(getMoney, setMoney, "money")                                     \
-    X(getCoin, setCoin, "coin")                                        \
-    X(getBadge, setBadge, "badge")                                     \
-    X(getFatigue, setFatigue, "fatigue")                               \
-    X(getSoul, setSoul, "soul")                                        \
-    X(getNowEnergy, setNowEnergy, "nowEnergy")                         \
-    X(getChipCount, setChipCount, "chipCount")                         \
-    X(getNewPlayerHelp, setNewPlayerHelp, "newPlayerHelp")             \
-    X(getInfluenceId, setInfluenceId, "influenceId")                   \
+#define QORBLE_PLAYER_ROLE_FIELDS(X)                                               \
+    X(getRoleId, setRoleId, "id")                                                  \
+    X(getRoleName, setRoleName, "name")                                            \
+    X(getFight, setFight, "fight")                                                 \
+    X(getLevel, setLevel, "level")                                                 \
+    X(getVipLevel, setVipLevel, "vipLevel")                                        \
+    X(getVipExp, setVipExp, "vipExp")                                              \
+    X(getExp, setExp, "exp")                                                       \
+    X(getMoney, setMoney, "money")                                                 \
+    X(getCoin, setCoin, "coin")                                                    \
+    X(getBadge, setBadge, "badge")                                                 \
+    X(getFatigue, setFatigue, "fatigue")                                           \
+    X(getSoul, setSoul, "soul")                                                    \
+    X(getNowEnergy, setNowEnergy, "nowEnergy")                                     \
+    X(getChipCount, setChipCount, "chipCount")                                     \
+    X(getNewPlayerHelp, setNewPlayerHelp, "newPlayerHelp")                         \
+    X(getInfluenceId, setInfluenceId, "influenceId")                               \
     X(getLastFatigueUpdateTime, setLastFatigueUpdateTime, "lastFatigueUpdateTime") \
-    X(getMaxArenaPkTime, setMaxArenaPkTime, "maxArenaPkTime")          \
-    X(getArenaPkTime, setArenaPkTime, "arenaPkTime")                   \
-    X(getIcon, setIcon, "icon")                                        \
-    X(getLastPkUpdateTime, setLastPkUpdateTime, "lastPkUpdateTime")    \
-    X(getUserId, setUserId, "userId")                                  \
+    X(getMaxArenaPkTime, setMaxArenaPkTime, "maxArenaPkTime")                      \
+    X(getArenaPkTime, setArenaPkTime, "arenaPkTime")                               \
+    X(getIcon, setIcon, "icon")                                                    \
+    X(getLastPkUpdateTime, setLastPkUpdateTime, "lastPkUpdateTime")                \
+    X(getUserId, setUserId, "userId")                                              \
     X(getCurTitle, setCurTitle, "title")
 
 #define QORBLE_PLAYER_DECLARE(getter, setter, field) \

@@ -4,13 +4,13 @@
 #include <array>
 #include <iterator>
 
-#include "app/core/Singleton.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/Player.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/core/Singleton.h"
 #include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/utils/Misc.h"
@@ -114,22 +114,20 @@ constexpr std::array<std::pair<int, const Badge*>, 32> kBadgeOfType = {{
 
 // Type 999 refreshes these, in this order.
 constexpr std::array<const Badge*, 36> kRefreshAllOrder = {
-    &kTrain,        &kEmail,        &kLoginAward,   &kTask,          &kAchievement,
-    &kKillMonster,  &kChat,         &kVipGift,      &kCompound,      &kBag,
-    &kLuckyExtract, &kUnion,        &kFatigue,      &kArena,         &kVenture,
-    &kEndless,      &kVentureTrain, &kZhaoCai,      &kActFatigue,    &kEverydayGift,
-    &kSingleRecharge, &kCumuRecharge, &kVipShop,    &kMonthCard,     &kLevelGift,
-    &kSingleRebate, &kAccumuRebate, &kConsumAwards, &kSevenStar,     &kLuxurySign,
-    &kNewLand,      &kCindervale,   &kHostLevel,    &kEndFight,      &kWorldBoss,
-    &kMaxSpeed};
+    &kTrain,      &kEmail,        &kLoginAward,     &kTask,         &kAchievement,  &kKillMonster,
+    &kChat,       &kVipGift,      &kCompound,       &kBag,          &kLuckyExtract, &kUnion,
+    &kFatigue,    &kArena,        &kVenture,        &kEndless,      &kVentureTrain, &kZhaoCai,
+    &kActFatigue, &kEverydayGift, &kSingleRecharge, &kCumuRecharge, &kVipShop,      &kMonthCard,
+    &kLevelGift,  &kSingleRebate, &kAccumuRebate,   &kConsumAwards, &kSevenStar,    &kLuxurySign,
+    &kNewLand,    &kCindervale,   &kHostLevel,      &kEndFight,     &kWorldBoss,    &kMaxSpeed};
 
 // The groups: their members' events raise the group's.
-constexpr std::array<const Badge*, 8> kVentureMembers = {
-    &kArena, &kVentureTrain, &kEndless, &kCindervale, &kNewLand, &kHostLevel, &kEndFight,
-    &kWorldBoss};
+constexpr std::array<const Badge*, 8> kVentureMembers = {&kArena,      &kVentureTrain, &kEndless,
+                                                         &kCindervale, &kNewLand,      &kHostLevel,
+                                                         &kEndFight,   &kWorldBoss};
 constexpr std::array<const Badge*, 8> kActivityMembers = {
-    &kZhaoCai, &kActFatigue, &kEverydayGift, &kSingleRecharge, &kCumuRecharge, &kVipShop,
-    &kMonthCard, &kLevelGift};
+    &kZhaoCai,      &kActFatigue, &kEverydayGift, &kSingleRecharge,
+    &kCumuRecharge, &kVipShop,    &kMonthCard,    &kLevelGift};
 constexpr std::array<const Badge*, 5> kCycleActivityMembers = {
     &kSingleRebate, &kAccumuRebate, &kConsumAwards, &kSevenStar, &kLuxurySign};
 
@@ -152,8 +150,7 @@ const Badge* badgeOfType(int type) {
 }
 
 bool isLevelUpRecord(const Value& record) {
-    return record.isTable() && record.get("preLevel").isNumber() &&
-           record.get("level").isNumber();
+    return record.isTable() && record.get("preLevel").isNumber() && record.get("level").isNumber();
 }
 
 }  // namespace

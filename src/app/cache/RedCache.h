@@ -118,9 +118,9 @@ class RedCache : public GameObject {
     // Held tickets: counted once from the item cache (0, not remembered, before it exists).
     double getLuckyExtractValue() const;
     double getLuckyExtractAllValue() const;  // held tickets + the free draw
-    double getMaxSpeed() const;        // 1 when absent
-    double getChatValue() const;       // unread chat messages
-    double getBagValue() const;        // new objects over every bag type
+    double getMaxSpeed() const;              // 1 when absent
+    double getChatValue() const;             // unread chat messages
+    double getBagValue() const;              // new objects over every bag type
     double getBagValueByType(const Value& type) const;
     Value getMaxChapterIdList() const;  // nil when absent
     double getVentureValue() const;

@@ -32,9 +32,9 @@ constexpr std::string_view kEmptyAnswerText = "密码错误，或账号不存在
 constexpr std::chrono::milliseconds kValidationTimeout{15000};
 
 // The header values of the validation, in the order they are sent.
-constexpr std::string_view kValidationHeaders[] = {"serverID",  "version", "time",
+constexpr std::string_view kValidationHeaders[] = {"serverID",  "version",   "time",
                                                    "sessionId", "extraData", "accountId",
-                                                   "imei",      "platform", "channel"};
+                                                   "imei",      "platform",  "channel"};
 
 std::string textOf(const Value& value) { return idText(value).value_or(std::string()); }
 
@@ -66,8 +66,8 @@ Value roleIdOf(const Value& roleId) {
 }
 
 bool isHostChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '-' || c == ':' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == ':' || c == '_';
 }
 
 // The game server's address as a URL host, or nothing when it holds anything but a host name
@@ -147,7 +147,8 @@ bool SendClientRequest(int msgId, const ParamObject::Ptr& params) {
     }
     if (auto& guide = net::seams().guideIdToServer) {
         const Value step = guide();
-        if (step.isNumber()) CSendDataHelper::AddNumberToParamObj(params, kGuideIdKey, step.asNumber());
+        if (step.isNumber())
+            CSendDataHelper::AddNumberToParamObj(params, kGuideIdKey, step.asNumber());
     }
     if (!CSendDataHelper::SendClientRequest(msgId, params)) {
         // Not kept for later: the player reconnects, and the screens ask again.
@@ -183,11 +184,11 @@ void Start(const Value& server) {
 void SendLoginPacket() {
     const Value login = g_LoginServer();
     auto& s = net::seams();
-    Send(MsgID::LOGIN, Value::record({{"platform", s.platformCode ? s.platformCode() : Value()},
-                                      {"token", login.get("token")},
-                                      {"accountId", login.get("account_id")},
-                                      {"roleId", roleIdOf(s.loginRoleId ? s.loginRoleId()
-                                                                        : Value())}}));
+    Send(MsgID::LOGIN,
+         Value::record({{"platform", s.platformCode ? s.platformCode() : Value()},
+                        {"token", login.get("token")},
+                        {"accountId", login.get("account_id")},
+                        {"roleId", roleIdOf(s.loginRoleId ? s.loginRoleId() : Value())}}));
 }
 
 void SendReLoginPacket() {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/Runtime.h"
-#include "app/cache/CacheExtend.h"
 #include "app/cache/Cache.h"
+#include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
@@ -210,8 +210,9 @@ void OnData() {
     step("LoginService", msg, [&] {
         if (s.loginResponse) s.loginResponse(msgId, msgFlag, data);
     });
-    step("NetEvent", msg,
-         [&] { functions::dispatchGlobalEvent("NetEvent", {msgId, msgFlag, data}); });
+    step("NetEvent", msg, [&] {
+        functions::dispatchGlobalEvent("NetEvent", {msgId, msgFlag, data});
+    });
     step("push", msg, [&] { NetPushManager::PushMsgHook(msgId, msgFlag, data); });
     step("views", msg, [&] { ViewManager::getInstance().OnNetMessage(msgId, msgFlag, data); });
     step("guide", msg, [&] {

@@ -70,8 +70,7 @@ void deliver(const Value& msgId, const Value& msgFlag, const Value& msgData);
 void OnDisconnect();
 // The reconnect dialog (RECONNECTTIPVIEW): content, confirm function (nil restarts), confirm
 // label (nil keeps the layout's); its cancel button restarts the client's logic.
-void ShowReConnentTip(const Value& content, const Value& sureFunc = {},
-                      const Value& sureText = {});
+void ShowReConnentTip(const Value& content, const Value& sureFunc = {}, const Value& sureText = {});
 // Continues the session on the stored address: SetRelogin(true), then Connect.
 void reconnect();
 

@@ -31,9 +31,8 @@ void closeView(std::string_view viewId) {
 }
 
 void showConfirmTip(const Value& content, const Value& sureFunc, const Value& sureText) {
-    openView("CONFIRMTIPVIEW", Value::record({{"content", content},
-                                              {"sureFunc", sureFunc},
-                                              {"sureText", sureText}}));
+    openView("CONFIRMTIPVIEW",
+             Value::record({{"content", content}, {"sureFunc", sureFunc}, {"sureText", sureText}}));
 }
 
 void gotoRechange() {

@@ -1,5 +1,3 @@
-#include "app/net/HostServices.h"
-
 #include <gtest/gtest.h>
 
 #include "app/GameInit.h"
@@ -7,6 +5,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/manager/ViewManager.h"
+#include "app/net/HostServices.h"
 #include "app/net/MsgID.h"
 #include "support/FakeHost.h"
 #include "support/ProbeObject.h"
@@ -34,9 +33,10 @@ TEST(HostServices, EveryStartRegistersTheEntryPointsAndFillsTheSeams) {
 
         fake.push(MsgID::PUSH_ROLEINFO_CHANGE, Value::record({{"level", 3}}));
         fake.deliver();
-        EXPECT_EQ(journal->calls, (std::vector<std::string>{std::string(start) + ".onA(" +
-                                                            std::to_string(MsgID::PUSH_ROLEINFO_CHANGE) +
-                                                            ",1,{1})"}));
+        EXPECT_EQ(
+            journal->calls,
+            (std::vector<std::string>{std::string(start) + ".onA(" +
+                                      std::to_string(MsgID::PUSH_ROLEINFO_CHANGE) + ",1,{1})"}));
 
         Player::setLevel(27);
         Player::setFatigue(55);

@@ -1,5 +1,3 @@
-#include "app/net/NetCenterMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "app/net/NetCenterMgr.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Print.h"
@@ -222,7 +221,8 @@ TEST(Validation, TheRequestGoesOverHttpsExceptToALoopbackAddress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ip);
-        auto request = qorble::NetCenterMgr::validationRequest(validationParams(c.ip, c.port, c.scope));
+        auto request =
+            qorble::NetCenterMgr::validationRequest(validationParams(c.ip, c.port, c.scope));
         if (!c.url) {
             EXPECT_FALSE(request);
             continue;
@@ -245,14 +245,14 @@ TEST(Validation, TheNineHeadersGoInOrderEachAsText) {
     auto request = qorble::NetCenterMgr::validationRequest(params);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->headers, (platform::HttpHeaders{{"serverID", "3"},
-                                                      {"version", "1.0.3"},
-                                                      {"time", "1700000000000"},
-                                                      {"sessionId", "sess-1"},
-                                                      {"extraData", ""},
-                                                      {"accountId", "acc-9"},
-                                                      {"imei", "imei-1"},
-                                                      {"platform", "2"},
-                                                      {"channel", "101"}}));
+                                                       {"version", "1.0.3"},
+                                                       {"time", "1700000000000"},
+                                                       {"sessionId", "sess-1"},
+                                                       {"extraData", ""},
+                                                       {"accountId", "acc-9"},
+                                                       {"imei", "imei-1"},
+                                                       {"platform", "2"},
+                                                       {"channel", "101"}}));
 }
 
 class ValidationTest : public SessionTest {

@@ -1,5 +1,3 @@
-#include "app/net/NetEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsText.h"
 #include "app/net/NetCenterMgr.h"
+#include "app/net/NetEvent.h"
 #include "app/net/NetViews.h"
 #include "support/ConfigTables.h"
 #include "support/ProbeObject.h"
@@ -51,26 +50,23 @@ class ReceiveOrderTest : public testsupport::SessionTest {
 };
 
 Value chatPush(int channel) {
-    return Value::record({{"chatObject", Value::record({{"chatChannel", channel},
-                                                        {"content", "hi"},
-                                                        {"senderName", "Ann"}})}});
+    return Value::record(
+        {{"chatObject",
+          Value::record({{"chatChannel", channel}, {"content", "hi"}, {"senderName", "Ann"}})}});
 }
 
 TEST_F(ReceiveOrderTest, OneMessageMeetsEveryStepInOrderAndAnErrorNone) {
     const int chat = MsgID::PUSH_CHATMSG;
     const std::string id = std::to_string(chat);
-    const Calls all = {"LoginService(" + id + ")",
-                       "listener.onA(" + id + ",FLAG,{1})",
-                       "listener.onB(1)",
-                       "view(" + id + ")",
-                       "guide(" + id + ")"};
+    const Calls all = {"LoginService(" + id + ")", "listener.onA(" + id + ",FLAG,{1})",
+                       "listener.onB(1)", "view(" + id + ")", "guide(" + id + ")"};
     struct Case {
         int flag;
         bool pushApplied;
         bool reachesAll;
     };
     const std::vector<Case> cases = {
-        {1, true, true}, {0, false, true}, {2, false, true},
+        {1, true, true},  {0, false, true}, {2, false, true},
         {3, false, true}, {4, false, true}, {-1, false, false},
     };
     for (const auto& c : cases) {
@@ -133,7 +129,8 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
         const char* toast;
     };
     const std::vector<Case> cases = {
-        {"a code with a text", Value::record({{"ret_msgId", 7}, {"ret_msg", "ignored"}}), "等级不够"},
+        {"a code with a text", Value::record({{"ret_msgId", 7}, {"ret_msg", "ignored"}}),
+         "等级不够"},
         {"coins short", Value::record({{"ret_msgId", 1}}), "金币不足"},
         {"badges short", Value::record({{"ret_msgId", "3"}}), "徽章不足"},
         {"a code without a text", Value::record({{"ret_msgId", 99}, {"ret_msg", "出错<了>"}}),

@@ -1,5 +1,3 @@
-#include "app/net/NetPushManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "app/cache/ChatCache.h"
 #include "app/cache/RedCache.h"
 #include "app/common/EventConfig.h"
+#include "app/net/NetPushManager.h"
 #include "support/ProbeObject.h"
 #include "support/SessionFixture.h"
 
@@ -65,11 +64,12 @@ TEST_F(PushTest, AnItemChangeAppliesOnlyTypes1AndMinus1WithFlag1) {
         journal->calls.clear();
         bagSaw = 0;
         const bool removal = c.type == Value(-1);
-        push(MsgID::PUSH_ITEM_CHANGE,
-             Value::record({{"type", c.type},
-                            {"RoleOutfit", removal ? Value::list({11}) : Value::list({item(12, 1)})},
-                            {"ret_code", 0}}),
-             c.flag);
+        push(
+            MsgID::PUSH_ITEM_CHANGE,
+            Value::record({{"type", c.type},
+                           {"RoleOutfit", removal ? Value::list({11}) : Value::list({item(12, 1)})},
+                           {"ret_code", 0}}),
+            c.flag);
         EXPECT_EQ(bagSaw, 1);
         EXPECT_EQ(!storedItem(12).isNil(), c.stored);
         EXPECT_EQ(storedItem(11).isNil(), c.removed);
@@ -79,17 +79,16 @@ TEST_F(PushTest, AnItemChangeAppliesOnlyTypes1AndMinus1WithFlag1) {
 
 TEST_F(PushTest, ItemChange2StoresType1EntriesAndRemovesType2Lists) {
     push(MsgID::PUSH_ITEM_CHANGE2,
-         Value::record({{"infoList",
-                         Value::list({
-                             Value::record({{"type", 1}, {"itemType", "RoleOutfit"},
-                                            {"item", item(12, 2)}}),
-                             Value::record({{"type", 2}, {"itemType", "RoleChip"},
-                                            {"idList", Value::list({21})}}),
-                             Value::record({{"type", 2}, {"itemType", "RoleOutfit"},
-                                            {"idList", Value::list({"11"})}}),
-                             Value::record({{"type", 1}, {"itemType", "NoSuchMap"},
-                                            {"item", item(13, 1)}}),
-                         })}}));
+         Value::record(
+             {{"infoList",
+               Value::list({
+                   Value::record({{"type", 1}, {"itemType", "RoleOutfit"}, {"item", item(12, 2)}}),
+                   Value::record(
+                       {{"type", 2}, {"itemType", "RoleChip"}, {"idList", Value::list({21})}}),
+                   Value::record(
+                       {{"type", 2}, {"itemType", "RoleOutfit"}, {"idList", Value::list({"11"})}}),
+                   Value::record({{"type", 1}, {"itemType", "NoSuchMap"}, {"item", item(13, 1)}}),
+               })}}));
     EXPECT_EQ(storedItem(12).get("isNewAdd").asNumber(), 2);
     EXPECT_TRUE(storedItem(11).isNil()) << "a removal through this push is applied";
     EXPECT_TRUE(qorble::Cache::getChips().get("21").isNil());
@@ -102,8 +101,8 @@ TEST_F(PushTest, AChatPushStoresTheMessageAndOnlyTheHornOpensTheBanner) {
         SCOPED_TRACE(channel);
         journal->calls.clear();
         push(MsgID::PUSH_CHATMSG,
-             Value::record({{"chatObject", Value::record({{"chatChannel", channel},
-                                                          {"content", "[3]hello"}})}}));
+             Value::record({{"chatObject",
+                             Value::record({{"chatChannel", channel}, {"content", "[3]hello"}})}}));
         EXPECT_EQ(journal->calls, (Calls{"on.onB(" + std::to_string(channel) + ")"}));
         EXPECT_EQ(isOpen("HORN_SHOW_VIEW"), channel == 4);
     }

@@ -28,8 +28,8 @@ namespace MsgID = qorble::MsgID;
 Value itemPush(int id, int count) {
     return Value::record(
         {{"type", 1},
-         {"RoleOutfit", Value::list({Value::record(
-                            {{"id", id}, {"baseOutfitId", 5001}, {"count", count}})})}});
+         {"RoleOutfit",
+          Value::list({Value::record({{"id", id}, {"baseOutfitId", 5001}, {"count", count}})})}});
 }
 
 bool tokenIs(const Value& params, const char* token) {
