@@ -5,11 +5,12 @@
 namespace qorble {
 
 std::string launchUsage() {
-    return "usage: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]\n"
+    return "usage: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR] [--developer]\n"
            "  --headless      run without a window (every build without a window backend does)\n"
            "  --frames N      end the run after N frames with exit code 0\n"
            "  --assets DIR    use DIR instead of the shipped folder\n"
-           "  --writable DIR  use DIR instead of the writable folder\n";
+           "  --writable DIR  use DIR instead of the writable folder\n"
+           "  --developer     turn on the developer switch: debugging the server cannot reach\n";
 }
 
 ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
@@ -26,6 +27,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of the qorble executable:
-//   qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]
+//   qorble [--headless] [--frames N] [--assets DIR] [--writable DIR] [--developer]
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;   // end the run after N frames, exit code 0
     std::optional<std::string> assets;    // replaces the shipped folder
     std::optional<std::string> writable;  // replaces the writable folder
+    bool developer = false;               // the developer switch (DEVELOPERS.md)
     bool help = false;
 };
 
