@@ -8,7 +8,9 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/action/ActionDefine.h"
 #include "app/manager/AudioManager.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewManager.h"
@@ -41,7 +43,15 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-void initLoopManager() { LoopManager::getInstance(); }
+// The periodic purge releases through the image manager (effect files first).
+void initLoopManager() {
+    LoopManager::getInstance().setTextureRelease(
+        [] { ImageManager::getInstance().removeUnusedTextures(); });
+}
+
+void initActionDefine() { mma::hasFactory("getDelayTime"); }
+
+void initImageManager() { ImageManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -78,7 +88,7 @@ const std::vector<Step> kSteps = {
     {20, "SysData", notYet},
     {21, "EventConfig", notYet},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", notYet},  // mmo: order classes, the global event centre's class
-    {23, "ActionDefine", notYet},  // mma
+    {23, "ActionDefine", initActionDefine},  // mma: the named action factories
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
@@ -87,8 +97,8 @@ const std::vector<Step> kSteps = {
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
-    {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
-    {33, "ActionManager, EffectManager", notYet},
+    {32, "ImageManager", initImageManager},  // its singleton at once: the emoticon sheet
+    {33, "ActionManager, EffectManager", stateless},  // the shared effect manager on first use
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
