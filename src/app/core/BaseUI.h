@@ -81,14 +81,19 @@ class BaseUI : public IView {
     BaseUI(const CreateKey& key, ViewEntryPtr viewConst, platform::Value vData);
     ~BaseUI() override;
 
-    // Constructs the view with the key and the arguments, then wires its buttons.
+    // Constructs the view with the key and the arguments, wires its buttons, then runs its
+    // OnCreate.
     template <class View, class... Args>
     static std::shared_ptr<View> create(Args&&... args) {
         static_assert(std::is_base_of_v<BaseUI, View>, "BaseUI::create makes views");
         auto view = std::make_shared<View>(CreateKey{}, std::forward<Args>(args)...);
         static_cast<BaseUI&>(*view).wireButtons();
+        static_cast<BaseUI&>(*view).OnCreate();
         return view;
     }
+    // Runs once the view is owned and wired: what hands the view itself to others (as an
+    // agent view, to a record held weakly) cannot run in a constructor.
+    virtual void OnCreate() {}
 
     const ViewEntryPtr& getViewConst() const { return viewConst; }
     // The id of the entry in the registry; nothing for an entry of its own (a cell).
