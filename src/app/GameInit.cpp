@@ -9,6 +9,7 @@
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
 #include "app/action/ActionDefine.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
@@ -43,11 +44,15 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-// The periodic purge releases through the image manager (effect files first).
+// The frame loop; its periodic purge, never while a battle shows, releases through the image
+// manager (effect files first, then the textures nothing uses).
 void initLoopManager() {
-    LoopManager::getInstance().setTextureRelease(
-        [] { ImageManager::getInstance().removeUnusedTextures(); });
+    LoopManager& loop = LoopManager::getInstance();
+    loop.setWarCheck([] { return WarController::getInstance().isWar(); });
+    loop.setTextureRelease([] { ImageManager::getInstance().removeUnusedTextures(); });
 }
+
+void initWarController() { WarController::getInstance(); }
 
 void initActionDefine() { mma::hasFactory("getDelayTime"); }
 
@@ -78,22 +83,22 @@ const std::vector<Step> kSteps = {
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
-    {13, "CCSLoader", notYet},  // the layout loader
-    {14, "WarConfig", notYet},  // battle constants
+    {13, "CCSLoader", stateless},  // the layout loader
+    {14, "WarConfig", stateless},  // battle constants
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", notYet},              // uifunctions
     {19, "RedBagManager", notYet},           // initialised at once
-    {20, "SysData", notYet},
-    {21, "EventConfig", notYet},   // FORCE_EXECUTE, EVENT_DEFINE
-    {22, "OrderFactory", notYet},  // mmo: order classes, the global event centre's class
+    {20, "SysData", stateless},  // rule queries over the tables
+    {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
+    {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
     {23, "ActionDefine", initActionDefine},  // mma: the named action factories
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
-    {28, "Misc", notYet},          // logging: loaded by the entry already
+    {28, "Misc", stateless},       // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
@@ -102,7 +107,7 @@ const std::vector<Step> kSteps = {
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
-    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
