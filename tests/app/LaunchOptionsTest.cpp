@@ -19,6 +19,8 @@ TEST(LaunchOptions, UnderstoodLines) {
     EXPECT_FALSE(none.options.frames);
     EXPECT_FALSE(none.options.assets);
     EXPECT_EQ(parseLaunchOptions({"--frames", "0"}).options.frames, 0);
+    EXPECT_EQ(parseLaunchOptions({"--screenshot", "shot.png"}).options.screenshot, "shot.png");
+    EXPECT_FALSE(none.options.screenshot);
 }
 
 TEST(LaunchOptions, RefusedLinesSayWhy) {
@@ -33,6 +35,8 @@ TEST(LaunchOptions, RefusedLinesSayWhy) {
         {{"--assets"}, "--assets needs a folder"},
         {{"--writable", ""}, "--writable needs a folder"},
         {{"--window"}, "unknown argument \"--window\""},
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--headless", "--screenshot", "a.png"}, "needs the window"},
     };
     for (const auto& c : cases) {
         auto parsed = parseLaunchOptions(c.args);
