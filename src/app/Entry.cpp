@@ -13,6 +13,7 @@
 #include "platform/Director.h"
 #include "platform/FrontEnd.h"
 #include "platform/host/Host.h"
+#include "platform/host/HttpRequest.h"
 
 namespace qorble {
 
@@ -61,6 +62,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     s.workingFolder = currentFolder();
     s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
+    s.developer = options.developer || developerBuild();
     return s;
 }
 
@@ -78,27 +80,58 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
 }
 
+std::string shippedFilePath(const platform::FileUtils& files, std::string_view name) {
+    return files.defaultResourceRoot() + "src/" + std::string(name);
+}
+
 LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors) {
-    auto text = files.getStringFromFile(kConfigFileName);
+    const std::string path = files.fullPathForFilename(kConfigFileName);
+    auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
     if (!text) {
         if (errors)
             errors->push_back("launch configuration: " + std::string(kConfigFileName) +
                               " is not along the search paths; using the defaults");
         return LaunchConfig{};
     }
-    return parseLaunchConfigText(*text, errors);
+    LaunchConfig config = parseLaunchConfigText(*text, errors);
+    const std::string shipped = shippedFilePath(files, kConfigFileName);
+    if (path != shipped) {
+        auto shippedText = files.getStringFromFile(shipped);
+        keepShippedDebugSwitches(
+            config, shippedText ? parseLaunchConfigText(*shippedText, nullptr) : LaunchConfig{},
+            errors);
+    }
+    return config;
 }
 
 VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors) {
     files.purgeCachedEntries();
-    auto text = files.getStringFromFile(kVersionFileName);
+    const std::string path = files.fullPathForFilename(kVersionFileName);
+    auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
     if (!text) {
         if (errors)
             errors->push_back("version data: " + std::string(kVersionFileName) +
                               " is not along the search paths; using the defaults");
         return VersionData{};
     }
-    return parseVersionDataText(*text, errors);
+    VersionData data = parseVersionDataText(*text, errors);
+    const std::string shipped = shippedFilePath(files, kVersionFileName);
+    if (path != shipped) {
+        auto shippedText = files.getStringFromFile(shipped);
+        const VersionData base =
+            shippedText ? parseVersionDataText(*shippedText, nullptr) : VersionData{};
+        if (data.getPatchUrl.empty()) {
+            data.getPatchUrl = base.getPatchUrl;
+        } else if (!platform::sameUrlOrigin(data.getPatchUrl, base.getPatchUrl)) {
+            if (errors)
+                errors->push_back("version data: the updated copy's getPatchUrl " +
+                                  platform::urlForLog(data.getPatchUrl) +
+                                  " leaves the shipped endpoint's scheme and host; keeping " +
+                                  platform::urlForLog(base.getPatchUrl));
+            data.getPatchUrl = base.getPatchUrl;
+        }
+    }
+    return data;
 }
 
 void prepare(const Settings& settings, platform::FileUtils& files) {
@@ -113,6 +146,12 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     startState().settings = settings;
     std::vector<std::string> errors;
     config() = loadLaunchConfig(files, &errors);
+    config().developer = settings.developer;
+    // Settings, tables and updates go there: nobody else on the device reads them.
+    std::string folderError;
+    if (!files.createDirectory(localStoragePath(), &folderError,
+                               platform::FileUtils::Access::OwnerOnly))
+        errors.push_back("writable folder: " + folderError);
     // The engine's application framework has nothing to load here; logging comes next.
     Misc::load(Misc::logSetupFor(platform::Device::targetPlatform(), settings.workingFolder,
                                  files.writablePath(), settings.startTime));

@@ -6,13 +6,14 @@ namespace qorble {
 
 std::string launchUsage() {
     return "usage: qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] "
-           "[--writable DIR]\n"
+           "[--writable DIR] [--developer]\n"
            "  --headless         run without a window (so does a run without a display)\n"
            "  --frames N         end the run after N frames with exit code 0\n"
            "  --screenshot FILE  write a PNG of the last frame at the end (drawn offscreen\n"
            "                     when there is no display)\n"
            "  --assets DIR       use DIR instead of the shipped folder\n"
-           "  --writable DIR     use DIR instead of the writable folder\n";
+           "  --writable DIR     use DIR instead of the writable folder\n"
+           "  --developer        turn on the developer switch: debugging the server cannot reach\n";
 }
 
 ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
@@ -29,6 +30,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -2,6 +2,7 @@
 
 // The command line of the qorble executable:
 //   qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] [--writable DIR]
+//          [--developer]
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@ struct LaunchOptions {
     std::optional<std::string> screenshot;  // a PNG of the last frame, written at the end
     std::optional<std::string> assets;    // replaces the shipped folder
     std::optional<std::string> writable;  // replaces the writable folder
+    bool developer = false;               // the developer switch (DEVELOPERS.md)
     bool help = false;
 };
 

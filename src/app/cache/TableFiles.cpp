@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Entry.h"
 #include "app/Runtime.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
@@ -25,12 +26,20 @@ std::vector<std::string> EngineTableFiles::searchPaths() const {
 }
 
 std::string EngineTableFiles::writablePath() const {
-    return platform::FileUtils::shared().writablePath();
+    const std::string& local = localStoragePath();
+    return local.empty() ? platform::FileUtils::shared().writablePath() : local;
 }
 
 bool EngineTableFiles::isFile(const std::string& path) const {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+std::optional<std::uint64_t> EngineTableFiles::fileSize(const std::string& path) const {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return static_cast<std::uint64_t>(size);
 }
 
 std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {

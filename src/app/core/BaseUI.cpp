@@ -58,7 +58,7 @@ void callIfPresent(BaseUI& view, std::string_view name, const Args& args) {
 
 }  // namespace
 
-BaseUI::BaseUI(ViewEntryPtr entry, Value vData)
+BaseUI::BaseUI(const CreateKey&, ViewEntryPtr entry, Value vData)
     : viewConst(std::move(entry)), m_ViewKey(ViewConst::keyOf(viewConst)) {
     if (!viewConst) throw std::invalid_argument("BaseUI: a view needs its entry");
     data_ = vData.isNil() ? Value::table() : vData;

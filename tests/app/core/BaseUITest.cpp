@@ -54,7 +54,8 @@ constexpr const char* kBagLayout = R"({
 class BagProbe : public testsupport::ProbeView {
     PLATFORM_METHODS(BagProbe)
   public:
-    BagProbe(ViewEntryPtr entry, Value data) : ProbeView(std::move(entry), std::move(data)) {
+    BagProbe(const CreateKey& key, ViewEntryPtr entry, Value data)
+        : ProbeView(key, std::move(entry), std::move(data)) {
         if (ui("btn_hand")) bindButtonClick(ui("btn_hand"), "OnHandClick", "OnHandDown");
         setButtonGroup("tabs", ui("Button_tab1"));
         setButtonGroup("tabs", ui("Button_tab2"));
@@ -411,6 +412,47 @@ TEST_F(BaseUITest, CellsHaveTheirOwnEntries) {
     EXPECT_EQ(plain->ui("cell"), plain->getRootNode());
     plain->onClose(false);  // a cell: nothing
     EXPECT_FALSE(plain->isRelease());
+}
+
+// A shop cell as a list makes it: its own class with a click method, made with its data alone.
+class BuyCell : public BaseItemUI {
+    PLATFORM_METHODS(BuyCell)
+  public:
+    BuyCell(const CreateKey& key, Value data) : BaseItemUI(key, "BuyCell.csb", std::move(data)) {}
+    void OnClick_ui_btn_buy(const Args& args) {
+        if (args.at(1).asInt() == 2) bought.push_back(getData().get("goods").toText());
+    }
+    Calls bought;
+};
+PLATFORM_DEFINE_METHODS(BuyCell, (BaseItemUI)) {
+    t.add("OnClick_ui_btn_buy", &BuyCell::OnClick_ui_btn_buy);
+}
+
+// Every view class is built with the key that only create makes: no other road compiles.
+static_assert(!std::is_constructible_v<BaseUI::CreateKey>);
+static_assert(!std::is_copy_constructible_v<BaseUI::CreateKey>);
+static_assert(!std::is_constructible_v<BuyCell, Value>);
+static_assert(!std::is_constructible_v<BaseItemUI, std::string, Value>);
+static_assert(!std::is_constructible_v<BagProbe, ViewEntryPtr, Value>);
+
+TEST_F(BaseUITest, ACellMadeTheNormalWayGetsItsClicks) {
+    h.layout("BuyCell.csb", R"({"root": {"type": "Panel", "name": "cell", "size": [200, 80],
+        "children": [{"type": "Button", "name": "btn_buy", "position": [100, 40],
+                      "size": [80, 40]}]}})");
+    auto bag = openBag();
+    auto first = BaseUI::create<BuyCell>(Value::record({{"goods", "potion"}}));
+    auto second = BaseUI::create<BuyCell>(Value::record({{"goods", "elixir"}}));
+    first->setPosition({100, 500});
+    second->setPosition({100, 600});
+    bag->ui("Panel_main")->getParent()->addChild(first, 5);
+    bag->ui("Panel_main")->getParent()->addChild(second, 5);
+    h.stepFrames(1);
+
+    tap(second->ui("btn_buy"));
+    tap(first->ui("btn_buy"));
+    EXPECT_THAT(second->bought, ElementsAre("elixir"));
+    EXPECT_THAT(first->bought, ElementsAre("potion"));
+    EXPECT_TRUE(first->ui("btn_buy")->getUserData("__button_func__").isFunction());
 }
 
 TEST_F(BaseUITest, AViewThatLeavesTheStageIsReleased) {

@@ -1,0 +1,52 @@
+#include "app/net/NetViews.h"
+
+#include <exception>
+
+#include "app/common/FunctionsEvents.h"
+#include "app/common/FunctionsText.h"
+#include "app/const/ViewConst.h"
+#include "app/manager/ViewManager.h"
+#include "app/utils/Misc.h"
+
+namespace qorble::net {
+
+using platform::Value;
+
+// The three dialogs below are the function library's; they move there when it lands.
+
+void openView(std::string_view viewId, const Value& data) {
+    try {
+        ViewManager::getInstance().openView(ViewConst::get(viewId), data);
+    } catch (const std::exception& e) {
+        ccerr("error: the network session could not open", std::string(viewId), e.what());
+    }
+}
+
+void closeView(std::string_view viewId) {
+    try {
+        ViewManager::getInstance().closeView(ViewConst::get(viewId));
+    } catch (const std::exception& e) {
+        ccerr("error: the network session could not close", std::string(viewId), e.what());
+    }
+}
+
+void showConfirmTip(const Value& content, const Value& sureFunc, const Value& sureText) {
+    openView("CONFIRMTIPVIEW",
+             Value::record({{"content", content}, {"sureFunc", sureFunc}, {"sureText", sureText}}));
+}
+
+void gotoRechange() {
+    openView("SHOP_VIEW", Value::record({{"pageIndex", 4}, {"costRMB", 0}}));
+    functions::dispatchGlobalEvent("global_goto_rechange");
+}
+
+void showBuyCountLack() {
+    showConfirmTip(functions::getString("3000061"),
+                   Value(platform::Function([](const platform::Args&) {
+                       gotoRechange();
+                       return Value();
+                   })),
+                   functions::getString("3000062"));
+}
+
+}  // namespace qorble::net

@@ -1,0 +1,25 @@
+#pragma once
+
+// The dialogs the network session opens, by registry id through the view manager. A dialog
+// whose class cannot be built is logged and left out: a request or a reply never fails
+// because an overlay could not be shown.
+
+#include <string_view>
+
+#include "platform/Value.h"
+
+namespace qorble::net {
+
+void openView(std::string_view viewId, const platform::Value& data = {});
+void closeView(std::string_view viewId);
+
+// The confirmation dialog (CONFIRMTIPVIEW) with rich-text content and a confirm callback; the
+// confirm label stays the layout's when sureText is nil.
+void showConfirmTip(const platform::Value& content, const platform::Value& sureFunc,
+                    const platform::Value& sureText = {});
+// The shop on its recharge page, then "global_goto_rechange".
+void gotoRechange();
+// The purchases are used up: a confirmation that leads to the recharge page.
+void showBuyCountLack();
+
+}  // namespace qorble::net
