@@ -8,6 +8,7 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
@@ -42,13 +43,15 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-// The frame loop, releasing the textures nothing uses from the shared cache; no battle runs
-// until the battle controller exists.
+// The frame loop, releasing the textures nothing uses from the shared cache, never while a
+// battle shows.
 void initLoopManager() {
     LoopManager& loop = LoopManager::getInstance();
-    loop.setWarCheck([] { return false; });
+    loop.setWarCheck([] { return WarController::getInstance().isWar(); });
     loop.setTextureRelease([] { platform::TextureCache::shared().removeUnusedTextures(); });
 }
+
+void initWarController() { WarController::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -76,7 +79,7 @@ const std::vector<Step> kSteps = {
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", stateless},  // the layout loader
-    {14, "WarConfig", notYet},  // battle constants
+    {14, "WarConfig", stateless},  // battle constants
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
@@ -99,7 +102,7 @@ const std::vector<Step> kSteps = {
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
-    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop

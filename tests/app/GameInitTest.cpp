@@ -37,7 +37,7 @@ TEST(GameInit, CreatesEmptyStartRecords) {
     GameInit::load();
     EXPECT_TRUE(table::isEmpty(g_Data()));
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
-    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 0u);
+    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 1u) << "the battle controller listens";
 
     g_LoginServer().set("token", "t");
     EXPECT_EQ(g_LoginServer().get("token"), platform::Value("t"));
