@@ -8,6 +8,7 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
@@ -15,6 +16,7 @@
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
 #include "app/utils/Misc.h"
+#include "platform/TextureCache.h"
 
 namespace qorble::GameInit {
 
@@ -41,7 +43,15 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-void initLoopManager() { LoopManager::getInstance(); }
+// The frame loop, releasing the textures nothing uses from the shared cache, never while a
+// battle shows.
+void initLoopManager() {
+    LoopManager& loop = LoopManager::getInstance();
+    loop.setWarCheck([] { return WarController::getInstance().isWar(); });
+    loop.setTextureRelease([] { platform::TextureCache::shared().removeUnusedTextures(); });
+}
+
+void initWarController() { WarController::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -68,22 +78,22 @@ const std::vector<Step> kSteps = {
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
-    {13, "CCSLoader", notYet},  // the layout loader
-    {14, "WarConfig", notYet},  // battle constants
+    {13, "CCSLoader", stateless},  // the layout loader
+    {14, "WarConfig", stateless},  // battle constants
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", notYet},              // uifunctions
     {19, "RedBagManager", notYet},           // initialised at once
-    {20, "SysData", notYet},
-    {21, "EventConfig", notYet},   // FORCE_EXECUTE, EVENT_DEFINE
-    {22, "OrderFactory", notYet},  // mmo: order classes, the global event centre's class
+    {20, "SysData", stateless},  // rule queries over the tables
+    {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
+    {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
     {23, "ActionDefine", notYet},  // mma
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
-    {28, "Misc", notYet},          // logging: loaded by the entry already
+    {28, "Misc", stateless},       // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
@@ -92,7 +102,7 @@ const std::vector<Step> kSteps = {
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
-    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop

@@ -58,9 +58,9 @@ TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBe
     EXPECT_EQ(files.searchPaths(),
               (std::vector<std::string>{w + "src/app/", w + "res/ui/", w + "res/", w + "src/",
                                         "/registered/by/host/", s + "src/", s + "src/app/",
-                                        s + "res/", s + "res/ui/"}));
+                                        s + "res/", s + "res/ui/", s}));
     Entry::addStartupSearchPaths(files, writable.path());
-    EXPECT_EQ(files.searchPaths().size(), 9u) << "a restart adds nothing twice";
+    EXPECT_EQ(files.searchPaths().size(), 10u) << "a restart adds nothing twice";
 }
 
 TEST_F(EntryTest, AnUpdatedConfigInTheWritableFolderWins) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Entry.h"
 #include "app/Runtime.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
@@ -25,7 +26,8 @@ std::vector<std::string> EngineTableFiles::searchPaths() const {
 }
 
 std::string EngineTableFiles::writablePath() const {
-    return platform::FileUtils::shared().writablePath();
+    const std::string& local = localStoragePath();
+    return local.empty() ? platform::FileUtils::shared().writablePath() : local;
 }
 
 bool EngineTableFiles::isFile(const std::string& path) const {

@@ -81,14 +81,19 @@ class BaseUI : public IView {
     BaseUI(const CreateKey& key, ViewEntryPtr viewConst, platform::Value vData);
     ~BaseUI() override;
 
-    // Constructs the view with the key and the arguments, then wires its buttons.
+    // Constructs the view with the key and the arguments, wires its buttons, then runs its
+    // OnCreate.
     template <class View, class... Args>
     static std::shared_ptr<View> create(Args&&... args) {
         static_assert(std::is_base_of_v<BaseUI, View>, "BaseUI::create makes views");
         auto view = std::make_shared<View>(CreateKey{}, std::forward<Args>(args)...);
         static_cast<BaseUI&>(*view).wireButtons();
+        static_cast<BaseUI&>(*view).OnCreate();
         return view;
     }
+    // Runs once the view is owned and wired: what hands the view itself to others (as an
+    // agent view, to a record held weakly) cannot run in a constructor.
+    virtual void OnCreate() {}
 
     const ViewEntryPtr& getViewConst() const { return viewConst; }
     // The id of the entry in the registry; nothing for an entry of its own (a cell).
@@ -138,7 +143,8 @@ class BaseUI : public IView {
     // Every touch kind of the widget calls the function; switches its touch on.
     void addTouchEventListener(const platform::NodePtr& widget, TouchFunction function,
                                platform::Args extra = {});
-    // Around every wired handler: before it and after it.
+    // Around every wired handler: before it (at debug level, a line naming the view and the
+    // node, and for a node in a list cell the list and the row) and after it.
     virtual void doBeforButtonClick(Widget& sender, TouchEventType eventType);
     virtual void doWhenButtonClick(Widget& sender, TouchEventType eventType);
 
@@ -174,8 +180,9 @@ class BaseUI : public IView {
     static void setButtonImage(const platform::NodePtr& btn, std::string_view imageName);
 
     // A native text-entry box in place of the text field (which it hides), in the field's
-    // parent. "began" calls the began method with the text and shows the view manager's touch
-    // shield; "return" calls the return method with the text and hides it.
+    // parent (a field without one gives a box for the caller to place). "began" calls the began
+    // method with the text and shows the view manager's touch shield; "return" calls the return
+    // method with the text and hides it. Throws std::invalid_argument for no text field.
     platform::ui::EditBoxPtr createEditBox(
         const platform::NodePtr& textField,
         platform::ui::EditBox::InputMode inputMode = platform::ui::EditBox::InputMode::SingleLine,

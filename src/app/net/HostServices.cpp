@@ -8,6 +8,8 @@
 #include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/BaseDataService.h"
+#include "app/net_service/UltimaFightService.h"
+#include "app/net_service/WorldBossService.h"
 #include "app/utils/Misc.h"
 #include "platform/host/Host.h"
 
@@ -38,9 +40,10 @@ void install() {
     hooks.openView = [](std::string_view viewId) { net::openView(viewId); };
     BaseDataService::setHooks(std::move(hooks));
 
-    ViewManager::getInstance().services().playerLevel = [] {
-        return Player::getLevel().toNumber().value_or(0);
-    };
+    auto& views = ViewManager::getInstance().services();
+    views.playerLevel = [] { return Player::getLevel().toNumber().value_or(0); };
+    views.exitUltimaFight = [] { UltimaFightService::exitFightView(); };
+    views.exitWorldBoss = [] { WorldBossService::exitFightView(); };
     Cache::setMoneySource(Player::getMoneyByBaseId);
 }
 

@@ -29,15 +29,12 @@ std::string digestText(const Value& digest) {
     return digest.isText() || digest.isNumber() ? digest.toText() : std::string();
 }
 
-// The folder the tables are written to, ending with "/".
+// The folder the tables are written to, ending with "/": on the search paths of every start,
+// ahead of the shipped tables. (The entry module is compiled in, so no folder of a module file
+// can hold them.)
 std::string tableFolder() {
     const TableSources& sources = tableSources();
     if (!sources.files) return std::string();
-    if (sources.desktopLayout) {
-        if (auto entry = sources.files->fullPathFor(sources.entryModuleFile)) {
-            return entry->substr(0, entry->rfind('/') + 1) + "basedata/";
-        }
-    }
     return sources.files->writablePath() + "src/basedata/";
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
@@ -34,6 +35,9 @@ struct LogFile {
     std::FILE* file = nullptr;
     std::string path;
     std::mutex mutex;
+    // PRINT_TO_FILE for the engine's lines, which may come from any thread: taken at load and
+    // whenever the client prints.
+    std::atomic<bool> printToFile{true};
 
     ~LogFile() {
         if (file) std::fclose(file);
@@ -128,6 +132,7 @@ void load(const LogSetup& setup) {
     state.loaded = true;
     auto log = std::make_shared<LogFile>();
     log->file = openLog(setup, log->path);
+    log->printToFile = config().printToFile;
     state.log = log;
     PrintSink raw = printSink();
     // Every line, whoever built it, loses the secrets of the URLs in it.
@@ -137,6 +142,7 @@ void load(const LogSetup& setup) {
             raw(line);
         else
             printToStandardError(line);
+        log->printToFile = config().printToFile;
         if (config().printToFile) log->writeLine(line);
     });
     // Engine lines may come from any thread: they skip the runtime and its flags.
@@ -147,7 +153,7 @@ void load(const LogSetup& setup) {
             previous(line);
         else
             printToStandardError(line);
-        log->writeLine(line);
+        if (log->printToFile) log->writeLine(line);
     });
     state.previousEngineSink = std::move(previous);
     state.engineSinkInstalled = true;

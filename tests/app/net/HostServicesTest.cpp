@@ -7,6 +7,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/MsgID.h"
+#include "app/net_service/BaseDataService.h"
 #include "support/FakeHost.h"
 #include "support/ProbeObject.h"
 
@@ -37,6 +38,16 @@ TEST(HostServices, EveryStartRegistersTheEntryPointsAndFillsTheSeams) {
             journal->calls,
             (std::vector<std::string>{std::string(start) + ".onA(" +
                                       std::to_string(MsgID::PUSH_ROLEINFO_CHANGE) + ",1,{1})"}));
+
+        // The table synchronisation sends through the session and hears its replies.
+        BaseDataService::GetTableList();
+        EXPECT_TRUE(fake.lastRequest(MsgID::GET_BASEDATA_MD5));
+        fake.reply(MsgID::GET_BASEDATA_MD5, 1, Value::record({{"HeroConfig", "d41d8cd9"}}));
+        fake.deliver();
+        EXPECT_EQ(BaseDataService::tableListMd5().get("HeroConfig"), Value("d41d8cd9"));
+        auto tables = fake.lastRequest(MsgID::GET_BASE_TABLE);
+        ASSERT_TRUE(tables) << "the changed table is asked for";
+        EXPECT_EQ(tables->params.get("HeroConfig"), Value(1));
 
         Player::setLevel(27);
         Player::setFatigue(55);

@@ -55,6 +55,25 @@ const std::vector<std::pair<std::string, int>> kServerIds = {
     {"TO_DECOMPOSE", 51},
     {"BRING_COININFO", 52},
     {"GET_MONTH_CARD_AWARD", 83},
+    {"GET_TEAM_ADDITION_INFO", 34}, {"UPGRADE_TEAM_ADDITION", 35},
+    {"GET_ROLEMONSTERS", 101},     {"DEPLOY_MONSTER", 102},
+    {"EMBATTLE_MONSTERS", 103},    {"MONSTER_UPGRADE", 104},
+    {"MONSTER_EVOLVE", 105},       {"MONSTER_RETURN", 106},
+    {"CROSS_HOME", 114},           {"CROSS_MATCH", 115},
+    {"CROSS_ACHIEVE", 116},        {"CROSS_RANK", 117},
+    {"CROSS_BATTLEINFO", 119},     {"CROSS_WINNER", 120},
+    {"CROSS_CLICKLIKE", 121},      {"CROSS_TOGUESS", 122},
+    {"CROSS_VIDEO", 123},          {"CROSS_LINEUP", 124},
+    {"CROSS_GUESSINFO", 125},      {"CROSS_MODIFYMSG", 126},
+    {"CROSS_BUYNUM", 128},         {"GET_ROLE_EQUIPS", 201},
+    {"WEAR_EQUIP", 202},           {"EQUIP_STRENGTHEN", 203},
+    {"EQUIP_RETURN", 204},         {"EQUIP_REFINE", 205},
+    {"GET_FRUITCONFIG", 601},      {"FRUIT_COMPOSE", 602},
+    {"GET_FRUITSTUFF", 603},       {"GET_CHIPS", 701},
+    {"WEAR_CHIP", 702},            {"CHIP_STRENGTHEN", 703},
+    {"CALL_CHIP", 704},            {"RECEIVE_CHIP", 705},
+    {"CALLGALAXY_CHIP", 706},      {"EXCHANGE_CHIP", 707},
+    {"GUIDE_WAR", 1099},
 };
 
 const std::vector<std::string> kPushes = {
@@ -66,6 +85,14 @@ TEST(MessageIds, TheServersFixedIdsAreKeptExactly) {
     for (const auto& [name, id] : kServerIds) {
         EXPECT_EQ(idOf(name), id) << name;
         EXPECT_EQ(nameOf(id), name) << id;
+    }
+    // Names the server does not number stay out of its range.
+    for (const auto& entry : qorble::MsgID::entries()) {
+        if (entry.id > qorble::MsgID::kFixedLast) continue;
+        const bool fixed =
+            std::any_of(kServerIds.begin(), kServerIds.end(),
+                        [&](const auto& known) { return known.first == entry.name; });
+        EXPECT_TRUE(fixed) << entry.name << " takes the server's id " << entry.id;
     }
 }
 

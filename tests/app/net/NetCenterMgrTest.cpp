@@ -324,6 +324,23 @@ TEST_F(ValidationTest, OnlyAValidAnswerStoresTheSessionAndGoesOn) {
     EXPECT_EQ(exchange.header("sessionId"), "sess-1");
 }
 
+TEST_F(ValidationTest, TheAnswerIsLoggedWithoutItsToken) {
+    qorble::config().debug = 2;
+    qorble::config().fmtPrint = true;
+    std::vector<std::string> lines;
+    qorble::setPrintSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(validate({200, R"({"ret_code":1,"token":"tok-secret-7","accountId":"acc-7"})"}));
+    qorble::setPrintSink({});
+    EXPECT_EQ(g_LoginServer().get("token").asText(), "tok-secret-7");
+    bool logged = false;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("tok-secret-7"), std::string::npos) << line;
+        EXPECT_EQ(line.find("sess-1"), std::string::npos) << line;
+        logged = logged || line.find("acc-7") != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << "the answer is logged, its secrets hidden";
+}
+
 TEST_F(SessionTest, AValidationThatTimesOutShowsThatTheServerCannotBeReached) {
     g_LoginServer().set("token", "old");
     qorble::net::openView("LOADING_VIEW");

@@ -142,6 +142,15 @@ TEST_F(MiscTest, EngineLinesReachTheLogFileUntilTheStartEnds) {
     EXPECT_EQ(text.find("after"), std::string::npos);
 }
 
+TEST_F(MiscTest, EngineLinesReachTheLogFileOnlyWithPrintToFile) {
+    testsupport::LogCapture engine;
+    config().printToFile = false;
+    Misc::load(setup(Misc::LogFolder::WritablePath, dir, 6));
+    platform::Log::error("console only");
+    EXPECT_EQ(engine.lines, std::vector<std::string>{"console only"});
+    EXPECT_EQ(testsupport::readFile(dir / "log" / "6.txt").find("console only"), std::string::npos);
+}
+
 TEST_F(MiscTest, AnUnopenableLogFileLeavesTheConsole) {
     std::ofstream(dir / "log") << "a file where the folder should be";
     Misc::load(setup(Misc::LogFolder::WritablePath, dir, 1));

@@ -25,7 +25,7 @@ using platform::Value;
 using platform::ui::ImageView;
 using platform::ui::Text;
 
-PLATFORM_DEFINE_METHODS(RichText, (ClientMessage)) { (void)t; }
+PLATFORM_DEFINE_METHODS(RichText, (ClientMessage)) {}
 
 namespace {
 
