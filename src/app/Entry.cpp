@@ -1,11 +1,9 @@
 #include "app/Entry.h"
 
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/MyApp.h"
 #include "app/Runtime.h"
@@ -13,6 +11,7 @@
 #include "app/utils/Print.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
+#include "platform/FrontEnd.h"
 #include "platform/host/Host.h"
 #include "platform/host/HttpRequest.h"
 
@@ -217,10 +216,17 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
         std::fputs(launchUsage().c_str(), stdout);
         return 0;
     }
-    // This build has no window backend: it always runs headless.
     const Settings settings = settingsFrom(options, defaultAssets);
 
     platform::Director& director = platform::Director::getInstance();
+    // Before the client's logic: a window sets the frame size, the text metrics and the sound.
+    platform::FrontEndOptions frontEndOptions;
+    frontEndOptions.headless = options.headless;
+    frontEndOptions.counted = options.frames.has_value();
+    frontEndOptions.screenshot = options.screenshot.value_or("");
+    std::string notice;
+    auto frontEnd = platform::FrontEnd::make(frontEndOptions, &notice);
+    if (!notice.empty()) std::fputs(("qorble: " + notice + "\n").c_str(), stderr);
     platform::HostConfig hostConfig;
     hostConfig.writablePath =
         settings.writableFolder
@@ -241,28 +247,28 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
     if (!startLogic(settings, platform::FileUtils::shared())) {
         code = 1;
     } else {
-        using Clock = std::chrono::steady_clock;
-        const auto interval = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(director.getAnimationInterval()));
-        auto next = Clock::now();
         std::int64_t frames = 0;
         while (!options.frames || frames < *options.frames) {
+            if (!frontEnd->beginFrame()) break;  // the window was closed
             director.drawFrame();
+            frontEnd->endFrame();
             ++frames;
             if (auto requested = exitRequest()) {
                 code = *requested;
                 break;
             }
             if (director.isEnded()) break;
-            if (!options.frames) {  // paced like a screen when no frame count is given
-                next += interval;
-                std::this_thread::sleep_until(next);
-            }
         }
+    }
+    std::string screenshotError;
+    if (!frontEnd->finish(&screenshotError)) {
+        std::fputs(("qorble: " + screenshotError + "\n").c_str(), stderr);
+        if (code == 0) code = 1;
     }
     Runtime::shutdown();
     host.reset();
     platform::Director::shutdown();
+    frontEnd.reset();
     return code;
 }
 

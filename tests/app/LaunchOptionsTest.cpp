@@ -21,6 +21,8 @@ TEST(LaunchOptions, UnderstoodLines) {
     EXPECT_FALSE(none.options.assets);
     EXPECT_FALSE(none.options.developer);
     EXPECT_EQ(parseLaunchOptions({"--frames", "0"}).options.frames, 0);
+    EXPECT_EQ(parseLaunchOptions({"--screenshot", "shot.png"}).options.screenshot, "shot.png");
+    EXPECT_FALSE(none.options.screenshot);
 }
 
 TEST(LaunchOptions, RefusedLinesSayWhy) {
@@ -35,6 +37,8 @@ TEST(LaunchOptions, RefusedLinesSayWhy) {
         {{"--assets"}, "--assets needs a folder"},
         {{"--writable", ""}, "--writable needs a folder"},
         {{"--window"}, "unknown argument \"--window\""},
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--headless", "--screenshot", "a.png"}, "needs the window"},
     };
     for (const auto& c : cases) {
         auto parsed = parseLaunchOptions(c.args);

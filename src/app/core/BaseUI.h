@@ -143,7 +143,8 @@ class BaseUI : public IView {
     // Every touch kind of the widget calls the function; switches its touch on.
     void addTouchEventListener(const platform::NodePtr& widget, TouchFunction function,
                                platform::Args extra = {});
-    // Around every wired handler: before it and after it.
+    // Around every wired handler: before it (at debug level, a line naming the view and the
+    // node, and for a node in a list cell the list and the row) and after it.
     virtual void doBeforButtonClick(Widget& sender, TouchEventType eventType);
     virtual void doWhenButtonClick(Widget& sender, TouchEventType eventType);
 
@@ -179,8 +180,9 @@ class BaseUI : public IView {
     static void setButtonImage(const platform::NodePtr& btn, std::string_view imageName);
 
     // A native text-entry box in place of the text field (which it hides), in the field's
-    // parent. "began" calls the began method with the text and shows the view manager's touch
-    // shield; "return" calls the return method with the text and hides it.
+    // parent (a field without one gives a box for the caller to place). "began" calls the began
+    // method with the text and shows the view manager's touch shield; "return" calls the return
+    // method with the text and hides it. Throws std::invalid_argument for no text field.
     platform::ui::EditBoxPtr createEditBox(
         const platform::NodePtr& textField,
         platform::ui::EditBox::InputMode inputMode = platform::ui::EditBox::InputMode::SingleLine,

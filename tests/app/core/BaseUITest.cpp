@@ -3,13 +3,17 @@
 
 #include <sstream>
 
+#include "app/Config.h"
 #include "app/core/BaseItemUI.h"
 #include "app/core/BaseUI.h"
 #include "app/core/CCSLoader.h"
 #include "app/manager/ViewFactory.h"
+#include "app/utils/Print.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/ViewHarness.h"
 
@@ -357,6 +361,18 @@ TEST_F(BaseUITest, EditBoxesTakeTheirFieldsPlaceAndShowTheShield) {
     EXPECT_EQ(bag->clicks, (Calls{"began:", "return:secret"}));
 }
 
+TEST_F(BaseUITest, AnEditBoxForAFieldOutsideAnyTreeIsTheCallersToPlace) {
+    auto bag = openBag();
+    auto loose = platform::ui::TextField::create("name", "", 22);
+    auto box = bag->createEditBox(loose);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->getParent());
+    EXPECT_FALSE(loose->isVisible());
+    EXPECT_EQ(box->getPlaceHolder(), "name");
+    EXPECT_THROW(bag->createEditBox(nullptr), std::invalid_argument);
+    EXPECT_THROW(bag->createEditBox(bag->ui("btn_sort")), std::invalid_argument);
+}
+
 TEST_F(BaseUITest, PicturesByName) {
     auto bag = openBag();
     auto known = platform::ui::PictureSource::setFrameLookup([](std::string_view name) {
@@ -414,6 +430,10 @@ TEST_F(BaseUITest, CellsHaveTheirOwnEntries) {
     EXPECT_FALSE(plain->isRelease());
 }
 
+constexpr const char* kBuyCellLayout = R"({"root": {"type": "Panel", "name": "cell",
+  "size": [200, 80], "children": [{"type": "Button", "name": "btn_buy", "position": [100, 40],
+                                   "size": [80, 40]}]}})";
+
 // A shop cell as a list makes it: its own class with a click method, made with its data alone.
 class BuyCell : public BaseItemUI {
     PLATFORM_METHODS(BuyCell)
@@ -436,9 +456,7 @@ static_assert(!std::is_constructible_v<BaseItemUI, std::string, Value>);
 static_assert(!std::is_constructible_v<BagProbe, ViewEntryPtr, Value>);
 
 TEST_F(BaseUITest, ACellMadeTheNormalWayGetsItsClicks) {
-    h.layout("BuyCell.csb", R"({"root": {"type": "Panel", "name": "cell", "size": [200, 80],
-        "children": [{"type": "Button", "name": "btn_buy", "position": [100, 40],
-                      "size": [80, 40]}]}})");
+    h.layout("BuyCell.csb", kBuyCellLayout);
     auto bag = openBag();
     auto first = BaseUI::create<BuyCell>(Value::record({{"goods", "potion"}}));
     auto second = BaseUI::create<BuyCell>(Value::record({{"goods", "elixir"}}));
@@ -462,6 +480,32 @@ TEST_F(BaseUITest, AViewThatLeavesTheStageIsReleased) {
     EXPECT_FALSE(cell->isRelease());
     bag->removeChild(cell);
     EXPECT_TRUE(cell->isRelease()) << "the default OnExit releases";
+}
+
+TEST_F(BaseUITest, TheClickLineNamesTheListAndTheRowOfACell) {
+    h.layout("BuyCell.csb", kBuyCellLayout);
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    config().debug = 2;
+    config().fmtPrint = true;
+    auto bag = openBag();
+    auto list = platform::ui::ScrollView::create();
+    list->setName("ScrollView_goods");
+    list->setContentSize({400, 300});
+    list->setPosition({100, 400});
+    bag->getRootNode()->addChild(list, 10);
+    auto cell = BaseUI::create<BuyCell>(Value::record({{"goods", "potion"}}));
+    cell->setUserData("__scroll_index__", 3);
+    list->addChild(cell);
+    h.stepFrames(1);
+
+    lines.clear();
+    tap(cell->ui("btn_buy"));
+    tap(bag->ui("btn_sort"));
+    EXPECT_THAT(lines,
+                ::testing::Contains("click\tBuyCell.csb\tbtn_buy\tlist ScrollView_goods\trow 3"))
+        << "a cell without a view id is named by its layout";
+    EXPECT_THAT(lines, ::testing::Contains("click\tBAG_VIEW\tbtn_sort"));
 }
 
 }  // namespace

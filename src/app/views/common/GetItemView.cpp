@@ -4,7 +4,7 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsView.h"
-#include "app/common/detail/FunctionsSeam.h"
+#include "app/common/FunctionsIcons.h"
 #include "app/core/CCSLoader.h"
 #include "app/manager/AudioManager.h"
 #include "platform/ui/LayoutRule.h"

@@ -7,7 +7,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/common/FunctionsText.h"
-#include "app/common/detail/FunctionsSeam.h"
+#include "app/common/FunctionsIcons.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
 

@@ -3,7 +3,7 @@
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsData.h"
-#include "app/common/detail/FunctionsSeam.h"
+#include "app/common/FunctionsIcons.h"
 #include "app/manager/ViewManager.h"
 #include "platform/ui/Text.h"
 
