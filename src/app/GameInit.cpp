@@ -8,15 +8,16 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/action/ActionDefine.h"
 #include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
 #include "app/utils/Misc.h"
-#include "platform/TextureCache.h"
 
 namespace qorble::GameInit {
 
@@ -43,15 +44,19 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-// The frame loop, releasing the textures nothing uses from the shared cache, never while a
-// battle shows.
+// The frame loop; its periodic purge, never while a battle shows, releases through the image
+// manager (effect files first, then the textures nothing uses).
 void initLoopManager() {
     LoopManager& loop = LoopManager::getInstance();
     loop.setWarCheck([] { return WarController::getInstance().isWar(); });
-    loop.setTextureRelease([] { platform::TextureCache::shared().removeUnusedTextures(); });
+    loop.setTextureRelease([] { ImageManager::getInstance().removeUnusedTextures(); });
 }
 
 void initWarController() { WarController::getInstance(); }
+
+void initActionDefine() { mma::hasFactory("getDelayTime"); }
+
+void initImageManager() { ImageManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -88,7 +93,7 @@ const std::vector<Step> kSteps = {
     {20, "SysData", stateless},  // rule queries over the tables
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
-    {23, "ActionDefine", notYet},  // mma
+    {23, "ActionDefine", initActionDefine},  // mma: the named action factories
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
@@ -97,8 +102,8 @@ const std::vector<Step> kSteps = {
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
-    {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
-    {33, "ActionManager, EffectManager", notYet},
+    {32, "ImageManager", initImageManager},  // its singleton at once: the emoticon sheet
+    {33, "ActionManager, EffectManager", stateless},  // the shared effect manager on first use
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class

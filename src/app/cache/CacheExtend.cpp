@@ -201,30 +201,37 @@ std::optional<int> bagKindOf(std::string_view name) {
     return std::nullopt;
 }
 
-bool isTicket(const Value& record, const Value& ticket) {
-    const auto base = record.get("baseOutfitId").toNumber();
-    return base && *base == ticket.toNumber();
+// Field names of the owned records, made once: a push looks each up for every record.
+const Key kId("id");
+const Key kCount("count");
+const Key kIsNewAdd("isNewAdd");
+const Key kBaseOutfitId("baseOutfitId");
+
+bool isTicket(const Value& record, std::optional<double> ticket) {
+    const auto base = record.get(kBaseOutfitId).toNumber();
+    return base && base == ticket;
 }
 
 // Marks one incoming record and stores it in the (existing) map.
 void takeRecord(std::string_view name, const Value& map, const Value& record,
-                const Value& ticket) {
-    const auto id = record.isTable() ? idText(record.get("id")) : std::nullopt;
+                std::optional<double> ticket) {
+    const auto id = record.isTable() ? idText(record.get(kId)) : std::nullopt;
     if (!id) return;
-    const Value old = map.get(*id);
+    const Key key(std::move(*id));
+    const Value old = map.get(key);
     if (auto kind = bagKindOf(name)) {
-        const double newCount = record.get("count").toNumber().value_or(1);
-        const double oldCount = old.isNil() ? 0 : old.get("count").toNumber().value_or(1);
+        const double newCount = record.get(kCount).toNumber().value_or(1);
+        const double oldCount = old.isNil() ? 0 : old.get(kCount).toNumber().value_or(1);
         if (newCount > oldCount) {
-            record.set("isNewAdd", 2);
+            record.set(kIsNewAdd, 2);
             RedCache::getInstance().addBagValueByType(*kind, newCount - oldCount);
         } else {
-            record.set("isNewAdd", old.get("isNewAdd"));
+            record.set(kIsNewAdd, old.get(kIsNewAdd));
         }
     }
     if (name == kRoleOutfit && isTicket(record, ticket))
-        RedCache::getInstance().setLuckyExtractValue(record.get("count"));
-    map.set(*id, record);
+        RedCache::getInstance().setLuckyExtractValue(record.get(kCount));
+    map.set(key, record);
 }
 
 // Calls `each` with every map name and value of an item-change push.
@@ -243,7 +250,7 @@ void forEachMapOf(const Value& data, F&& each) {
 Value luckyTicketItemId() { return getGameConfigDataById(Value(15)).get("value"); }
 
 void CommonItemRefresh(const Value& data) {
-    const Value ticket = luckyTicketItemId();
+    const auto ticket = luckyTicketItemId().toNumber();
     forEachMapOf(data, [&](std::string_view name, const Value& records) {
         const Value map = getRoleMap(name);
         const TablePtr& list = records.asTable();
@@ -256,7 +263,8 @@ void CommonItemRefresh(const Value& data) {
 void CommonItemRefresh2(const Value& entry) {
     const Value map = getRoleMap(entry.get("itemType").textView());
     if (map.isTable())
-        takeRecord(entry.get("itemType").textView(), map, entry.get("item"), luckyTicketItemId());
+        takeRecord(entry.get("itemType").textView(), map, entry.get("item"),
+                   luckyTicketItemId().toNumber());
     RedCache::getInstance().refreshBag();
 }
 
@@ -264,7 +272,7 @@ void deleteRoleRecords(std::string_view name, const Value& ids) {
     const Value map = getRoleMap(name);
     const TablePtr& list = ids.asTable();
     if (!map.isTable() || !list) return;
-    const Value ticket = name == kRoleOutfit ? luckyTicketItemId() : Value();
+    const auto ticket = name == kRoleOutfit ? luckyTicketItemId().toNumber() : std::nullopt;
     for (const Value& id : list->array()) {
         const auto key = idText(id);
         if (!key) continue;

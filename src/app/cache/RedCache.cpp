@@ -149,6 +149,10 @@ const Badge* badgeOfType(int type) {
     return nullptr;
 }
 
+// The client's own bag keys, read and written once per object an item push brings.
+const Key kBagCountList("bagCountList");
+const Key kBagAllCount("bagAllCount");
+
 bool isLevelUpRecord(const Value& record) {
     return record.isTable() && record.get("preLevel").isNumber() && record.get("level").isNumber();
 }
@@ -281,11 +285,14 @@ double RedCache::getLuckyExtractAllValue() const {
 }
 double RedCache::getMaxSpeed() const { return number("speed", 1); }
 double RedCache::getChatValue() const { return ChatCache::getAllNewMsgCount(); }
-double RedCache::getBagValue() const { return number("bagAllCount"); }
+double RedCache::getBagValue() const {
+    const Value count = m_AllCache.get(kBagAllCount);
+    return count.isNumber() ? count.asNumber() : 0;
+}
 double RedCache::getBagValueByType(const Value& type) const {
     const auto key = type.toKey();
     if (!key) return 0;
-    const Value count = m_AllCache.get("bagCountList").get(*key);
+    const Value count = m_AllCache.get(kBagCountList).get(*key);
     return count.isNumber() ? count.asNumber() : 0;
 }
 Value RedCache::getMaxChapterIdList() const {
@@ -331,16 +338,16 @@ void RedCache::setLuckyExtractValue(const Value& held, const Value& freeDraw) {
 void RedCache::setBagValueByType(const Value& type, double value, bool notRefresh) {
     const auto key = type.toKey();
     if (!key) return;
-    Value counts = m_AllCache.get("bagCountList");
+    Value counts = m_AllCache.get(kBagCountList);
     if (!counts.isTable()) {
         counts = Value::table();
-        m_AllCache.set("bagCountList", counts);
+        m_AllCache.set(kBagCountList, counts);
     }
     counts.set(*key, value);
     double total = 0;
     counts.asTable()->forEach(
         [&](const Key&, const Value& count) { total += count.toNumber().value_or(0); });
-    m_AllCache.set("bagAllCount", total);
+    m_AllCache.set(kBagAllCount, total);
     if (!notRefresh) fire(kBag, *this);
 }
 void RedCache::addBagValueByType(const Value& type, double delta) {
