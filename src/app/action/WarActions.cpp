@@ -77,6 +77,11 @@ std::vector<Value> targetsOf(const Value& list) {
     if (const auto& table = list.asTable()) return table->array();
     return {};
 }
+// The first target id; none for an empty list (a position of (0, 0)).
+Value firstOf(const Value& list) {
+    const auto& table = list.asTable();
+    return table && table->length() > 0 ? table->at(1) : Value();
+}
 
 // The actor's jump to the effect centre: 80 below it for an attacker, 10 for a defender.
 Vec2 centreStop(const Value& actorID, Vec2 centre, double x) {
@@ -160,6 +165,9 @@ ActionPtr get107(const Value& actor, const Value&, const Value&) {
                 startAnimation()});
 }
 
+using Builder =
+    std::function<ActionPtr(const Value& actor, const Value& targets, const Value& extra)>;
+
 // 202 and its kin: into the centre's stop at x, a pause, home.
 ActionPtr centreTrip(const Value& actor, double x, double wait) {
     const Vec2 centre = getWarNodePosByWarrior(actor, "Node_war_effect");
@@ -170,10 +178,16 @@ ActionPtr get202(const Value& actor, const Value&, const Value&) {
     return centreTrip(actor, getWarNodePosByWarrior(actor, "Node_war_effect").x, 1.0);
 }
 
+// 203 and 205: the trip to the centre's height under the first target.
+Builder targetTrip(double wait) {
+    return [wait](const Value& actor, const Value& targets, const Value&) {
+        return centreTrip(actor, getWarriorLayerEndPos(actor, firstOf(targets)).x, wait);
+    };
+}
+
 ActionPtr get204(const Value& actor, const Value& targets, const Value&) {
-    const auto list = targetsOf(targets);
-    const Value first = list.empty() ? Value() : list.front();
-    return seq({approach(actor, first), EaseOut::create(RotateTo::create(seconds(0.4), -45), 1.5f),
+    return seq({approach(actor, firstOf(targets)),
+                EaseOut::create(RotateTo::create(seconds(0.4), -45), 1.5f),
                 EaseInOut::create(RotateTo::create(seconds(0.8), 45), 1.5f),
                 EaseIn::create(RotateTo::create(seconds(0.4), 0), 1.5f),
                 jumpTo(0.3, getWarriorLayerInitPos(actor))});
@@ -263,24 +277,13 @@ const std::vector<std::pair<const char*, Builder>>& builders() {
          }},
         {"get201",
          [](const Value& a, const Value& t, const Value&) {
-             const auto list = targetsOf(t);
-             return seq({approach(a, list.empty() ? Value() : list.front()), pause(0.2),
-                         jumpTo(0.3, getWarriorLayerInitPos(a))});
+             return seq(
+                 {approach(a, firstOf(t)), pause(0.2), jumpTo(0.3, getWarriorLayerInitPos(a))});
          }},
         {"get202", get202},
-        {"get203",
-         [](const Value& a, const Value& t, const Value&) {
-             const auto list = targetsOf(t);
-             return centreTrip(a, getWarriorLayerEndPos(a, list.empty() ? Value() : list.front()).x,
-                               1.0);
-         }},
+        {"get203", targetTrip(1.0)},
         {"get204", get204},
-        {"get205",
-         [](const Value& a, const Value& t, const Value&) {
-             const auto list = targetsOf(t);
-             return centreTrip(a, getWarriorLayerEndPos(a, list.empty() ? Value() : list.front()).x,
-                               1.4);
-         }},
+        {"get205", targetTrip(1.4)},
         {"get206", get202},
         {"get301", needsTarget([](const Value&, const Value& first, const Value&) {
              const Vec2 w = getWarEffectNodeWorldPos();
