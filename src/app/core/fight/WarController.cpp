@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/action/WarActions.h"
 #include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
@@ -14,6 +15,7 @@
 #include "app/core/fight/WarOrderAnalysis.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/core/fight/Warrior.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
@@ -31,23 +33,6 @@ using platform::Args;
 using platform::Value;
 
 namespace {
-
-// Until the battle's own effect and action managers exist: a receiver that takes the orders
-// addressed to them and can be locked and cleared.
-class WarManagerSeam : public GameObject {
-    PLATFORM_METHODS(WarManagerSeam)
-  public:
-    WarManagerSeam() { turnOnOrder(); }
-    void clearAndUnEnable() {
-        lockEvent();
-        clearEvent();
-    }
-};
-PLATFORM_DEFINE_METHODS(WarManagerSeam, (GameObject)) {}
-
-void clearEffects(const std::shared_ptr<GameObject>& manager) {
-    if (auto seam = std::dynamic_pointer_cast<WarManagerSeam>(manager)) seam->clearAndUnEnable();
-}
 
 // The toast of a refused record: the battle cannot be played.
 constexpr const char* kRefusedRecordTip = "战斗数据有误，无法播放";
@@ -92,8 +77,10 @@ const std::vector<std::string_view>& WarController::fightReplyNames() {
 WarController& WarController::getInstance() { return runtimeSingleton<WarController>(); }
 
 WarController::WarController() : m_WarData(Value::table()) {
-    m_EffectManager = std::make_shared<WarManagerSeam>();
-    m_ActionManager = std::make_shared<WarManagerSeam>();
+    m_EffectManager = EffectManager::create();
+    m_ActionManager = ActionManager::create();
+    // The battle's named actions join the action library with the manager that runs them.
+    mma::registerWarActions();
     turnOnOrder();
     initGlobalBaseEvent();
     listenGlobalEvent("NetEvent", "eventNetEvent");
@@ -202,7 +189,7 @@ void WarController::releaseTree() {
 void WarController::jumpWar() {
     releaseTree();
     m_ActionManager->lockEvent();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
     openResultView(m_WarData);
 }
 
@@ -219,15 +206,15 @@ void WarController::destroyWar() {
     if (auto map = getCurrentWarMap()) map->onClose();
     m_WarMap.reset();
     if (auto state = std::exchange(m_WarMapData, nullptr)) state->myRelease();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
 
     m_ActionManager->lockEvent();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
     releaseTree();
     clearEvent();
     m_WarData = Value::table();
     OrderManager::getInstance().removeTempOrderByType(TEMP_ORDER_TYPE::WAR);
-    if (services_.removeUnusedTextures) services_.removeUnusedTextures();
+    ImageManager::getInstance().removeUnusedTextures();
     m_WarType.reset();
     m_IsGuideReply = false;
     m_Destroying = false;
@@ -383,5 +370,10 @@ void WarController::eventWarResult(const Args& args) {
     // The tree stays at this order until the teardown.
     openResultView(event);
 }
+
+namespace functions {
+ActionManagerPtr getWarActionManager() { return WarController::getInstance().getActionManager(); }
+EffectManagerPtr getWarEffectManager() { return WarController::getInstance().getEffectManager(); }
+}  // namespace functions
 
 }  // namespace qorble

@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/const/ViewConst.h"
+#include "app/core/FrameAnimation.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarMapData.h"
@@ -49,6 +50,7 @@ PLATFORM_DEFINE_METHODS(WarMap, (BaseUI)) {
     t.add("eventShowName", &WarMap::eventShowName);
     t.add("eventHideName", &WarMap::eventHideName);
     t.add("onWarriorRelease", &WarMap::onWarriorRelease);
+    t.add("onMapEffectComplete", &WarMap::onMapEffectComplete);
     t.add("OnClick_ui_btn_change_speed", &WarMap::OnClick_ui_btn_change_speed);
     t.add("OnClick_ui_btn_Button_pass", &WarMap::OnClick_ui_btn_Button_pass);
     t.add("refreshEndAttackWarrior", &WarMap::refreshEndAttackWarrior);
@@ -174,10 +176,27 @@ bool WarMap::isCanPass() const {
 // --- start, end, summon ------------------------------------------------------------------
 
 void WarMap::playMapEffect(int index, std::function<void()> onEnd) {
-    (void)kStartEffect;
-    (void)index;
-    // The battle's effect manager plays effect 2001 here once it exists.
-    if (onEnd) onEnd();
+    auto centre = getEffectNode();
+    std::shared_ptr<FrameAnimation> effect;
+    if (centre)
+        effect = WarController::getInstance().getEffectManager()->createEffectWithConfig(
+            Value::record({{"parent", Value(centre)},
+                           {"effectID", kStartEffect},
+                           {"time", -1},
+                           {"isLoop", 0},
+                           {"index", index}}));
+    if (!onEnd) return;
+    // An effect that cannot play its movement ends at once, so that the battle goes on.
+    if (!effect || !effect->getArmatureAnimation() || !effect->hasAnimationIndex(index)) {
+        onEnd();
+        return;
+    }
+    m_EffectEnd = std::move(onEnd);
+    effect->getCompleteData()->addCallbackOnce(getObjectID(), "onMapEffectComplete");
+}
+
+void WarMap::onMapEffectComplete(const Args&) {
+    if (auto onEnd = std::exchange(m_EffectEnd, nullptr)) onEnd();
 }
 
 void WarMap::playWarStart(const Value& event) {

@@ -4,6 +4,7 @@
 
 #include "WarFixture.h"
 #include "app/cache/Cache.h"
+#include "app/core/FrameAnimation.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorData.h"
 #include "app/core/fight/WarriorHitText.h"
@@ -176,6 +177,40 @@ TEST(WarMap, StartWaitsDoNotFollowTheSpeedAndTheTutorialSkipsTheEffect) {
         EXPECT_EQ(f.map()->ui("btn_change_speed")->isVisible(), c.fightType != 9) << c.what;
         EXPECT_EQ(f.map()->ui("btn_Button_pass")->isVisible(), c.fightType != 9) << c.what;
     }
+}
+
+// The effects under the effect centre: "movement@frame" each.
+Calls effectsOf(WarFixture& f) {
+    Calls shown;
+    if (!f.map()) return shown;
+    for (const auto& child : f.map()->getEffectNode()->getChildren())
+        if (auto effect = std::dynamic_pointer_cast<FrameAnimation>(child))
+            shown.push_back(effect->getArmatureAnimation()->getCurrentMovementID());
+    return shown;
+}
+
+TEST(WarMap, TheStartAndEndEffectPlayItsTwoMovementsAndTheEndWaitsForTheSecond) {
+    for (int speed : {1, 3}) {
+        WarFixture f;
+        f.pushMaxSpeed(speed);
+        f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({}));
+        f.h.stepSeconds(0.45);
+        EXPECT_EQ(effectsOf(f), Calls{}) << speed;
+        f.h.stepSeconds(0.1);
+        EXPECT_EQ(effectsOf(f), Calls{"start"}) << speed;
+        f.h.stepSeconds(1.5);  // 2.05: the start's movement (1.5) is over, the end's plays
+        EXPECT_EQ(effectsOf(f), Calls{"end"}) << speed;
+        f.h.stepSeconds(1.0);  // the end's second, then 0.1
+        EXPECT_FALSE(f.h.view("FIGHT_WAR_RESULT")) << speed;
+        f.h.stepSeconds(0.15);
+        EXPECT_TRUE(f.h.view("FIGHT_WAR_RESULT")) << speed;
+        EXPECT_EQ(effectsOf(f), Calls{}) << speed << ": each removed when its movement ended";
+    }
+    WarFixture f;
+    f.reply("GUIDE_WAR", 1,
+            WarFixture::battle({WarFixture::summon(true, {WarFixture::unit(4)})}, 9));
+    f.h.stepSeconds(1);
+    EXPECT_EQ(effectsOf(f), Calls{}) << "the tutorial battle has none";
 }
 
 TEST(WarMap, ASummonOnATakenSlotReplacesItsUnitAtOnceAndShowsTheNewOneHalfASecondLater) {
