@@ -19,8 +19,9 @@ Value wholeNumber(const Value& v) {
 }
 
 Value recordOf(const Value& type, const Value& baseId, const Value& count) {
-    return Value::record(
-        {{"type", wholeNumber(type)}, {"baseId", wholeNumber(baseId)}, {"count", wholeNumber(count)}});
+    return Value::record({{"type", wholeNumber(type)},
+                          {"baseId", wholeNumber(baseId)},
+                          {"count", wholeNumber(count)}});
 }
 
 // One entry as {type, baseId, count}; nil when it is none of the three shapes.
