@@ -159,6 +159,11 @@ TEST_F(GetItemViewTest, SureFinishesTheOrderEventThenCloses) {
     uifunctions::showGetItems(potions(1));  // without an event it only closes
     ASSERT_TRUE(h.tap("GETITEM_VIEW", "Button_sure"));
     EXPECT_FALSE(view());
+
+    h.open<GetItemView>("GETITEM_VIEW");  // no data: nothing shown, nothing waits
+    EXPECT_EQ(view()->waitingCount(), 0u);
+    ASSERT_TRUE(h.tap("GETITEM_VIEW", "Button_sure"));
+    EXPECT_FALSE(view());
 }
 
 // A second list while the pop-up shows waits its turn: each caller's event is finished when
