@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WarFixture.h"
+#include "app/Config.h"
 #include "app/cache/Cache.h"
 #include "app/core/FrameAnimation.h"
 #include "app/core/fight/Warrior.h"
@@ -301,6 +302,34 @@ TEST(WarMap, ABattleThatMayNotBeSkippedSaysSoAndGoesOn) {
     EXPECT_TRUE(f.war().getOrderTree());
     f.h.stepSeconds(1.5);
     EXPECT_EQ(label(f, "AtlasLabel_round"), "4");
+}
+
+TEST(WarMap, OnlyTheDeveloperSwitchKeepsRepliesAllowsEverySkipAndReplays) {
+    Value guide = WarFixture::battle({WarFixture::summon(true, {WarFixture::unit(4)})}, 9);
+    guide.set("jump", 0);
+    for (bool developer : {false, true}) {
+        WarFixture f;
+        config().developer = developer;
+        const std::string kept = f.h.media.dir.path() + "writable/fightTest.rd";
+        f.reply("GUIDE_WAR", 1, guide);
+        f.h.stepSeconds(0.2);
+        EXPECT_EQ(f.h.media.dir.exists("writable/fightTest.rd"), developer);
+        EXPECT_EQ(f.map()->ui("btn_Button_pass")->isVisible(), developer);
+        EXPECT_EQ(f.map()->isCanPass(), developer) << "jump 0";
+        if (!developer) {
+            f.take();
+            f.h.tap("FIGHT_VIEW", "Image_10");
+            EXPECT_EQ(f.take(), Calls{}) << "no replay without the switch";
+            continue;
+        }
+        f.reply("GET_ARENA_FIGHT", 1, WarFixture::battle({roundMark(6)}, 3));
+        f.h.stepFrames(1);
+        f.take();
+        ASSERT_TRUE(f.h.tap("FIGHT_VIEW", "Image_10"));
+        EXPECT_EQ(f.take(), (Calls{"end:3", "start:3", "speed:3"})) << "the kept reply again";
+        f.h.stepSeconds(2.2);
+        EXPECT_EQ(label(f, "AtlasLabel_round"), "6");
+    }
 }
 
 }  // namespace
