@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <cmath>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/order/ClientEvent.h"
+#include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/shop/ShopItemNode.h"
 #include "platform/ActionInstant.h"
@@ -35,8 +37,15 @@ using platform::Value;
 
 namespace {
 
+// A dialog that cannot be built is logged and left out: the screen that asked goes on.
 BaseUIPtr open(const ViewEntryPtr& entry, const Value& data) {
-    return ViewManager::getInstance().openView(entry, data);
+    try {
+        return ViewManager::getInstance().openView(entry, data);
+    } catch (const std::exception& e) {
+        ccerr(std::string("uifunctions: cannot open ") + ViewConst::keyOf(entry).value_or("?") +
+              ": " + e.what());
+        return nullptr;
+    }
 }
 
 // A text label or a digit label shows the text; other nodes are left alone.

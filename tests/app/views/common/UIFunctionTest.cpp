@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
+#include "app/manager/ViewFactory.h"
 #include "app/order/Order.h"
 #include "app/utils/ToString.h"
 #include "app/views/common/UIFunction.h"
@@ -98,6 +100,18 @@ TEST_F(UIFunctionTest, DialogOpenersHandTheirViewsTheData) {
     data = opened("SHOPBUYOPTION_VIEW");
     EXPECT_EQ(data["tBaseId"], Value(1051));
     EXPECT_TRUE(data["mBaseId"].isNil()) << "selling";
+}
+
+TEST_F(UIFunctionTest, ADialogThatCannotBeBuiltIsLeftOut) {
+    ViewFactory::current().registerClass(
+        h.entry("SHOP_VIEW")->vpath,
+        [](const ViewEntryPtr&, const Value&) -> BaseUIPtr { throw std::runtime_error("no class"); });
+    int rechargeEvents = 0;
+    auto listener = testsupport::ProbeObject::make(std::make_shared<testsupport::Journal>(), "l");
+    listener->onCall("onA", [&](auto&, auto&) { ++rechargeEvents; });
+    listener->listenGlobalEvent("global_goto_rechange", "onA");
+    EXPECT_NO_THROW(uifunctions::gotoRechange());
+    EXPECT_EQ(rechargeEvents, 1) << "raised all the same";
 }
 
 TEST_F(UIFunctionTest, LookTeamRefusesRoleZeroAndPicksItsMode) {
@@ -428,6 +442,7 @@ TEST(ShopItemNodeTest, EachShopBuysThroughItsOwnRequest) {
         auto sent = h.lastRequest(c.request);
         ASSERT_TRUE(sent) << h.requestLog();
         EXPECT_EQ(sent->fields.get(c.field), c.expected) << c.request;
+        h.reply(c.request);  // closes the network wait overlay
     }
 }
 
