@@ -3,6 +3,7 @@
 #include "app/core/fight/WarMap.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
+#include "app/views/chapter/SaodangLayer.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
@@ -29,6 +30,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RuleTipView>("views/common/RuleTipView");
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
+    factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
 }
 
 }  // namespace qorble

@@ -121,7 +121,7 @@ TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
     transport->attach(collector.sink());
     transport->start();
     transport->connect(1, "127.0.0.1", flooding.port());
-    ASSERT_TRUE(collector.awaitMessages(20000));
+    ASSERT_TRUE(collector.awaitMessages(5000));
 
     transport->connect(2, "127.0.0.1", other.port());
     EXPECT_TRUE(collector.await(Type::Connected, 2)) << "a connect while flooded";

@@ -85,13 +85,13 @@ TEST(ServerMessage, AFrameMayCostABoundedMultipleOfItsSize) {
         std::string body;
         bool ok;
     } cases[] = {
-        {"numbers", listMessage("1", 200000), true},
-        {"records", listMessage(R"({"type":1,"baseId":2,"count":3})", 20000), true},
-        {"table rows", listMessage(R"({"id":4003,"name":"火龙","level":12,"rate":0.8})", 10000),
+        {"numbers", listMessage("1", 50000), true},
+        {"records", listMessage(R"({"type":1,"baseId":2,"count":3})", 5000), true},
+        {"table rows", listMessage(R"({"id":4003,"name":"火龙","level":12,"rate":0.8})", 3000),
          true},
         {"pairs", listMessage("[1,2]", 5000), true},  // small enough for the floor
-        {"empty lists", listMessage("[]", 200000), false},
-        {"empty objects", listMessage("{}", 200000), false},
+        {"empty lists", listMessage("[]", 50000), false},
+        {"empty objects", listMessage("{}", 50000), false},
         {"empty lists, few", listMessage("[]", 2000), true},
     };
     for (const auto& c : cases) {

@@ -64,10 +64,11 @@ TEST(WarOrderAnalysis, OneSequenceOfFiveAndAParallelGroupPerProcessRecord) {
               "War[CreateWar PlayWarStart WarProcessList[] PlayWarEnd WarResult]");
 }
 
-// Plays a fight reply to its result screen (start 2.0, records, end 0.1).
+// Plays a fight reply to its result screen (start 2.0, records, the end effect's second
+// movement of a second and 0.1).
 void playToResult(WarFixture& f, std::string_view reply, const Value& record) {
     f.reply(reply, 1, record);
-    f.h.stepSeconds(3);
+    f.h.stepSeconds(3.3);
 }
 
 bool opened(const Calls& hooks, const std::string& id) {
