@@ -383,7 +383,7 @@ const std::vector<std::pair<const char*, Builder>>& builders() {
 
 void registerWarActions() {
     for (const auto& [name, build] : builders())
-        registerFactory(name, [build](const Args& args) {
+        registerFactory(name, [build = build](const Args& args) {
             auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : Value(); };
             return build(arg(0), arg(1), arg(2));
         });
