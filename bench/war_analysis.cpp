@@ -115,12 +115,11 @@ void BM_ReadWarRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWarRecord)->Arg(0)->Arg(1)->ArgNames({"widest"})->Unit(benchmark::kMillisecond);
 
-void BM_ReadAndAnalysis(benchmark::State& state) {
-    World world;
-    const Value data = record(state.range(0) != 0);
+// Builds the tree of each iteration's record (read first when `read` holds), untimed release.
+void analyse(benchmark::State& state, const Value& data, bool read) {
     for (auto _ : state) {
-        WarRecordRead read = readWarRecord(data);
-        auto tree = WarOrderAnalysis::getInstance().analysis(read.record);
+        auto tree =
+            WarOrderAnalysis::getInstance().analysis(read ? readWarRecord(data).record : data);
         benchmark::DoNotOptimize(tree);
         state.PauseTiming();
         tree->myRelease();
@@ -129,20 +128,16 @@ void BM_ReadAndAnalysis(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_ReadAndAnalysis(benchmark::State& state) {
+    World world;
+    analyse(state, record(state.range(0) != 0), true);
+}
 BENCHMARK(BM_ReadAndAnalysis)->Arg(0)->Arg(1)->ArgNames({"widest"})->Unit(benchmark::kMillisecond);
 
 void BM_Analysis(benchmark::State& state) {
     World world;
-    const Value data = readWarRecord(record(false)).record;
-    for (auto _ : state) {
-        auto tree = WarOrderAnalysis::getInstance().analysis(data);
-        benchmark::DoNotOptimize(tree);
-        state.PauseTiming();
-        tree->myRelease();
-        tree.reset();
-        OrderManager::getInstance().removeUnActiveOrder();
-        state.ResumeTiming();
-    }
+    analyse(state, readWarRecord(record(false)).record, false);
 }
 BENCHMARK(BM_Analysis)->Unit(benchmark::kMillisecond);
 
