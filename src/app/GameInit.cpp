@@ -92,7 +92,7 @@ const std::vector<Step> kSteps = {
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
-    {18, "UIFunction", notYet},              // uifunctions
+    {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
     {19, "RedBagManager", notYet},           // initialised at once
     {20, "SysData", stateless},  // rule queries over the tables
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE

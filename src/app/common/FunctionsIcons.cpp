@@ -40,8 +40,10 @@ std::string vipKey(const Value& vip) {
     return "VIP" + std::to_string(level && *level >= 1 && *level <= 17 ? *level : 1);
 }
 
+// Paths also come from the server (a shop's goods): only a relative resource path is taken.
 std::string existingOr(std::string_view path, std::string_view fallback) {
-    if (!path.empty() && Misc::fileExists(path)) return std::string(path);
+    if (platform::FileUtils::isSafeRelativeName(path) && Misc::fileExists(path))
+        return std::string(path);
     return std::string(fallback);
 }
 

@@ -38,7 +38,8 @@ std::string getVipImageFontByVip(const platform::Value& vip);
 std::string getVipPrivilegeDescById(const platform::Value& id);
 std::string getRechargeKa(const platform::Value& card);
 
-// --- files that fall back -----------------------------------------------------------------
+// --- files that fall back: the path when it is a relative resource path of a file that exists
+// along the search paths, else the default ----------------------------------------------
 std::string getMonsterHeadIcon(std::string_view path);
 std::string getMonsterCardIcon(std::string_view path);
 std::string getItemIcon(std::string_view path);

@@ -14,8 +14,8 @@
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Timers.h"
+#include "app/views/common/UIFunction.h"
 #include "app/views/common/WarSaoDangBaseUI.h"
-#include "app/views/common/detail/UiFunctionsSeam.h"
 
 namespace qorble {
 
@@ -130,7 +130,7 @@ void GlobalEventCenter::eventShowNextChapterTip(const Args& args) {
 
 void GlobalEventCenter::eventShowAddItemUI(const Args& args) {
     const Value event = firstArg(args);
-    // Nothing to show: nothing would ever finish the order.
+    // Not shown (nothing to show, or no view root yet): nothing else would finish the order.
     if (!uifunctions::showGetItems(event.get("itemList"), event)) finishEvent(event);
 }
 

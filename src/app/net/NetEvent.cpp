@@ -16,6 +16,7 @@
 #include "app/net/NetPushManager.h"
 #include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
+#include "app/views/common/UIFunction.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Misc.h"
@@ -104,7 +105,7 @@ void handleSpecial(int id, int flag, const Value& data) {
                 data.get("maxBuyCount").toNumber().value_or(0))
                 net::openView("ADDPOWER_VIEW", data);
             else
-                net::showBuyCountLack();
+                uifunctions::showBuyCountLack();
             break;
         default:
             break;
@@ -225,11 +226,11 @@ void OnData() {
 bool HandlerErrorID(const Value& code) {
     const auto number = code.toNumber();
     if (number == 2.0) {
-        net::showConfirmTip(Value(functions::getString("3000086")),
-                            Value(platform::Function([](const platform::Args&) {
-                                net::gotoRechange();
-                                return Value();
-                            })));
+        uifunctions::showConfirmTip(Value(functions::getString("3000086")),
+                                    Value(platform::Function([](const platform::Args&) {
+                                        uifunctions::gotoRechange();
+                                        return Value();
+                                    })));
         return true;
     }
     if (number == 4.0) {

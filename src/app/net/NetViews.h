@@ -13,13 +13,4 @@ namespace qorble::net {
 void openView(std::string_view viewId, const platform::Value& data = {});
 void closeView(std::string_view viewId);
 
-// The confirmation dialog (CONFIRMTIPVIEW) with rich-text content and a confirm callback; the
-// confirm label stays the layout's when sureText is nil.
-void showConfirmTip(const platform::Value& content, const platform::Value& sureFunc,
-                    const platform::Value& sureText = {});
-// The shop on its recharge page, then "global_goto_rechange".
-void gotoRechange();
-// The purchases are used up: a confirmation that leads to the recharge page.
-void showBuyCountLack();
-
 }  // namespace qorble::net

@@ -12,7 +12,7 @@
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/WarSaoDangBaseUI.h"
 #include "support/LevelUpPush.h"
-#include "support/StandInScreens.h"
+#include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -36,7 +36,7 @@ class GlobalEventCenterTest : public ::testing::Test {
   protected:
     GlobalEventCenterTest() {
         ViewFactory::current().registerClass<SweepScreen>(h.entry("FIGHT_SAODAO")->vpath);
-        screens = std::make_unique<testsupport::StandInScreens>();
+        screens = std::make_unique<testsupport::StandInViews>(testsupport::standInMissingViews());
     }
     GlobalEventCenter& center() { return GlobalEventCenter::getInstance(); }
     void levelUp(int from, int to) { h.push("PUSH_REDPOINT", testsupport::levelUpPush(from, to)); }
@@ -58,7 +58,7 @@ class GlobalEventCenterTest : public ::testing::Test {
     }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 10}})}};
-    std::unique_ptr<testsupport::StandInScreens> screens;
+    std::unique_ptr<testsupport::StandInViews> screens;
 };
 
 TEST_F(GlobalEventCenterTest, ALevelRiseShowsThePopUpASecondLater) {

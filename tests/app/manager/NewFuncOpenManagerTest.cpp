@@ -6,7 +6,7 @@
 #include "app/manager/NewFuncOpenManager.h"
 #include "platform/ui/ImageView.h"
 #include "support/LevelUpPush.h"
-#include "support/StandInScreens.h"
+#include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -45,7 +45,7 @@ class NewFuncOpenManagerTest : public ::testing::Test {
     }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 10}})}};
-    testsupport::StandInScreens screens;
+    testsupport::StandInViews screens = testsupport::standInMissingViews();
 };
 
 TEST_F(NewFuncOpenManagerTest, OnlyTheExactNewLevelAnnouncesItsFeatureAfterASecond) {

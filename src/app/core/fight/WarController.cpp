@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Config.h"
+#include "app/DebugBattle.h"
 #include "app/action/WarActions.h"
 #include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
@@ -26,6 +28,8 @@
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
+#include "platform/FileUtils.h"
+#include "platform/Json.h"
 
 namespace qorble {
 
@@ -38,6 +42,15 @@ namespace {
 constexpr const char* kRefusedRecordTip = "战斗数据有误，无法播放";
 // The loading view of a cross-server push stays this long (real seconds) before the battle.
 constexpr float kCrossLoadingSeconds = 3;
+
+// Developer mode keeps every fight reply for the battle screen's replay.
+void keepLastBattle(const Value& data) {
+    auto& files = platform::FileUtils::shared();
+    std::string error;
+    if (!files.createDirectory(files.writablePath(), &error) ||
+        !files.writeStringToFile(platform::toJson(data), lastBattlePath(), &error))
+        ccerr("WarController: cannot keep the fight reply:", error);
+}
 
 Value eventOf(const Args& args) { return args.empty() ? Value() : args[0]; }
 
@@ -120,6 +133,7 @@ void WarController::eventNetEvent(const Args& args) {
     const Value flag = args.size() > 1 ? args[1] : Value();
     const Value data = args.size() > 2 ? args[2] : Value();
     if (!isCanFight(msgId, flag, data)) return;
+    if (developerMode()) keepLastBattle(data);
     destroyWar();
     // Flags 0 (failed), 2 (no stamina), 3 (no attempts), 4 (not allowed): nothing is shown.
     if (wholeOf(flag) != 1) return;

@@ -1,6 +1,7 @@
 #include "app/core/fight/WarMap.h"
 
 #include "app/Config.h"
+#include "app/DebugBattle.h"
 #include "app/const/ViewConst.h"
 #include "app/core/FrameAnimation.h"
 #include "app/core/fight/WarConfig.h"
@@ -13,6 +14,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
@@ -51,6 +53,7 @@ PLATFORM_DEFINE_METHODS(WarMap, (BaseUI)) {
     t.add("eventHideName", &WarMap::eventHideName);
     t.add("onWarriorRelease", &WarMap::onWarriorRelease);
     t.add("onMapEffectComplete", &WarMap::onMapEffectComplete);
+    t.add("OnReplayClick", &WarMap::OnReplayClick);
     t.add("OnClick_ui_btn_change_speed", &WarMap::OnClick_ui_btn_change_speed);
     t.add("OnClick_ui_btn_Button_pass", &WarMap::OnClick_ui_btn_Button_pass);
     t.add("refreshEndAttackWarrior", &WarMap::refreshEndAttackWarrior);
@@ -103,10 +106,25 @@ WarMap::WarMap(const CreateKey& key, ViewEntryPtr entry, Value data)
     if (effectCentre) ClientObjectID::extends(effectCentre);
     if (auto fight = ui("Node_fight")) ClientObjectID::extends(fight);
 
-    if (state && checkedWhole(state->getBaseAttribute("FightType")) == WAR_TYPE::GUIDE_WAR) {
+    // Developer mode keeps the buttons and can replay the last fight reply.
+    if (state && checkedWhole(state->getBaseAttribute("FightType")) == WAR_TYPE::GUIDE_WAR &&
+        !developerMode()) {
         if (auto pass = ui("btn_Button_pass")) pass->setVisible(false);
         if (auto speed = ui("btn_change_speed")) speed->setVisible(false);
     }
+    if (auto replay = ui("Image_10"); replay && developerMode())
+        bindButtonClick(replay, "OnReplayClick");
+}
+
+void WarMap::OnReplayClick(const Args&) {
+    DebugBattleRecord read = readDebugBattleRecord(lastBattlePath());
+    if (!read.record) {
+        ccerr(read.error);
+        return;
+    }
+    auto& war = WarController::getInstance();
+    war.destroyWar();
+    war.starWar(*read.record);
 }
 
 void WarMap::OnCreate() {
@@ -169,6 +187,7 @@ platform::NodePtr WarMap::getWarriorPanel(int panelIndex) const {
 std::shared_ptr<WarMapData> WarMap::getWarData() const { return m_WarData.lock(); }
 
 bool WarMap::isCanPass() const {
+    if (developerMode()) return true;
     auto state = getWarData();
     return state && state->getBaseAttribute("IsCanPass").truthy();
 }

@@ -70,6 +70,8 @@ class WarMap : public BaseUI {
 
     void OnClick_ui_btn_change_speed(const platform::Args& args);
     void OnClick_ui_btn_Button_pass(const platform::Args& args);
+    // Developer mode: `Image_10` replays the last fight reply.
+    void OnReplayClick(const platform::Args& args);
 
     // Shows the pages it hid again and asks the view manager to close it.
     using BaseUI::onClose;

@@ -1,6 +1,6 @@
 #include "app/views/chapter/SaodangLayer.h"
 
-#include "app/views/common/detail/UiFunctionsSeam.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/Text.h"
 
 namespace qorble {

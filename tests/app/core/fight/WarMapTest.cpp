@@ -3,7 +3,9 @@
 #include <string>
 
 #include "WarFixture.h"
+#include "app/Config.h"
 #include "app/cache/Cache.h"
+#include "app/common/FunctionsEvents.h"
 #include "app/core/FrameAnimation.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorData.h"
@@ -69,6 +71,26 @@ TEST(WarMap, OpensOverTheHiddenPagesWithItsStateAndCounters) {
     EXPECT_TRUE(map->ui("btn_Button_pass")->isVisible());
     EXPECT_EQ(f.errors(), std::vector<std::string>{});
     EXPECT_EQ(f.engineLines.lines, std::vector<std::string>{}) << "no picture is missing";
+}
+
+TEST(WarMap, NamesShowAndHideBySide) {
+    WarFixture f;
+    f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({}));
+    f.h.stepFrames(1);
+    auto name = [&](bool isAttack, int slot) {
+        return f.map()
+            ->getWarriorByIndex(isAttack, slot)
+            ->getWarriorLayer()
+            ->ui("Text_monster_name")
+            ->isVisible();
+    };
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", true}})});
+    EXPECT_TRUE(name(true, 1) && name(true, 2));
+    EXPECT_FALSE(name(false, 1) || name(false, 3));
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", false}})});
+    functions::dispatchGlobalEvent("global_war_hide_name", {Value::record({{"isAttack", true}})});
+    EXPECT_FALSE(name(true, 1) || name(true, 2));
+    EXPECT_TRUE(name(false, 1) && name(false, 3));
 }
 
 TEST(WarMapData, TheBackgroundComesFromTheTypeAndOnlyAWholeMapIdMakesAPath) {
@@ -301,6 +323,34 @@ TEST(WarMap, ABattleThatMayNotBeSkippedSaysSoAndGoesOn) {
     EXPECT_TRUE(f.war().getOrderTree());
     f.h.stepSeconds(1.5);
     EXPECT_EQ(label(f, "AtlasLabel_round"), "4");
+}
+
+TEST(WarMap, OnlyTheDeveloperSwitchKeepsRepliesAllowsEverySkipAndReplays) {
+    Value guide = WarFixture::battle({WarFixture::summon(true, {WarFixture::unit(4)})}, 9);
+    guide.set("jump", 0);
+    for (bool developer : {false, true}) {
+        WarFixture f;
+        config().developer = developer;
+        const std::string kept = f.h.media.dir.path() + "writable/fightTest.rd";
+        f.reply("GUIDE_WAR", 1, guide);
+        f.h.stepSeconds(0.2);
+        EXPECT_EQ(f.h.media.dir.exists("writable/fightTest.rd"), developer);
+        EXPECT_EQ(f.map()->ui("btn_Button_pass")->isVisible(), developer);
+        EXPECT_EQ(f.map()->isCanPass(), developer) << "jump 0";
+        if (!developer) {
+            f.take();
+            f.h.tap("FIGHT_VIEW", "Image_10");
+            EXPECT_EQ(f.take(), Calls{}) << "no replay without the switch";
+            continue;
+        }
+        f.reply("GET_ARENA_FIGHT", 1, WarFixture::battle({roundMark(6)}, 3));
+        f.h.stepFrames(1);
+        f.take();
+        ASSERT_TRUE(f.h.tap("FIGHT_VIEW", "Image_10"));
+        EXPECT_EQ(f.take(), (Calls{"end:3", "start:3", "speed:3"})) << "the kept reply again";
+        f.h.stepSeconds(2.2);
+        EXPECT_EQ(label(f, "AtlasLabel_round"), "6");
+    }
 }
 
 }  // namespace

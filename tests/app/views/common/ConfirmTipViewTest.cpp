@@ -3,7 +3,7 @@
 
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
-#include "app/views/common/detail/UiFunctionsSeam.h"
+#include "app/views/common/UIFunction.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {

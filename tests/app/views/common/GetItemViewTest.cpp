@@ -4,7 +4,7 @@
 #include "app/common/FunctionsView.h"
 #include "app/order/Order.h"
 #include "app/views/common/GetItemView.h"
-#include "app/views/common/detail/UiFunctionsSeam.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 #include "support/ViewHarness.h"
