@@ -4,6 +4,7 @@
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/views/chapter/SaodangLayer.h"
+#include "app/views/chat/RollingInfoView.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
@@ -14,6 +15,9 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/main/DownBarView.h"
+#include "app/views/main/MainView.h"
+#include "app/views/main/UpBarView.h"
 
 namespace qorble {
 
@@ -33,6 +37,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<MainView>("views/main/MainView");
+    factory.registerClass<UpBarView>("views/main/UpBarView");
+    factory.registerClass<DownBarView>("views/main/DownBarView");
+    factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
 }
 
 }  // namespace qorble

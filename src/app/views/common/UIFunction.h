@@ -67,6 +67,10 @@ bool lookTeam(const platform::Value& rRoleId = {}, const platform::Value& server
               const platform::Value& id = {}, const platform::Value& myRoleId = {});
 
 // --- display ------------------------------------------------------------------------------
+// A text label, a digit label or a button's title shows the text; other nodes are left alone.
+void setNodeText(const platform::NodePtr& node, std::string_view text);
+// True for the release of a click handler's (sender, touch kind) arguments.
+bool touchEnded(const platform::Args& args);
 using TimeFormatter = std::function<std::string(std::int64_t seconds)>;
 // Shows the remaining time at once, then every step until 0, then calls finishFunc. A new
 // countdown on the node replaces the running one (whose finish never comes); a step of 0 or
