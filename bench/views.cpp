@@ -17,8 +17,8 @@ namespace {
 class PlainView : public BaseUI {
     PLATFORM_METHODS(PlainView)
   public:
-    PlainView(ViewEntryPtr entry, platform::Value data)
-        : BaseUI(std::move(entry), std::move(data)) {}
+    PlainView(const CreateKey& key, ViewEntryPtr entry, platform::Value data)
+        : BaseUI(key, std::move(entry), std::move(data)) {}
     int replies = 0;
     void OnNetMessage(const platform::Value&, const platform::Value&,
                       const platform::Value&) override {

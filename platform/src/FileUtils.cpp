@@ -1,6 +1,7 @@
 #include "platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,14 +105,15 @@ struct FileUtils::Impl {
     }
 
     bool writeAtomically(const char* data, std::size_t size, const std::string& path,
-                         std::string* error) {
+                         std::string* error, Access access) {
         if (path.empty() || hasNul(path) || path.back() == '/') {
             setError(error, "not a file path: " + path);
             return false;
         }
         const std::string temporary = path + ".tmp." + std::to_string(::getpid()) + "." +
                                       std::to_string(temporaryCounter.fetch_add(1));
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                access == Access::OwnerOnly ? 0600 : 0644);
         if (fd < 0) {
             setError(error, describeErrno("cannot create", temporary));
             return false;
@@ -256,23 +258,35 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(std::string_
 }
 
 bool FileUtils::writeStringToFile(std::string_view data, const std::string& path,
-                                  std::string* error) {
-    return impl_->writeAtomically(data.data(), data.size(), path, error);
+                                  std::string* error, Access access) {
+    return impl_->writeAtomically(data.data(), data.size(), path, error, access);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path,
                                 std::string* error) {
     return impl_->writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), path,
-                                  error);
+                                  error, Access::Everyone);
 }
 
-bool FileUtils::createDirectory(const std::string& path, std::string* error) {
+bool FileUtils::createDirectory(const std::string& path, std::string* error, Access access) {
     if (path.empty() || hasNul(path)) {
         setError(error, "not a folder path: " + path);
         return false;
     }
     std::error_code ec;
-    fs::create_directories(fs::path(path), ec);
+    if (access == Access::OwnerOnly) {
+        // Component by component, so that every folder made here has the mode, not just the last.
+        fs::path partial;
+        for (const auto& part : fs::path(path)) {
+            partial /= part;
+            if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+                ec = std::error_code(errno, std::generic_category());
+                break;
+            }
+        }
+    } else {
+        fs::create_directories(fs::path(path), ec);
+    }
     std::error_code statError;
     if (fs::is_directory(fs::path(path), statError)) return true;
     setError(error, "cannot create folder " + path + ": " +

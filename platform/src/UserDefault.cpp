@@ -13,12 +13,13 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/host/Sha256.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::string_view kHeader = "qorble-settings 1";
+constexpr std::string_view kHeader = "qorble-settings 2";
 constexpr std::string_view kEndPrefix = "end ";
 
 // Raw character and the letter that follows the backslash in the file.
@@ -73,22 +74,61 @@ std::unique_ptr<UserDefault>& sharedStore() {
 }  // namespace
 
 UserDefault::UserDefault(std::string filePath) : path_(std::move(filePath)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::string reason = "not a regular file";
-    std::optional<std::map<std::string, std::string, std::less<>>> entries;
-    if (std::filesystem::is_regular_file(path_, ec)) {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        entries = decode(text.str(), &reason);
-    }
-    if (entries) {
+    removeLeftovers();
+    std::string reason;
+    if (auto entries = readFile(path_, &reason)) {
         values_ = std::move(*entries);
         return;
     }
-    loadError_ = reason;
-    Log::error("settings file " + path_ + " is damaged (" + reason + "); starting empty");
+    std::error_code ec;
+    const bool missing = !std::filesystem::exists(path_, ec);
+    std::string backupReason;
+    auto backup = readFile(path_ + kBackupSuffix, &backupReason);
+    if (missing && !backup) return;  // a store never flushed
+    if (!missing) loadError_ = reason;
+    if (backup) {
+        values_ = std::move(*backup);
+        Log::error("settings file " + path_ + " is " + (missing ? "missing" : "damaged (" + reason + ")") +
+                   "; read its last good copy");
+        return;
+    }
+    Log::error("settings file " + path_ + " is damaged (" + reason + ") and " +
+               (backupReason == "missing" ? "has no copy" : "so is its copy (" + backupReason + ")") +
+               "; starting empty");
+}
+
+std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::readFile(
+    const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        *error = "missing";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        *error = "not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return decode(text.str(), error);
+}
+
+// The temporary files of the file utilities' atomic writes: "<file>.tmp.<pid>.<n>".
+void UserDefault::removeLeftovers() const {
+    namespace fs = std::filesystem;
+    const fs::path file(path_);
+    std::error_code ec;
+    const std::string stem = file.filename().string();
+    for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const std::string& prefix : {stem + ".tmp.", stem + kBackupSuffix + ".tmp."}) {
+            std::error_code removeError;
+            if (name.starts_with(prefix) && it->is_regular_file(removeError))
+                fs::remove(it->path(), removeError);
+        }
+    }
 }
 
 UserDefault& UserDefault::shared() {
@@ -164,14 +204,19 @@ bool UserDefault::flush() {
     FileUtils& files = FileUtils::shared();
     std::string error;
     const std::string folder = std::filesystem::path(path_).parent_path().string();
-    if (!folder.empty() && !files.createDirectory(folder, &error)) {
+    // The store may hold account names and login state: readable by the user only.
+    if (!folder.empty() && !files.createDirectory(folder, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
         return false;
     }
-    if (!files.writeStringToFile(encode(values_), path_, &error)) {
+    const std::string text = encode(values_);
+    if (!files.writeStringToFile(text, path_, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
         return false;
     }
+    // Only after the file is whole: a copy written first could hold what the file never did.
+    if (!files.writeStringToFile(text, path_ + kBackupSuffix, &error, FileUtils::Access::OwnerOnly))
+        Log::error("settings saved, but not their copy: " + error);
     loadError_.clear();
     return true;
 }
@@ -185,8 +230,11 @@ std::string UserDefault::encode(const std::map<std::string, std::string, std::le
         escapeInto(out, value);
         out.push_back('\n');
     }
+    const std::string digest = Sha256::of(out);
     out += kEndPrefix;
     out += std::to_string(entries.size());
+    out.push_back(' ');
+    out += digest;
     out.push_back('\n');
     return out;
 }
@@ -204,6 +252,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::deco
     while (pos < text.size()) {
         std::size_t eol = text.find('\n', pos);
         if (eol == std::string_view::npos) return fail("the last line is cut short");
+        const std::size_t lineStart = pos;
         const std::string_view line = text.substr(pos, eol - pos);
         pos = eol + 1;
         ++lineNumber;
@@ -213,14 +262,21 @@ std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::deco
             if (line != kHeader) return fail("not a settings file (bad first line)");
             continue;
         }
-        if (line.starts_with(kEndPrefix)) {
-            auto count = parseNumber<std::size_t>(line.substr(kEndPrefix.size()));
+        // Tabs inside keys and values are escaped, so only the end line lacks one, whatever
+        // an entry's key begins with.
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            if (!line.starts_with(kEndPrefix)) return fail(where + " has no tab");
+            const std::string_view rest = line.substr(kEndPrefix.size());
+            const std::size_t space = rest.find(' ');
+            if (space == std::string_view::npos) return fail("the end line has no checksum");
+            auto count = parseNumber<std::size_t>(rest.substr(0, space));
             if (!count || *count != entries.size()) return fail("the entry count does not match");
+            if (rest.substr(space + 1) != Sha256::of(text.substr(0, lineStart)))
+                return fail("the checksum does not match");
             ended = true;
             continue;
         }
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return fail(where + " has no tab");
         auto key = unescape(line.substr(0, tab));
         auto value = unescape(line.substr(tab + 1));
         if (!key || !value) return fail(where + " has a bad escape");

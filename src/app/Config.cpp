@@ -108,6 +108,21 @@ LaunchConfig parseLaunchConfigText(std::string_view text, std::vector<std::strin
     return data ? parseLaunchConfig(*data, errors) : LaunchConfig{};
 }
 
+bool developerBuild() { return QORBLE_DEVELOPER_BUILD; }
+
+void keepShippedDebugSwitches(LaunchConfig& updated, const LaunchConfig& shipped,
+                              std::vector<std::string>* errors) {
+    auto keep = [&](const char* name, auto& field, const auto& value) {
+        if (field != value && errors)
+            errors->push_back(std::string("launch configuration: the updated copy's ") + name +
+                              " is ignored; debug switches come from the shipped one");
+        field = value;
+    };
+    keep("DEBUG", updated.debug, shipped.debug);
+    keep("FMT_PRINT", updated.fmtPrint, shipped.fmtPrint);
+    keep("WAR_DEBUG", updated.warDebug, shipped.warDebug);
+}
+
 std::string fitPolicyFor(const DesignResolution& design, double frameWidth, double frameHeight) {
     if (!(frameWidth > 0) || !(frameHeight > 0)) return design.policy;
     if (frameWidth / frameHeight <= design.fixedWidthMaxRatio) return std::string(kFixedWidth);

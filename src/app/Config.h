@@ -35,6 +35,10 @@ struct LaunchConfig {
     DesignResolution designResolution;
     bool useFramework = true;  // USE_FRAMEWORK: the engine's application framework
     bool showFps = false;      // SHOW_FPS: the engine's frame-rate display
+    // The developer switch: read from no file, set by --developer or a developer build. What
+    // a server could otherwise turn on (debug levels, debug commands, test purchases and
+    // hooks) hangs on it.
+    bool developer = false;
 };
 
 // The file name of the launch configuration along the search paths.
@@ -52,6 +56,16 @@ inline LaunchConfig& config() { return Runtime::current().slot<detail::ConfigSta
 
 // Debug level above 0.
 inline bool debugEnabled() { return config().debug > 0; }
+inline bool developerMode() { return config().developer; }
+
+// A build made with the developer switch on (the CMake option QORBLE_DEVELOPER).
+bool developerBuild();
+
+// The debug switches (DEBUG, FMT_PRINT, WAR_DEBUG) of `updated` become those of `shipped`: a
+// patch may change the launch configuration but never turn debugging on. A line in `errors`
+// names each switch the updated copy tried to change.
+void keepShippedDebugSwitches(LaunchConfig& updated, const LaunchConfig& shipped,
+                              std::vector<std::string>* errors);
 
 // Reads a launch configuration from the data of its file. Missing fields keep their shipped
 // value; a field of the wrong kind keeps it too and adds a line to `errors`.

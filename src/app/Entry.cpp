@@ -1,11 +1,9 @@
 #include "app/Entry.h"
 
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/MyApp.h"
 #include "app/Runtime.h"
@@ -13,7 +11,9 @@
 #include "app/utils/Print.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
+#include "platform/FrontEnd.h"
 #include "platform/host/Host.h"
+#include "platform/host/HttpRequest.h"
 
 namespace qorble {
 
@@ -62,6 +62,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     s.workingFolder = currentFolder();
     s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
+    s.developer = options.developer || developerBuild();
     return s;
 }
 
@@ -77,29 +78,63 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
+    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
+    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    files.addSearchPath("");
+}
+
+std::string shippedFilePath(const platform::FileUtils& files, std::string_view name) {
+    return files.defaultResourceRoot() + "src/" + std::string(name);
 }
 
 LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors) {
-    auto text = files.getStringFromFile(kConfigFileName);
+    const std::string path = files.fullPathForFilename(kConfigFileName);
+    auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
     if (!text) {
         if (errors)
             errors->push_back("launch configuration: " + std::string(kConfigFileName) +
                               " is not along the search paths; using the defaults");
         return LaunchConfig{};
     }
-    return parseLaunchConfigText(*text, errors);
+    LaunchConfig config = parseLaunchConfigText(*text, errors);
+    const std::string shipped = shippedFilePath(files, kConfigFileName);
+    if (path != shipped) {
+        auto shippedText = files.getStringFromFile(shipped);
+        keepShippedDebugSwitches(
+            config, shippedText ? parseLaunchConfigText(*shippedText, nullptr) : LaunchConfig{},
+            errors);
+    }
+    return config;
 }
 
 VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors) {
     files.purgeCachedEntries();
-    auto text = files.getStringFromFile(kVersionFileName);
+    const std::string path = files.fullPathForFilename(kVersionFileName);
+    auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
     if (!text) {
         if (errors)
             errors->push_back("version data: " + std::string(kVersionFileName) +
                               " is not along the search paths; using the defaults");
         return VersionData{};
     }
-    return parseVersionDataText(*text, errors);
+    VersionData data = parseVersionDataText(*text, errors);
+    const std::string shipped = shippedFilePath(files, kVersionFileName);
+    if (path != shipped) {
+        auto shippedText = files.getStringFromFile(shipped);
+        const VersionData base =
+            shippedText ? parseVersionDataText(*shippedText, nullptr) : VersionData{};
+        if (data.getPatchUrl.empty()) {
+            data.getPatchUrl = base.getPatchUrl;
+        } else if (!platform::sameUrlOrigin(data.getPatchUrl, base.getPatchUrl)) {
+            if (errors)
+                errors->push_back("version data: the updated copy's getPatchUrl " +
+                                  platform::urlForLog(data.getPatchUrl) +
+                                  " leaves the shipped endpoint's scheme and host; keeping " +
+                                  platform::urlForLog(base.getPatchUrl));
+            data.getPatchUrl = base.getPatchUrl;
+        }
+    }
+    return data;
 }
 
 void prepare(const Settings& settings, platform::FileUtils& files) {
@@ -114,6 +149,12 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     startState().settings = settings;
     std::vector<std::string> errors;
     config() = loadLaunchConfig(files, &errors);
+    config().developer = settings.developer;
+    // Settings, tables and updates go there: nobody else on the device reads them.
+    std::string folderError;
+    if (!files.createDirectory(localStoragePath(), &folderError,
+                               platform::FileUtils::Access::OwnerOnly))
+        errors.push_back("writable folder: " + folderError);
     // The engine's application framework has nothing to load here; logging comes next.
     Misc::load(Misc::logSetupFor(platform::Device::targetPlatform(), settings.workingFolder,
                                  files.writablePath(), settings.startTime));
@@ -175,10 +216,17 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
         std::fputs(launchUsage().c_str(), stdout);
         return 0;
     }
-    // This build has no window backend: it always runs headless.
     const Settings settings = settingsFrom(options, defaultAssets);
 
     platform::Director& director = platform::Director::getInstance();
+    // Before the client's logic: a window sets the frame size, the text metrics and the sound.
+    platform::FrontEndOptions frontEndOptions;
+    frontEndOptions.headless = options.headless;
+    frontEndOptions.counted = options.frames.has_value();
+    frontEndOptions.screenshot = options.screenshot.value_or("");
+    std::string notice;
+    auto frontEnd = platform::FrontEnd::make(frontEndOptions, &notice);
+    if (!notice.empty()) std::fputs(("qorble: " + notice + "\n").c_str(), stderr);
     platform::HostConfig hostConfig;
     hostConfig.writablePath =
         settings.writableFolder
@@ -199,28 +247,28 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
     if (!startLogic(settings, platform::FileUtils::shared())) {
         code = 1;
     } else {
-        using Clock = std::chrono::steady_clock;
-        const auto interval = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(director.getAnimationInterval()));
-        auto next = Clock::now();
         std::int64_t frames = 0;
         while (!options.frames || frames < *options.frames) {
+            if (!frontEnd->beginFrame()) break;  // the window was closed
             director.drawFrame();
+            frontEnd->endFrame();
             ++frames;
             if (auto requested = exitRequest()) {
                 code = *requested;
                 break;
             }
             if (director.isEnded()) break;
-            if (!options.frames) {  // paced like a screen when no frame count is given
-                next += interval;
-                std::this_thread::sleep_until(next);
-            }
         }
+    }
+    std::string screenshotError;
+    if (!frontEnd->finish(&screenshotError)) {
+        std::fputs(("qorble: " + screenshotError + "\n").c_str(), stderr);
+        if (code == 0) code = 1;
     }
     Runtime::shutdown();
     host.reset();
     platform::Director::shutdown();
+    frontEnd.reset();
     return code;
 }
 

@@ -32,9 +32,11 @@ struct Settings {
     std::optional<std::string> writableFolder;  // replaces the writable folder when given
     std::string workingFolder;                  // the process's working folder, with '/'
     std::int64_t startTime = 0;                 // seconds since the epoch
+    bool developer = false;                     // the developer switch
 };
 
-// Settings from the command line: the given folders made absolute against the working folder.
+// Settings from the command line: the given folders made absolute against the working folder;
+// the developer switch from --developer or a developer build.
 Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets);
 
 // "debugruntime/" in the working folder on Windows (and the desktop build); the engine's
@@ -46,12 +48,18 @@ std::string localStoragePathFor(platform::TargetPlatform target, const std::stri
 // shipped folders.
 void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder);
 
+// The shipped copy of a file of the launch folder: "src/" of the shipped folder.
+std::string shippedFilePath(const platform::FileUtils& files, std::string_view name);
+
 // The launch configuration found along the search paths; the shipped values, with a line in
-// `errors`, when it is missing or damaged.
+// `errors`, when it is missing or damaged. The debug switches always come from the shipped
+// copy (a line says when an updated copy tried to change one).
 LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors);
 
 // The version data read afresh along the search paths (the lookup cache is dropped first, so a
-// file written since is found in its new place).
+// file written since is found in its new place). An updated copy may change the versions and
+// the patch endpoint's path, but not its scheme, host or port: a getPatchUrl pointing
+// elsewhere is replaced by the shipped one, with a line in `errors`.
 VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors);
 
 // Steps 1-4 for the current runtime; lines about a damaged configuration are printed once

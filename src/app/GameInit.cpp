@@ -8,11 +8,15 @@
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/action/ActionDefine.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
+#include "app/net/HostServices.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -40,7 +44,19 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-void initLoopManager() { LoopManager::getInstance(); }
+// The frame loop; its periodic purge, never while a battle shows, releases through the image
+// manager (effect files first, then the textures nothing uses).
+void initLoopManager() {
+    LoopManager& loop = LoopManager::getInstance();
+    loop.setWarCheck([] { return WarController::getInstance().isWar(); });
+    loop.setTextureRelease([] { ImageManager::getInstance().removeUnusedTextures(); });
+}
+
+void initWarController() { WarController::getInstance(); }
+
+void initActionDefine() { mma::hasFactory("getDelayTime"); }
+
+void initImageManager() { ImageManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -60,38 +76,38 @@ const std::vector<Step> kSteps = {
                                          // counter, registry and bus exist before any object
     {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
                                          // then the player-state half
-    {6, "ChatCache", notYet},
-    {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", notYet},
+    {6, "ChatCache", stateless},  // the chat store (state lives in the runtime)
+    {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", HostServices::install},
     {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
-    {13, "CCSLoader", notYet},  // the layout loader
-    {14, "WarConfig", notYet},  // battle constants
+    {13, "CCSLoader", stateless},  // the layout loader
+    {14, "WarConfig", stateless},  // battle constants
     {15, "LoginService", notYet},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
-    {18, "UIFunction", notYet},              // uifunctions
+    {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
     {19, "RedBagManager", notYet},           // initialised at once
-    {20, "SysData", notYet},
-    {21, "EventConfig", notYet},   // FORCE_EXECUTE, EVENT_DEFINE
-    {22, "OrderFactory", notYet},  // mmo: order classes, the global event centre's class
-    {23, "ActionDefine", notYet},  // mma
+    {20, "SysData", stateless},  // rule queries over the tables
+    {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
+    {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
+    {23, "ActionDefine", initActionDefine},  // mma: the named action factories
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
-    {28, "Misc", notYet},          // logging: loaded by the entry already
+    {28, "Misc", stateless},       // logging: loaded by the entry already
     {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
-    {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
-    {33, "ActionManager, EffectManager", notYet},
+    {32, "ImageManager", initImageManager},  // its singleton at once: the emoticon sheet
+    {33, "ActionManager, EffectManager", stateless},  // the shared effect manager on first use
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
-    {35, "NetPushManager", notYet},     // the global name for the push module of step 7
+    {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", notYet},  // the class
-    {37, "WarController", notYet},      // MAX_WAR_SPEED; getInstance() creates the controller
+    {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop

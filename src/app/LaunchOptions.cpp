@@ -5,11 +5,15 @@
 namespace qorble {
 
 std::string launchUsage() {
-    return "usage: qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]\n"
-           "  --headless      run without a window (every build without a window backend does)\n"
-           "  --frames N      end the run after N frames with exit code 0\n"
-           "  --assets DIR    use DIR instead of the shipped folder\n"
-           "  --writable DIR  use DIR instead of the writable folder\n";
+    return "usage: qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] "
+           "[--writable DIR] [--developer]\n"
+           "  --headless         run without a window (so does a run without a display)\n"
+           "  --frames N         end the run after N frames with exit code 0\n"
+           "  --screenshot FILE  write a PNG of the last frame at the end (drawn offscreen\n"
+           "                     when there is no display)\n"
+           "  --assets DIR       use DIR instead of the shipped folder\n"
+           "  --writable DIR     use DIR instead of the writable folder\n"
+           "  --developer        turn on the developer switch: debugging the server cannot reach\n";
 }
 
 ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
@@ -26,6 +30,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
@@ -38,6 +44,10 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.frames = n;
+        } else if (arg == "--screenshot") {
+            const std::string* file = value("a file name");
+            if (!file) return parsed;
+            o.screenshot = *file;
         } else if (arg == "--assets") {
             const std::string* dir = value("a folder");
             if (!dir) return parsed;
@@ -51,6 +61,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
+    if (o.headless && o.screenshot)
+        parsed.error = "--screenshot needs the window; leave out --headless";
     return parsed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line of the qorble executable:
-//   qorble [--headless] [--frames N] [--assets DIR] [--writable DIR]
+//   qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] [--writable DIR]
+//          [--developer]
 
 #include <cstdint>
 #include <optional>
@@ -11,10 +12,12 @@
 namespace qorble {
 
 struct LaunchOptions {
-    bool headless = false;                // asked for; every build without a window runs headless
+    bool headless = false;                // asked for; without a display the run is headless too
     std::optional<std::int64_t> frames;   // end the run after N frames, exit code 0
+    std::optional<std::string> screenshot;  // a PNG of the last frame, written at the end
     std::optional<std::string> assets;    // replaces the shipped folder
     std::optional<std::string> writable;  // replaces the writable folder
+    bool developer = false;               // the developer switch (DEVELOPERS.md)
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/Entry.h"
 #include "app/GameInit.h"
 #include "app/const/ViewConst.h"
+#include "app/core/fight/WarController.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
 #include "app/cache/TableStore.h"
@@ -87,7 +88,7 @@ void MainScene::enterDebugBattle() {
     }
     debugRecord_ = read.record;
     Misc::print(PRINT_FIGHT, *read.record);
-    // WarController.getInstance():starWar(record) plays it once battle playback exists.
+    WarController::getInstance().starWar(*read.record);
 }
 
 }  // namespace qorble

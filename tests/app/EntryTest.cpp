@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
@@ -56,26 +58,88 @@ TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBe
     EXPECT_EQ(files.searchPaths(),
               (std::vector<std::string>{w + "src/app/", w + "res/ui/", w + "res/", w + "src/",
                                         "/registered/by/host/", s + "src/", s + "src/app/",
-                                        s + "res/", s + "res/ui/"}));
+                                        s + "res/", s + "res/ui/", s}));
     Entry::addStartupSearchPaths(files, writable.path());
-    EXPECT_EQ(files.searchPaths().size(), 9u) << "a restart adds nothing twice";
+    EXPECT_EQ(files.searchPaths().size(), 10u) << "a restart adds nothing twice";
 }
 
 TEST_F(EntryTest, AnUpdatedConfigInTheWritableFolderWins) {
-    shipped.write("src/config.json", R"({"DEBUG": 0, "BASE_TIME": 1})");
+    shipped.write("src/config.json", R"({"BASE_TIME": 1, "SHOW_FPS": true})");
     Entry::addStartupSearchPaths(files, writable.path());
     std::vector<std::string> errors;
-    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 0);
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).baseTime, 1);
 
-    writable.write("src/config.json", R"({"DEBUG": 2})");
+    writable.write("src/config.json", R"({"BASE_TIME": 2})");
     files.purgeCachedEntries();  // a new start looks again
-    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 2);
-    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).baseTime, 1) << "the updated copy replaces, "
-                                                                      "field by field defaults";
-    writable.write("src/app/config.json", R"({"DEBUG": 1})");
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).baseTime, 2);
+    EXPECT_FALSE(Entry::loadLaunchConfig(files, &errors).showFps)
+        << "the updated copy replaces, field by field defaults";
+    writable.write("src/app/config.json", R"({"BASE_TIME": 3})");
     files.purgeCachedEntries();
-    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).debug, 1) << "src/app is searched first";
+    EXPECT_EQ(Entry::loadLaunchConfig(files, &errors).baseTime, 3) << "src/app is searched first";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EntryTest, APatchedConfigCannotTurnOnDebugging) {
+    shipped.write("src/config.json", R"({"DEBUG": 0, "WAR_DEBUG": false})");
+    writable.write("src/config.json",
+                   R"({"DEBUG": 2, "FMT_PRINT": true, "WAR_DEBUG": true, "BASE_TIME": 2})");
+    Entry::addStartupSearchPaths(files, writable.path());
+    std::vector<std::string> errors;
+    LaunchConfig loaded = Entry::loadLaunchConfig(files, &errors);
+    EXPECT_EQ(loaded.debug, 0);
+    EXPECT_FALSE(loaded.fmtPrint);
+    EXPECT_FALSE(loaded.warDebug);
+    EXPECT_EQ(loaded.baseTime, 2) << "the rest of the update holds";
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("DEBUG is ignored"), std::string::npos) << errors[0];
+
+    // The shipped copy's own switches hold, for a developer's build of it.
+    shipped.write("src/config.json", R"({"DEBUG": 1})");
+    files.purgeCachedEntries();
+    EXPECT_EQ(Entry::loadLaunchConfig(files, nullptr).debug, 1);
+}
+
+TEST_F(EntryTest, APatchedVersionCannotMoveTheUpdateChannel) {
+    shipped.write("src/version.json",
+                  R"({"client_version": 13, "getPatchUrl": "https://upd.example.com/getPatchUrl.jsp"})");
+    Entry::addStartupSearchPaths(files, writable.path());
+    const std::string shippedUrl = "https://upd.example.com/getPatchUrl.jsp";
+    struct Case {
+        const char* url;
+        bool kept;
+    } cases[] = {
+        {"https://upd.example.com/v2/getPatchUrl.jsp?x=1", true},
+        {"HTTPS://UPD.example.com:443/getPatchUrl.jsp", true},
+        {"https://evil.example.com/getPatchUrl.jsp", false},
+        {"http://upd.example.com/getPatchUrl.jsp", false},
+        {"https://upd.example.com:8443/getPatchUrl.jsp", false},
+        {"https://upd.example.com@evil.example.com/getPatchUrl.jsp", false},
+        {"/getPatchUrl.jsp", false},
+    };
+    for (const auto& c : cases) {
+        writable.write("src/version.json",
+                       std::string("{\"client_version\": 14, \"getPatchUrl\": \"") + c.url +
+                           "\"}");
+        std::vector<std::string> errors;
+        VersionData data = Entry::readVersionData(files, &errors);
+        EXPECT_EQ(data.client_version, 14) << c.url;
+        EXPECT_EQ(data.getPatchUrl, c.kept ? c.url : shippedUrl) << c.url;
+        EXPECT_EQ(errors.size(), c.kept ? 0u : 1u) << c.url;
+    }
+}
+
+TEST_F(EntryTest, TheDeveloperSwitchComesFromTheCommandLineOnly) {
+    shipped.write("src/config.json", R"({"developer": true, "DEVELOPER": true})");
+    LaunchOptions options;
+    Entry::Settings s = settings();
+    s.developer = Entry::settingsFrom(options, shipped.path()).developer;
+    Entry::prepare(s, files);
+    EXPECT_EQ(developerMode(), developerBuild());
+    options.developer = true;
+    s.developer = Entry::settingsFrom(options, shipped.path()).developer;
+    Entry::prepare(s, files);
+    EXPECT_TRUE(developerMode());
 }
 
 TEST_F(EntryTest, PrepareLoadsConfigurationAndLoggingInOrder) {
@@ -91,6 +155,16 @@ TEST_F(EntryTest, PrepareLoadsConfigurationAndLoggingInOrder) {
     ASSERT_EQ(console.size(), 1u);
     EXPECT_NE(console[0].find("WAR_DEBUG"), std::string::npos)
         << "the damaged field is reported once logging is up";
+}
+
+TEST_F(EntryTest, TheWritableFolderIsCreatedForTheUserOnly) {
+    Entry::Settings s = settings();
+    s.writableFolder = writable.path() + "fresh/inner/";
+    Entry::prepare(s, files);
+    for (const char* folder : {"fresh", "fresh/inner"}) {
+        const auto perms = std::filesystem::status(writable.path() + folder).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+    }
 }
 
 TEST_F(EntryTest, WithoutAConfigurationTheShippedValuesHold) {

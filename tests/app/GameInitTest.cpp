@@ -4,7 +4,11 @@
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/common/GData.h"
+#include "app/manager/LoopManager.h"
 #include "app/utils/ToString.h"
+#include "platform/TextureCache.h"
+#include "support/ImageFiles.h"
+#include "support/LocalMedia.h"
 
 namespace qorble {
 namespace {
@@ -33,7 +37,7 @@ TEST(GameInit, CreatesEmptyStartRecords) {
     GameInit::load();
     EXPECT_TRUE(table::isEmpty(g_Data()));
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
-    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 0u);
+    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 1u) << "the battle controller listens";
 
     g_LoginServer().set("token", "t");
     EXPECT_EQ(g_LoginServer().get("token"), platform::Value("t"));
@@ -43,6 +47,23 @@ TEST(GameInit, CreatesEmptyStartRecords) {
     EXPECT_NE(g_LoginServer(), before) << "logout replaces the record";
     Runtime::restart();
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
+}
+
+TEST(GameInit, TheFrameLoopReleasesTheTexturesNothingUses) {
+    testsupport::LocalMedia media;
+    media.write("held.png", testsupport::pngFile(8, 8));
+    media.write("dropped.png", testsupport::pngFile(8, 8));
+    platform::TextureCache::resetShared();
+    ScopedRuntime runtime;
+    GameInit::load();
+    auto& textures = platform::TextureCache::shared();
+    auto held = textures.addImage("held.png");
+    textures.addImage("dropped.png");
+
+    LoopManager::getInstance().onRemoveUnUsedCache();  // no battle runs before the controller
+    EXPECT_TRUE(textures.getTextureForKey("held.png"));
+    EXPECT_FALSE(textures.getTextureForKey("dropped.png"));
+    platform::TextureCache::resetShared();
 }
 
 }  // namespace

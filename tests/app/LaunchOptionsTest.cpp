@@ -6,10 +6,11 @@ namespace qorble {
 namespace {
 
 TEST(LaunchOptions, UnderstoodLines) {
-    auto parsed =
-        parseLaunchOptions({"--headless", "--frames", "600", "--assets", "/a", "--writable", "/w"});
+    auto parsed = parseLaunchOptions(
+        {"--headless", "--frames", "600", "--assets", "/a", "--writable", "/w", "--developer"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
+    EXPECT_TRUE(parsed.options.developer);
     EXPECT_EQ(parsed.options.frames, 600);
     EXPECT_EQ(parsed.options.assets, "/a");
     EXPECT_EQ(parsed.options.writable, "/w");
@@ -18,7 +19,10 @@ TEST(LaunchOptions, UnderstoodLines) {
     EXPECT_EQ(none.error, "");
     EXPECT_FALSE(none.options.frames);
     EXPECT_FALSE(none.options.assets);
+    EXPECT_FALSE(none.options.developer);
     EXPECT_EQ(parseLaunchOptions({"--frames", "0"}).options.frames, 0);
+    EXPECT_EQ(parseLaunchOptions({"--screenshot", "shot.png"}).options.screenshot, "shot.png");
+    EXPECT_FALSE(none.options.screenshot);
 }
 
 TEST(LaunchOptions, RefusedLinesSayWhy) {
@@ -33,6 +37,8 @@ TEST(LaunchOptions, RefusedLinesSayWhy) {
         {{"--assets"}, "--assets needs a folder"},
         {{"--writable", ""}, "--writable needs a folder"},
         {{"--window"}, "unknown argument \"--window\""},
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--headless", "--screenshot", "a.png"}, "needs the window"},
     };
     for (const auto& c : cases) {
         auto parsed = parseLaunchOptions(c.args);

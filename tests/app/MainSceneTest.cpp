@@ -165,14 +165,14 @@ TEST_F(StartUpTest, AHostRestartStartsTheLogicAgainFromFreshState) {
     auto survivor = std::make_shared<ClientObjectID>();
     const ObjectId firstFree = survivor->getObjectID();  // after the composition root's objects
 
-    writable.write("src/config.json", R"({"DEBUG": 2})");  // an update before the restart
+    writable.write("src/config.json", R"({"BASE_TIME": 2})");  // an update before the restart
     host.requestRestart();
     director->stepFrames(3);
     auto second = mainScene();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first) << "the scene is entered anew";
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
-    EXPECT_EQ(config().debug, 2) << "the updated configuration wins at the next start";
+    EXPECT_EQ(config().baseTime, 2) << "the updated configuration wins at the next start";
     EXPECT_EQ(std::make_shared<ClientObjectID>()->getObjectID(), firstFree) << "ids count anew";
     EXPECT_EQ(functions::getObjectByID(firstFree), nullptr)
         << "an old object is not in the new registry";

@@ -5,6 +5,8 @@
 
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "platform/host/Sha256.h"
+#include "support/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -43,8 +45,19 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartByteForByte) {
     EXPECT_FALSE(reopened.getBoolForKey("music", true));
     EXPECT_EQ(reopened.getIntegerForKey("server"), -9007199254740993);
     EXPECT_EQ(reopened.getDoubleForKey("volume"), 0.1);
-    // Only the final file is left in the folder.
-    EXPECT_THAT(FileUtils().listDirectory(dir / "writable"), ElementsAre("UserDefault.settings"));
+    // Only the file and its copy are left in the folder.
+    EXPECT_THAT(FileUtils().listDirectory(dir / "writable"),
+                ElementsAre("UserDefault.settings", "UserDefault.settings.last-good"));
+}
+
+TEST_F(UserDefaultTest, TheStoreIsReadableByTheUserOnly) {
+    UserDefault store(path);  // the folder does not exist yet
+    store.setStringForKey("accname", "player");
+    ASSERT_TRUE(store.flush());
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "writable").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(UserDefaultTest, UnflushedValuesReachTheFileOnTheNextFlush) {
@@ -61,7 +74,14 @@ TEST_F(UserDefaultTest, UnflushedValuesReachTheFileOnTheNextFlush) {
     EXPECT_EQ(reopened.getString("b"), "2");
 }
 
-TEST_F(UserDefaultTest, DamagedFileIsReportedOnceAndReadAsEmpty) {
+// A file of the store's form around the given entry lines, with a correct end line.
+std::string sealed(const std::string& entries, std::size_t count) {
+    const std::string body = "qorble-settings 2\n" + entries;
+    return body + "end " + std::to_string(count) + " " + Sha256::of(body) + "\n";
+}
+
+TEST_F(UserDefaultTest, DamagedFileWithoutACopyIsReportedOnceAndReadAsEmpty) {
+    const std::string zeros(64, '0');
     struct Case {
         const char* name;
         std::string contents;
@@ -69,17 +89,21 @@ TEST_F(UserDefaultTest, DamagedFileIsReportedOnceAndReadAsEmpty) {
     const Case cases[] = {
         {"empty file", ""},
         {"not a settings file", "{\"a\": \"1\"}\n"},
-        {"no end line", "qorble-settings 1\na\t1\n"},
-        {"cut short", "qorble-settings 1\na\t1\nend 1"},
-        {"count does not match", "qorble-settings 1\na\t1\nend 2\n"},
-        {"line without a tab", "qorble-settings 1\na 1\nend 1\n"},
-        {"bad escape", "qorble-settings 1\na\t\\q\nend 1\n"},
-        {"escape at the end", "qorble-settings 1\na\t1\\\nend 1\n"},
-        {"text after the end", "qorble-settings 1\nend 0\nx\t1\n"},
+        {"the former format", "qorble-settings 1\na\t1\nend 1\n"},
+        {"no end line", "qorble-settings 2\na\t1\n"},
+        {"cut short", sealed("a\t1\n", 1).substr(0, sealed("a\t1\n", 1).size() - 1)},
+        {"count does not match", sealed("a\t1\n", 2)},
+        {"checksum does not match", "qorble-settings 2\na\t1\nend 1 " + zeros + "\n"},
+        {"no checksum", "qorble-settings 2\na\t1\nend 1\n"},
+        {"line without a tab", sealed("a 1\n", 1)},
+        {"bad escape", sealed("a\t\\q\n", 1)},
+        {"escape at the end", sealed("a\t1\\\n", 1)},
+        {"text after the end", sealed("", 0) + "x\t1\n"},
         {"binary junk", std::string("\0\xff\x01qorble", 10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(path + UserDefault::kBackupSuffix);
         dir.write("writable/UserDefault.settings", c.contents);
         testsupport::LogCapture log;
         UserDefault store(path);
@@ -94,6 +118,66 @@ TEST_F(UserDefaultTest, DamagedFileIsReportedOnceAndReadAsEmpty) {
         EXPECT_EQ(UserDefault(path).getString("a"), "2");
         EXPECT_THAT(log.lines, testing::SizeIs(1));
     }
+}
+
+TEST_F(UserDefaultTest, KeysAndValuesOfAnyShapeRoundTrip) {
+    // Lines of the form itself, as keys and values.
+    const std::string awkward[] = {"end 0", "end 1", "end", "", "qorble-settings 2",
+                                   "end 1 " + std::string(64, 'a'), " end 2"};
+    {
+        UserDefault store(path);
+        for (const auto& text : awkward) store.setStringForKey(text, text + "|value");
+        store.setStringForKey("plain", "end 3");
+        ASSERT_TRUE(store.flush());
+    }
+    testsupport::LogCapture log;
+    UserDefault reopened(path);
+    EXPECT_THAT(log.lines, IsEmpty());
+    for (const auto& text : awkward) EXPECT_EQ(reopened.getString(text), text + "|value") << text;
+    EXPECT_EQ(reopened.getString("plain"), "end 3");
+}
+
+TEST_F(UserDefaultTest, AFlippedByteReadsTheLastGoodCopy) {
+    {
+        UserDefault store(path);
+        store.setStringForKey("accname", "player");
+        store.setStringForKey("musicVolume", "0.5");
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string good = testsupport::readFile(path);
+    // In the header, a key, a value, the count and the checksum.
+    for (std::size_t at : {std::size_t{3}, good.find("accname") + 2, good.find("0.5") + 2,
+                           good.find("end ") + 4, good.size() - 5}) {
+        SCOPED_TRACE(at);
+        std::string damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+        dir.write("writable/UserDefault.settings", damaged);
+        testsupport::LogCapture log;
+        UserDefault store(path);
+        EXPECT_EQ(store.getString("accname"), "player");
+        EXPECT_EQ(store.getString("musicVolume"), "0.5");
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_THAT(log.lines[0], HasSubstr("last good copy"));
+    }
+    // The file gone altogether: the copy still answers.
+    std::filesystem::remove(path);
+    EXPECT_EQ(UserDefault(path).getString("accname"), "player");
+}
+
+TEST_F(UserDefaultTest, LeftoversOfAnInterruptedFlushGoAtTheNextStart) {
+    {
+        UserDefault store(path);
+        store.setStringForKey("a", "1");
+        ASSERT_TRUE(store.flush());
+    }
+    dir.write("writable/UserDefault.settings.tmp.4242.0", "half a fil");
+    dir.write("writable/UserDefault.settings.last-good.tmp.4242.1", "half");
+    dir.write("writable/other.tmp.1.0", "not ours");
+    UserDefault store(path);
+    EXPECT_EQ(store.getString("a"), "1");
+    EXPECT_THAT(FileUtils().listDirectory(dir / "writable"),
+                ElementsAre("UserDefault.settings", "UserDefault.settings.last-good",
+                            "other.tmp.1.0"));
 }
 
 TEST_F(UserDefaultTest, StoreAtAFolderIsDamagedAndCannotFlush) {

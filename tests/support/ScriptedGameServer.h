@@ -34,7 +34,7 @@ struct ServerRequest {
 };
 
 struct Step {
-    enum class Type { Accept, Expect, Send, Raw, Close, AwaitClose, EchoUntilClosed, Sleep };
+    enum class Type { Accept, Expect, Send, Raw, Close, AwaitClose, EchoUntilClosed, Sleep, Flood };
     Type type = Type::Accept;
     std::int64_t id = 0;
     std::int64_t flag = 1;
@@ -58,7 +58,11 @@ struct Step {
     // Answers every request with its own id, flag 1 and its params as data, until the client
     // closes.
     static Step echoUntilClosed();
+    // Holds the connection without reading (a server that never reads requests).
     static Step sleep(std::chrono::milliseconds duration);
+    // Sends the message again and again, as fast as the client takes them, until the client
+    // closes or the server is destroyed.
+    static Step flood(std::int64_t id, std::int64_t flag, Value data);
 };
 
 class ScriptedGameServer {
@@ -75,6 +79,8 @@ class ScriptedGameServer {
     std::string failureText() const;
     std::vector<ServerRequest> requests() const;
     std::size_t connections() const;
+    // Messages a flood has sent so far.
+    std::uint64_t flooded() const;
 
   private:
     struct Impl;

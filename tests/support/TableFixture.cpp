@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Entry.h"
 #include "app/common/TableModule.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
@@ -14,14 +15,26 @@ namespace fs = std::filesystem;
 TableFixture::TableFixture() {
     fs::create_directories(shippedSrc());
     fs::create_directories(writable());
-    setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
     auto& files = platform::FileUtils::shared();
     savedSearchPaths_ = files.searchPaths();
     savedWritablePath_ = files.writablePath();
-    files.setSearchPaths({writable() + "src/", shippedSrc()});
-    files.setWritablePath(writable());
+    savedResourceRoot_ = files.defaultResourceRoot();
+    files.setSearchPaths({});
+    files.setDefaultResourceRoot(root_ / "shipped/");
+    files.setWritablePath(engineWritable());
+    Entry::addStartupSearchPaths(files, writable());
+    start();
+}
+
+void TableFixture::restart() {
+    Runtime::restart();
+    start();
+}
+
+void TableFixture::start() {
+    setLocalStoragePath(writable());
+    setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
     TableSources& sources = tableSources();
-    sources.desktopLayout = true;
     sources.readZip = [this](const std::string& path, const std::string& password) -> std::string {
         if (password != tableSources().zipPassword) return "-wrong password";
         auto found = zipTexts.find(path);
@@ -31,6 +44,7 @@ TableFixture::TableFixture() {
 
 TableFixture::~TableFixture() {
     auto& files = platform::FileUtils::shared();
+    files.setDefaultResourceRoot(savedResourceRoot_);
     files.setSearchPaths(savedSearchPaths_);
     files.setWritablePath(savedWritablePath_);
 }

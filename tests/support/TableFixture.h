@@ -1,8 +1,9 @@
 #pragma once
 
-// A fresh runtime with configuration tables in folders of their own: a shipped folder and a
-// writable folder (searched first), as start-up lays them out, set into the engine's file
-// utilities for the test and restored after it.
+// A fresh runtime with configuration tables in folders of their own, laid out as start-up lays
+// them: the shipped assets as the resource root, the client's writable folder
+// (LOCAL_STORAGEPATH) with its folders searched first, and the engine's own writable path in a
+// root of its own. Set into the engine's file utilities for the test and restored after it.
 
 #include <filesystem>
 #include <map>
@@ -21,9 +22,14 @@ class TableFixture {
     TableFixture();
     ~TableFixture();
 
-    // <root>/shipped/src/ and <root>/writable/ (whose "src/" is searched first).
+    // <root>/shipped/src/, <root>/writable/ (LOCAL_STORAGEPATH, whose "src/" is searched
+    // first) and <root>/engine/ (the engine's writable path, on no search path).
     std::string shippedSrc() const { return root_ / "shipped/src/"; }
     std::string writable() const { return root_ / "writable/"; }
+    std::string engineWritable() const { return root_ / "engine/"; }
+
+    // The next start of the client's logic: a fresh runtime on the same folders.
+    void restart();
 
     // Writes a file under a folder, making its folders.
     void writeFile(const std::string& path, const std::string& text);
@@ -43,8 +49,11 @@ class TableFixture {
 
   private:
     testsupport::TempDir root_;
+    void start();
+
     std::vector<std::string> savedSearchPaths_;
     std::string savedWritablePath_;
+    std::string savedResourceRoot_;
     ScopedRuntime runtime_;
 };
 

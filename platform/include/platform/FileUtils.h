@@ -67,16 +67,22 @@ public:
     std::optional<std::string> getStringFromFile(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> getDataFromFile(std::string_view name) const;
 
+    // Who may read what is created: everyone (the umask decides), or only the user (files the
+    // client keeps secrets in, and the writable folder).
+    enum class Access { Everyone, OwnerOnly };
+
     // Writes to a temporary file next to `path` and renames it over `path`, so readers see the
     // old contents or the new, never a part. The folder must exist. On failure returns false,
     // leaves no temporary behind and, when `error` is given, says why.
     bool writeStringToFile(std::string_view data, const std::string& path,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, Access access = Access::Everyone);
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path,
                          std::string* error = nullptr);
 
-    // Creates the folder and any missing parents; true when it exists afterwards.
-    bool createDirectory(const std::string& path, std::string* error = nullptr);
+    // Creates the folder and any missing parents (those it creates with `access`); true when
+    // it exists afterwards.
+    bool createDirectory(const std::string& path, std::string* error = nullptr,
+                         Access access = Access::Everyone);
     // True when the file was removed; false when it did not exist or could not be removed.
     bool removeFile(const std::string& path);
     // Names of the entries of a folder, sorted; empty when it does not exist.

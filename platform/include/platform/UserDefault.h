@@ -3,17 +3,22 @@
 // The device-wide key-value store of texts, kept in one file in the writable folder.
 //
 // Values set are held in memory and reach the file on the next flush(), which replaces the file
-// atomically; nothing is written on destruction. A file that cannot be read as a store is
-// reported (one line through Log) and read as empty; the next flush replaces it.
+// atomically and then its copy beside it (kBackupSuffix); nothing is written on destruction.
+// Opening reads the file, or the copy when the file is missing or damaged (a line through Log
+// says which), so a damaged file never silently changes a value; with neither readable the
+// store starts empty and the next flush replaces both. Temporary files that an interrupted
+// flush left behind are removed on opening. The file and its folder are made readable by the
+// user only.
 //
 // File format, one entry a line, sorted by key, bytes kept exactly:
-//     qorble-settings 1
+//     qorble-settings 2
 //     <key>\t<value>
 //     ...
-//     end <number of entries>
+//     end <number of entries> <SHA-256 of every byte before this line, 64 hex digits>
 // In keys and values a backslash, tab, line feed, carriage return and NUL are written as
-// \\ \t \n \r \0. A missing or wrong header or end line, a line without a tab, or an unknown
-// escape makes the file damaged.
+// \\ \t \n \r \0, so an entry line holds exactly one raw tab and the end line none. A
+// missing or wrong header or end line, a wrong count or digest, or an unknown escape makes the
+// file damaged.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +31,7 @@ namespace platform {
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.settings";
+    static constexpr const char* kBackupSuffix = ".last-good";
 
     // Reads the store from `filePath` (a missing file is an empty store).
     explicit UserDefault(std::string filePath);
@@ -36,7 +42,8 @@ public:
     static void resetShared();
 
     const std::string& filePath() const { return path_; }
-    // Why the file could not be read when the store was opened; empty when it was fine.
+    // Why the file could not be read when the store was opened (whether or not the copy could);
+    // empty when it was fine.
     const std::string& loadError() const { return loadError_; }
 
     std::optional<std::string> getString(std::string_view key) const;
@@ -54,7 +61,8 @@ public:
 
     void deleteValueForKey(std::string_view key);
 
-    // Writes every value to the file. False, with the reason through Log, when it cannot.
+    // Writes every value to the file, then to its copy. False, with the reason through Log, when
+    // the file cannot be written.
     bool flush();
 
     // The file form of a set of entries, and back (nullopt and a reason when damaged).
@@ -63,6 +71,11 @@ public:
         std::string_view text, std::string* error = nullptr);
 
 private:
+    // The entries of one file, or nothing with the reason (a missing file included).
+    static std::optional<std::map<std::string, std::string, std::less<>>> readFile(
+        const std::string& path, std::string* error);
+    void removeLeftovers() const;
+
     std::string path_;
     std::string loadError_;
     std::map<std::string, std::string, std::less<>> values_;

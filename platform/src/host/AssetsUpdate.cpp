@@ -1,9 +1,15 @@
 #include "platform/host/AssetsUpdate.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "CurlTransfer.h"
@@ -78,6 +84,30 @@ bool moveStaged(const fs::path& stage, const fs::path& root, const std::vector<s
         }
     }
     return ok;
+}
+
+// The first folder that cannot take the files meant for it, and why; nothing when all can. A
+// folder yet to be made is judged by the nearest one that exists. Each is tried by creating a
+// file in it, which no permission bit, read-only mount or immutable flag can fool.
+std::optional<std::string> firstUnwritableTarget(const fs::path& root,
+                                                 const std::vector<std::string>& names) {
+    std::set<fs::path> tried;
+    for (const auto& name : names) {
+        fs::path folder = (root / name).parent_path();
+        std::error_code ec;
+        while (!fs::exists(folder, ec) && folder != root) folder = folder.parent_path();
+        if (!tried.insert(folder).second) continue;
+        const fs::path probe = folder / (".write-probe." + std::to_string(::getpid()));
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const std::string where = folder.lexically_relative(root).string();
+            return (where == "." ? std::string("the writable folder") : where + "/") +
+                   " is not writable: " + std::strerror(errno);
+        }
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> readJournal(const fs::path& journal) {
@@ -195,6 +225,12 @@ void AssetsUpdate::run(Params params) {
         fail(kUIMsgAssetsUpdateFail, "the updater has no patch endpoint or writable folder");
         return;
     }
+    // What the updater fetches is written into the client's search paths.
+    if (!isSecureOrLoopbackUrl(params.patchUrl)) {
+        fail(kUIMsgAssetsUpdateFail, "patch endpoint " + urlForLog(params.patchUrl) +
+                                         " is neither https nor on this machine");
+        return;
+    }
 
     // 1. The manifest.
     HttpRequest ask;
@@ -242,6 +278,11 @@ void AssetsUpdate::run(Params params) {
         fail(kUIMsgAssetsUpdateFail, "patch manifest names an unusable package URL");
         return;
     }
+    if (!isSecureOrLoopbackUrl(url)) {
+        fail(kUIMsgAssetsUpdateFail, "package " + urlForLog(url) +
+                                         " is neither https nor on this machine");
+        return;
+    }
 
     // 2. The download, hashed as it arrives.
     const auto total = static_cast<std::uint64_t>(*size);
@@ -250,6 +291,7 @@ void AssetsUpdate::run(Params params) {
     discard();
     std::uint64_t received = 0;
     bool tooLong = false;
+    std::string writeError;  // why the package could not be written (a full disk)
     Sha256 hash;
     {
         std::ofstream out(package, std::ios::binary | std::ios::trunc);
@@ -269,6 +311,7 @@ void AssetsUpdate::run(Params params) {
             }
             hash.update(std::string_view(data, n));
             out.write(data, static_cast<std::streamsize>(n));
+            if (!out) writeError = std::strerror(errno);
             return static_cast<bool>(out);
         };
         // 0% is reported before the transfer and 100% once it is verified; in between, a report
@@ -293,6 +336,12 @@ void AssetsUpdate::run(Params params) {
         HttpResponse got = detail::CurlTransfer(get, sink, progress).perform();
         out.close();
         if (cancelled_) return discard();
+        if (!out && writeError.empty()) writeError = std::strerror(errno);
+        // Checked before the transfer's own outcome, which a refusing sink turns into an abort.
+        if (!writeError.empty()) {
+            fail(kUIMsgAssetsDownFail, "cannot write the package: " + writeError);
+            return;
+        }
         if (tooLong) {
             fail(kUIMsgAssetsDownFail, "package longer than announced");
             return;
@@ -301,10 +350,6 @@ void AssetsUpdate::run(Params params) {
             fail(kUIMsgAssetsDownFail,
                  "package " + urlForLog(url) + ": " +
                      (got.failed() ? got.errorText : "status " + std::to_string(got.status)));
-            return;
-        }
-        if (!out) {
-            fail(kUIMsgAssetsDownFail, "cannot write the package");
             return;
         }
     }
@@ -344,6 +389,12 @@ void AssetsUpdate::run(Params params) {
                 return;
             }
         }
+    }
+    // An update is applied whole or not at all: every folder must take its files before the
+    // first one moves.
+    if (auto refused = firstUnwritableTarget(root, *names)) {
+        fail(kUIMsgAssetsDownFail, "update refused, nothing was moved: " + *refused);
+        return;
     }
     if (cancelled_) return discard();
 

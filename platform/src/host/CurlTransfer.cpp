@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <mutex>
 
 namespace platform {
@@ -64,6 +65,78 @@ std::string urlForLog(std::string_view url) {
     return std::string(rest);
 }
 
+std::optional<UrlOrigin> urlOrigin(std::string_view url) {
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return std::nullopt;
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    UrlOrigin origin;
+    origin.scheme = lower(url.substr(0, schemeEnd));
+    if (origin.scheme == "http")
+        origin.port = 80;
+    else if (origin.scheme == "https")
+        origin.port = 443;
+    else
+        return std::nullopt;
+    std::string_view authority = url.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority = authority.substr(at + 1);
+    std::string_view host = authority, port;
+    if (!authority.empty() && authority.front() == '[') {  // [IPv6]:port
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        host = authority.substr(1, close - 1);
+        port = authority.substr(close + 1);
+        if (!port.empty() && port.front() != ':') return std::nullopt;
+        if (!port.empty()) port.remove_prefix(1);
+    } else if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty()) return std::nullopt;
+    if (!port.empty()) {
+        int n = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
+        if (ec != std::errc() || end != port.data() + port.size() || n <= 0 || n > 65535)
+            return std::nullopt;
+        origin.port = n;
+    }
+    origin.host = lower(host);
+    return origin;
+}
+
+bool sameUrlOrigin(std::string_view a, std::string_view b) {
+    auto first = urlOrigin(a), second = urlOrigin(b);
+    return first && second && *first == *second;
+}
+
+bool isLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "::1") return true;
+    // 127.x.y.z written as four decimal parts.
+    if (!host.starts_with("127.")) return false;
+    int parts = 0;
+    for (std::size_t i = 0; i <= host.size(); ++parts) {
+        const auto dot = std::min(host.find('.', i), host.size());
+        const std::string_view part = host.substr(i, dot - i);
+        int n = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || n < 0 ||
+            n > 255)
+            return false;
+        i = dot + 1;
+    }
+    return parts == 4;
+}
+
+bool isSecureOrLoopbackUrl(std::string_view url) {
+    auto origin = urlOrigin(url);
+    return origin && (origin->scheme == "https" || isLoopbackHost(origin->host));
+}
+
 namespace detail {
 
 void ensureCurlInitialised() {
@@ -79,7 +152,10 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, Sink sink, Progress progr
     easy_ = curl_easy_init();
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // An https exchange is never redirected to plain http.
+    const auto origin = urlOrigin(request.url);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     origin && origin->scheme == "https" ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy_, CURLOPT_PROXY, "");

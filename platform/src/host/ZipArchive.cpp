@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -208,19 +210,22 @@ std::optional<std::vector<std::string>> unpackZip(const std::string& path,
             fail(error, "cannot write " + name);
             return std::nullopt;
         }
+        std::string writeError;
         auto sink = [&](const char* data, std::size_t n) {
             total += n;
             if (total > limits.maxTotalSize) return false;
             out.write(data, static_cast<std::streamsize>(n));
+            if (!out) writeError = std::strerror(errno);
             return static_cast<bool>(out);
         };
         if (!readEntry(archive.get(), index, nullptr, limits.maxEntrySize, sink, error)) {
-            if (error) *error = name + ": " + *error;
+            if (error)
+                *error = name + ": " + (writeError.empty() ? *error : "cannot write: " + writeError);
             return std::nullopt;
         }
         out.close();
         if (!out) {
-            fail(error, "cannot write " + name);
+            fail(error, "cannot write " + name + ": " + std::strerror(errno));
             return std::nullopt;
         }
         fs::permissions(target,

@@ -27,15 +27,19 @@ void Scale9Sprite::setPicture(const Picture& picture) {
 }
 
 Rect Scale9Sprite::getEffectiveCapInsets() const {
-    if (capInsets_ != Rect{}) return capInsets_;
-    const Size size = picture_.size;
-    return {size.width / 3, size.height / 3, size.width / 3, size.height / 3};
+    return effectiveCapInsets(capInsets_, picture_.size);
+}
+
+Rect Scale9Sprite::effectiveCapInsets(const Rect& insets, Size original) {
+    if (insets != Rect{}) return insets;
+    return {original.width / 3, original.height / 3, original.width / 3, original.height / 3};
 }
 
 std::array<Rect, 9> Scale9Sprite::getSliceRects() const {
-    const Rect insets = getEffectiveCapInsets();
-    const Size original = picture_.size;
-    const Size size = getContentSize();
+    return sliceRects(picture_.size, getEffectiveCapInsets(), getContentSize());
+}
+
+std::array<Rect, 9> Scale9Sprite::sliceRects(Size original, const Rect& insets, Size size) {
     // Border widths taken from the picture, squeezed proportionally when they do not fit.
     auto borders = [](float first, float second, float room) {
         const float total = first + second;

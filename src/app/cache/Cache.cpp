@@ -6,8 +6,11 @@
 #include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/CacheState.h"
+#include "app/common/FunctionsShortcuts.h"
 #include "app/common/TableModule.h"
+#include "app/utils/Misc.h"
 #include "app/utils/Print.h"
+#include "app/utils/ToString.h"
 
 namespace qorble {
 
@@ -15,11 +18,7 @@ namespace cache_detail {
 
 CacheState& state() { return Runtime::current().slot<CacheState>(); }
 
-std::optional<std::string> idText(const platform::Value& id) {
-    if (id.isNumber()) return platform::numberToText(id.asNumber());
-    if (id.isText()) return std::string(id.textView());
-    return std::nullopt;
-}
+std::optional<std::string> idText(const platform::Value& id) { return qorble::idText(id); }
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -46,12 +45,6 @@ using platform::Table;
 using platform::TablePtr;
 
 namespace {
-
-constexpr unsigned kPrintError = 0x1;
-
-void debugLog(const std::string& text) {
-    if (state().debugLog) state().debugLog(kPrintError, text);
-}
 
 // A field value as an index key: the value as the row holds it.
 std::optional<Key> keyOf(const Value& row, std::string_view field) {
@@ -162,10 +155,6 @@ Value lookup(const Value& table, const Value& key) {
             gprint(guard->second.prefix + key.toText());
     }
     return found;
-}
-
-void setDebugLog(std::function<void(unsigned, const std::string&)> log) {
-    state().debugLog = std::move(log);
 }
 
 // ---- Core lookups ------------------------------------------------------------------------
@@ -293,14 +282,13 @@ Value getChapterData(const Value& type, const Value& chapterIndex) {
     auto typeKey = type.toKey();
     Value chapters = typeKey ? s.chapterData.get(*typeKey) : Value();
     if (!chapters.isTable()) {
-        debugLog("找不到章节难度数据 itype=\t" + type.toText());
+        if (functions::isDebug()) Misc::print(PRINT_ERROR, "找不到章节难度数据 itype=", type);
         return Value();
     }
     auto indexKey = chapterIndex.toKey();
     Value row = indexKey ? chapters.get(*indexKey) : Value();
-    if (row.isNil())
-        debugLog("找不到章节数据itype=\t" + type.toText() + "\tchapterIndex=\t" +
-                 chapterIndex.toText());
+    if (row.isNil() && functions::isDebug())
+        Misc::print(PRINT_ERROR, "找不到章节数据itype=", type, "chapterIndex=", chapterIndex);
     return row;
 }
 

@@ -35,9 +35,6 @@ bool isGuarded(const Value& table);
 // table[key], printing the table's guard line when it is guarded and lacks the key.
 Value lookup(const Value& table, const Value& key);
 
-// Where the debug-build log lines of the accessors go (category, text); none by default.
-void setDebugLog(std::function<void(unsigned category, const std::string& text)> log);
-
 // ---- Core lookups ------------------------------------------------------------------------
 
 // The table of that name, or one of the derived indexes MonsterStageConfig2,

@@ -4,6 +4,7 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/CacheState.h"
+#include "app/cache/RedCache.h"
 
 namespace qorble::Cache {
 
@@ -186,6 +187,103 @@ double getItemCountByBaseId(const Value& baseOutfitId) {
 
 double getFruitMaterialCountByBaseId(const Value& baseConfigId) {
     return countOfFirst(state().roleFruitMaterial, "baseConfigId", baseConfigId);
+}
+
+namespace {
+
+// The bag type of a map's objects.
+std::optional<int> bagKindOf(std::string_view name) {
+    if (name == kRoleOutfit) return 2;
+    if (name == kRoleEquip) return 3;
+    if (name == kRoleMonster) return 4;
+    if (name == kRoleChip) return 5;
+    if (name == kRoleFruitMaterial) return 7;
+    return std::nullopt;
+}
+
+// Field names of the owned records, made once: a push looks each up for every record.
+const Key kId("id");
+const Key kCount("count");
+const Key kIsNewAdd("isNewAdd");
+const Key kBaseOutfitId("baseOutfitId");
+
+bool isTicket(const Value& record, std::optional<double> ticket) {
+    const auto base = record.get(kBaseOutfitId).toNumber();
+    return base && base == ticket;
+}
+
+// Marks one incoming record and stores it in the (existing) map.
+void takeRecord(std::string_view name, const Value& map, const Value& record,
+                std::optional<double> ticket) {
+    const auto id = record.isTable() ? idText(record.get(kId)) : std::nullopt;
+    if (!id) return;
+    const Key key(std::move(*id));
+    const Value old = map.get(key);
+    if (auto kind = bagKindOf(name)) {
+        const double newCount = record.get(kCount).toNumber().value_or(1);
+        const double oldCount = old.isNil() ? 0 : old.get(kCount).toNumber().value_or(1);
+        if (newCount > oldCount) {
+            record.set(kIsNewAdd, 2);
+            RedCache::getInstance().addBagValueByType(*kind, newCount - oldCount);
+        } else {
+            record.set(kIsNewAdd, old.get(kIsNewAdd));
+        }
+    }
+    if (name == kRoleOutfit && isTicket(record, ticket))
+        RedCache::getInstance().setLuckyExtractValue(record.get(kCount));
+    map.set(key, record);
+}
+
+// Calls `each` with every map name and value of an item-change push.
+template <class F>
+void forEachMapOf(const Value& data, F&& each) {
+    if (const TablePtr& fields = data.asTable()) {
+        fields->forEach([&](const Key& key, const Value& value) {
+            if (!key.isText() || key.text() == "type" || key.text() == "ret_code") return;
+            each(std::string_view(key.text()), value);
+        });
+    }
+}
+
+}  // namespace
+
+Value luckyTicketItemId() { return getGameConfigDataById(Value(15)).get("value"); }
+
+void CommonItemRefresh(const Value& data) {
+    const auto ticket = luckyTicketItemId().toNumber();
+    forEachMapOf(data, [&](std::string_view name, const Value& records) {
+        const Value map = getRoleMap(name);
+        const TablePtr& list = records.asTable();
+        if (!map.isTable() || !list) return;
+        for (const Value& record : list->array()) takeRecord(name, map, record, ticket);
+    });
+    RedCache::getInstance().refreshBag();
+}
+
+void CommonItemRefresh2(const Value& entry) {
+    const Value map = getRoleMap(entry.get("itemType").textView());
+    if (map.isTable())
+        takeRecord(entry.get("itemType").textView(), map, entry.get("item"),
+                   luckyTicketItemId().toNumber());
+    RedCache::getInstance().refreshBag();
+}
+
+void deleteRoleRecords(std::string_view name, const Value& ids) {
+    const Value map = getRoleMap(name);
+    const TablePtr& list = ids.asTable();
+    if (!map.isTable() || !list) return;
+    const auto ticket = name == kRoleOutfit ? luckyTicketItemId().toNumber() : std::nullopt;
+    for (const Value& id : list->array()) {
+        const auto key = idText(id);
+        if (!key) continue;
+        if (name == kRoleOutfit && isTicket(map.get(*key), ticket))
+            RedCache::getInstance().setLuckyExtractValue(0);
+        map.set(*key, Value());
+    }
+}
+
+void CommonItemDelete(const Value& data) {
+    forEachMapOf(data, [](std::string_view name, const Value& ids) { deleteRoleRecords(name, ids); });
 }
 
 void setMoneySource(std::function<double(const Value&)> source) {

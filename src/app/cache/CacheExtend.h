@@ -69,6 +69,26 @@ void updateEquips(const Value& records);
 double getItemCountByBaseId(const Value& baseOutfitId);
 double getFruitMaterialCountByBaseId(const Value& baseConfigId);
 
+// The item id of the lucky-draw ticket (the value of game-configuration row 15), or nil.
+Value luckyTicketItemId();
+
+// The item-change pushes. Each incoming record first passes the bag bookkeeping: a record
+// whose count (1 when it has none) grew over the stored one's is marked isNewAdd = 2 and grows
+// its bag type's badge by the difference; otherwise it keeps the stored record's mark. An item
+// of the lucky-draw ticket sets the held tickets to its count. Maps whose login list has not
+// arrived take nothing; keys that name none of the five maps are ignored.
+//
+// PUSH_ITEM_CHANGE of type 1: every map's list of records is stored; then one bag refresh.
+void CommonItemRefresh(const Value& data);
+// One entry {itemType = map name, item = record} of PUSH_ITEM_CHANGE2 of type 1; then one
+// bag refresh.
+void CommonItemRefresh2(const Value& entry);
+// PUSH_ITEM_CHANGE of type -1: every map's list of ids is removed. Removing the lucky-draw
+// ticket sets the held tickets to 0; the bag badges stay.
+void CommonItemDelete(const Value& data);
+// The removals of one map, as CommonItemDelete makes them.
+void deleteRoleRecords(std::string_view name, const Value& ids);
+
 // The profile's amount of a currency (Player:getMoneyByBaseId); 0 for every id until set.
 void setMoneySource(std::function<double(const Value& currencyId)> source);
 

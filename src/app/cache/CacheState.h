@@ -18,7 +18,6 @@ struct Guard {
 struct CacheState {
     platform::Value baseData;  // nil until loadLocalData
     std::unordered_map<const platform::Table*, Guard> guards;
-    std::function<void(unsigned, const std::string&)> debugLog;
 
     // Derived indexes kept outside the store.
     bool chapterBuilt = false;

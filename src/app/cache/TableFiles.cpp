@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Entry.h"
 #include "app/Runtime.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
@@ -20,12 +21,20 @@ std::optional<std::string> TableFiles::fullPathFor(std::string_view relative) co
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> TableFiles::fileSize(const std::string& path) const {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return static_cast<std::uint64_t>(size);
+}
+
 std::vector<std::string> EngineTableFiles::searchPaths() const {
     return platform::FileUtils::shared().searchPaths();
 }
 
 std::string EngineTableFiles::writablePath() const {
-    return platform::FileUtils::shared().writablePath();
+    const std::string& local = localStoragePath();
+    return local.empty() ? platform::FileUtils::shared().writablePath() : local;
 }
 
 bool EngineTableFiles::isFile(const std::string& path) const {

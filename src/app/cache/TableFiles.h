@@ -5,6 +5,7 @@
 // files only through this seam: by default the engine's file utilities and the host's zip
 // reader stand behind it; tests may point it at folders of their own.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,9 +26,12 @@ class TableFiles {
 
     // Folders searched in order, each ending with "/".
     virtual std::vector<std::string> searchPaths() const = 0;
-    // The writable folder, ending with "/".
+    // The client's writable folder (LOCAL_STORAGEPATH), ending with "/": start-up searches its
+    // "src/" before the shipped folders.
     virtual std::string writablePath() const = 0;
     virtual bool isFile(const std::string& path) const = 0;
+    // Bytes in the file; nothing when it cannot be told. By default from the file system.
+    virtual std::optional<std::uint64_t> fileSize(const std::string& path) const;
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
     virtual bool createDirectory(const std::string& path) = 0;
@@ -38,7 +42,8 @@ class TableFiles {
     std::optional<std::string> fullPathFor(std::string_view relative) const;
 };
 
-// The engine's file utilities (platform::FileUtils::shared()).
+// The engine's file utilities (platform::FileUtils::shared()), with LOCAL_STORAGEPATH as the
+// writable folder (the engine's own writable path before the entry has set it).
 class EngineTableFiles : public TableFiles {
   public:
     std::vector<std::string> searchPaths() const override;
@@ -62,14 +67,14 @@ struct TableSources {
     TableSources();
     std::shared_ptr<TableFiles> files;
     ZipTextReader readZip;
+    // Table files above this size are refused unread, as damaged.
+    std::uint64_t maxTableFileSize = 64u << 20;
     // The password handed to the host with every read of a zipped copy.
     std::string zipPassword = "qorbleTableZip";
     // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables
-    // next to the entry module and with the plain extension; devices (Android, iOS, Mac) write
-    // them under the writable folder with the compiled one.
+    // with the plain extension, devices (Android, iOS, Mac) with the compiled one; both into
+    // the writable folder's "src/basedata/", where the next start finds them first.
     bool desktopLayout = true;
-    // The entry module's file, whose folder holds the written tables of the desktop layout.
-    std::string entryModuleFile = "main.lua";
 };
 
 // The sources of the current runtime.

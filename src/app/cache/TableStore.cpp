@@ -1,6 +1,8 @@
 #include "app/cache/TableStore.h"
 
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -16,11 +18,16 @@ namespace {
 
 struct LoadedModules {
     std::unordered_map<std::string, Value> tables;
+    std::unordered_set<std::string> damaged;  // modules a load found a damaged file of
 };
 
-std::optional<std::string> findModuleFile(std::string_view moduleName) {
+LoadedModules& loadedModules() { return Runtime::current().slot<LoadedModules>(); }
+
+// Every file of the module along the search paths, in lookup order.
+std::vector<std::string> moduleFiles(std::string_view moduleName) {
+    std::vector<std::string> paths;
     const TableSources& sources = tableSources();
-    if (!sources.files) return std::nullopt;
+    if (!sources.files) return paths;
     std::string relative(moduleName);
     for (char& c : relative) {
         if (c == '.') c = '/';
@@ -28,10 +35,10 @@ std::optional<std::string> findModuleFile(std::string_view moduleName) {
     for (const std::string& folder : sources.files->searchPaths()) {
         for (std::string_view extension : {kPlainModuleExtension, kCompiledModuleExtension}) {
             std::string path = folder + relative + std::string(extension);
-            if (sources.files->isFile(path)) return path;
+            if (sources.files->isFile(path)) paths.push_back(std::move(path));
         }
     }
-    return std::nullopt;
+    return paths;
 }
 
 // Reads a module text as a table; a guard trailer gives the table its guard.
@@ -46,6 +53,23 @@ std::optional<Value> readModuleText(std::string_view text, std::string_view file
     return std::move(module->table);
 }
 
+// One file of a module; nothing (with the line that says why) when it is damaged.
+std::optional<Value> readOneFile(const std::string& path) {
+    const TableSources& sources = tableSources();
+    const TableFiles& files = *sources.files;
+    if (auto size = files.fileSize(path); size && *size > sources.maxTableFileSize) {
+        gprint(path + ": " + std::to_string(*size) + " bytes, above the limit of " +
+               std::to_string(sources.maxTableFileSize) + "; refused");
+        return std::nullopt;
+    }
+    auto text = files.readFile(path);
+    if (!text) {
+        gprint(path + ": cannot be read");
+        return std::nullopt;
+    }
+    return readModuleText(*text, path);
+}
+
 }  // namespace
 
 std::string tableModuleName(std::string_view tableName) {
@@ -53,15 +77,15 @@ std::string tableModuleName(std::string_view tableName) {
 }
 
 std::optional<Value> readModuleFile(std::string_view moduleName) {
-    auto path = findModuleFile(moduleName);
-    if (!path) return std::nullopt;
-    auto text = tableSources().files->readFile(*path);
-    if (!text) return std::nullopt;
-    return readModuleText(*text, *path);
+    for (const std::string& path : moduleFiles(moduleName)) {
+        if (auto table = readOneFile(path)) return table;
+        loadedModules().damaged.emplace(moduleName);
+    }
+    return std::nullopt;
 }
 
 std::optional<Value> loadModule(std::string_view moduleName) {
-    auto& loaded = Runtime::current().slot<LoadedModules>().tables;
+    auto& loaded = loadedModules().tables;
     std::string name(moduleName);
     if (auto found = loaded.find(name); found != loaded.end()) return found->second;
     auto table = readModuleFile(moduleName);
@@ -70,7 +94,13 @@ std::optional<Value> loadModule(std::string_view moduleName) {
 }
 
 void forgetModule(std::string_view moduleName) {
-    Runtime::current().slot<LoadedModules>().tables.erase(std::string(moduleName));
+    LoadedModules& modules = loadedModules();
+    modules.tables.erase(std::string(moduleName));
+    modules.damaged.erase(std::string(moduleName));
+}
+
+bool moduleMetDamage(std::string_view moduleName) {
+    return loadedModules().damaged.count(std::string(moduleName)) > 0;
 }
 
 std::string zippedCopyPath(std::string_view tableName) {

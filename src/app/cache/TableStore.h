@@ -15,15 +15,22 @@ namespace qorble {
 std::string tableModuleName(std::string_view tableName);
 
 // Loads a module ("basedata.X") along the search paths: in each search folder the plain
-// extension, then the compiled one. A module loaded before in this run yields the table
-// loaded then; a load that fails (no file, or a text that does not parse) leaves nothing
-// behind, so a later attempt reads again. A table whose module carries the guard trailer gets
-// the missing-key guard.
+// extension, then the compiled one. A file that does not parse, or is larger than the
+// sources' limit, is damaged: one line names it (and the line where reading stopped), and the
+// next file along the paths is tried, so a damaged written copy never hides the shipped one.
+// A module loaded before in
+// this run yields the table loaded then; a load that fails (no file, or none that parses)
+// leaves nothing behind, so a later attempt reads again. A table whose module carries the
+// guard trailer gets the missing-key guard.
 std::optional<platform::Value> loadModule(std::string_view moduleName);
-// Forgets a loaded module, so that the next load reads its file again (its file was rewritten).
+// Forgets a loaded module, so that the next load reads its files again (one was rewritten).
 void forgetModule(std::string_view moduleName);
-// Reads a module's file afresh, bypassing (and not filling) the loaded modules.
+// Reads a module's files afresh, bypassing (and not filling) the loaded modules.
 std::optional<platform::Value> readModuleFile(std::string_view moduleName);
+// True when a load of the module in this run met a damaged file (whether or not a file
+// further along the paths stood in): what was loaded may be older than the digest the list
+// names for it.
+bool moduleMetDamage(std::string_view moduleName);
 
 // The relative path of a table's zipped copy: "basedata/<name>.luad".
 std::string zippedCopyPath(std::string_view tableName);

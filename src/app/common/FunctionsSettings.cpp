@@ -17,7 +17,7 @@ void setUserLocalInfo(std::string_view key, const platform::Value& value, bool f
 platform::Value getUserLocalInfo(std::string_view key, const platform::Value& fallback) {
     const auto& store = platform::UserDefault::shared();
     auto stored = store.getString(key);
-    if (stored && !stored->empty()) return platform::Value(*stored);
+    if (stored) return platform::Value(*stored);  // an empty text is a text the key holds
     if (!store.loadError().empty()) return fallback;
     return platform::Value(tostring(fallback));
 }

@@ -5,7 +5,7 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/RowUtils.h"
-#include "app/common/detail/FunctionsSeam.h"
+#include "app/common/FunctionsIcons.h"
 #include "app/const/ImageConst.h"
 
 namespace qorble::SysData {
@@ -148,7 +148,7 @@ Value displayEntry(double type, double id, const std::optional<double>& count) {
     } else {
         const Value table = getConfigDataByType(type);
         if (!table.isTable()) return {};
-        row = table.get(Value(id).toText());
+        row = Cache::lookup(table, Value(Value(id).toText()));  // a guarded table logs a miss
         if (!row.isTable()) return {};
         icon = functions::getItemIcon(rows::text(row, "icon"));
         name = row.get("name");

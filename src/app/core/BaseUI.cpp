@@ -17,6 +17,7 @@
 #include "platform/ui/LayoutLoader.h"
 #include "platform/ui/LayoutRule.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 
 namespace qorble {
 
@@ -58,7 +59,7 @@ void callIfPresent(BaseUI& view, std::string_view name, const Args& args) {
 
 }  // namespace
 
-BaseUI::BaseUI(ViewEntryPtr entry, Value vData)
+BaseUI::BaseUI(const CreateKey&, ViewEntryPtr entry, Value vData)
     : viewConst(std::move(entry)), m_ViewKey(ViewConst::keyOf(viewConst)) {
     if (!viewConst) throw std::invalid_argument("BaseUI: a view needs its entry");
     data_ = vData.isNil() ? Value::table() : vData;
@@ -248,11 +249,31 @@ void BaseUI::addTouchEventListener(const NodePtr& node, TouchFunction function, 
     });
 }
 
+namespace {
+// For a node inside a list cell: the list's name and the row the cell shows. The cell is the
+// nearest node carrying its index; the list is the scroll view that holds it.
+std::optional<std::pair<std::string, Value>> listRowOf(platform::Node& node) {
+    for (platform::Node* item = &node; item; item = item->getParent()) {
+        Value row = item->getUserData("__scroll_index__");
+        if (row.isNil()) continue;
+        platform::Node* list = item->getParent();
+        while (list && !dynamic_cast<platform::ui::ScrollView*>(list)) list = list->getParent();
+        if (!list) list = item->getParent();
+        return std::pair{list ? list->getName() : std::string(), row};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 void BaseUI::doBeforButtonClick(Widget& sender, TouchEventType eventType) {
     if (eventType != TouchEventType::Ended || !functions::isDebug()) return;
-    Value row = sender.getUserData("__scroll_index__");
-    Misc::print(PRINT_UI, "click", m_ViewKey.value_or(viewConst->vpath), sender.getName(),
-                row.isNil() ? Value() : Value("row " + row.toText()));
+    const std::string view =
+        m_ViewKey.value_or(viewConst->vpath.empty() ? viewConst->jsonName : viewConst->vpath);
+    if (auto inList = listRowOf(sender))
+        Misc::print(PRINT_UI, "click", view, sender.getName(), "list " + inList->first,
+                    "row " + inList->second.toText());
+    else
+        Misc::print(PRINT_UI, "click", view, sender.getName());
 }
 
 void BaseUI::doWhenButtonClick(Widget& sender, TouchEventType eventType) {
@@ -398,7 +419,10 @@ platform::ui::EditBoxPtr BaseUI::createEditBox(const NodePtr& node,
                                                std::string_view beganFuncName) {
     using platform::ui::EditBox;
     auto textField = std::dynamic_pointer_cast<platform::ui::TextField>(node);
-    if (!textField || !textField->getParent()) return nullptr;
+    if (!textField)
+        throw std::invalid_argument(node ? "BaseUI:createEditBox, node " + node->getName() +
+                                               " is no text field"
+                                         : std::string("BaseUI:createEditBox, node is nil"));
     auto box = EditBox::create(textField->getContentSize());
     box->setName(textField->getName());
     box->setPosition(textField->getPosition());
@@ -421,7 +445,8 @@ platform::ui::EditBoxPtr BaseUI::createEditBox(const NodePtr& node,
             ViewManager::getInstance().hideSwallowLayer();
         }
     });
-    textField->getParent()->addChild(box, textField->getLocalZOrder());
+    // A field outside any tree gives a box for the caller to place.
+    if (auto* parent = textField->getParent()) parent->addChild(box, textField->getLocalZOrder());
     textField->setVisible(false);
     return box;
 }

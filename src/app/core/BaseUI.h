@@ -8,7 +8,8 @@
 //   class BagView : public BaseUI {
 //       PLATFORM_METHODS(BagView)
 //     public:
-//       BagView(ViewEntryPtr entry, platform::Value data) : BaseUI(std::move(entry), data) {
+//       BagView(const CreateKey& key, ViewEntryPtr entry, platform::Value data)
+//           : BaseUI(key, std::move(entry), std::move(data)) {
 //           bindButtonClick(ui("btn_close"), "OnCloseClick");
 //       }
 //       void OnClick_ui_btn_sort(const platform::Args& args);   // (sender, touch kind)
@@ -23,8 +24,10 @@
 // Handlers are named by the method table, so a class names its handlers letter for letter.
 // Layout nodes are held weakly: a node that is gone reads as none.
 //
-// Make views with BaseUI::create<View>(...) (the view factory does): the automatic wiring needs
-// the finished object's method table, so it runs right after the whole constructor chain. A node
+// There is one road to a view: BaseUI::create<View>(args...) (the view factory and the list cells
+// use it). The automatic wiring needs the finished object's method table, so it runs right after
+// the whole constructor chain; every constructor takes the CreateKey that only create makes, so a
+// view built any other way (a plain make_shared, a member, the stack) does not compile. A node
 // that the class wired by hand in its constructor keeps that wiring.
 
 #include <functional>
@@ -33,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -61,21 +65,35 @@ class BaseUI : public IView {
     using TouchFunction =
         std::function<void(Widget& sender, TouchEventType type, const platform::Args& extra)>;
 
+    // The pass of create: a view class's constructor takes it first and hands it to its base.
+    // Only create makes one, and it cannot be copied or kept.
+    class CreateKey {
+        friend class BaseUI;
+        CreateKey() = default;
+
+      public:
+        CreateKey(const CreateKey&) = delete;
+        CreateKey& operator=(const CreateKey&) = delete;
+    };
+
     // Loads and binds the entry's layout (when it names one), lays the mask unless the entry
     // lets touches pass, and chooses the music. A layout that cannot be loaded throws.
-    BaseUI(ViewEntryPtr viewConst, platform::Value vData);
+    BaseUI(const CreateKey& key, ViewEntryPtr viewConst, platform::Value vData);
     ~BaseUI() override;
 
-    // Constructs the view, then wires its buttons.
+    // Constructs the view with the key and the arguments, wires its buttons, then runs its
+    // OnCreate.
     template <class View, class... Args>
     static std::shared_ptr<View> create(Args&&... args) {
-        auto view = std::make_shared<View>(std::forward<Args>(args)...);
-        view->wireButtons();
+        static_assert(std::is_base_of_v<BaseUI, View>, "BaseUI::create makes views");
+        auto view = std::make_shared<View>(CreateKey{}, std::forward<Args>(args)...);
+        static_cast<BaseUI&>(*view).wireButtons();
+        static_cast<BaseUI&>(*view).OnCreate();
         return view;
     }
-    // The automatic wiring of the layout's "btn_"/"Button_" nodes to the OnClick_ui_ methods of
-    // this object's class; runs once.
-    void wireButtons();
+    // Runs once the view is owned and wired: what hands the view itself to others (as an
+    // agent view, to a record held weakly) cannot run in a constructor.
+    virtual void OnCreate() {}
 
     const ViewEntryPtr& getViewConst() const { return viewConst; }
     // The id of the entry in the registry; nothing for an entry of its own (a cell).
@@ -125,7 +143,8 @@ class BaseUI : public IView {
     // Every touch kind of the widget calls the function; switches its touch on.
     void addTouchEventListener(const platform::NodePtr& widget, TouchFunction function,
                                platform::Args extra = {});
-    // Around every wired handler: before it and after it.
+    // Around every wired handler: before it (at debug level, a line naming the view and the
+    // node, and for a node in a list cell the list and the row) and after it.
     virtual void doBeforButtonClick(Widget& sender, TouchEventType eventType);
     virtual void doWhenButtonClick(Widget& sender, TouchEventType eventType);
 
@@ -161,8 +180,9 @@ class BaseUI : public IView {
     static void setButtonImage(const platform::NodePtr& btn, std::string_view imageName);
 
     // A native text-entry box in place of the text field (which it hides), in the field's
-    // parent. "began" calls the began method with the text and shows the view manager's touch
-    // shield; "return" calls the return method with the text and hides it.
+    // parent (a field without one gives a box for the caller to place). "began" calls the began
+    // method with the text and shows the view manager's touch shield; "return" calls the return
+    // method with the text and hides it. Throws std::invalid_argument for no text field.
     platform::ui::EditBoxPtr createEditBox(
         const platform::NodePtr& textField,
         platform::ui::EditBox::InputMode inputMode = platform::ui::EditBox::InputMode::SingleLine,
@@ -207,6 +227,9 @@ class BaseUI : public IView {
     platform::TouchListenerPtr m_maskListener;
 
   private:
+    // The automatic wiring of the layout's "btn_"/"Button_" nodes to the OnClick_ui_ methods of
+    // this object's class; create runs it once.
+    void wireButtons();
     // Binds the node and its subtree, pre-order.
     void bindTree(const platform::NodePtr& node);
     void wireClick(const platform::NodePtr& node);

@@ -8,7 +8,8 @@
 // At creation it registers two entries on itself: every 300 frames (five seconds at 60 frames a
 // second) the order registry's purge, and every 18000 frames (five minutes) the release of the
 // textures nothing uses, skipped while a battle runs. The battle check and the texture release
-// are hooks that the battle controller and the image manager install.
+// are hooks; the composition root installs them (the shared texture cache, no battle until the
+// battle controller exists).
 
 #include <cstddef>
 #include <functional>

@@ -40,7 +40,8 @@ class ViewFactory {
     // The factory of the live runtime, with the built-in classes registered.
     static ViewFactory& current();
 
-    // Registers (or replaces) the class of a module path.
+    // Registers (or replaces) the class of a module path. A creator can only make its view
+    // through BaseUI::create, so whatever it makes comes wired.
     void registerClass(std::string vpath, Creator creator);
     // The class made through BaseUI::create (include its header, which brings BaseUI's).
     template <class View>

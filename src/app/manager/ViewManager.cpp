@@ -1,6 +1,8 @@
 #include "app/manager/ViewManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string_view>
 
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -323,12 +325,27 @@ void ViewManager::hideSwallowLayer() {
 
 // --- replies ----------------------------------------------------------------------------------
 
+namespace {
+// One line naming the view that failed on a reply; the reply goes on to the other views.
+void reportReplyFailure(const ViewEntryPtr& entry, std::string_view what, const Value& msgId,
+                        const std::exception& error) {
+    auto key = ViewConst::keyOf(entry);
+    ccerr("ViewManager: " + (key ? *key : entry->vpath) + " (" + entry->vpath + ") " +
+              std::string(what) + " on reply " + msgId.toText() + ":",
+          error.what());
+}
+}  // namespace
+
 void ViewManager::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     if (auto id = msgId.toNumber()) {
         auto it = _AsyncOpenViewList.find(*id);
         if (it != _AsyncOpenViewList.end()) {
             Pending pending = it->second;
-            __openView(pending.entry, pending.data);
+            try {
+                __openView(pending.entry, pending.data);
+            } catch (const std::exception& error) {
+                reportReplyFailure(pending.entry, "could not open", msgId, error);
+            }
             _AsyncOpenViewList.erase(*id);
         }
     }
@@ -336,7 +353,11 @@ void ViewManager::OnNetMessage(const Value& msgId, const Value& msgFlag, const V
     for (const OpenView& open : snapshot) {
         auto view = open.view.lock();
         if (!isOpen(view) || getView(open.entry) != view) continue;
-        view->OnNetMessage(msgId, msgFlag, msgData);
+        try {
+            view->OnNetMessage(msgId, msgFlag, msgData);
+        } catch (const std::exception& error) {
+            reportReplyFailure(open.entry, "failed", msgId, error);
+        }
     }
 }
 

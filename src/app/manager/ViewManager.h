@@ -103,7 +103,9 @@ class ViewManager {
     const platform::NodePtr& getSwallowLayer() const { return m_swallowLayer; }
 
     // A server message that is not an error: opens the view that waited for this message id,
-    // then hands the message to every open view.
+    // then hands the message to every open view. A view that fails to open or to take the
+    // message (it throws) costs one error line naming it: its pair is dropped all the same and
+    // the other views get the message.
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData);
     // The views waiting for a reply: message id -> (entry, data).

@@ -29,15 +29,12 @@ std::string digestText(const Value& digest) {
     return digest.isText() || digest.isNumber() ? digest.toText() : std::string();
 }
 
-// The folder the tables are written to, ending with "/".
+// The folder the tables are written to, ending with "/": on the search paths of every start,
+// ahead of the shipped tables. (The entry module is compiled in, so no folder of a module file
+// can hold them.)
 std::string tableFolder() {
     const TableSources& sources = tableSources();
     if (!sources.files) return std::string();
-    if (sources.desktopLayout) {
-        if (auto entry = sources.files->fullPathFor(sources.entryModuleFile)) {
-            return entry->substr(0, entry->rfind('/') + 1) + "basedata/";
-        }
-    }
     return sources.files->writablePath() + "src/basedata/";
 }
 
@@ -114,7 +111,10 @@ void processTableList(int, int flag, const Value& data) {
         files->createDirectory(s.table_data_path);
     }
 
+    // A damaged list hides the digests of the tables written since the shipped one: it counts
+    // as not loading, even when a list further along the paths stood in.
     auto local = readModuleFile(tableModuleName("list"));
+    if (moduleMetDamage(tableModuleName("list"))) local.reset();
     s.localList = local ? *local : Value();
     s.wanted.clear();
     const auto& server = s.table_list_md5.asTable();
@@ -131,10 +131,13 @@ void processTableList(int, int flag, const Value& data) {
                 return;
             }
             const std::string file = name.text() + std::string(kPlainModuleExtension);
-            if (auto table = loadModule(tableModuleName(name.text()))) {
-                Cache::storeTable(name.text(), std::move(*table));
+            auto table = loadModule(tableModuleName(name.text()));
+            if (table) Cache::storeTable(name.text(), std::move(*table));
+            // What stood in for a damaged file may be older than the listed digest.
+            const bool damaged = moduleMetDamage(tableModuleName(name.text()));
+            if (table && !damaged) {
                 gprint(file + " is ok");
-            } else if (!hasZippedCopy(name.text())) {
+            } else if (damaged || !hasZippedCopy(name.text())) {
                 gprint(file + " can't find or file is not valid");
                 s.wanted.insert(name.text());
             }

@@ -2,10 +2,10 @@
 
 // A filter of forbidden words, kept by list name ("CHAT", the default, and "NAME").
 //
-// Words are grouped by their first character: one byte when the word's first byte is below
-// 128, else three bytes (the width of a common Chinese character in UTF-8). The groups form one
-// word list that every filter shares, so words given to one list are found by every list that
-// has a filter; a list without a filter finds nothing.
+// The words form one list that every filter shares, so words given to one list are found by
+// every list that has a filter; a list without a filter finds nothing. Matching walks the
+// text once, whatever the number of words (WordAutomaton), and finds a word behind characters
+// of any UTF-8 width.
 
 #include <string>
 #include <string_view>
@@ -15,13 +15,13 @@ namespace qorble {
 
 class FilterMsg {
   public:
-    // Adds the words to the shared groups.
+    // Adds the words to the shared list.
     explicit FilterMsg(const std::vector<std::string>& words);
-    // True as soon as a word of the group of one of the text's characters occurs anywhere in
-    // the text.
+    // True when a word of the shared list occurs anywhere in the text.
     bool validate(std::string_view text) const;
-    // The text with leading tabs and line breaks stripped, and every occurrence of every word
-    // of each group whose first character occurs in it replaced by "**".
+    // The text with leading tabs and line breaks stripped and every occurrence of a word
+    // replaced by "**". Where words overlap, the leftmost wins, and of those starting at one
+    // place the longest.
     std::string getFilterStr(std::string_view text) const;
 };
 

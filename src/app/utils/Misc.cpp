@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
@@ -34,6 +35,9 @@ struct LogFile {
     std::FILE* file = nullptr;
     std::string path;
     std::mutex mutex;
+    // PRINT_TO_FILE for the engine's lines, which may come from any thread: taken at load and
+    // whenever the client prints.
+    std::atomic<bool> printToFile{true};
 
     ~LogFile() {
         if (file) std::fclose(file);
@@ -101,9 +105,9 @@ void listTable(const Value& map, int depth, std::unordered_set<const platform::T
             listTable(value, depth + 1, open);
             gprint(indent + "}");
         } else if (isSecretKey(key)) {
-            gprint(indent + name + " = " + std::string(kSecretPlaceholder));
+            gprint(indent + hideSecretsInText(name) + " = " + std::string(kSecretPlaceholder));
         } else {
-            gprint(indent + name + " = " + value.toText());
+            gprint(indent + hideSecretsInText(name) + " = " + hideSecretsInText(value.toText()));
         }
     }
     open.erase(map.asTable().get());
@@ -128,23 +132,28 @@ void load(const LogSetup& setup) {
     state.loaded = true;
     auto log = std::make_shared<LogFile>();
     log->file = openLog(setup, log->path);
+    log->printToFile = config().printToFile;
     state.log = log;
     PrintSink raw = printSink();
-    setPrintSink([raw = std::move(raw), log](std::string_view line) {
+    // Every line, whoever built it, loses the secrets of the URLs in it.
+    setPrintSink([raw = std::move(raw), log](std::string_view text) {
+        const std::string line = hideSecretsInText(text);
         if (raw)
             raw(line);
         else
             printToStandardError(line);
+        log->printToFile = config().printToFile;
         if (config().printToFile) log->writeLine(line);
     });
     // Engine lines may come from any thread: they skip the runtime and its flags.
     platform::Log::Sink previous = platform::Log::setSink({});
-    platform::Log::setSink([previous, log](std::string_view line) {
+    platform::Log::setSink([previous, log](std::string_view text) {
+        const std::string line = hideSecretsInText(text);
         if (previous)
             previous(line);
         else
             printToStandardError(line);
-        log->writeLine(line);
+        if (log->printToFile) log->writeLine(line);
     });
     state.previousEngineSink = std::move(previous);
     state.engineSinkInstalled = true;

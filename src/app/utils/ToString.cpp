@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -14,14 +15,89 @@ using platform::Table;
 using platform::TablePtr;
 using platform::Value;
 
-bool isSecretKey(const Key& key) {
-    if (!key.isText()) return false;
-    std::string lower = key.text();
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"password", "passwd", "token", "session"})
-        if (lower.find(word) != std::string::npos) return true;
+std::string digitsText(double number) {
+    // Whole numbers up to 2^53 are exact in a double: print every digit.
+    constexpr double kExact = 9007199254740992.0;
+    if (number == std::trunc(number) && std::fabs(number) <= kExact)
+        return std::to_string(static_cast<long long>(number));
+    return platform::numberToText(number);
+}
+
+std::optional<std::string> idText(const platform::Value& value) {
+    if (value.isNumber()) return digitsText(value.asNumber());
+    if (value.isText()) return std::string(value.textView());
+    return std::nullopt;
+}
+
+namespace {
+
+bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+char lowerOf(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// True when one of the name's words, compared without case, is `word`.
+bool hasWord(std::string_view name, std::string_view word) {
+    auto startsWord = [&](std::size_t i) {
+        if (i == 0) return true;
+        const char before = name[i - 1], c = name[i];
+        if (!isAlnum(before)) return true;
+        if (std::isdigit(static_cast<unsigned char>(before)) !=
+            std::isdigit(static_cast<unsigned char>(c)))
+            return true;
+        return std::islower(static_cast<unsigned char>(before)) &&
+               std::isupper(static_cast<unsigned char>(c));
+    };
+    for (std::size_t i = 0; i + word.size() <= name.size(); ++i) {
+        if (!startsWord(i)) continue;
+        std::size_t j = 0;
+        while (j < word.size() && lowerOf(name[i + j]) == word[j]) ++j;
+        const std::size_t end = i + j;
+        if (j == word.size() && (end == name.size() || !isAlnum(name[end]) || startsWord(end)))
+            return true;
+    }
     return false;
+}
+
+// A URL query parameter's value runs to the next separator of the query or of the text.
+bool endsQueryValue(char c) {
+    return c == '&' || c == '#' || c == '"' || c == '\'' || std::isspace(static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+bool isSecretName(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), lowerOf);
+    for (const char* word : {"password", "passwd", "pwd", "psw", "token", "session", "secret",
+                             "ticket", "authkey", "signature"})
+        if (lower.find(word) != std::string::npos) return true;
+    return hasWord(name, "sign");
+}
+
+bool isSecretKey(const Key& key) { return key.isText() && isSecretName(key.text()); }
+
+std::string hideSecretsInText(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t i = text.find_first_of("?&"); i != std::string_view::npos;
+         i = text.find_first_of("?&", i + 1)) {
+        const std::size_t nameStart = i + 1;
+        std::size_t eq = nameStart;
+        while (eq < text.size() && text[eq] != '=' && !endsQueryValue(text[eq]) && text[eq] != '?')
+            ++eq;
+        if (eq == text.size() || text[eq] != '=' || eq == nameStart ||
+            !isSecretName(text.substr(nameStart, eq - nameStart)))
+            continue;
+        std::size_t end = eq + 1;
+        while (end < text.size() && !endsQueryValue(text[end])) ++end;
+        if (end == eq + 1) continue;
+        out.append(text.substr(copied, eq + 1 - copied));
+        out.append(kSecretPlaceholder);
+        copied = end;
+        i = end - 1;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
 }
 
 std::string quoteText(std::string_view text) {
@@ -73,9 +149,12 @@ class TableWriter {
     }
 
   private:
-    static std::string keyText(const Key& key) {
+    std::string keyText(const Key& key) const {
         if (key.isNumber()) return "[" + platform::numberToText(key.number()) + "]";
-        return "[" + quoteText(key.text()) + "]";
+        return "[" + quoteText(shown(key.text())) + "]";
+    }
+    std::string shown(std::string_view text) const {
+        return options_.hideSecrets ? hideSecretsInText(text) : std::string(text);
     }
 
     void block(const TablePtr& map, const std::string& path, int depth, std::string& out) {
@@ -110,7 +189,7 @@ class TableWriter {
                     break;
                 }
                 case Kind::Text:
-                    out += k + " = " + quoteText(value.asText()) + tail;
+                    out += k + " = " + quoteText(shown(value.textView())) + tail;
                     break;
                 case Kind::Number:
                 case Kind::Boolean:
@@ -136,7 +215,7 @@ class TableWriter {
 
 std::string tostring(const Value& value, const ToStringOptions& options) {
     if (value.isTable()) return table::tostring(value.asTable(), options);
-    return value.toText();
+    return options.hideSecrets ? hideSecretsInText(value.toText()) : value.toText();
 }
 
 namespace table {

@@ -11,6 +11,7 @@
 // the path where it was first written.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,16 +20,31 @@
 namespace qorble {
 
 struct ToStringOptions {
-    // Values under keys that name secrets (passwords, tokens, session ids) are written as
-    // kSecretPlaceholder. The log writers turn this on.
+    // Values under keys that name secrets (passwords, tokens, session ids, signatures) are
+    // written as kSecretPlaceholder, and so are secrets in the query of a URL inside a text.
+    // The log writers turn this on.
     bool hideSecrets = false;
 };
 
 inline constexpr std::string_view kSecretPlaceholder = "<hidden>";
 
-// True for a key that names a secret: its text, in any case, contains "password", "passwd",
-// "token" or "session".
+// True for a name of a secret. In any case, it contains "password", "passwd", "pwd", "psw",
+// "token", "session", "secret", "ticket", "authkey" or "signature", or one of its words is
+// "sign" (words split at case changes, digits and other characters: "md5Sign", "sign_data",
+// not "design").
+bool isSecretName(std::string_view name);
 bool isSecretKey(const platform::Key& key);
+
+// The text of an id or amount: a whole number as all its digits (123456789012345, where
+// tostring gives "1.2345678901234e+14"), any other number as tostring does.
+std::string digitsText(double number);
+// The text form of a key or id: numbers by digitsText, texts as they are; nothing for any
+// other kind.
+std::optional<std::string> idText(const platform::Value& value);
+
+// The text with the value of every secret parameter of a URL query ("?token=..." or
+// "&sign=...") replaced by kSecretPlaceholder; the rest is unchanged.
+std::string hideSecretsInText(std::string_view text);
 
 // Maps as table::tostring, every other value as Value::toText.
 std::string tostring(const platform::Value& value, const ToStringOptions& options = {});

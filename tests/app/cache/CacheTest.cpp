@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Config.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/common/TableModule.h"
@@ -101,20 +102,23 @@ TEST_F(CacheTest, ChapterIndexStoresFieldsAndKeepsEarlierRows) {
                                                {"chapterIndex", 7},
                                                {"commonFullStarAwardId", "2&1001&5;1&2&300"},
                                                {"commonStr", "200701;200702;200703"}})}));
-    std::vector<std::pair<unsigned, std::string>> logged;
-    Cache::setDebugLog(
-        [&](unsigned category, const std::string& text) { logged.emplace_back(category, text); });
     EXPECT_EQ(Cache::getChapterID(2, 7), Value(2007));
     Value award = Cache::getChapterAwardData(2007);
     ASSERT_EQ(award.length(), 2u);
     EXPECT_EQ(award.path({2, 3}), Value("300"));
     EXPECT_EQ(Cache::getChapterPassIDs("2007").get(3), Value("200703"));
 
-    EXPECT_TRUE(Cache::getChapterData(3, 1).isNil());
-    EXPECT_TRUE(Cache::getChapterData(2, 8).isNil());
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0], std::make_pair(1u, std::string("找不到章节难度数据 itype=\t3")));
-    EXPECT_EQ(logged[1].second, "找不到章节数据itype=\t2\tchapterIndex=\t8");
+    // The two misses print in debug builds only.
+    const std::vector<std::string> misses{"找不到章节难度数据 itype=\t3",
+                                          "找不到章节数据itype=\t2\tchapterIndex=\t8"};
+    for (int debug : {0, 2}) {
+        config().debug = debug;
+        config().fmtPrint = true;
+        lines.clear();
+        EXPECT_TRUE(Cache::getChapterData(3, 1).isNil());
+        EXPECT_TRUE(Cache::getChapterData(2, 8).isNil());
+        EXPECT_EQ(lines, debug ? misses : std::vector<std::string>()) << "DEBUG " << debug;
+    }
 
     // A synchronisation replaces the table: the fields are gone from the new row, the index
     // keeps the old one.

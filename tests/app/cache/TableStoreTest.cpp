@@ -87,5 +87,44 @@ TEST_F(TableStoreTest, AListThatDoesNotLoadOrNamesPathsLoadsNothingOutside) {
     EXPECT_TRUE(Cache::baseData().asTable()->empty());
 }
 
+TEST_F(TableStoreTest, ADamagedWrittenCopyDoesNotHideTheShippedOne) {
+    const std::string good = writeTableModule(tableOf({row(1, {{"v", "written"}})}), "Word");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line;  // the start of the one line that names the damage
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "src/basedata/Word.luac line "},
+        {"garbage", "\x89PNG\r\n", "src/basedata/Word.luac line 1:"},
+        {"oversized", good + std::string(2000, ' '), "src/basedata/Word.luac: "},
+    };
+    tableSources().maxTableFileSize = good.size() + 1000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetModule("basedata.Word");
+        shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
+        shipList({{"Word", "A"}});
+        writeFile(writable() + "src/basedata/Word.luac", c.text);
+        lines.clear();
+        loadLocalData();
+        EXPECT_EQ(Cache::__getBaseDataById__("Word", 1).get("v"), Value("shipped"));
+        ASSERT_EQ(lines.size(), 1u) << "one line for the damaged file";
+        EXPECT_EQ(lines[0].rfind(writable() + c.line, 0), 0u) << lines[0];
+        EXPECT_TRUE(moduleMetDamage("basedata.Word"));
+    }
+}
+
+TEST_F(TableStoreTest, ATruncatedWrittenListFallsBackToTheShippedOne) {
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    shipTable("Word", tableOf({row(1001)}));
+    shipList({{"MonsterConfig", "A"}, {"Word", "B"}});
+    const std::string list = readFile(shippedSrc() + "basedata/list.lua");
+    writeFile(writable() + "src/basedata/list.luac", list.substr(0, list.size() - 12));
+    loadLocalData();
+    EXPECT_FALSE(Cache::__getBaseData__("MonsterConfig").isNil());
+    EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
+    EXPECT_TRUE(moduleMetDamage("basedata.list"));
+}
+
 }  // namespace
 }  // namespace qorble

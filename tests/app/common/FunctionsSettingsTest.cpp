@@ -66,8 +66,10 @@ TEST_F(SettingsTest, DefaultComesAsTextUnlessTheStoreCouldNotBeRead) {
     Value fallback = getUserLocalInfo("missing", 5);
     ASSERT_TRUE(fallback.isText());
     EXPECT_EQ(fallback.asText(), "5");
-    setUserLocalInfo("empty", "");
-    EXPECT_EQ(getUserLocalInfo("empty", 7).asText(), "7");
+    setUserLocalInfo("empty", "", true);
+    EXPECT_EQ(getUserLocalInfo("empty", 7), Value("")) << "an empty text is stored, not absent";
+    restart();
+    EXPECT_EQ(getUserLocalInfo("empty", 7), Value(""));
 
     std::ofstream(dir / UserDefault::kFileName) << "not a settings file";
     restart();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Runtime.h"
+#include "app/cache/Cache.h"
 #include "app/common/SysData.h"
+#include "app/utils/Print.h"
 #include "support/ConfigTables.h"
 
 namespace qorble {
@@ -220,6 +222,16 @@ TEST_F(RewardDisplayTest, MonsterEntryTakesStageOneNameAndHeadAndMonsterStar) {
     EXPECT_EQ(entries[0].get("name"), Value("龙一"));
     EXPECT_EQ(entries[0].get("star"), Value(6));
     EXPECT_EQ(entries[0].get("tableId"), Value(4));
+}
+
+TEST_F(RewardDisplayTest, AMissingRowOfAGuardedTablePrintsTheGuardLine) {
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    Cache::guardTable(outfits, "error:can't access to OutfitConfig:");
+    Cache::guardTable(Cache::getMonsterBaseData(), "error:can't access to MonsterConfig:");
+    EXPECT_EQ(SysData::getShowDataByComposeStr("2&9999&1;4&1234&1;2&1001&1").size(), 1u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"error:can't access to OutfitConfig:9999",
+                                               "error:can't access to MonsterConfig:1234"}));
 }
 
 TEST_F(RewardDisplayTest, ComposeDataSplitsOneEntry) {

@@ -3,13 +3,17 @@
 
 #include <sstream>
 
+#include "app/Config.h"
 #include "app/core/BaseItemUI.h"
 #include "app/core/BaseUI.h"
 #include "app/core/CCSLoader.h"
 #include "app/manager/ViewFactory.h"
+#include "app/utils/Print.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/ViewHarness.h"
 
@@ -54,7 +58,8 @@ constexpr const char* kBagLayout = R"({
 class BagProbe : public testsupport::ProbeView {
     PLATFORM_METHODS(BagProbe)
   public:
-    BagProbe(ViewEntryPtr entry, Value data) : ProbeView(std::move(entry), std::move(data)) {
+    BagProbe(const CreateKey& key, ViewEntryPtr entry, Value data)
+        : ProbeView(key, std::move(entry), std::move(data)) {
         if (ui("btn_hand")) bindButtonClick(ui("btn_hand"), "OnHandClick", "OnHandDown");
         setButtonGroup("tabs", ui("Button_tab1"));
         setButtonGroup("tabs", ui("Button_tab2"));
@@ -356,6 +361,18 @@ TEST_F(BaseUITest, EditBoxesTakeTheirFieldsPlaceAndShowTheShield) {
     EXPECT_EQ(bag->clicks, (Calls{"began:", "return:secret"}));
 }
 
+TEST_F(BaseUITest, AnEditBoxForAFieldOutsideAnyTreeIsTheCallersToPlace) {
+    auto bag = openBag();
+    auto loose = platform::ui::TextField::create("name", "", 22);
+    auto box = bag->createEditBox(loose);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->getParent());
+    EXPECT_FALSE(loose->isVisible());
+    EXPECT_EQ(box->getPlaceHolder(), "name");
+    EXPECT_THROW(bag->createEditBox(nullptr), std::invalid_argument);
+    EXPECT_THROW(bag->createEditBox(bag->ui("btn_sort")), std::invalid_argument);
+}
+
 TEST_F(BaseUITest, PicturesByName) {
     auto bag = openBag();
     auto known = platform::ui::PictureSource::setFrameLookup([](std::string_view name) {
@@ -413,6 +430,49 @@ TEST_F(BaseUITest, CellsHaveTheirOwnEntries) {
     EXPECT_FALSE(plain->isRelease());
 }
 
+constexpr const char* kBuyCellLayout = R"({"root": {"type": "Panel", "name": "cell",
+  "size": [200, 80], "children": [{"type": "Button", "name": "btn_buy", "position": [100, 40],
+                                   "size": [80, 40]}]}})";
+
+// A shop cell as a list makes it: its own class with a click method, made with its data alone.
+class BuyCell : public BaseItemUI {
+    PLATFORM_METHODS(BuyCell)
+  public:
+    BuyCell(const CreateKey& key, Value data) : BaseItemUI(key, "BuyCell.csb", std::move(data)) {}
+    void OnClick_ui_btn_buy(const Args& args) {
+        if (args.at(1).asInt() == 2) bought.push_back(getData().get("goods").toText());
+    }
+    Calls bought;
+};
+PLATFORM_DEFINE_METHODS(BuyCell, (BaseItemUI)) {
+    t.add("OnClick_ui_btn_buy", &BuyCell::OnClick_ui_btn_buy);
+}
+
+// Every view class is built with the key that only create makes: no other road compiles.
+static_assert(!std::is_constructible_v<BaseUI::CreateKey>);
+static_assert(!std::is_copy_constructible_v<BaseUI::CreateKey>);
+static_assert(!std::is_constructible_v<BuyCell, Value>);
+static_assert(!std::is_constructible_v<BaseItemUI, std::string, Value>);
+static_assert(!std::is_constructible_v<BagProbe, ViewEntryPtr, Value>);
+
+TEST_F(BaseUITest, ACellMadeTheNormalWayGetsItsClicks) {
+    h.layout("BuyCell.csb", kBuyCellLayout);
+    auto bag = openBag();
+    auto first = BaseUI::create<BuyCell>(Value::record({{"goods", "potion"}}));
+    auto second = BaseUI::create<BuyCell>(Value::record({{"goods", "elixir"}}));
+    first->setPosition({100, 500});
+    second->setPosition({100, 600});
+    bag->ui("Panel_main")->getParent()->addChild(first, 5);
+    bag->ui("Panel_main")->getParent()->addChild(second, 5);
+    h.stepFrames(1);
+
+    tap(second->ui("btn_buy"));
+    tap(first->ui("btn_buy"));
+    EXPECT_THAT(second->bought, ElementsAre("elixir"));
+    EXPECT_THAT(first->bought, ElementsAre("potion"));
+    EXPECT_TRUE(first->ui("btn_buy")->getUserData("__button_func__").isFunction());
+}
+
 TEST_F(BaseUITest, AViewThatLeavesTheStageIsReleased) {
     auto bag = openBag();
     auto cell = BaseUI::create<BaseItemUI>("BagLayer.csb", Value());
@@ -420,6 +480,32 @@ TEST_F(BaseUITest, AViewThatLeavesTheStageIsReleased) {
     EXPECT_FALSE(cell->isRelease());
     bag->removeChild(cell);
     EXPECT_TRUE(cell->isRelease()) << "the default OnExit releases";
+}
+
+TEST_F(BaseUITest, TheClickLineNamesTheListAndTheRowOfACell) {
+    h.layout("BuyCell.csb", kBuyCellLayout);
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    config().debug = 2;
+    config().fmtPrint = true;
+    auto bag = openBag();
+    auto list = platform::ui::ScrollView::create();
+    list->setName("ScrollView_goods");
+    list->setContentSize({400, 300});
+    list->setPosition({100, 400});
+    bag->getRootNode()->addChild(list, 10);
+    auto cell = BaseUI::create<BuyCell>(Value::record({{"goods", "potion"}}));
+    cell->setUserData("__scroll_index__", 3);
+    list->addChild(cell);
+    h.stepFrames(1);
+
+    lines.clear();
+    tap(cell->ui("btn_buy"));
+    tap(bag->ui("btn_sort"));
+    EXPECT_THAT(lines,
+                ::testing::Contains("click\tBuyCell.csb\tbtn_buy\tlist ScrollView_goods\trow 3"))
+        << "a cell without a view id is named by its layout";
+    EXPECT_THAT(lines, ::testing::Contains("click\tBAG_VIEW\tbtn_sort"));
 }
 
 }  // namespace

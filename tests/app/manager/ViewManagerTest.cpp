@@ -5,6 +5,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/Print.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -12,7 +13,9 @@ namespace {
 
 using platform::Args;
 using platform::Value;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 using testsupport::Calls;
@@ -271,6 +274,32 @@ TEST_F(ViewManagerTest, RepliesReachOpenViewsOnly) {
         << "a view opened during the walk waits for the next reply; a closed one is skipped";
     EXPECT_FALSE(h.view("RULETIP_VIEW"));
     EXPECT_TRUE(h.view("CHIPDATA_VIEW"));
+}
+
+TEST_F(ViewManagerTest, AViewThatFailsOnAReplyCostsOneLineAndTheOthersStillGetIt) {
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    requestFirst("PLAYERINFO_VIEW", 40);
+    ViewFactory::current().registerClass(h.entry("PLAYERINFO_VIEW")->vpath,
+                                         [](const ViewEntryPtr&, const Value&) -> BaseUIPtr {
+                                             throw std::runtime_error("layout damaged");
+                                         });
+    auto item = h.open("ITEMINFO_VIEW");
+    auto rule = h.open("RULETIP_VIEW");
+    item->onNetMessage = [](testsupport::ProbeView&, const Value&) {
+        throw std::runtime_error("no such item");
+    };
+    h.open("PLAYERINFO_VIEW");
+    h.take();
+
+    h.views().OnNetMessage(40, 1, Value::table());
+    EXPECT_THAT(h.take(),
+                ElementsAre("ITEMINFO_VIEW.OnNetMessage(40)", "RULETIP_VIEW.OnNetMessage(40)"));
+    EXPECT_FALSE(h.views().isWaitingFor(40)) << "the pair of the view that failed is dropped";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], AllOf(HasSubstr("PLAYERINFO_VIEW"), HasSubstr("layout damaged")));
+    EXPECT_THAT(lines[1], AllOf(HasSubstr("ITEMINFO_VIEW"), HasSubstr("no such item")));
+    EXPECT_FALSE(h.view("PLAYERINFO_VIEW"));
 }
 
 TEST_F(ViewManagerTest, AViewThatDestroysItsOwnNodeCountsAsClosed) {

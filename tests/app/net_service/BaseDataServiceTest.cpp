@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/cache/Cache.h"
 #include "app/cache/TableStore.h"
 #include "app/common/TableModule.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/utils/Print.h"
+#include "platform/Device.h"
 #include "support/TableFixture.h"
 
 namespace qorble {
@@ -34,8 +37,6 @@ class BaseDataServiceTest : public ::testing::Test, public test::TableFixture {
     void SetUp() override {
         files = std::make_shared<RecordingFiles>();
         tableSources().files = files;
-        writeFile(shippedSrc() + "main.lua", "-- entry");
-        BaseDataService::Hooks hooks;
         hooks.send = [this](int id, const Value& fields) {
             sent.push_back({id, fields});
             return id;
@@ -53,6 +54,7 @@ class BaseDataServiceTest : public ::testing::Test, public test::TableFixture {
         hooks.openView = [this](std::string_view v) { steps.push_back("open " + std::string(v)); };
         BaseDataService::setHooks(hooks);
     }
+    BaseDataService::Hooks hooks;
 
     // Ships MonsterConfig and Word with digests M1 and W1 and loads them as start-up does.
     void shipAndStart() {
@@ -66,7 +68,13 @@ class BaseDataServiceTest : public ::testing::Test, public test::TableFixture {
         return Value::record(entries);
     }
 
-    std::string tableFolder() const { return shippedSrc() + "basedata/"; }
+    std::string tableFolder() const { return writable() + "src/basedata/"; }
+    // The next start, with this test's files and hooks.
+    void nextStart() {
+        restart();
+        tableSources().files = files;
+        BaseDataService::setHooks(hooks);
+    }
 
     const std::vector<std::string> kEntered{"request", "close LOGIN_VIEW", "sdk goToMainSence",
                                             "submit", "open ANNOUNCEMENT_VIEW"};
@@ -88,7 +96,7 @@ TEST_F(BaseDataServiceTest, EqualDigestsEnterTheGameWithoutFetchingOrWriting) {
     EXPECT_EQ(steps, kEntered);
     EXPECT_TRUE(printed("MonsterConfig.lua is ok"));
     EXPECT_TRUE(printed("want to get tablenums 获取要更新的基础表,数量: \t0"));
-    EXPECT_EQ(BaseDataService::tableDataPath(), tableFolder()) << "next to the entry module";
+    EXPECT_EQ(BaseDataService::tableDataPath(), tableFolder()) << "the writable folder's";
 }
 
 TEST_F(BaseDataServiceTest, FetchesChangedAndNewTablesAndWritesTheListLast) {
@@ -137,10 +145,10 @@ TEST_F(BaseDataServiceTest, TablesTheServerDropsAreNeitherFetchedNorListed) {
 
 TEST_F(BaseDataServiceTest, AnUnloadableTableIsFetchedUnlessItHasAZippedCopy) {
     shipAndStart();
-    writeFile(tableFolder() + "Word.lua", "broken");
+    writeFile(shippedSrc() + "basedata/Word.lua", "broken");
     shipZippedCopy("Word", writeTableModule(tableOf({row(1001)}), "Word"));
     shipList({{"MonsterConfig", "M1"}, {"Word", "W1"}, {"SkillConfig", "S1"}});
-    writeFile(tableFolder() + "SkillConfig.lua", "broken");
+    writeFile(shippedSrc() + "basedata/SkillConfig.lua", "broken");
     BaseDataService::processTableList(
         10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}, {"SkillConfig", "S1"}}));
     ASSERT_EQ(sent.size(), 1u);
@@ -153,6 +161,30 @@ TEST_F(BaseDataServiceTest, AListThatDoesNotLoadFetchesEverything) {
     shipTable("Word", tableOf({row(1001)}));
     BaseDataService::processTableList(10, 1, digests({{"Word", "W1"}, {"MonsterConfig", "M1"}}));
     EXPECT_TRUE(printed("tablelist can't find or file is not valid"));
+    EXPECT_TRUE(printed("get all table list"));
+    EXPECT_EQ(sent[0].second.asTable()->size(), 2u);
+}
+
+TEST_F(BaseDataServiceTest, WhatStoodInForADamagedFileIsFetchedAgain) {
+    // A damaged written copy of Word: the shipped one stands in, and has a zipped copy too.
+    writeFile(writable() + "src/basedata/Word.luac", "local t={\n\t\t['1001'] = {");
+    shipZippedCopy("Word", writeTableModule(tableOf({row(1001)}), "Word"));
+    shipAndStart();
+    EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second.get("Word"), Value(1)) << "its digest is stale";
+    EXPECT_TRUE(sent[0].second.get("MonsterConfig").isNil());
+    EXPECT_TRUE(printed("Word.lua can't find or file is not valid"));
+
+    BaseDataService::processTableData(11, 1, Value::record({{"Word", Value::list({row(1001)})}}));
+    EXPECT_FALSE(moduleMetDamage("basedata.Word")) << "the fetched table was written";
+}
+
+TEST_F(BaseDataServiceTest, ADamagedListFetchesEverything) {
+    shipAndStart();
+    writeFile(writable() + "src/basedata/list.luac", "local t={\n\t\t['Word'] = \"W");
+    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M1"}, {"Word", "W1"}}));
     EXPECT_TRUE(printed("get all table list"));
     EXPECT_EQ(sent[0].second.asTable()->size(), 2u);
 }
@@ -198,9 +230,7 @@ TEST_F(BaseDataServiceTest, ATableNotWrittenKeepsItsOldDigestInTheList) {
     EXPECT_EQ(list.get("MonsterConfig"), Value("M1")) << "refused by the writer";
     EXPECT_EQ(list.get("Word"), Value("W1")) << "the write failed";
     EXPECT_TRUE(list.get("SkillConfig").isNil()) << "asked for, never sent, never listed before";
-    EXPECT_EQ(readTableModule(readFile(tableFolder() + "MonsterConfig.lua"), "m")
-                  .table.path({"4003", "id"}),
-              Value(4003));
+    EXPECT_FALSE(exists(tableFolder() + "MonsterConfig.lua")) << "the shipped copy still serves";
 }
 
 TEST_F(BaseDataServiceTest, TheGuardIsGoneAfterASyncAndBackAfterTheNextStart) {
@@ -212,9 +242,7 @@ TEST_F(BaseDataServiceTest, TheGuardIsGoneAfterASyncAndBackAfterTheNextStart) {
     EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 77).isNil());
     EXPECT_TRUE(lines.empty());
 
-    Runtime::restart();  // the next start reads the written file
-    tableSources().files = files;
-    setPrintSink([this](std::string_view line) { lines.emplace_back(line); });
+    nextStart();  // it reads the written file
     loadLocalData();
     EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 77).isNil());
     EXPECT_EQ(lines, std::vector<std::string>{"error:can't access to MonsterConfig:77"});
@@ -232,21 +260,43 @@ TEST_F(BaseDataServiceTest, ASecondSyncInOneRunKeepsWhatTheFirstFetched) {
         << "not the module that start-up loaded";
 }
 
-TEST_F(BaseDataServiceTest, DevicesWriteCompiledModulesUnderTheWritableFolder) {
-    tableSources().desktopLayout = false;
-    shipAndStart();
-    BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
-    BaseDataService::processTableData(11, 1,
-                                      Value::record({{"MonsterConfig", Value::list({row(4003)})}}));
-    EXPECT_EQ(BaseDataService::tableDataPath(), writable() + "src/basedata/");
-    EXPECT_TRUE(exists(writable() + "src/basedata/MonsterConfig.luac"));
-    EXPECT_TRUE(exists(writable() + "src/basedata/list.luac"));
-    Runtime::restart();
-    tableSources().files = files;
-    loadLocalData();
-    EXPECT_TRUE(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name").isNil())
-        << "the written copy wins";
-    EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
+// The real arrangement of a default start: the tables are written under LOCAL_STORAGEPATH,
+// whose "src/" every start searches first, never under the engine's own writable path.
+TEST_F(BaseDataServiceTest, ASyncedTableIsReadBackAtTheNextStart) {
+    using platform::TargetPlatform;
+    struct TargetGuard {
+        ~TargetGuard() { platform::Device::resetTargetPlatform(); }
+    } guard;
+    struct Case {
+        TargetPlatform target;
+        const char* extension;
+    } cases[] = {{TargetPlatform::Windows, ".lua"},
+                 {TargetPlatform::Linux, ".lua"},
+                 {TargetPlatform::Mac, ".luac"},
+                 {TargetPlatform::Android, ".luac"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::Device::name(c.target));
+        platform::Device::setTargetPlatform(c.target);
+        std::filesystem::remove_all(writable() + "src/");
+        nextStart();
+        shipAndStart();
+        BaseDataService::processTableList(10, 1,
+                                          digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+        BaseDataService::processTableData(
+            11, 1,
+            Value::record({{"MonsterConfig", Value::list({row(4003, {{"name", "synced"}})})}}));
+        EXPECT_TRUE(exists(tableFolder() + "MonsterConfig" + c.extension));
+        EXPECT_TRUE(exists(tableFolder() + "list" + c.extension));
+        EXPECT_FALSE(exists(engineWritable() + "src"));
+
+        nextStart();
+        loadLocalData();
+        EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name"), Value("synced"));
+        sent.clear();
+        BaseDataService::processTableList(10, 1,
+                                          digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));
+        EXPECT_TRUE(sent.empty()) << "the written list is read back";
+    }
 }
 
 }  // namespace

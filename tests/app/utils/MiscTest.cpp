@@ -82,8 +82,9 @@ TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
     ccerr("console only");
     config().printToFile = true;
     ccerr(Value::record({{"token", "SECRET"}}));
+    gprint("fetch http://h/p?a=1&sessionId=S3SSION");
 
-    EXPECT_EQ(console.size(), 3u) << "the console sink that was there before still gets every line";
+    EXPECT_EQ(console.size(), 4u) << "the console sink that was there before still gets every line";
     std::string text = testsupport::readFile(file);
     std::string first = text.substr(0, text.find('\n'));
     EXPECT_EQ(first.substr(first.size() - std::string(" Client: hello\t5").size()),
@@ -93,6 +94,8 @@ TEST_F(MiscTest, DesktopLogFileIsNamedByStartTimeAndStampsEachLine) {
     EXPECT_EQ(text.find("console only"), std::string::npos);
     EXPECT_EQ(text.find("SECRET"), std::string::npos);
     EXPECT_EQ(console[2].find("SECRET"), std::string::npos);
+    EXPECT_EQ(text.find("S3SSION"), std::string::npos) << "a secret in a URL of a plain line";
+    EXPECT_EQ(console[3], "fetch http://h/p?a=1&sessionId=<hidden>");
 }
 
 TEST_F(MiscTest, LogFolderFollowsTheBuild) {
@@ -137,6 +140,15 @@ TEST_F(MiscTest, EngineLinesReachTheLogFileUntilTheStartEnds) {
     std::string text = testsupport::readFile(dir / "log" / "5.txt");
     EXPECT_NE(text.find(" Client: settings file damaged\n"), std::string::npos);
     EXPECT_EQ(text.find("after"), std::string::npos);
+}
+
+TEST_F(MiscTest, EngineLinesReachTheLogFileOnlyWithPrintToFile) {
+    testsupport::LogCapture engine;
+    config().printToFile = false;
+    Misc::load(setup(Misc::LogFolder::WritablePath, dir, 6));
+    platform::Log::error("console only");
+    EXPECT_EQ(engine.lines, std::vector<std::string>{"console only"});
+    EXPECT_EQ(testsupport::readFile(dir / "log" / "6.txt").find("console only"), std::string::npos);
 }
 
 TEST_F(MiscTest, AnUnopenableLogFileLeavesTheConsole) {

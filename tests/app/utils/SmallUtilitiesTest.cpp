@@ -42,6 +42,47 @@ TEST(FilterWord, FindsAndMasksWordsByTheirFirstCharacter) {
     EXPECT_TRUE(FilterWord::validate("gm", FilterWord::kChat));
 }
 
+TEST(FilterWord, FindsWordsBehindCharactersOfAnyWidth) {
+    ScopedRuntime runtime;
+    FilterWord::setFilterLib({"坏蛋", "bad", "ab", "abc", "bcd"});
+    struct Case {
+        const char* text;
+        const char* filtered;
+    };
+    const Case cases[] = {
+        {"é坏蛋", "é**"},          // a 2-byte character in front
+        {"😀坏蛋", "😀**"},        // a 4-byte one
+        {"aé😀坏蛋", "aé😀**"},    // widths 1, 2, 4, then the word
+        {"坏坏蛋!", "坏**!"},      // a false start of the same word
+        {"ébad😀", "é**😀"},
+        {"abcd", "**d"},           // overlapping words: the leftmost, then the longest
+        {"xbcd", "x**"},
+        {"坏 蛋", "坏 蛋"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FilterWord::validate(c.text), std::string(c.text) != c.filtered) << c.text;
+        EXPECT_EQ(FilterWord::getFilterStr(c.text), c.filtered) << c.text;
+    }
+}
+
+TEST(FilterWord, LongTextAgainstManyWords) {
+    ScopedRuntime runtime;
+    std::vector<std::string> words;
+    for (int i = 0; i < 200; ++i) words.push_back("词" + std::to_string(i) + "号");
+    FilterWord::setFilterLib(words);
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += i % 7 ? "a" : "é";
+    const std::string clean = text;
+    EXPECT_FALSE(FilterWord::validate(clean));
+    text.insert(2000, "词17号");
+    text += "词199号";
+    EXPECT_TRUE(FilterWord::validate(text));
+    std::string expected = clean;
+    expected.insert(2000, "**");
+    expected += "**";
+    EXPECT_EQ(FilterWord::getFilterStr(text), expected);
+}
+
 TEST(GameUtils, TimeTexts) {
     struct Case {
         std::int64_t seconds;

@@ -87,6 +87,38 @@ TEST(ToString, LogTextHidesSecretsAtAnyDepth) {
     EXPECT_NE(tostring(login).find("T0KEN"), std::string::npos) << "plain tostring is unchanged";
 }
 
+TEST(ToString, SecretNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"pwd", true},          {"loginPsw", true},    {"accessToken", true},
+        {"ticket", true},       {"clientSecret", true}, {"authKey", true},
+        {"AUTHKEY", true},      {"signature", true},   {"sign", true},
+        {"md5Sign", true},      {"sign_data", true},   {"SIGN", true},
+        {"design", false},      {"DESIGN_RESOLUTION", false},
+        {"assign", false},      {"signal", false},     {"name", false},
+    };
+    for (const auto& [name, secret] : cases) EXPECT_EQ(isSecretName(name), secret) << name;
+}
+
+TEST(ToString, SecretsInUrlQueriesAreHidden) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/p?token=abc&x=1", "http://h/p?token=<hidden>&x=1"},
+        {"GET http://h/p?a=1&sign=ff00 done", "GET http://h/p?a=1&sign=<hidden> done"},
+        {"src=\"http://h/?ticket=T1#top\"", "src=\"http://h/?ticket=<hidden>#top\""},
+        {"http://h/?pwd=1&psw=2", "http://h/?pwd=<hidden>&psw=<hidden>"},
+        {"token=abc outside a query", "token=abc outside a query"},
+        {"http://h/?design=1&token=", "http://h/?design=1&token="},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(hideSecretsInText(text), shown) << text;
+
+    Value record = Value::record({{"url", "http://h/?authKey=K3Y"},
+                                  {"http://h/?secret=S3C", 1}});
+    const std::string text = tostring(record, {.hideSecrets = true});
+    EXPECT_EQ(text.find("K3Y"), std::string::npos) << text;
+    EXPECT_EQ(text.find("S3C"), std::string::npos) << text;
+    EXPECT_EQ(tostring(Value("http://h/?sign=S1G"), {.hideSecrets = true}), "http://h/?sign=<hidden>");
+}
+
 TEST(ToString, DeepNestingDoesNotRecurseWithoutEnd) {
     Value root = Value::table();
     Value at = root;

@@ -1,5 +1,13 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <mutex>
 
 #include "platform/host/AssetsUpdate.h"
@@ -12,6 +20,64 @@
 
 namespace platform {
 namespace {
+
+// Makes a folder refuse new files for as long as it lives, for root too (which permission bits
+// do not stop): its mode goes to read-only and, for root, it is marked immutable.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(std::string path) : path_(std::move(path)) {
+        ::chmod(path_.c_str(), 0555);
+        if (::geteuid() == 0) immutable_ = setImmutable(true);
+    }
+    ~UnwritableFolder() {
+        if (immutable_) setImmutable(false);
+        ::chmod(path_.c_str(), 0755);
+    }
+    // False where neither works (a file system without the flag): the test cannot be run.
+    bool effective() const {
+        const std::string probe = path_ + "/probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+  private:
+    bool setImmutable(bool on) const {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+    std::string path_;
+    bool immutable_ = false;
+};
+
+// Lowers the file-size limit of the process for as long as it lives: a write past it fails as
+// on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 using testing::CannedAnswer;
 using testing::LoopbackHttpServer;
@@ -236,6 +302,51 @@ TEST_F(Update, UnreachableOrDisabledEndpointIsACheckFailure) {
     runCheck(false);
     EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
     expectOldFilesUntouched("unreachable");
+}
+
+TEST_F(Update, PlainHttpAwayFromThisMachineIsRefusedUnasked) {
+    runCheck(true, "http://updates.example.com/getPatchUrl.jsp");
+    EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
+
+    client.calls.clear();
+    server.answer("GET", "/getPatchUrl.jsp",
+                  CannedAnswer(200, R"({"version":14,"url":"http://updates.example.com/p.zip",)"
+                                    R"("size":5,"sha256":")" + Sha256::of("12345") + "\"}"));
+    runCheck();
+    EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
+    EXPECT_EQ(server.exchanges().size(), 1u) << "only the manifest was asked for";
+    expectOldFilesUntouched("insecure");
+    std::lock_guard lock(logMutex);
+    EXPECT_NE(logLines.back().find("neither https"), std::string::npos) << logLines.back();
+}
+
+TEST_F(Update, AnUnwritableFolderStopsTheApplyBeforeAnyFileMoves) {
+    server.servePatch(Patch{14, goodPackage});
+    {
+        UnwritableFolder res(folder.path() + "res");
+        if (!res.effective()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        runCheck();
+    }
+    EXPECT_EQ(client.codes().back(), kUIMsgAssetsDownFail);
+    expectOldFilesUntouched("res/ not writable");
+    EXPECT_FALSE(folder.exists(".update/apply.list")) << "nothing to finish at the next start";
+    std::lock_guard lock(logMutex);
+    EXPECT_NE(logLines.back().find("res/ is not writable"), std::string::npos) << logLines.back();
+    EXPECT_NE(logLines.back().find("nothing was moved"), std::string::npos) << logLines.back();
+}
+
+TEST_F(Update, AFullDiskIsAWriteFailure) {
+    server.servePatch(Patch{14, goodPackage});
+    {
+        FileSizeLimit full(64 * 1024);  // the package is larger
+        runCheck();
+    }
+    EXPECT_EQ(client.codes().back(), kUIMsgAssetsDownFail);
+    expectOldFilesUntouched("disk full");
+    std::lock_guard lock(logMutex);
+    EXPECT_NE(logLines.back().find("cannot write the package"), std::string::npos)
+        << logLines.back();
+    EXPECT_EQ(logLines.back().find("cancelled"), std::string::npos) << logLines.back();
 }
 
 TEST_F(Update, AnInterruptedApplyIsFinishedOrDiscardedAtTheNextStart) {

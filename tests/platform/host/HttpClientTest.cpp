@@ -151,5 +151,36 @@ TEST(HttpForm, LoggedUrlsLoseTheirQueryAndCredentials) {
     EXPECT_EQ(urlForLog("http://h/a@b"), "http://h/a@b");
 }
 
+TEST(HttpForm, OriginsAndWhatCountsAsSecure) {
+    struct Case {
+        const char* url;
+        const char* origin;  // "scheme host port", or "" for none
+        bool secure;
+    } cases[] = {
+        {"https://Upd.Example.com/p?x", "https upd.example.com 443", true},
+        {"http://127.0.0.1:8080/getPatchUrl.jsp", "http 127.0.0.1 8080", true},
+        {"http://localhost/x", "http localhost 80", true},
+        {"http://[::1]:81/x", "http ::1 81", true},
+        {"http://127.1/x", "http 127.1 80", false},
+        {"http://127.0.0.1.example.com/x", "http 127.0.0.1.example.com 80", false},
+        {"http://user@127.0.0.1@evil.com/x", "http evil.com 80", false},
+        {"http://10.0.0.1/x", "http 10.0.0.1 80", false},
+        {"ftp://h/x", "", false},
+        {"https://h:0/x", "", false},
+        {"https:///x", "", false},
+        {"/relative/path", "", false},
+    };
+    for (const auto& c : cases) {
+        auto origin = urlOrigin(c.url);
+        const std::string shown =
+            origin ? origin->scheme + " " + origin->host + " " + std::to_string(origin->port) : "";
+        EXPECT_EQ(shown, c.origin) << c.url;
+        EXPECT_EQ(isSecureOrLoopbackUrl(c.url), c.secure) << c.url;
+    }
+    EXPECT_TRUE(sameUrlOrigin("https://h/a", "HTTPS://h:443/b?c"));
+    EXPECT_FALSE(sameUrlOrigin("https://h/a", "http://h/a"));
+    EXPECT_FALSE(sameUrlOrigin("", ""));
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,9 +5,10 @@
 // folder; and reads one entry of a password-protected zip for the table loader.
 //
 // Patch endpoint (our own protocol): GET <patch URL>?version=<client version> answers 200 with
-//     {"version":14,"url":"http://host/patches/14.zip","size":123456,"sha256":"<64 hex>"}
-// "url" is absolute (http or https) or a path on the patch endpoint's host. An answer without
-// "url", or whose "version" is not above the client's, offers nothing: that is a failed download
+//     {"version":14,"url":"https://host/patches/14.zip","size":123456,"sha256":"<64 hex>"}
+// "url" is absolute or a path on the patch endpoint's host. The endpoint and the package are
+// fetched over https, or over plain http on a loopback host only. An answer without "url", or
+// whose "version" is not above the client's, offers nothing: that is a failed download
 // (code 6), since the client only asks when the server list says it is behind.
 //
 // Package: a plain zip whose entries lie under "src/" and "res/" (data and resources only;

@@ -1,10 +1,11 @@
 #pragma once
 
 // One HTTP exchange as the client describes it and as it comes back. Plain HTTP and HTTPS only;
-// no proxy from the environment; at most five redirects.
+// no proxy from the environment; at most five redirects, never from https to http.
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,5 +46,22 @@ std::string urlEncodeFormValue(std::string_view value);
 std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
 // The URL without its query and fragment, and without user information: safe to log.
 std::string urlForLog(std::string_view url);
+
+// Where an absolute http or https URL points: its scheme and host in lower case and its port
+// (the scheme's own when none is written). Nothing for anything else.
+struct UrlOrigin {
+    std::string scheme;
+    std::string host;
+    int port = 0;
+    bool operator==(const UrlOrigin&) const = default;
+};
+std::optional<UrlOrigin> urlOrigin(std::string_view url);
+// Two URLs of one origin; false when either is not an absolute http or https URL.
+bool sameUrlOrigin(std::string_view a, std::string_view b);
+// "localhost", 127.0.0.0/8 and ::1.
+bool isLoopbackHost(std::string_view host);
+// An https URL, or an http one on a loopback host: what the update channel and the server list
+// may use.
+bool isSecureOrLoopbackUrl(std::string_view url);
 
 }  // namespace platform

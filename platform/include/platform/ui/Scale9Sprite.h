@@ -39,6 +39,10 @@ class Scale9Sprite : public Node {
     // corners.
     std::array<Rect, 9> getSliceRects() const;
 
+    // The same for any picture: what widgets with nine-slice scaling draw.
+    static Rect effectiveCapInsets(const Rect& insets, Size original);
+    static std::array<Rect, 9> sliceRects(Size original, const Rect& effectiveInsets, Size size);
+
   protected:
     Ptr createCloneInstance() const override;
     void copyProperties(const Node& source) override;

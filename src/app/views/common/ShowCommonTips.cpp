@@ -53,25 +53,28 @@ ShowCommonTips::~ShowCommonTips() {
     layer_->removeFromParent();
 }
 
-NodePtr ShowCommonTips::makeTip(const std::string& text) const {
+std::pair<NodePtr, RichTextPtr> ShowCommonTips::makeTip(const std::string& text) const {
     auto size = platform::Director::getInstance().getWinSize();
     auto background = platform::ui::Scale9Sprite::create(kBackground);
     background->setCapInsets(platform::Rect{11, 9, 13, 12});
     background->setAnchorPoint({0.5f, 0});
     background->setPosition(size.width / 2, size.height / 2);
-    auto label = platform::ui::Text::create(text, kFont, kFontSize);
+    auto label = platform::ui::Text::create("", kFont, kFontSize);
     label->setName("tip_text");
     label->setAnchorPoint({0.5f, 0.5f});
-    auto textSize = label->getContentSize();
-    background->setPreferredSize({textSize.width + kPadding, textSize.height + kPadding});
-    label->setPosition(background->getContentSize().width / 2,
-                       background->getContentSize().height / 2);
     background->addChild(label);
-    return background;
+    // No break width: a toast wraps only at line feeds and br elements.
+    auto rich = RichText::create(label, 0.0f);
+    rich->setText(text);
+    auto textSize = rich->getContentSize();
+    background->setPreferredSize({textSize.width + kPadding, textSize.height + kPadding});
+    rich->setPosition({background->getContentSize().width / 2,
+                       background->getContentSize().height / 2});
+    return {background, rich};
 }
 
 void ShowCommonTips::showTips(const Value& message) {
-    auto tip = makeTip(functions::getRawString(message));
+    auto [tip, text] = makeTip(functions::getRawString(message));
     // Each toast rises inside a holder of its own; pushing older toasts up moves their holders,
     // so a toast that is rising goes on rising from its new place.
     const float rise = tip->getContentSize().height + kGap;
@@ -83,6 +86,7 @@ void ShowCommonTips::showTips(const Value& message) {
     holder->addChild(tip);
     layer_->addChild(holder);
     tips_.push_back(tip);
+    texts_.push_back(text);
 
     auto size = platform::Director::getInstance().getWinSize();
     const platform::Node* key = tip.get();
@@ -101,6 +105,7 @@ void ShowCommonTips::removeTip(const platform::Node* tip) {
                            [tip](const NodePtr& node) { return node.get() == tip; });
     if (it == tips_.end()) return;
     NodePtr keep = *it;
+    texts_.erase(texts_.begin() + (it - tips_.begin()));
     tips_.erase(it);
     if (platform::Node* holder = keep->getParent()) holder->removeFromParent();
     if (tips_.empty()) destroyInstance();

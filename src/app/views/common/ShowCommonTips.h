@@ -2,13 +2,16 @@
 
 // Toasts: short floating messages over everything on screen. Each shows up at the middle of the
 // screen, stays a second, then rises out of the top in 1.5 s and is removed; newer toasts push
-// the older ones up. The layer takes no touches and goes away with its last toast.
+// the older ones up. The layer takes no touches and goes away with its last toast. Texts are
+// rich text: outside text (a server's message) goes in through XmlParse::escapeText.
 //
 //   functions::showCommonTips("3000070");     // a message-table key, or the text itself
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "app/views/common/RichText.h"
 #include "platform/Node.h"
 #include "platform/Value.h"
 #include "platform/ui/Layer.h"
@@ -37,16 +40,19 @@ class ShowCommonTips {
     const platform::ui::LayerPtr& getLayer() const { return layer_; }
     // The toasts on screen (their backgrounds), oldest first.
     const std::vector<platform::NodePtr>& getTips() const { return tips_; }
+    // Their rich texts, in the same order.
+    const std::vector<RichTextPtr>& getTipTexts() const { return texts_; }
 
     ShowCommonTips();
     ~ShowCommonTips();
 
   private:
-    platform::NodePtr makeTip(const std::string& text) const;
+    std::pair<platform::NodePtr, RichTextPtr> makeTip(const std::string& text) const;
     void removeTip(const platform::Node* tip);
 
     platform::ui::LayerPtr layer_;
     std::vector<platform::NodePtr> tips_;
+    std::vector<RichTextPtr> texts_;
 };
 
 namespace functions {

@@ -35,9 +35,13 @@ TEST_F(ShowCommonTipsTest, OneToastStaysASecondAndLeavesAfterTwoAndAHalf) {
     EXPECT_EQ(tip->getParent()->getParent(), ShowCommonTips::getInstance().getLayer().get());
     EXPECT_EQ(tip->getAnchorPoint(), platform::Vec2(0.5f, 0));
     EXPECT_FLOAT_EQ(bottom(tip), centreY()) << "its bottom edge at the centre";
-    auto label = tip->getChildByName<platform::ui::Text>("tip_text");
-    EXPECT_FLOAT_EQ(tip->getContentSize().width, label->getContentSize().width + 10);
-    EXPECT_FLOAT_EQ(tip->getContentSize().height, label->getContentSize().height + 10);
+    auto text = ShowCommonTips::getInstance().getTipTexts().at(0);
+    EXPECT_FLOAT_EQ(tip->getContentSize().width, text->getContentSize().width + 10);
+    EXPECT_FLOAT_EQ(tip->getContentSize().height, text->getContentSize().height + 10);
+    EXPECT_EQ(text->getBaseNode()->getAnchorPoint(), platform::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(text->getBaseNode()->getPosition(),
+              platform::Vec2(tip->getContentSize().width / 2, tip->getContentSize().height / 2))
+        << "the rich text at the background's centre";
     stepTo(0.99);
     EXPECT_FLOAT_EQ(bottom(tip), centreY()) << "still for a second";
     stepTo(1.5);
@@ -86,11 +90,19 @@ TEST_F(ShowCommonTipsTest, TextsFromTheMessageTableOrAsGiven) {
     functions::showCommonTips("no such key");
     functions::showCommonTips("two\nrows");
     EXPECT_EQ(h.toasts(), (Calls{"该功能%d级开放", "no such key", "two\nrows"}));
-    auto one = tips()[1]->getChildByName<platform::ui::Text>("tip_text");
-    auto two = tips()[2]->getChildByName<platform::ui::Text>("tip_text");
-    EXPECT_EQ(two->getStringNumLines(), 2u);
+    const auto& texts = ShowCommonTips::getInstance().getTipTexts();
+    EXPECT_EQ(texts[2]->getRowNodes().size(), 2u);
     EXPECT_GT(tips()[2]->getContentSize().height, tips()[1]->getContentSize().height);
-    (void)one;
+}
+
+TEST_F(ShowCommonTipsTest, MarkupIsLaidOutAndBrokenMarkupLeavesTheBareBackground) {
+    functions::showCommonTips("<font size=\"40\">big</font> and small");
+    functions::showCommonTips("<font>never closed");
+    const auto& texts = ShowCommonTips::getInstance().getTipTexts();
+    EXPECT_FLOAT_EQ(texts[0]->getContentSize().height, 40) << "the row of its tallest run";
+    EXPECT_EQ(tips()[1]->getContentSize(), platform::Size(10, 10));
+    stepTo(2.55);
+    EXPECT_FALSE(ShowCommonTips::isInstance()) << "leaves as any other";
 }
 
 TEST_F(ShowCommonTipsTest, TouchesPassThrough) {

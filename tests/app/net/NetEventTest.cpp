@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cache/CacheExtend.h"
+#include "app/cache/ChatCache.h"
+#include "app/common/EventConfig.h"
+#include "app/common/FunctionsText.h"
+#include "app/net/NetCenterMgr.h"
+#include "app/net/NetEvent.h"
+#include "app/net/NetViews.h"
+#include "support/ConfigTables.h"
+#include "support/ProbeObject.h"
+#include "support/SessionFixture.h"
+
+namespace {
+
+using platform::Value;
+using qorble::g_LoginServer;
+namespace MsgID = qorble::MsgID;
+using Calls = std::vector<std::string>;
+
+// Records, in one journal, each step of the receive order a message reaches.
+class ReceiveOrderTest : public testsupport::SessionTest {
+  protected:
+    ReceiveOrderTest() {
+        connect();
+        auto& s = qorble::net::seams();
+        s.loginResponse = [this](const Value& id, const Value&, const Value&) {
+            journal->calls.push_back("LoginService(" + id.toText() + ")" +
+                                     (isOpen("LOADING_VIEW") ? " overlay still open" : ""));
+        };
+        s.verifyGuideByNet = [this](const Value& id, const Value&, const Value&) {
+            journal->calls.push_back("guide(" + id.toText() + ")");
+        };
+        listener->listenGlobalEvent("NetEvent", "onA");
+        listener->listenGlobalEvent(qorble::EVENT_DEFINE::ACCEPT_CHAT_MESSAGE, "onB");
+        view = h.open("BAG_VIEW");
+        view->onNetMessage = [this](testsupport::ProbeView&, const Value& id) {
+            journal->calls.push_back("view(" + id.toText() + ")");
+        };
+    }
+
+    std::shared_ptr<testsupport::Journal> journal = std::make_shared<testsupport::Journal>();
+    std::shared_ptr<testsupport::ProbeObject> listener =
+        testsupport::ProbeObject::make(journal, "listener");
+    std::shared_ptr<testsupport::ProbeView> view;
+};
+
+Value chatPush(int channel) {
+    return Value::record(
+        {{"chatObject",
+          Value::record({{"chatChannel", channel}, {"content", "hi"}, {"senderName", "Ann"}})}});
+}
+
+TEST_F(ReceiveOrderTest, OneMessageMeetsEveryStepInOrderAndAnErrorNone) {
+    const int chat = MsgID::PUSH_CHATMSG;
+    const std::string id = std::to_string(chat);
+    const Calls all = {"LoginService(" + id + ")", "listener.onA(" + id + ",FLAG,{1})",
+                       "listener.onB(1)", "view(" + id + ")", "guide(" + id + ")"};
+    struct Case {
+        int flag;
+        bool pushApplied;
+        bool reachesAll;
+    };
+    const std::vector<Case> cases = {
+        {1, true, true},  {0, false, true}, {2, false, true},
+        {3, false, true}, {4, false, true}, {-1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("flag " + std::to_string(c.flag));
+        journal->calls.clear();
+        h.open("LOADING_VIEW");
+        const auto toastsBefore = h.toasts().size();
+        push(chat, chatPush(1), c.flag);
+        EXPECT_FALSE(isOpen("LOADING_VIEW"));
+        Calls expected;
+        if (c.reachesAll) {
+            for (std::string step : all) {
+                if (step == "listener.onB(1)" && !c.pushApplied) continue;
+                if (auto at = step.find("FLAG"); at != std::string::npos)
+                    step.replace(at, 4, std::to_string(c.flag));
+                expected.push_back(step);
+            }
+        }
+        EXPECT_EQ(journal->calls, expected);
+        EXPECT_EQ(h.toasts().size(), toastsBefore + (c.flag == -1 ? 1 : 0));
+    }
+    EXPECT_EQ(qorble::ChatCache::getMessageList(1).length(), 1u) << "applied once, for flag 1";
+}
+
+TEST_F(ReceiveOrderTest, AStepThatFailsDoesNotStopTheOnesAfterIt) {
+    listener->onCall("onA", [](testsupport::ProbeObject&, const platform::Args&) {
+        throw std::runtime_error("a listener failed");
+    });
+    push(MsgID::PUSH_ROLEINFO_CHANGE, Value::table());
+    const std::string id = std::to_string(MsgID::PUSH_ROLEINFO_CHANGE);
+    EXPECT_EQ(journal->calls.back(), "guide(" + id + ")");
+    EXPECT_NE(std::find(journal->calls.begin(), journal->calls.end(), "view(" + id + ")"),
+              journal->calls.end());
+}
+
+// ---- errors --------------------------------------------------------------------------------
+
+class ErrorTest : public testsupport::SessionTest {
+  protected:
+    ErrorTest() {
+        connect();
+        testsupport::putTable("ShowTipsConfig",
+                              {Value::record({{"id", 1}, {"content", "金币不足"}}),
+                               Value::record({{"id", 3}, {"content", "徽章不足"}}),
+                               Value::record({{"id", 7}, {"content", "等级不够"}})});
+        testsupport::putTable(
+            "OutfitConfig",
+            {Value::record({{"id", 5001}, {"type", 2001}, {"attribute", "1&4&60"}}),
+             Value::record({{"id", 5002}, {"type", 2001}, {"attribute", "1&4&30"}}),
+             Value::record({{"id", 5003}, {"type", 2001}, {"attribute", "1&1&10"}}),
+             Value::record({{"id", 5004}, {"type", 1001}, {"attribute", "1&4&5"}})});
+    }
+    void error(int id, Value data) { reply(id, -1, std::move(data)); }
+};
+
+TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
+    struct Case {
+        const char* name;
+        Value data;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"a code with a text", Value::record({{"ret_msgId", 7}, {"ret_msg", "ignored"}}),
+         "等级不够"},
+        {"coins short", Value::record({{"ret_msgId", 1}}), "金币不足"},
+        {"badges short", Value::record({{"ret_msgId", "3"}}), "徽章不足"},
+        {"a code without a text", Value::record({{"ret_msgId", 99}, {"ret_msg", "出错<了>"}}),
+         "出错＜了>(16)"},
+        {"no text at all", Value::record({{"ret_msgId", 99}}), "未知错误(16)"},
+        {"no data", Value(), "未知错误(16)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = h.toasts().size();
+        error(MsgID::GET_ARENA_FIGHT, c.data);
+        auto toasts = h.toasts();
+        ASSERT_EQ(toasts.size(), before + 1);
+        EXPECT_EQ(toasts.back(), c.toast);
+        EXPECT_FALSE(isOpen("CONFIRMTIPVIEW"));
+    }
+}
+
+TEST_F(ErrorTest, DiamondsShortOfferTheRechargePage) {
+    error(MsgID::GET_ARENA_FIGHT, Value::record({{"ret_msgId", 2}, {"ret_msg", "x"}}));
+    EXPECT_TRUE(h.toasts().empty());
+    EXPECT_EQ(dataOf("CONFIRMTIPVIEW").get("content").asText(),
+              qorble::functions::getString("3000086"));
+    EXPECT_TRUE(dataOf("CONFIRMTIPVIEW").get("cancelFunc").isNil()) << "cancel only closes";
+    press("CONFIRMTIPVIEW", "sureFunc");
+    EXPECT_EQ(dataOf("SHOP_VIEW").get("pageIndex").asNumber(), 4);
+    EXPECT_EQ(dataOf("SHOP_VIEW").get("costRMB").asNumber(), 0);
+}
+
+TEST_F(ErrorTest, StaminaShortOffersTheLeastRestoringItemOrThePurchase) {
+    qorble::Cache::setItems(Value::list({
+        Value::record({{"id", 11}, {"baseOutfitId", 5001}, {"count", 2}}),  // 60
+        Value::record({{"id", 12}, {"baseOutfitId", 5002}, {"count", 1}}),  // 30
+        Value::record({{"id", 13}, {"baseOutfitId", 5003}, {"count", 9}}),  // diamonds
+        Value::record({{"id", 14}, {"baseOutfitId", 5004}, {"count", 9}}),  // another kind
+    }));
+    error(MsgID::GET_ARENA_FIGHT, Value::record({{"ret_msgId", 4}}));
+    Value offer = dataOf("ADDPOWER_VIEW");
+    EXPECT_EQ(offer.get("itemObj").get("id").asNumber(), 5002);
+    EXPECT_EQ(offer.get("isUseOpen"), Value(true));
+    EXPECT_FALSE(fake.lastRequest(MsgID::GET_FATIGUE_BUY_INFO));
+    h.close("ADDPOWER_VIEW");
+
+    qorble::Cache::setItems(Value::list({Value::record({{"id", 13}, {"baseOutfitId", 5003}})}));
+    error(MsgID::GET_ARENA_FIGHT, Value::record({{"ret_msgId", 4}}));
+    EXPECT_FALSE(isOpen("ADDPOWER_VIEW"));
+    EXPECT_TRUE(fake.lastRequest(MsgID::GET_FATIGUE_BUY_INFO)) << "asks for the purchase state";
+    EXPECT_TRUE(h.toasts().empty());
+
+    Value state = Value::record({{"nowBuyCount", 2}, {"maxBuyCount", 5}, {"price", 50}});
+    reply(MsgID::GET_FATIGUE_BUY_INFO, 1, state);
+    EXPECT_EQ(dataOf("ADDPOWER_VIEW"), state);
+    h.close("ADDPOWER_VIEW");
+
+    reply(MsgID::GET_FATIGUE_BUY_INFO, 1, Value::record({{"nowBuyCount", 5}, {"maxBuyCount", 5}}));
+    EXPECT_FALSE(isOpen("ADDPOWER_VIEW"));
+    EXPECT_EQ(dataOf("CONFIRMTIPVIEW").get("content").asText(),
+              qorble::functions::getString("3000061"));
+    EXPECT_EQ(dataOf("CONFIRMTIPVIEW").get("sureText").asText(),
+              qorble::functions::getString("3000062"));
+    press("CONFIRMTIPVIEW", "sureFunc");
+    EXPECT_EQ(dataOf("SHOP_VIEW").get("pageIndex").asNumber(), 4);
+}
+
+// ---- connection codes, kick and reconnect --------------------------------------------------
+
+class ConnectionTest : public testsupport::SessionTest {
+  protected:
+    // Presses a button of the reconnect dialog and lets the host act on it.
+    void pressReconnect(const char* button) {
+        press("RECONNECTTIPVIEW", button);
+        fake.deliver();
+    }
+};
+
+TEST_F(ConnectionTest, ConnectionCodesBeforeAndAfterTheSession) {
+    std::vector<std::string> updates;
+    qorble::net::seams().onAssetUpdateCallback = [&](int code, const std::string& text) {
+        updates.push_back(std::to_string(code) + ":" + text);
+    };
+    using qorble::NetEvent::OnUIMsg;
+    OnUIMsg(1, "lost");
+    OnUIMsg(3, "timed out");
+    OnUIMsg(9, "");
+    EXPECT_FALSE(isOpen("RECONNECTTIPVIEW")) << "no token: nothing to reconnect";
+    for (int code : {5, 6, 7, 8}) OnUIMsg(code, "42%");
+    EXPECT_EQ(updates, (std::vector<std::string>{"5:42%", "6:42%", "7:42%", "8:42%"}));
+
+    // A failed connect offers only a restart, also before any session exists.
+    fake.host().gameNetEvent().Connect("10.1.2.3", 7001);
+    fake.refuseConnect();
+    fake.deliver();
+    Value dialog = dataOf("RECONNECTTIPVIEW");
+    EXPECT_EQ(dialog.get("content").asText(), "   连接失败");
+    EXPECT_TRUE(dialog.get("sureText").isNil());
+    pressReconnect("sureFunc");
+    EXPECT_EQ(restarts, 1);
+    h.open("RECONNECTTIPVIEW", dialog);
+    pressReconnect("cancelFunc");
+    EXPECT_EQ(restarts, 2);
+}
+
+TEST_F(ConnectionTest, AKickTurnsEveryLaterDisconnectIntoTheKickDialog) {
+    connect();
+    push(MsgID::PUSH_USER_KICK, Value::record({{"kick_msg", "其它设备登录"}}), 0);
+    EXPECT_FALSE(qorble::NetEvent::beKick()) << "only a kick with flag 1 counts";
+    push(MsgID::PUSH_USER_KICK, Value::record({{"kick_msg", "你在<别处>登录"}}));
+    EXPECT_TRUE(qorble::NetEvent::beKick());
+    EXPECT_FALSE(isOpen("RECONNECTTIPVIEW"));
+
+    fake.loseConnection();
+    fake.deliver();
+    Value dialog = dataOf("RECONNECTTIPVIEW");
+    EXPECT_EQ(dialog.get("content").asText(), "你在＜别处>登录");
+    EXPECT_EQ(dialog.get("sureText").asText(), "重连");
+    pressReconnect("sureFunc");
+    EXPECT_EQ(restarts, 1) << "reconnect restarts after a kick";
+    EXPECT_EQ(fake.connects().size(), 1u) << "no reconnect";
+    h.open("RECONNECTTIPVIEW", dialog);
+    pressReconnect("cancelFunc");
+    EXPECT_EQ(restarts, 2);
+}
+
+TEST_F(ConnectionTest, ALostConnectionReconnectsWithTheTokenOfTheLastLogin) {
+    connect("tok-1");
+    reply(MsgID::LOGIN, 1, Value::record({{"token", "tok-2"}}));
+    fake.loseConnection();
+    fake.deliver();
+    EXPECT_EQ(dataOf("RECONNECTTIPVIEW").get("content").asText(), "   您断线了~");
+    EXPECT_EQ(dataOf("RECONNECTTIPVIEW").get("sureText").asText(), "重连");
+    fake.clearRequests();
+    pressReconnect("sureFunc");
+    EXPECT_EQ(restarts, 0);
+    ASSERT_EQ(fake.connects().size(), 2u);
+    EXPECT_EQ(fake.connects().back().address, "10.1.2.3");
+    fake.acceptConnect();  // code 4: relogin
+    fake.deliver();
+    auto relogin = fake.lastRequest(MsgID::RELOGIN);
+    ASSERT_TRUE(relogin);
+    EXPECT_EQ(relogin->params.get("token").asText(), "tok-2");
+    EXPECT_FALSE(fake.lastRequest(MsgID::LOGIN)) << "a reconnect does not log in again";
+
+    reply(MsgID::RELOGIN, 1, Value::record({{"token", "tok-3"}}));
+    fake.loseConnection();
+    fake.deliver();
+    pressReconnect("sureFunc");
+    fake.acceptConnect();
+    fake.deliver();
+    EXPECT_EQ(fake.lastRequest(MsgID::RELOGIN)->params.get("token").asText(), "tok-3");
+
+    // The cancel button gives up the session.
+    fake.loseConnection();
+    fake.deliver();
+    pressReconnect("cancelFunc");
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(ConnectionTest, ARefusedRelogRestartsAndShowsTheError) {
+    connect();
+    reply(MsgID::RELOGIN, -1, Value::record({{"ret_msgId", 500}, {"ret_msg", "会话过期"}}));
+    fake.deliver();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(h.toasts(), (Calls{"会话过期(2)"}));
+}
+
+TEST_F(ConnectionTest, TheHostMayAskForTheRelogPacketByName) {
+    connect("tok-1");
+    fake.clearRequests();
+    fake.host().entryPoints().SendReLoginPacket();
+    qorble::NetEvent::OnUIMsg(qorble::NetEvent::UIMSG_ON_RECONNECT, "");
+    EXPECT_EQ(requestIds(), (std::vector<std::int64_t>{MsgID::RELOGIN, MsgID::RELOGIN}));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/const/ViewConst.h"
+#include "app/manager/ViewFactory.h"
+#include "support/ViewHarness.h"
+
+namespace qorble {
+namespace {
+
+using platform::Value;
+using testsupport::ViewHarness;
+
+// Every view class the client has opens from its registry entry with fixture data, lives a
+// second and closes, printing no error line. A view that waits for a reply gets an empty one.
+TEST(BuiltViews, EachOpensLivesASecondAndClosesCleanly) {
+    ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 99}})}};
+    for (const auto& [id, entry] : ViewConst::entries()) {
+        if (!ViewFactory::current().has(entry->vpath)) continue;
+        SCOPED_TRACE(id);
+        h.printed.clear();
+        h.clearRequests();
+        try {
+            if (!h.open<BaseUI>(id) && !h.requests().empty()) h.reply(h.requests().back().id);
+            EXPECT_TRUE(h.view<BaseUI>(id)) << "not open:\n" << h.tree() << h.requestLog();
+            h.stepSeconds(1);
+            h.close(id);
+            h.stepFrames(1);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        for (const std::string& line : h.printed)
+            EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("error")));
+    }
+}
+
+}  // namespace
+}  // namespace qorble
