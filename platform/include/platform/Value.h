@@ -416,7 +416,8 @@ class RecordBuilder {
     ~RecordBuilder();
 
     void add(std::string_view key, Value value);  // a field (nil is left out)
-    // A field under the shared key's own text, so that lookups by that key match at once.
+    // A field under the shared key's own text, so that lookups by that key match at once. The
+    // key must live until build().
     void add(const SharedKey& key, Value value);
     void push(Value value);                       // the next positional element
     // The key that the next add() most likely names: the previous table's key at this place,
