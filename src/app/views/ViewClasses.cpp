@@ -13,6 +13,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/FormationView.h"
 
 namespace qorble {
 
@@ -31,6 +32,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<FormationView>("views/formation/FormationView");
 }
 
 }  // namespace qorble
