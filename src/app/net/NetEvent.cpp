@@ -155,6 +155,7 @@ void OnUIMsg(int code, const std::string& text) {
             NetCenterMgr::SendLoginPacket();
             break;
         case UIMSG_ON_DISCONNECT:
+            functions::dispatchGlobalEvent(kConnectionLost);
             OnDisconnect();
             break;
         case UIMSG_ON_CONNECT_FAILED:
@@ -205,6 +206,7 @@ void OnData() {
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
         step("error", msg, [&] { showError(msg, data); });
+        step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
     }
     auto& s = net::seams();
