@@ -205,6 +205,8 @@ void OnData() {
     const int msg = static_cast<int>(*id);
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
+        // The view that waited for this reply does not open, now or at a later reply.
+        ViewManager::getInstance().dropPendingOpen(msgId);
         step("error", msg, [&] { showError(msg, data); });
         step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
