@@ -13,6 +13,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/FormationView.h"
 
 namespace qorble {
@@ -33,6 +34,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<EmbattleView>("views/formation/EmbattleView");
 }
 
 }  // namespace qorble
