@@ -14,6 +14,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
@@ -37,6 +38,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<MainView>("views/main/MainView");
     factory.registerClass<UpBarView>("views/main/UpBarView");
     factory.registerClass<DownBarView>("views/main/DownBarView");
