@@ -33,8 +33,27 @@ struct ServerRequest {
     std::size_t connection = 0;  // 1 for the first accepted connection
 };
 
+// A message the server sends.
+struct ServerMessage {
+    std::int64_t id = 0;
+    std::int64_t flag = 1;
+    Value data;
+};
+
 struct Step {
-    enum class Type { Accept, Expect, Send, Raw, Close, AwaitClose, EchoUntilClosed, Sleep };
+    enum class Type {
+        Accept,
+        Expect,
+        Send,
+        Raw,
+        Close,
+        AwaitClose,
+        EchoUntilClosed,
+        Sleep,
+        ServeConnections
+    };
+    using Responder = std::function<std::vector<ServerMessage>(const ServerRequest& request)>;
+
     Type type = Type::Accept;
     std::int64_t id = 0;
     std::int64_t flag = 1;
@@ -42,6 +61,7 @@ struct Step {
     std::string raw;
     std::function<bool(const Value& params)> check;
     std::chrono::milliseconds duration{0};
+    Responder responder;
 
     // Waits for the next connection (the previous one, if any, is closed).
     static Step accept();
@@ -59,12 +79,17 @@ struct Step {
     // closes.
     static Step echoUntilClosed();
     static Step sleep(std::chrono::milliseconds duration);
+    // For a server that runs until it is destroyed (a development server): accepts one
+    // connection after the other, without deadlines, and answers each request with what the
+    // responder returns, in order.
+    static Step serveConnections(Responder responder);
 };
 
 class ScriptedGameServer {
   public:
     explicit ScriptedGameServer(std::vector<Step> script,
-                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(5));
+                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(5),
+                                int port = 0);  // 0: any free port
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;

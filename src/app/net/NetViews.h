@@ -4,14 +4,22 @@
 // whose class cannot be built is logged and left out: a request or a reply never fails
 // because an overlay could not be shown.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/Value.h"
+#include "platform/host/HttpRequest.h"
 
 namespace qorble::net {
 
 void openView(std::string_view viewId, const platform::Value& data = {});
 void closeView(std::string_view viewId);
+
+// An HTTP request of the login road: sent, then LOADING_VIEW opens; the completion (an
+// answer, a failure or the time-out) closes it first and then runs `done` on the main thread.
+// False, with nothing sent and nothing opened, when there is no host.
+bool sendWithOverlay(platform::HttpRequest request,
+                     std::function<void(const platform::HttpResponse& response)> done);
 
 // The confirmation dialog (CONFIRMTIPVIEW) with rich-text content and a confirm callback; the
 // confirm label stays the layout's when sureText is nil.
