@@ -1,6 +1,8 @@
 // Request-reply round trips over loopback through the whole game connection: parameter object,
 // frame encoding, the network thread, a TCP echo server, frame splitting and JSON decoding, and
 // delivery to the client's entry points on the main thread. Reports messages per second.
+// And how long stopping the transport takes while a server floods it with small frames, or
+// with frames of the maximum size.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -16,15 +18,16 @@
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
+#include "platform/host/TcpTransport.h"
 
 namespace {
 
 using namespace platform;
 
-// Answers every request with its own id, flag 1 and its params as data.
-class EchoServer {
+// A server on 127.0.0.1 whose thread runs `serve` on the listening socket until destroyed.
+class LoopbackServer {
   public:
-    EchoServer() {
+    LoopbackServer() {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -34,14 +37,34 @@ class EchoServer {
         socklen_t len = sizeof addr;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { run(); });
     }
-    ~EchoServer() {
-        ::shutdown(listener_, SHUT_RDWR);
-        ::close(listener_);
-        thread_.join();
-    }
+    ~LoopbackServer() { stop(); }
     int port() const { return port_; }
+
+  protected:
+    // Derived servers stop before their own members go.
+    void stop() {
+        if (listener_ < 0) return;
+        ::shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+        listener_ = -1;
+    }
+    template <class Serve>
+    void start(Serve serve) {
+        thread_ = std::thread(serve);
+    }
+    int listener_ = -1;
+
+  private:
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Answers every request with its own id, flag 1 and its params as data.
+class EchoServer : public LoopbackServer {
+  public:
+    EchoServer() { start([this] { run(); }); }
 
   private:
     void run() {
@@ -68,10 +91,6 @@ class EchoServer {
         }
         ::close(fd);
     }
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread thread_;
 };
 
 struct Rig {
@@ -144,6 +163,58 @@ void BM_TransportWindow(benchmark::State& state) {
     state.counters["msgs_per_s"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TransportWindow)->Arg(8)->Arg(64)->UseRealTime()->MinTime(1.0);
+
+// Sends one frame again and again, as fast as the client takes it, until the client goes.
+class FloodServer : public LoopbackServer {
+  public:
+    explicit FloodServer(const std::string& frame) {
+        while (burst_.size() < (1u << 20)) burst_ += frame;
+        start([this] { run(); });
+    }
+    ~FloodServer() { stop(); }
+
+  private:
+    void run() {
+        for (;;) {
+            int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            while (::send(fd, burst_.data(), burst_.size(), MSG_NOSIGNAL) > 0) {
+            }
+            ::close(fd);
+        }
+    }
+
+    std::string burst_;
+};
+
+// From the stop's call to its return, with the network thread busy reading a flood that a
+// client keeping up lets go of at once.
+void BM_StopUnderFlood(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
+    std::string body = R"({"id":900,"flag":1,"data":[1)";
+    while (body.size() < (large ? kDefaultMaxFrameSize - 2 : 40)) body += ",1";
+    FloodServer server(encodeFrame(body + "]}"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::atomic<std::int64_t> received{0};
+        auto transport = std::make_unique<TcpTransport>();
+        transport->attach([&](NetTransportEvent event) {
+            if (event.type == NetTransportEvent::Type::Message) ++received;
+        });
+        transport->start();
+        transport->connect(1, "127.0.0.1", server.port());
+        while (received < (large ? 1 : 10000)) std::this_thread::yield();
+        state.ResumeTiming();
+        transport.reset();
+    }
+}
+BENCHMARK(BM_StopUnderFlood)
+    ->ArgName("max_size_frames")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset fuzz, clang) and runs each for a while, starting from its
 # seed corpus in fuzz/corpus/<name>/ (what it finds is kept under build/fuzz/corpus/).
-# Usage: scripts/fuzz.sh [seconds per target]   (default 60)
+# Usage: scripts/fuzz.sh [seconds per target] [name...]   (default 60, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
 
 targets=()
-for source in fuzz/*.cpp; do
-  name="$(basename "$source" .cpp)"
-  targets+=("fuzz_$name")
-done
+if [ $# -gt 0 ]; then
+  for name in "$@"; do
+    [ -f "fuzz/$name.cpp" ] || { echo "no fuzz target fuzz/$name.cpp" >&2; exit 2; }
+    targets+=("fuzz_$name")
+  done
+else
+  for source in fuzz/*.cpp; do
+    targets+=("fuzz_$(basename "$source" .cpp)")
+  done
+fi
 [ ${#targets[@]} -eq 0 ] && exit 0
 
 cmake --preset fuzz >/dev/null

@@ -9,9 +9,14 @@ presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(default asan)
 jobs=$(nproc)
 
-# The parsers' fuzz targets, a minute each, on a full run (clang comes with the set-up).
-if [ $# -eq 0 ]; then
-  scripts/fuzz.sh 60
+# The parsers' fuzz targets side by side on a full run (clang comes with the set-up): a
+# minute of the machine's cores in all, so more targets than cores each get less time rather
+# than the run growing.
+if [ $# -eq 0 ] && ls fuzz/*.cpp >/dev/null 2>&1; then
+  targets=$(ls fuzz/*.cpp | wc -l)
+  cores=$jobs
+  [ "$targets" -lt "$cores" ] && cores=$targets
+  scripts/fuzz.sh $(( 60 * cores / targets ))
 fi
 
 for preset in "${presets[@]}"; do

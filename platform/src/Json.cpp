@@ -12,9 +12,23 @@ namespace {
 using json = nlohmann::json;
 using ordered = nlohmann::ordered_json;  // output keeps the table's iteration order
 
-// Builds Values straight from the parser's events: no intermediate document, bounded depth.
+// Estimated memory of what the parse builds, near what it takes on a 64-bit build: a value's
+// slot, a table's object, an object member's key and node, and the bytes of a text that does
+// not fit in place.
+constexpr std::size_t kValueCost = 24;
+constexpr std::size_t kTableCost = 104;
+constexpr std::size_t kMemberCost = 88;
+constexpr std::size_t kInPlaceText = 15;
+constexpr std::size_t kCancelCheckInterval = 4096;
+
+std::size_t textCost(std::size_t length) { return length > kInPlaceText ? length : 0; }
+
+// Builds Values straight from the parser's events: no intermediate document, bounded depth and
+// cost.
 class ValueBuilder : public nlohmann::json_sax<json> {
 public:
+    explicit ValueBuilder(const JsonLimits& limits) : limits_(limits) {}
+
     Value result;
     std::string error;
 
@@ -23,11 +37,12 @@ public:
     bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_float(number_float_t n, const string_t&) override { return put(Value(n)); }
-    bool string(string_t& s) override { return put(Value(s)); }
+    bool string(string_t& s) override { return spend(textCost(s.size())) && put(Value(s)); }
     bool binary(binary_t&) override { return fail("binary values are not JSON text"); }
 
     bool start_object(std::size_t) override { return open(false); }
     bool key(string_t& k) override {
+        if (!spend(kMemberCost + textCost(k.size()))) return false;
         stack_.back().key = std::move(k);
         return true;
     }
@@ -53,7 +68,20 @@ private:
         return false;
     }
 
+    bool spend(std::size_t cost) {
+        cost_ += cost;
+        if (cost_ > limits_.maxCost)
+            return fail("JSON values would take more than " + std::to_string(limits_.maxCost) +
+                        " bytes");
+        return true;
+    }
+
     bool put(Value v) {
+        if (!spend(kValueCost)) return false;
+        if (limits_.cancel && ++sinceCheck_ == kCancelCheckInterval) {
+            sinceCheck_ = 0;
+            if (limits_.cancel->load(std::memory_order_relaxed)) return fail("parse cancelled");
+        }
         if (stack_.empty()) {
             result = std::move(v);
             return true;
@@ -68,6 +96,7 @@ private:
         if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
             return fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         }
+        if (!spend(kTableCost)) return false;
         stack_.push_back(Frame{makeTable(), array, 1, {}});
         return true;
     }
@@ -78,6 +107,9 @@ private:
         return put(Value(done.table));
     }
 
+    const JsonLimits& limits_;
+    std::size_t cost_ = 0;
+    std::size_t sinceCheck_ = 0;
     std::vector<Frame> stack_;
 };
 
@@ -118,20 +150,23 @@ ordered toDocument(const Value& value, std::unordered_set<const Table*>& path, i
 
 }  // namespace
 
-Value parseJson(std::string_view text) {
-    ValueBuilder builder;
+Value parseJson(std::string_view text, const JsonLimits& limits) {
+    ValueBuilder builder(limits);
     bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, true);
     if (!ok) throw JsonError(builder.error.empty() ? "malformed JSON" : builder.error);
     return std::move(builder.result);
 }
 
-std::optional<Value> tryParseJson(std::string_view text, std::string* error) {
+std::optional<Value> tryParseJson(std::string_view text, std::string* error,
+                                  const JsonLimits& limits) {
     try {
-        return parseJson(text);
+        return parseJson(text, limits);
     } catch (const JsonError& e) {
         if (error) *error = e.what();
-        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "not enough memory for the JSON values";
     }
+    return std::nullopt;
 }
 
 std::string toJson(const Value& value, bool pretty) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/FileUtils.h"
 #include "platform/Json.h"
 
 namespace qorble {
@@ -60,6 +61,10 @@ DebugBattleRecord readDebugBattleRecord(const std::string& path) {
     }
     result.record = std::move(*value);
     return result;
+}
+
+std::string lastBattlePath() {
+    return platform::FileUtils::shared().writablePath() + std::string(kLastBattleFile);
 }
 
 }  // namespace qorble

@@ -12,6 +12,8 @@
 namespace qorble {
 
 inline constexpr std::string_view kDebugBattleFile = "fightTest1.rd";
+// The last fight reply, written in developer mode and replayed from the battle screen.
+inline constexpr std::string_view kLastBattleFile = "fightTest.rd";
 
 struct DebugBattleRecord {
     std::optional<platform::Value> record;  // a table when read
@@ -24,5 +26,8 @@ std::string removeWhiteSpace(std::string_view text);
 // Reads the whole file, removes its white space and decodes it as JSON; a missing, unreadable,
 // oversized or malformed file, or one that is not a record, gives an error naming the file.
 DebugBattleRecord readDebugBattleRecord(const std::string& path);
+
+// The path of the last fight reply's file: in the writable folder.
+std::string lastBattlePath();
 
 }  // namespace qorble

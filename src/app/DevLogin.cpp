@@ -147,9 +147,9 @@ void start(platform::Node& scene, bool endRun) {
     auto driver = std::make_shared<Driver>();
     driver->endRun = endRun;
     say("playing the login road against the development server");
-    scene.runAction(platform::RepeatForever::create(platform::Sequence::create(
-        {platform::DelayTime::create(kTick),
-         platform::CallFunc::create([driver] { step(*driver); })})));
+    scene.runAction(platform::RepeatForever::create(
+        platform::Sequence::create({platform::DelayTime::create(kTick),
+                                    platform::CallFunc::create([driver] { step(*driver); })})));
 }
 
 }  // namespace qorble::DevLogin

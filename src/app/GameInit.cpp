@@ -2,22 +2,25 @@
 
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/common/GlobalEventCenter.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/common/GData.h"
 #include "app/const/FaceConst.h"
 #include "app/const/ImageConst.h"
 #include "app/const/TextConst.h"
 #include "app/const/ViewConst.h"
+#include "app/action/ActionDefine.h"
 #include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
+#include "app/manager/ViewAsynOpen.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
-#include "platform/TextureCache.h"
 
 namespace qorble::GameInit {
 
@@ -44,15 +47,21 @@ void initFunctionLibrary() { functions::initObjectsAndEvents(); }
 
 void initOrders() { OrderManager::getInstance(); }
 
-// The frame loop, releasing the textures nothing uses from the shared cache, never while a
-// battle shows.
+// The frame loop; its periodic purge, never while a battle shows, releases through the image
+// manager (effect files first, then the textures nothing uses).
 void initLoopManager() {
     LoopManager& loop = LoopManager::getInstance();
     loop.setWarCheck([] { return WarController::getInstance().isWar(); });
-    loop.setTextureRelease([] { platform::TextureCache::shared().removeUnusedTextures(); });
+    loop.setTextureRelease([] { ImageManager::getInstance().removeUnusedTextures(); });
 }
 
 void initWarController() { WarController::getInstance(); }
+
+void initGlobalEventCenter() { GlobalEventCenter::getInstance(); }
+
+void initActionDefine() { mma::hasFactory("getDelayTime"); }
+
+void initImageManager() { ImageManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
@@ -84,30 +93,30 @@ const std::vector<Step> kSteps = {
     {15, "LoginService", stateless},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
-    {18, "UIFunction", notYet},              // uifunctions
+    {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
     {19, "RedBagManager", notYet},           // initialised at once
     {20, "SysData", stateless},  // rule queries over the tables
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
-    {23, "ActionDefine", notYet},  // mma
+    {23, "ActionDefine", initActionDefine},  // mma: the named action factories
     {24, "VisibleRect", notYet},   // nothing in the client calls it
     {25, "CommonService", notYet},
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
     {28, "Misc", stateless},       // logging: loaded by the entry already
-    {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
+    {29, "ViewAsynOpen", ViewAsynOpen::init},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
-    {32, "ImageManager", notYet},  // ImageManager, FRAMES_USE_TYPE; its singleton at once
-    {33, "ActionManager, EffectManager", notYet},
+    {32, "ImageManager", initImageManager},  // its singleton at once: the emoticon sheet
+    {33, "ActionManager, EffectManager", stateless},  // the shared effect manager on first use
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
-    {36, "GlobalEventCenter", notYet},  // the class
+    {36, "GlobalEventCenter", stateless},  // the class (its order receiver comes with it)
     {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
-    {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
+    {41, "GlobalEventCenter.getInstance", initGlobalEventCenter},  // the global event centre
     {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
 };
 

@@ -75,10 +75,12 @@ std::vector<platform::testing::HttpExchange> LoginTest::exchanges(const std::str
 }
 
 bool LoginTest::waitForExchanges(const std::string& path, std::size_t count) {
-    // The answer is in once the host has nothing more in flight.
-    return h.waitFor([&] {
-        return exchanges(path).size() >= count && h.host().host().http().inFlight() == 0;
-    });
+    // The answer is in once the host has nothing more in flight, and delivered by one more
+    // drain of the queue.
+    const bool answered = h.waitFor(
+        [&] { return exchanges(path).size() >= count && h.host().host().http().inFlight() == 0; });
+    h.waitFor([] { return true; });
+    return answered;
 }
 
 }  // namespace testsupport

@@ -55,6 +55,11 @@ Step Step::serveConnections(Responder responder) {
     s.responder = std::move(responder);
     return s;
 }
+Step Step::flood(std::int64_t id, std::int64_t flag, Value data) {
+    Step s = send(id, flag, std::move(data));
+    s.type = Type::Flood;
+    return s;
+}
 Step Step::sleep(std::chrono::milliseconds duration) {
     Step s = of(Type::Sleep);
     s.duration = duration;
@@ -94,6 +99,7 @@ struct ScriptedGameServer::Impl {
     int connection = -1;
     std::thread thread;
     std::atomic<bool> stopping{false};
+    std::atomic<std::uint64_t> flooded{0};
 
     mutable std::mutex mutex;
     std::condition_variable changed;
@@ -294,6 +300,34 @@ struct ScriptedGameServer::Impl {
             }
             case Step::Type::ServeConnections:
                 return serveConnections(step);
+            case Step::Type::Flood: {
+                if (!needConnection()) return false;
+                // Many frames per write, as a server pushing at full speed does.
+                const std::string frame =
+                    encodeFrame(encodeServerMessage(step.id, step.flag, step.data));
+                std::string burst;
+                while (burst.size() < 65536) burst += frame;
+                const std::uint64_t perBurst = burst.size() / frame.size();
+                std::size_t at = 0;
+                while (!stopping) {
+                    pollfd p{connection, POLLOUT, 0};
+                    if (::poll(&p, 1, 20) <= 0) continue;
+                    if (p.revents & (POLLERR | POLLHUP)) break;
+                    ssize_t n = ::send(connection, burst.data() + at, burst.size() - at,
+                                       MSG_NOSIGNAL | MSG_DONTWAIT);
+                    if (n < 0) {
+                        if (errno == EAGAIN || errno == EINTR) continue;
+                        break;  // the client closed
+                    }
+                    at += static_cast<std::size_t>(n);
+                    if (at == burst.size()) {
+                        at = 0;
+                        flooded += perBurst;
+                    }
+                }
+                dropConnection();
+                return true;
+            }
             case Step::Type::Sleep: {
                 const auto end = Clock::now() + step.duration;
                 while (!stopping && Clock::now() < end)
@@ -350,6 +384,8 @@ std::vector<ServerRequest> ScriptedGameServer::requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->requests;
 }
+
+std::uint64_t ScriptedGameServer::flooded() const { return impl_->flooded.load(); }
 
 std::size_t ScriptedGameServer::connections() const {
     std::lock_guard lock(impl_->mutex);

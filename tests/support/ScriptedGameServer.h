@@ -50,6 +50,7 @@ struct Step {
         AwaitClose,
         EchoUntilClosed,
         Sleep,
+        Flood,
         ServeConnections
     };
     using Responder = std::function<std::vector<ServerMessage>(const ServerRequest& request)>;
@@ -78,7 +79,11 @@ struct Step {
     // Answers every request with its own id, flag 1 and its params as data, until the client
     // closes.
     static Step echoUntilClosed();
+    // Holds the connection without reading (a server that never reads requests).
     static Step sleep(std::chrono::milliseconds duration);
+    // Sends the message again and again, as fast as the client takes them, until the client
+    // closes or the server is destroyed.
+    static Step flood(std::int64_t id, std::int64_t flag, Value data);
     // For a server that runs until it is destroyed (a development server): accepts one
     // connection after the other, without deadlines, and answers each request with what the
     // responder returns, in order.
@@ -100,6 +105,8 @@ class ScriptedGameServer {
     std::string failureText() const;
     std::vector<ServerRequest> requests() const;
     std::size_t connections() const;
+    // Messages a flood has sent so far.
+    std::uint64_t flooded() const;
 
   private:
     struct Impl;

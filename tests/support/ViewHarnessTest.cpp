@@ -161,6 +161,7 @@ TEST_F(RealHarnessTest, TapsReportWhetherTheNodeWasHit) {
         EXPECT_EQ(h.onTop().front(), c.above);
         EXPECT_EQ(h.tap("TEST_VIEW", "btn_buy"), c.hit) << h.tree();
         EXPECT_EQ(h.requests().size(), c.hit ? 1u : 0u) << h.requestLog();
+        if (c.hit) h.reply("ARENA_BUY_ITEM");  // the wait overlay goes with the answer
         h.close(c.above);
     }
     EXPECT_THAT(h.onTop(), ElementsAre("TEST_VIEW"));

@@ -38,7 +38,8 @@ std::string readFile(const std::string& path) {
     if (!file) throw std::runtime_error("devserver: cannot read " + path);
     std::string text;
     char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
     std::fclose(file);
     return text;
 }
@@ -77,11 +78,11 @@ struct DevServer::Impl {
     int announced = 0;
 
     std::mutex mutex;
-    std::map<std::string, Account> accounts;             // by name
-    std::map<std::string, std::int64_t> accessTokens;    // the token server's, to user ids
-    std::map<std::string, Session> gameTokens;           // the validation's
+    std::map<std::string, Account> accounts;           // by name
+    std::map<std::string, std::int64_t> accessTokens;  // the token server's, to user ids
+    std::map<std::string, Session> gameTokens;         // the validation's
     std::map<std::pair<std::int64_t, std::int64_t>, Value> roles;  // (user, server) -> role
-    std::map<std::size_t, Session> connections;          // the game connection's login
+    std::map<std::size_t, Session> connections;                    // the game connection's login
     std::int64_t nextUserId = 10001;
     std::int64_t nextRoleId = 1;
     std::mt19937_64 random{std::random_device{}()};
@@ -132,8 +133,8 @@ struct DevServer::Impl {
 
     CannedAnswer tokenLogin(const HttpExchange& exchange) {
         const std::string extension = exchange.formValue("extension");
-        const std::string sign = platform::MD5::EncodeString(
-            qorble::AccServerMgr::signedText(extension, appKey));
+        const std::string sign =
+            platform::MD5::EncodeString(qorble::AccServerMgr::signedText(extension, appKey));
         if (exchange.formValue("appID") != std::to_string(qorble::AccServerMgr::kAppId) ||
             exchange.formValue("channelID") != std::to_string(qorble::AccServerMgr::kChannelId) ||
             exchange.formValue("sign") != sign) {
@@ -155,13 +156,14 @@ struct DevServer::Impl {
         const double id = static_cast<double>(account->second.userId);
         return json(Value::record(
             {{"state", 1},
-             {"data", Value::record({{"token", token},
-                                     {"userID", id},
-                                     {"extension", ""},
-                                     {"timestamp", static_cast<double>(platform::Clock::nowSeconds())},
-                                     {"username", name},
-                                     {"sdkUserName", name},
-                                     {"sdkUserID", id}})}}));
+             {"data",
+              Value::record({{"token", token},
+                             {"userID", id},
+                             {"extension", ""},
+                             {"timestamp", static_cast<double>(platform::Clock::nowSeconds())},
+                             {"username", name},
+                             {"sdkUserName", name},
+                             {"sdkUserID", id}})}}));
     }
 
     CannedAnswer validate(const HttpExchange& exchange) {
@@ -254,8 +256,8 @@ struct DevServer::Impl {
                 if (!name.isText() || name.asText().empty()) return {refusal(id, "请输入名字")};
                 if (roles.count({session->second.userId, session->second.serverId}))
                     return {refusal(id, "角色已存在")};
-                return {ServerMessage{id, 1,
-                                      Value::record({{"role", newRole(session->second, request.params)}})}};
+                return {ServerMessage{
+                    id, 1, Value::record({{"role", newRole(session->second, request.params)}})}};
             }
             case MsgID::GET_BASEDATA_MD5: {
                 // The notices are always fetched afresh, so that they are current.
@@ -265,20 +267,24 @@ struct DevServer::Impl {
             }
             case MsgID::GET_BASE_TABLE: {
                 Value tables = Value::table();
-                if (!request.params.get("NoticeConfig").isNil()) tables.set("NoticeConfig", notices());
+                if (!request.params.get("NoticeConfig").isNil())
+                    tables.set("NoticeConfig", notices());
                 return {ServerMessage{id, 1, tables}};
             }
             default:
                 break;
         }
         static const std::pair<int, const char*> kLists[] = {
-            {MsgID::GET_ROLEMONSTERS, "roleMonsterInfo"}, {MsgID::GET_ROLE_EQUIPS, "roleEquipInfo"},
-            {MsgID::GET_FRUITSTUFF, "FruitMaterialList"}, {MsgID::GET_CHIPS, "roleChipInfo"},
+            {MsgID::GET_ROLEMONSTERS, "roleMonsterInfo"},
+            {MsgID::GET_ROLE_EQUIPS, "roleEquipInfo"},
+            {MsgID::GET_FRUITSTUFF, "FruitMaterialList"},
+            {MsgID::GET_CHIPS, "roleChipInfo"},
             {MsgID::GET_ITEMS, "roleOutfits"}};
         for (const auto& [listId, field] : kLists) {
             if (id != listId) continue;
             Value list = fixture.path({"lists", field});
-            return {ServerMessage{id, 1, Value::record({{field, list.isNil() ? Value::table() : list}})}};
+            return {ServerMessage{id, 1,
+                                  Value::record({{field, list.isNil() ? Value::table() : list}})}};
         }
         return {refusal(id, "开发服务器不处理这个请求")};
     }
@@ -294,20 +300,24 @@ DevServer::DevServer(const Options& options) : impl_(std::make_unique<Impl>()) {
     s.digests = qorble::readTableModule(readFile(listFile), listFile).table;
     std::vector<std::string> errors;
     s.shippedVersion = qorble::parseVersionDataText(readFile(folder + "src/version.json"), &errors);
-    s.appKey = qorble::parseDeploymentText(readFile(folder + "src/deployment.json"), &errors).appKey;
+    s.appKey =
+        qorble::parseDeploymentText(readFile(folder + "src/deployment.json"), &errors).appKey;
     for (const auto& line : errors) s.log(line);
     s.announced = options.clientVersion.value_or(s.shippedVersion.client_version);
 
     s.game = std::make_unique<ScriptedGameServer>(
-        std::vector<Step>{Step::serveConnections([&s](const ServerRequest& r) { return s.answer(r); })},
+        std::vector<Step>{
+            Step::serveConnections([&s](const ServerRequest& r) { return s.answer(r); })},
         std::chrono::seconds(5), options.gamePort);
     s.http = std::make_unique<LoopbackHttpServer>(options.httpPort);
     s.http->handle("GET", "/serverlist", [&s](const HttpExchange&) {
         s.log("GET /serverlist");
         return json(s.serverList());
     });
-    s.http->handle("POST", "/User/Register", [&s](const HttpExchange& e) { return s.registerAccount(e); });
-    s.http->handle("POST", "/user/getToken", [&s](const HttpExchange& e) { return s.tokenLogin(e); });
+    s.http->handle("POST", "/User/Register",
+                   [&s](const HttpExchange& e) { return s.registerAccount(e); });
+    s.http->handle("POST", "/user/getToken",
+                   [&s](const HttpExchange& e) { return s.tokenLogin(e); });
     s.http->handle("POST", "/" + s.fixture.get("scope").toText() + "/SdkLogin.jsp",
                    [&s](const HttpExchange& e) { return s.validate(e); });
     if (s.announced > s.shippedVersion.client_version) s.servePatch();

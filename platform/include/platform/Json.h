@@ -4,6 +4,10 @@
 // tables; null becomes nil (so a null field is absent). Nesting deeper than kMaxJsonDepth is
 // refused rather than risking the stack.
 
+#include <atomic>
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,10 +23,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws JsonError with the position and reason for malformed input.
-Value parseJson(std::string_view text);
-// Nothing (and the reason in `error` when given) instead of throwing.
-std::optional<Value> tryParseJson(std::string_view text, std::string* error = nullptr);
+// What a parse may take. The cost of the values read is an estimate of the memory they take,
+// in bytes: a table or an object's member costs several times a number, a long text its bytes.
+struct JsonLimits {
+    std::size_t maxCost = std::numeric_limits<std::size_t>::max();
+    // Looked at every few thousand values; once set, the parse stops.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Throws JsonError with the position and reason for malformed input, and when a limit is met.
+Value parseJson(std::string_view text, const JsonLimits& limits = {});
+// Nothing (and the reason in `error` when given) instead of throwing; running out of memory
+// is such a failure too.
+std::optional<Value> tryParseJson(std::string_view text, std::string* error = nullptr,
+                                  const JsonLimits& limits = {});
 
 // A non-empty table whose entries are all positional becomes an array; any other table, the
 // empty one included, an object with its keys as text. Integers print without a

@@ -37,7 +37,10 @@ Host::Host(MainThreadQueue& queue, HostConfig config)
       poster_(queue),
       allConf_(*this),
       gameNetEvent_(*this) {
-    TcpTransportOptions transport{config_.connectTimeout, config_.maxFrameSize, config_.log};
+    TcpTransportOptions transport;
+    transport.connectTimeout = config_.connectTimeout;
+    transport.maxFrameSize = config_.maxFrameSize;
+    transport.log = config_.log;
     net_ = std::make_unique<NetSession>(poster_, entryPoints_,
                                         std::make_unique<TcpTransport>(transport), config_.log,
                                         config_.reloginReport);

@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -34,15 +36,63 @@ struct Command {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
+// Wakes the network thread out of poll. Shared with the holds of the messages in flight, which
+// may be let go after the transport is gone.
+class Waker {
+  public:
+    Waker() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~Waker() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Waker(const Waker&) = delete;
+    Waker& operator=(const Waker&) = delete;
+    int fd() const { return fd_; }
+    void wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(fd_, &one, sizeof one);
+    }
+    void clear() const {
+        std::uint64_t counter;
+        [[maybe_unused]] ssize_t n = ::read(fd_, &counter, sizeof counter);
+    }
+
+  private:
+    int fd_;
+};
+
+// What has been handed to the client and not yet let go, in messages and frame bytes. The
+// network thread counts each message in; its hold counts it out from whatever thread lets it
+// go, and wakes the network thread when that one waits for room.
+struct Inbox {
+    Waker waker;
+    std::atomic<std::size_t> messages{0};
+    std::atomic<std::size_t> bytes{0};
+    std::atomic<bool> waitingForRoom{false};
+};
+
+std::shared_ptr<const void> holdFor(const std::shared_ptr<Inbox>& inbox, std::size_t bytes) {
+    inbox->messages.fetch_add(1);
+    inbox->bytes.fetch_add(bytes);
+    return std::shared_ptr<const void>(nullptr, [inbox, bytes](const void*) {
+        inbox->messages.fetch_sub(1);
+        inbox->bytes.fetch_sub(bytes);
+        if (inbox->waitingForRoom.exchange(false)) inbox->waker.wake();
+    });
+}
+
+constexpr std::size_t kReadChunk = 64u << 10;
+
 }  // namespace
 
 struct TcpTransport::Impl {
     TcpTransportOptions options;
     NetTransportSink sink;
+    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
 
     std::mutex mutex;
     std::deque<Command> commands;
-    int wakeFd = -1;
+    // Set with every command, so that a long decode gives way to it; cleared when they run.
+    std::atomic<bool> commandWaiting{false};
     std::thread thread;
     std::atomic<bool> running{false};
 
@@ -55,16 +105,14 @@ struct TcpTransport::Impl {
     std::uint64_t attempt = 0;
     std::string out;  // bytes waiting for the socket (appended by either thread)
     std::size_t outPos = 0;
+    bool unsentOverflow = false;  // set by the main thread: the network thread reports the loss
     // Network thread only.
     Clock::time_point deadline;
     FrameReader reader;
+    bool backlog = false;  // complete frames left in the reader for want of room
+    std::vector<char> chunk = std::vector<char>(kReadChunk);
 
-    explicit Impl(TcpTransportOptions o) : options(std::move(o)), reader(options.maxFrameSize) {
-        wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    }
-    ~Impl() {
-        if (wakeFd >= 0) ::close(wakeFd);
-    }
+    explicit Impl(TcpTransportOptions o) : options(std::move(o)), reader(options.maxFrameSize) {}
 
     void log(const std::string& line) const {
         if (options.log) options.log(line);
@@ -75,16 +123,19 @@ struct TcpTransport::Impl {
             std::lock_guard lock(mutex);
             commands.push_back(std::move(command));
         }
-        wake();
+        commandWaiting = true;
+        inbox->waker.wake();
     }
 
-    void report(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {}) {
+    void report(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {},
+                std::shared_ptr<const void> hold = {}) {
         if (!sink) return;
         NetTransportEvent event;
         event.type = type;
         event.attempt = attempt;
         event.reason = std::move(reason);
         event.message = std::move(message);
+        event.hold = std::move(hold);
         sink(std::move(event));
     }
 
@@ -94,8 +145,10 @@ struct TcpTransport::Impl {
         fd = -1;
         phase = Phase::Idle;
         reader = FrameReader(options.maxFrameSize);
+        backlog = false;
         out.clear();
         outPos = 0;
+        unsentOverflow = false;
     }
 
     void setSocket(int s, Phase p) {
@@ -105,11 +158,16 @@ struct TcpTransport::Impl {
     }
 
     // Main thread: writes at once when the connection is open and nothing waits before it.
-    // True when the network thread must be woken to write what is left.
+    // True when the network thread must be woken to write what is left, or to report that too
+    // much is left.
     bool sendNow(std::uint64_t forAttempt, std::string frame) {
         std::lock_guard lock(ioMutex);
-        if (phase != Phase::Open || forAttempt != attempt) return false;
+        if (phase != Phase::Open || forAttempt != attempt || unsentOverflow) return false;
         if (outPos < out.size()) {
+            if (out.size() - outPos + frame.size() > options.maxUnsentBytes) {
+                unsentOverflow = true;
+                return true;
+            }
             out.append(frame);
             return true;
         }
@@ -125,6 +183,10 @@ struct TcpTransport::Impl {
             done += static_cast<std::size_t>(n);
         }
         if (done == frame.size()) return false;
+        if (frame.size() - done > options.maxUnsentBytes) {
+            unsentOverflow = true;
+            return true;
+        }
         out.assign(frame, done);
         outPos = 0;
         return true;
@@ -205,12 +267,58 @@ struct TcpTransport::Impl {
         report(NetTransportEvent::Type::ConnectFailed, errnoText(err));
     }
 
+    // True when the client holds as much as it may; the network thread then waits for a hold
+    // to be let go. The mark is set before the second look, so a release between the two
+    // either is seen or wakes the thread.
+    bool inboxFull() {
+        auto full = [&] {
+            return inbox->messages.load() >= options.maxWaitingMessages ||
+                   inbox->bytes.load() >= options.maxWaitingBytes;
+        };
+        if (!full()) return false;
+        inbox->waitingForRoom = true;
+        if (full()) return true;
+        inbox->waitingForRoom = false;
+        return false;
+    }
+
+    // Hands the complete frames read so far to the client while it has room. False once the
+    // connection is gone.
+    bool deliverFrames() {
+        std::string frame, error;
+        backlog = true;
+        while (!inboxFull() && !commandWaiting.load(std::memory_order_relaxed)) {
+            switch (reader.next(frame, &error)) {
+                case FrameReader::Next::NeedMore:
+                    backlog = false;
+                    return true;
+                case FrameReader::Next::Failed:
+                    lose("bad frame: " + error);
+                    return false;
+                case FrameReader::Next::Frame:
+                    break;
+            }
+            auto message = decodeServerMessage(frame, &error, &commandWaiting);
+            if (!message) {
+                // A decode cut short by a command drops the frame: every command closes.
+                if (commandWaiting.load()) return true;
+                lose("bad frame: " + error);
+                return false;
+            }
+            report(NetTransportEvent::Type::Message, {}, std::move(*message),
+                   holdFor(inbox, frame.size()));
+        }
+        return true;
+    }
+
+    // One wake-up's reading: at most the read budget, and nothing while the client is full.
     // False once the connection is gone.
-    bool readAvailable() {
-        char buffer[65536];
-        std::vector<std::string> frames;
+    bool readSome() {
+        std::size_t budget = options.readBudget;
         for (;;) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (!deliverFrames()) return false;
+            if (backlog || budget == 0) return true;
+            ssize_t n = ::recv(fd, chunk.data(), std::min(chunk.size(), budget), 0);
             if (n == 0) {
                 lose("closed by the server");
                 return false;
@@ -221,23 +329,8 @@ struct TcpTransport::Impl {
                 lose(errnoText(errno));
                 return false;
             }
-            frames.clear();
-            std::string error;
-            const bool ok =
-                reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames, &error);
-            for (auto& frame : frames) {
-                std::string why;
-                auto message = decodeServerMessage(frame, &why);
-                if (!message) {
-                    lose("bad frame: " + why);
-                    return false;
-                }
-                report(NetTransportEvent::Type::Message, {}, std::move(*message));
-            }
-            if (!ok) {
-                lose("bad frame: " + error);
-                return false;
-            }
+            reader.append(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
+            budget -= static_cast<std::size_t>(n);
         }
     }
 
@@ -247,7 +340,15 @@ struct TcpTransport::Impl {
             ssize_t n = ::send(fd, out.data() + outPos, out.size() - outPos, MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                    // Drop what has gone, so that a server that reads slowly but never quite
+                    // catches up does not grow the buffer.
+                    if (outPos > kReadChunk && outPos * 2 > out.size()) {
+                        out.erase(0, outPos);
+                        outPos = 0;
+                    }
+                    return true;
+                }
                 const int err = errno;
                 lock.unlock();
                 lose(errnoText(err));
@@ -265,19 +366,14 @@ struct TcpTransport::Impl {
         return outPos < out.size();
     }
 
-    void wake() {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
-    }
-
     // False when asked to stop.
     bool runCommands() {
-        std::uint64_t counter;
-        [[maybe_unused]] ssize_t n = ::read(wakeFd, &counter, sizeof counter);
+        inbox->waker.clear();
         std::deque<Command> batch;
         {
             std::lock_guard lock(mutex);
             batch.swap(commands);
+            commandWaiting = false;
         }
         for (auto& command : batch) {
             switch (command.type) {
@@ -292,47 +388,78 @@ struct TcpTransport::Impl {
                     break;
             }
         }
-        if (phase == Phase::Open && hasPending()) writePending();
+        bool overflow;
+        {
+            std::lock_guard lock(ioMutex);
+            overflow = unsentOverflow;
+        }
+        if (overflow) {
+            lose("the server takes no requests: more than " +
+                 std::to_string(options.maxUnsentBytes) + " bytes wait to be sent");
+        } else if (phase == Phase::Open && hasPending()) {
+            writePending();
+        }
+        return true;
+    }
+
+    // One turn of the loop; false when asked to stop.
+    bool turn() {
+        pollfd fds[2];
+        fds[0] = {inbox->waker.fd(), POLLIN, 0};
+        nfds_t count = 1;
+        int timeout = -1;
+        bool reading = false;
+        if (phase == Phase::Connecting) {
+            fds[1] = {fd, POLLOUT, 0};
+            count = 2;
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            timeout = static_cast<int>(std::max<long long>(0, left.count()));
+        } else if (phase == Phase::Open) {
+            reading = !inboxFull();
+            if (reading && backlog) timeout = 0;  // frames already read wait for the room
+            const short events =
+                static_cast<short>((reading ? POLLIN : 0) | (hasPending() ? POLLOUT : 0));
+            if (events) {
+                fds[1] = {fd, events, 0};
+                count = 2;
+            }
+        }
+        int ready = ::poll(fds, count, timeout);
+        if (ready < 0 && errno != EINTR) {
+            log(std::string("network poll failed: ") + errnoText(errno));
+            return false;
+        }
+        const short revents = count == 2 && ready > 0 ? fds[1].revents : 0;
+        if (phase == Phase::Connecting && count == 2 && ready >= 0) {
+            if (revents) {
+                finishConnect();
+            } else if (Clock::now() >= deadline) {
+                closeSocket();
+                report(NetTransportEvent::Type::ConnectTimedOut, "no answer in time");
+            }
+        } else if (phase == Phase::Open) {
+            bool alive = true;
+            if (reading && (backlog || (revents & (POLLIN | POLLHUP | POLLERR))))
+                alive = readSome();
+            if (alive && (revents & (POLLOUT | POLLHUP | POLLERR)) && hasPending()) writePending();
+        }
+        if (ready > 0 && (fds[0].revents & POLLIN)) return runCommands();
         return true;
     }
 
     void loop() {
         for (;;) {
-            pollfd fds[2];
-            fds[0] = {wakeFd, POLLIN, 0};
-            nfds_t count = 1;
-            int timeout = -1;
-            if (phase == Phase::Connecting) {
-                fds[1] = {fd, POLLOUT, 0};
-                count = 2;
-                auto left =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-                timeout = static_cast<int>(std::max<long long>(0, left.count()));
-            } else if (phase == Phase::Open) {
-                fds[1] = {fd, static_cast<short>(POLLIN | (hasPending() ? POLLOUT : 0)), 0};
-                count = 2;
-            }
-            int ready = ::poll(fds, count, timeout);
-            if (ready < 0 && errno != EINTR) {
-                log(std::string("network poll failed: ") + errnoText(errno));
-                return;
-            }
-            if (count == 2 && ready >= 0) {
-                const short revents = fds[1].revents;
-                if (phase == Phase::Connecting) {
-                    if (revents) {
-                        finishConnect();
-                    } else if (Clock::now() >= deadline) {
-                        closeSocket();
-                        report(NetTransportEvent::Type::ConnectTimedOut, "no answer in time");
-                    }
-                } else if (phase == Phase::Open) {
-                    bool alive = true;
-                    if (revents & (POLLIN | POLLHUP | POLLERR)) alive = readAvailable();
-                    if (alive && (revents & POLLOUT)) writePending();
+            try {
+                if (!turn()) return;
+            } catch (const std::bad_alloc&) {
+                // What the server sent did not fit: that connection goes, the client stays.
+                try {
+                    lose("not enough memory for what the server sent");
+                } catch (...) {
+                    closeSocket();
                 }
             }
-            if (ready > 0 && (fds[0].revents & POLLIN) && !runCommands()) return;
         }
     }
 };
@@ -361,7 +488,7 @@ void TcpTransport::connect(std::uint64_t attempt, const std::string& host, int p
 }
 
 void TcpTransport::send(std::uint64_t attempt, std::string body) {
-    if (impl_->sendNow(attempt, encodeFrame(body))) impl_->wake();
+    if (impl_->sendNow(attempt, encodeFrame(body))) impl_->inbox->waker.wake();
 }
 
 void TcpTransport::close() { impl_->push(Command{Command::Type::Close, 0, {}, 0}); }

@@ -20,30 +20,58 @@ std::string encodeFrame(std::string_view body) {
 
 bool FrameReader::feed(std::string_view bytes, std::vector<std::string>& frames,
                        std::string* error) {
+    append(bytes);
+    std::string frame;
+    for (;;) {
+        switch (next(frame, error)) {
+            case Next::Frame:
+                frames.push_back(std::move(frame));
+                break;
+            case Next::NeedMore:
+                return true;
+            case Next::Failed:
+                return false;
+        }
+    }
+}
+
+void FrameReader::append(std::string_view bytes) {
+    if (!failed_) buffer_.append(bytes);
+}
+
+FrameReader::Next FrameReader::next(std::string& frame, std::string* error) {
     if (failed_) {
         if (error) *error = "stream already failed";
-        return false;
+        return Next::Failed;
     }
-    buffer_.append(bytes);
-    while (buffer_.size() - consumed_ >= kFrameHeaderSize) {
-        const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data() + consumed_);
-        const std::size_t length = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) |
-                                   (std::size_t{p[2]} << 8) | std::size_t{p[3]};
-        if (length > maxFrameSize_) {
-            failed_ = true;
-            buffer_.clear();
-            consumed_ = 0;
-            if (error) {
-                *error = "frame of " + std::to_string(length) + " bytes exceeds the maximum of " +
-                         std::to_string(maxFrameSize_);
-            }
-            return false;
+    if (buffer_.size() - consumed_ < kFrameHeaderSize) {
+        compact();
+        return Next::NeedMore;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data() + consumed_);
+    const std::size_t length = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) |
+                               (std::size_t{p[2]} << 8) | std::size_t{p[3]};
+    if (length > maxFrameSize_) {
+        failed_ = true;
+        buffer_.clear();
+        consumed_ = 0;
+        if (error) {
+            *error = "frame of " + std::to_string(length) + " bytes exceeds the maximum of " +
+                     std::to_string(maxFrameSize_);
         }
-        if (buffer_.size() - consumed_ < kFrameHeaderSize + length) break;
-        frames.emplace_back(buffer_, consumed_ + kFrameHeaderSize, length);
-        consumed_ += kFrameHeaderSize + length;
+        return Next::Failed;
     }
-    // Compact once the consumed prefix dominates, so a long stream does not grow the buffer.
+    if (buffer_.size() - consumed_ < kFrameHeaderSize + length) {
+        compact();
+        return Next::NeedMore;
+    }
+    frame.assign(buffer_, consumed_ + kFrameHeaderSize, length);
+    consumed_ += kFrameHeaderSize + length;
+    return Next::Frame;
+}
+
+// Drops the consumed prefix once it dominates, so that a long stream does not grow the buffer.
+void FrameReader::compact() {
     if (consumed_ == buffer_.size()) {
         buffer_.clear();
         consumed_ = 0;
@@ -51,7 +79,6 @@ bool FrameReader::feed(std::string_view bytes, std::vector<std::string>& frames,
         buffer_.erase(0, consumed_);
         consumed_ = 0;
     }
-    return true;
 }
 
 namespace {
@@ -71,9 +98,13 @@ bool fail(std::string* error, std::string why) {
 
 }  // namespace
 
-std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error) {
+std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error,
+                                              const std::atomic<bool>* cancel) {
     std::string why;
-    std::optional<Value> parsed = tryParseJson(body, &why);
+    JsonLimits limits;
+    limits.maxCost = kFrameCostFactor * body.size() + kFrameCostFloor;
+    limits.cancel = cancel;
+    std::optional<Value> parsed = tryParseJson(body, &why, limits);
     if (!parsed) {
         fail(error, why);
         return std::nullopt;

@@ -21,6 +21,13 @@ std::optional<std::string> TableFiles::fullPathFor(std::string_view relative) co
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> TableFiles::fileSize(const std::string& path) const {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return static_cast<std::uint64_t>(size);
+}
+
 std::vector<std::string> EngineTableFiles::searchPaths() const {
     return platform::FileUtils::shared().searchPaths();
 }
@@ -33,13 +40,6 @@ std::string EngineTableFiles::writablePath() const {
 bool EngineTableFiles::isFile(const std::string& path) const {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-std::optional<std::uint64_t> EngineTableFiles::fileSize(const std::string& path) const {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    return static_cast<std::uint64_t>(size);
 }
 
 std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {

@@ -30,8 +30,8 @@ class TableFiles {
     // "src/" before the shipped folders.
     virtual std::string writablePath() const = 0;
     virtual bool isFile(const std::string& path) const = 0;
-    // Bytes in the file; nothing when it cannot be told.
-    virtual std::optional<std::uint64_t> fileSize(const std::string& path) const = 0;
+    // Bytes in the file; nothing when it cannot be told. By default from the file system.
+    virtual std::optional<std::uint64_t> fileSize(const std::string& path) const;
     virtual std::optional<std::string> readFile(const std::string& path) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
     virtual bool createDirectory(const std::string& path) = 0;
@@ -49,7 +49,6 @@ class EngineTableFiles : public TableFiles {
     std::vector<std::string> searchPaths() const override;
     std::string writablePath() const override;
     bool isFile(const std::string& path) const override;
-    std::optional<std::uint64_t> fileSize(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& path) const override;
     bool isDirectory(const std::string& path) const override;
     bool createDirectory(const std::string& path) override;

@@ -5,7 +5,7 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/RowUtils.h"
-#include "app/common/detail/FunctionsSeam.h"
+#include "app/common/FunctionsIcons.h"
 #include "app/const/ImageConst.h"
 
 namespace qorble::SysData {

@@ -255,6 +255,27 @@ void GameObject::clearEvent() {
     ++clearSerial_;
 }
 
+namespace {
+// The run of an order's action. When it is stopped before its end (its node left the stage and
+// was cleaned up, or the node's actions were stopped) it finishes the order then: a tree must
+// not wait for an action that will never end.
+class OrderActionRun : public platform::Speed {
+  public:
+    OrderActionRun(platform::ActionPtr inner, float speed, Value event, std::shared_ptr<bool> done)
+        : Speed(std::move(inner), speed), event_(std::move(event)), done_(std::move(done)) {}
+    void stop() override {
+        Speed::stop();
+        if (*done_) return;
+        *done_ = true;
+        finishOrderOf(event_);
+    }
+
+  private:
+    Value event_;
+    std::shared_ptr<bool> done_;
+};
+}  // namespace
+
 void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
                                         const platform::ActionPtr& action, const Value& event) {
     if (!target) {
@@ -269,28 +290,33 @@ void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
         finishOrderOf(event);
         return;
     }
+    auto done = std::make_shared<bool>(false);
     std::vector<platform::ActionPtr> steps;
     if (action) steps.push_back(action);
-    steps.push_back(platform::CallFunc::create([event] { finishOrderOf(event); }));
+    steps.push_back(platform::CallFunc::create([event, done] {
+        *done = true;
+        finishOrderOf(event);
+    }));
     const Value autoRemove = keys::field(event, keys::autoRemove());
     if (autoRemove.isBool() && autoRemove.asBool())
         steps.push_back(platform::CallFunc::createWithNode([](const platform::NodePtr& node) {
             if (node && node->hasMethod("destroy")) node->callMethod("destroy");
         }));
-    platform::ActionPtr run = platform::Sequence::create(std::move(steps));
+    float rate = 1;
     const Value speed = keys::field(event, keys::speed());
     if (speed.isNumber()) {
         if (std::isfinite(speed.asNumber()) && speed.asNumber() >= 0) {
-            run = platform::Speed::create(run, static_cast<float>(speed.asNumber()));
+            rate = static_cast<float>(speed.asNumber());
         } else if (debugEnabled()) {
             Misc::print(PRINT_ERROR, getPrintTitle() + "bad speed", speed);
         }
     }
     try {
-        target->runAction(run);
+        target->runAction(std::make_shared<OrderActionRun>(
+            platform::Sequence::create(std::move(steps)), rate, event, done));
     } catch (const std::exception& e) {
         ccerr(getPrintTitle() + "runWithTargetAndFinish: " + e.what() + orderFields(event));
-        finishOrderOf(event);
+        if (!*done) finishOrderOf(event);
     }
 }
 

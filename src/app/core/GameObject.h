@@ -74,7 +74,9 @@ class GameObject : public ClientMessage {
 
     // Runs on the node the action, then finishes the record's order, then (when the record's
     // autoRemove is true) calls the node's "destroy"; at the record's speed when it has one. No
-    // node, or an action without an end: the order is finished at once.
+    // node, or an action without an end: the order is finished at once. An action stopped
+    // before its end (the node left the stage, its actions were stopped) finishes the order
+    // then.
     void runWithTargetAndFinish(const platform::NodePtr& target, const platform::ActionPtr& action,
                                 const platform::Value& event);
     // The same with this object as the node (for game objects that are nodes).

@@ -39,8 +39,8 @@ void toast(std::string_view text) { functions::showCommonTips(Value(text)); }
 std::string text(const Value& value) { return value.isNil() ? std::string() : tostring(value); }
 
 // A POST of a form body to a configured host; false when the host is not configured.
-bool postForm(const std::string& host, std::string_view path, std::string body,
-              bool windowsAgent, std::function<void(const platform::HttpResponse&)> done) {
+bool postForm(const std::string& host, std::string_view path, std::string body, bool windowsAgent,
+              std::function<void(const platform::HttpResponse&)> done) {
     if (host.empty()) {
         ccerr("error: AccServerMgr: no usable host is configured for", std::string(path));
         return false;

@@ -18,6 +18,7 @@
 #include "app/net/NetSeams.h"
 #include "app/net_service/LoginService.h"
 #include "app/net/NetViews.h"
+#include "app/views/common/UIFunction.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Misc.h"
@@ -106,7 +107,7 @@ void handleSpecial(int id, int flag, const Value& data) {
                 data.get("maxBuyCount").toNumber().value_or(0))
                 net::openView("ADDPOWER_VIEW", data);
             else
-                net::showBuyCountLack();
+                uifunctions::showBuyCountLack();
             break;
         default:
             break;
@@ -205,6 +206,8 @@ void OnData() {
     const int msg = static_cast<int>(*id);
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
+        // The view that waited for this reply does not open, now or at a later reply.
+        ViewManager::getInstance().dropPendingOpen(msgId);
         step("error", msg, [&] { showError(msg, data); });
         return;
     }
@@ -223,11 +226,11 @@ void OnData() {
 bool HandlerErrorID(const Value& code) {
     const auto number = code.toNumber();
     if (number == 2.0) {
-        net::showConfirmTip(Value(functions::getString("3000086")),
-                            Value(platform::Function([](const platform::Args&) {
-                                net::gotoRechange();
-                                return Value();
-                            })));
+        uifunctions::showConfirmTip(Value(functions::getString("3000086")),
+                                    Value(platform::Function([](const platform::Args&) {
+                                        uifunctions::gotoRechange();
+                                        return Value();
+                                    })));
         return true;
     }
     if (number == 4.0) {

@@ -10,7 +10,8 @@
 //   2. (debug level above 0) the message is logged, secrets hidden;
 //   3. the special ids: LOGIN and RELOGIN keep the token, a kick is remembered, the table
 //      synchronisation gets its replies, the stamina purchase state opens its dialog;
-//   4. an error (flag -1) shows one prompt and stops here: nothing below learns of it;
+//   4. an error (flag -1) drops the view that waited to open on it, shows one prompt and stops
+//      here: nothing below learns of it;
 //   5. LoginService's response, 6. the global event "NetEvent" (id, flag, data),
 //   7. the push table (flag 1 only), 8. ViewManager::OnNetMessage, 9. the tutorial's check.
 // Flags 0 and 2-4 go through 5-9 like successes.

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "app/common/FunctionsEvents.h"
-#include "app/common/FunctionsText.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/utils/Misc.h"
@@ -12,8 +10,6 @@
 namespace qorble::net {
 
 using platform::Value;
-
-// The three dialogs below are the function library's; they move there when it lands.
 
 void openView(std::string_view viewId, const Value& data) {
     try {
@@ -42,25 +38,6 @@ bool sendWithOverlay(platform::HttpRequest request,
                       });
     openView("LOADING_VIEW");
     return true;
-}
-
-void showConfirmTip(const Value& content, const Value& sureFunc, const Value& sureText) {
-    openView("CONFIRMTIPVIEW",
-             Value::record({{"content", content}, {"sureFunc", sureFunc}, {"sureText", sureText}}));
-}
-
-void gotoRechange() {
-    openView("SHOP_VIEW", Value::record({{"pageIndex", 4}, {"costRMB", 0}}));
-    functions::dispatchGlobalEvent("global_goto_rechange");
-}
-
-void showBuyCountLack() {
-    showConfirmTip(functions::getString("3000061"),
-                   Value(platform::Function([](const platform::Args&) {
-                       gotoRechange();
-                       return Value();
-                   })),
-                   functions::getString("3000062"));
 }
 
 }  // namespace qorble::net

@@ -1,8 +1,8 @@
 #pragma once
 
-// The dialogs the network session opens, by registry id through the view manager. A dialog
-// whose class cannot be built is logged and left out: a request or a reply never fails
-// because an overlay could not be shown.
+// The views the network session opens, by registry id through the view manager, and the HTTP
+// requests that wait under the network overlay. A view whose class cannot be built is logged
+// and left out: a request or a reply never fails because an overlay could not be shown.
 
 #include <functional>
 #include <string_view>
@@ -20,14 +20,5 @@ void closeView(std::string_view viewId);
 // False, with nothing sent and nothing opened, when there is no host.
 bool sendWithOverlay(platform::HttpRequest request,
                      std::function<void(const platform::HttpResponse& response)> done);
-
-// The confirmation dialog (CONFIRMTIPVIEW) with rich-text content and a confirm callback; the
-// confirm label stays the layout's when sureText is nil.
-void showConfirmTip(const platform::Value& content, const platform::Value& sureFunc,
-                    const platform::Value& sureText = {});
-// The shop on its recharge page, then "global_goto_rechange".
-void gotoRechange();
-// The purchases are used up: a confirmation that leads to the recharge page.
-void showBuyCountLack();
 
 }  // namespace qorble::net

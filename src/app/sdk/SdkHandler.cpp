@@ -39,12 +39,12 @@ struct PlatformRow {
 // The handler module of each platform code. The reserved codes name modules this client does
 // not contain: they get no handler.
 constexpr PlatformRow kPlatforms[] = {
-    {"kz", "sdk_savrin", false},       {"apple", "sdk_savrin", false},
-    {"iapp", "sdk_savrin", false},     {"haima", "sdk_savrin", false},
-    {"usdk", "sdk_usdk", true},        {"uc", "sdk_uc", true},
-    {"baidu", "sdk_baidu", true},      {"downjoy", "sdk_downjoy", true},
-    {"xiaomi", "sdk_xiaomi", true},    {"360", "sdk_360", true},
-    {"anzhi", "sdk_anzhi", true},      {"huawei", "sdk_huawei", true},
+    {"kz", "sdk_savrin", false},    {"apple", "sdk_savrin", false},
+    {"iapp", "sdk_savrin", false},  {"haima", "sdk_savrin", false},
+    {"usdk", "sdk_usdk", true},     {"uc", "sdk_uc", true},
+    {"baidu", "sdk_baidu", true},   {"downjoy", "sdk_downjoy", true},
+    {"xiaomi", "sdk_xiaomi", true}, {"360", "sdk_360", true},
+    {"anzhi", "sdk_anzhi", true},   {"huawei", "sdk_huawei", true},
     {"wdj", "sdk_wandoujia", true},
 };
 

@@ -3,6 +3,17 @@
 #include "app/core/fight/WarMap.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
+#include "app/views/chapter/SaodangLayer.h"
+#include "app/views/common/ConfirmTipView.h"
+#include "app/views/common/ConfirmationBoxUpdate.h"
+#include "app/views/common/GetItemView.h"
+#include "app/views/common/LoadingView.h"
+#include "app/views/common/NewFuncOpenView.h"
+#include "app/views/common/RuleInfoView.h"
+#include "app/views/common/RuleTipView.h"
+#include "app/views/common/ShopBuyOptionView.h"
+#include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/FormationView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -15,6 +26,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WarMap>("core/fight/WarMap");
     factory.registerClass<Warrior>("core/fight/Warrior");
     factory.registerClass<WarriorHitText>("core/fight/WarriorHitText");
+    factory.registerClass<ConfirmTipView>("views/common/ConfirmTipView");
+    factory.registerClass<ConfirmationBoxUpdate>("views/common/ConfirmationBoxUpdate");
+    factory.registerClass<GetItemView>("views/common/GetItemView");
+    factory.registerClass<LoadingView>("views/common/LoadingView");
+    factory.registerClass<NewFuncOpenView>("views/common/NewFuncOpenView");
+    factory.registerClass<RuleInfoView>("views/common/RuleInfoView");
+    factory.registerClass<RuleTipView>("views/common/RuleTipView");
+    factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
+    factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
+    factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");

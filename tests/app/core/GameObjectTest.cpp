@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Config.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
@@ -322,6 +324,27 @@ TEST_F(RunWithTargetTest, WithoutANodeOrAnEndTheOrderFinishesAtOnce) {
     auto sent = Order::create(a->getObjectID(), 0, "Move");
     a->runActionWithFinish(platform::MoveBy::create(1, {1, 1}), sent->getEventData());
     EXPECT_TRUE(sent->isFinished()) << "a game object that is no node";
+}
+
+TEST_F(RunWithTargetTest, AnActionStoppedBeforeItsEndFinishesItsOrderThen) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::Node&)> stop;
+    };
+    for (const Case& c :
+         {Case{"the node leaves", [](platform::Node& n) { n.removeFromParent(); }},
+          Case{"its actions stop", [](platform::Node& n) { n.stopAllActions(); }}}) {
+        node = std::make_shared<DestroyableNode>();
+        scene->addChild(node);
+        auto sent =
+            Order::create(a->getObjectID(), 0, "Move", Value::record({{"autoRemove", true}}));
+        a->runWithTargetAndFinish(node, platform::MoveBy::create(1, {10, 0}), sent->getEventData());
+        frame(10);
+        EXPECT_TRUE(sent->isActive()) << c.what;
+        c.stop(*node);
+        EXPECT_TRUE(sent->isFinished()) << c.what;
+        EXPECT_EQ(node->destroyed, 0) << c.what << ": only an action that ran out removes";
+    }
 }
 
 }  // namespace

@@ -48,14 +48,21 @@ class UpdateCheckTest : public testsupport::LoginTest {
             versions.push_back(exchange.queryValue("version"));
         return versions;
     }
+    // Until the patch endpoint has been asked `count` times and the host's updater has
+    // reported (it finds no package here: its report is taken out of the retry box).
     bool waitForPatchAsks(std::size_t count) {
-        return h.waitFor([&] { return exchanges("/getPatchUrl.jsp").size() >= count; });
+        auto& updater = h.host().host().assetsUpdate();
+        const bool asked = h.waitFor(
+            [&] { return exchanges("/getPatchUrl.jsp").size() >= count && !updater.busy(); });
+        h.waitFor([] { return true; });
+        retryText();
+        return asked;
     }
     // The version data a patch brings, in the writable folder.
     void patchVersion(int version) {
         h.media.write("../src/version.json",
-                      platform::toJson(Value::record({{"client_version", version},
-                                                      {"show_version", "1.0.9"}})));
+                      platform::toJson(
+                          Value::record({{"client_version", version}, {"show_version", "1.0.9"}})));
     }
 
     // What the two events carried, as JSON, in order.
@@ -112,8 +119,7 @@ TEST_F(UpdateCheckTest, TheVersionComparison) {
             EXPECT_EQ(patchAsks().back(), "13");
             EXPECT_EQ(h.text("UPDATE_LAYER", "Text_Percent"), "0.0M 0.0%");
         } else {
-            EXPECT_THAT(heard,
-                        ::testing::ElementsAre(heard[0], R"({"hasUpdate":false})"));
+            EXPECT_THAT(heard, ::testing::ElementsAre(heard[0], R"({"hasUpdate":false})"));
         }
     }
     EXPECT_TRUE(UpdateManager::getInstance().hasUpdate());
@@ -151,10 +157,12 @@ TEST_F(UpdateCheckTest, TheUpdatersFailuresAndTheRetry) {
     EXPECT_EQ(box->getConfigData().get("content"), Value("更新异常"));
     EXPECT_EQ(box->getConfigData().get("sureText"), Value("重新下载"));
 
-    // The box's button runs the check again.
+    // The box's one button runs the check again, and the box goes.
     http.serveServerList({200, R"({"client_ver":13})"});
-    box->getConfigData().get("sureFunc").call();
+    ASSERT_TRUE(h.tap("NET_CONFIRMTIPVIEW", "Button_sure")) << h.tree();
+    EXPECT_FALSE(h.view<BaseUI>("NET_CONFIRMTIPVIEW"));
     ASSERT_TRUE(waitForExchanges("/serverlist", 1));
+    EXPECT_FALSE(h.view<BaseUI>("LOADING_VIEW"));
     EXPECT_THAT(heard, ::testing::ElementsAre(R"({"client_ver":13})", R"({"hasUpdate":false})"));
 }
 
@@ -193,12 +201,13 @@ TEST_P(AfterDownloadTest, TheVersionIsReadAgainAndDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patches, AfterDownloadTest,
-    ::testing::Values(AfterDownload{"reached", 15, "finished"},
-                      AfterDownload{"raised_not_far_enough", 14, "downloads"},
-                      AfterDownload{"unchanged", 0, "retry"}),
-    [](const ::testing::TestParamInfo<AfterDownload>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Patches, AfterDownloadTest,
+                         ::testing::Values(AfterDownload{"reached", 15, "finished"},
+                                           AfterDownload{"raised_not_far_enough", 14, "downloads"},
+                                           AfterDownload{"unchanged", 0, "retry"}),
+                         [](const ::testing::TestParamInfo<AfterDownload>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace qorble

@@ -44,7 +44,11 @@ TEST_F(AccountServerTest, TheTokenLoginsOutcomes) {
         bool passwordKept;
     };
     const std::vector<Case> cases = {
-        {"accepted", {200, R"( {"state":1,"data":{"token":"t-1","userID":9}} )"}, true, nullptr, true},
+        {"accepted",
+         {200, R"( {"state":1,"data":{"token":"t-1","userID":9}} )"},
+         true,
+         nullptr,
+         true},
         {"refused", {200, R"({"state":0,"data":{"token":"t-0"}})"}, false, "无法连接服务器", false},
         {"empty body", {200, " \n"}, false, "密码错误，或账号不存在", false},
         {"not JSON", {200, "<html>"}, false, "无法连接服务器", false},
@@ -120,7 +124,10 @@ TEST_F(AccountServerTest, RegistrationOutcomesAndTheLoginScreen) {
     };
     const std::vector<Case> cases = {
         {"registered", {200, R"({"result":200})"}, "注册成功", true},
-        {"refused", {200, R"({"result":1,"desc":"名字<b>已占用</b>"})"}, "名字＜b>已占用＜/b>", false},
+        {"refused",
+         {200, R"({"result":1,"desc":"名字<b>已占用</b>"})"},
+         "名字＜b>已占用＜/b>",
+         false},
         {"refused without a reason", {200, R"({"result":1})"}, "注册异常", false},
         {"empty body", {200, "  "}, "注册异常", false},
         {"not JSON", {200, "oops"}, "注册异常", false},

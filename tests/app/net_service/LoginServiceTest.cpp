@@ -54,7 +54,7 @@ TEST(LoginService, StoresEachListBeforeAnyListenerHearsTheReply) {
         const Value records = Value::list({Value::record({{"id", 7}})});
         h.reply(c.reply, Value::record({{"roleChipInfo", records}}), -1);  // an error: nothing
         h.reply(c.reply, Value::record({{c.field, records}}), 0);          // not a success
-        h.reply("GET_ROLE_INFO", Value::record({{c.field, records}}));      // another reply
+        h.reply("GET_ROLE_INFO", Value::record({{c.field, records}}));     // another reply
         EXPECT_TRUE(Cache::getRoleMap(map).get("7").isNil());
         h.reply(c.reply, Value::record({{"other", 1}}));  // no list: the cache stays
         EXPECT_TRUE(Cache::getRoleMap(map).get("7").isNil());

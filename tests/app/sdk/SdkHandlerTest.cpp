@@ -192,11 +192,11 @@ TEST_F(ChannelBridgeTest, EnteringTheGameSubmitsTheRoleAndTheServer) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(canonicalJson(platform::tryParseJson(sent[0]).value_or(Value())),
               canonicalJson(Value::record({{"Server_id", 12},
-                             {"Role_id", 501},
-                             {"Role_level", 9},
-                             {"Role_name", "Ann"},
-                             {"Server_name", "十二区"},
-                             {"money", 40}})));
+                                           {"Role_id", 501},
+                                           {"Role_level", 9},
+                                           {"Role_name", "Ann"},
+                                           {"Server_name", "十二区"},
+                                           {"money", 40}})));
 }
 
 // --- the handlers' login results and pay messages -------------------------------------------
@@ -224,8 +224,7 @@ TEST(ChannelHandlers, LoginResultsFillTheRecord) {
         handler->LoginSuc(c.payload);
         EXPECT_EQ(handler->paramTable.get("session_id"), c.session);
         EXPECT_EQ(handler->paramTable.get("accountId"), c.account);
-        EXPECT_EQ(handler->paramTable.get("time"),
-                  c.session.isNil() ? Value() : Value(1700000000));
+        EXPECT_EQ(handler->paramTable.get("time"), c.session.isNil() ? Value() : Value(1700000000));
     }
     platform::Clock::clearOverride();
     EXPECT_FALSE(ChannelSdk::make("sdk_pp")) << "a reserved module this client does not have";
@@ -235,10 +234,9 @@ TEST(ChannelHandlers, LoginResultsFillTheRecord) {
 class PayTest : public ChannelBridgeTest {
   protected:
     PayTest() {
-        Player::initPlayerData(Value::record({{"role", Value::record({{"id", 501},
-                                                                       {"name", "Ann"},
-                                                                       {"level", 9},
-                                                                       {"vipLevel", 2}})}}));
+        Player::initPlayerData(Value::record(
+            {{"role",
+              Value::record({{"id", 501}, {"name", "Ann"}, {"level", 9}, {"vipLevel", 2}})}}));
         functions::setUserLocalInfo("serverID", 5);
     }
     // The pay message of a purchase of 30 after the validation of account "game-9".
@@ -257,8 +255,12 @@ class PayTest : public ChannelBridgeTest {
 TEST_F(PayTest, EachHandlerSendsItsOwnPayMessage) {
     useActivity(TargetPlatform::Android, "kz");
     auto base = [](std::initializer_list<std::pair<platform::Key, Value>> more) {
-        Value pay = Value::record({{"Payamount", 30}, {"accountid", "game-9"}, {"Role_Id", 501},
-                                   {"Role_Name", "Ann"}, {"Role_Level", 9}, {"Type", "diamond"}});
+        Value pay = Value::record({{"Payamount", 30},
+                                   {"accountid", "game-9"},
+                                   {"Role_Id", 501},
+                                   {"Role_Name", "Ann"},
+                                   {"Role_Level", 9},
+                                   {"Type", "diamond"}});
         for (const auto& [key, value] : more) pay.set(key, value);
         return pay;
     };
@@ -269,8 +271,12 @@ TEST_F(PayTest, EachHandlerSendsItsOwnPayMessage) {
     const std::vector<Case> cases = {
         {"sdk_xiaomi", base({{"serverid", "5"}})},
         {"sdk_downjoy", base({{"serverid", "5"}})},
-        {"sdk_baidu", base({{"serverid", 12}, {"ip", "127.0.0.1"}, {"port", http.port()}, {"scope", "s12"}})},
-        {"sdk_usdk", base({{"serverid", 12}, {"ip", "127.0.0.1"}, {"port", http.port()}, {"scope", "s12"},
+        {"sdk_baidu",
+         base({{"serverid", 12}, {"ip", "127.0.0.1"}, {"port", http.port()}, {"scope", "s12"}})},
+        {"sdk_usdk", base({{"serverid", 12},
+                           {"ip", "127.0.0.1"},
+                           {"port", http.port()},
+                           {"scope", "s12"},
                            {"vipLevel", 2}})},
     };
     for (const auto& c : cases) {
@@ -279,18 +285,20 @@ TEST_F(PayTest, EachHandlerSendsItsOwnPayMessage) {
         EXPECT_EQ(canonicalJson(pay(*handler)), canonicalJson(c.pay));
     }
     SCOPED_TRACE("kz: the web pay, with the HTTP port as the port");
-    EXPECT_EQ(canonicalJson(pay(handler())),
-              canonicalJson(base(
-                  {{"serverid", 12}, {"ip", "127.0.0.1"}, {"port", http.port()}, {"scope", "s12"}})));
+    EXPECT_EQ(
+        canonicalJson(pay(handler())),
+        canonicalJson(base(
+            {{"serverid", 12}, {"ip", "127.0.0.1"}, {"port", http.port()}, {"scope", "s12"}})));
 }
 
 TEST_F(PayTest, TheAppStoreGetsTheProductAndThePayServer) {
     useActivity(TargetPlatform::Android, "apple");
     EXPECT_EQ(canonicalJson(pay(handler())),
-              canonicalJson(Value::record({{"serverid", 12},
-                             {"productid", "qorble_pay_30"},
-                             {"accountid", "game-9"},
-                             {"payurl", http.url("/QorbleRechargeServer/recharge/apple.jsp")}})));
+              canonicalJson(Value::record(
+                  {{"serverid", 12},
+                   {"productid", "qorble_pay_30"},
+                   {"accountid", "game-9"},
+                   {"payurl", http.url("/QorbleRechargeServer/recharge/apple.jsp")}})));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
 
 #include "platform/host/AllConf.h"
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
+#include "platform/host/TcpTransport.h"
 #include "support/RecordingClient.h"
 #include "support/ScriptedGameServer.h"
 
@@ -197,6 +199,13 @@ TEST_F(Transport, ReconnectAfterSetReloginIsReportedAsReconnect) {
     }
 }
 
+// A frame within the size cap whose values would take about 40 times its size.
+std::string emptyTablesFrame(std::size_t size) {
+    std::string body = R"({"id":12,"flag":1,"data":[[])";
+    while (body.size() < size) body += ",[]";
+    return encodeFrame(body + "]}");
+}
+
 TEST_F(Transport, BadFramesCloseTheConnectionAsLost) {
     const std::string hugeHeader("\x7f\xff\xff\xff", 4);
     struct Case {
@@ -209,6 +218,7 @@ TEST_F(Transport, BadFramesCloseTheConnectionAsLost) {
         {"id not an integer", encodeFrame(R"({"id":1.5,"flag":1,"data":{}})")},
         {"data a scalar", encodeFrame(R"({"id":1,"flag":1,"data":7})")},
         {"empty frame", encodeFrame("")},
+        {"over the value budget", emptyTablesFrame(512u << 10)},
     };
     for (const auto& c : cases) {
         client.calls.clear();
@@ -230,6 +240,20 @@ TEST_F(Transport, BadFramesCloseTheConnectionAsLost) {
         EXPECT_EQ(client.calls[2].code, kUIMsgOnDisconnect) << c.name;
         EXPECT_NE(client.calls[2].text.find("bad frame"), std::string::npos) << c.name;
     }
+}
+
+TEST_F(Transport, AFloodWaitsForTheClientInABoundedQueue) {
+    ScriptedGameServer server({Step::accept(), Step::flood(900, 1, Value::record({{"n", 1}}))});
+    CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(client.pumpUntil(queue, [&] { return client.messages().size() > 0; }));
+    // The client stops taking messages: the queue fills to its bound, and the server is
+    // pushed back rather than read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(queue.pending(), TcpTransportOptions{}.maxWaitingMessages + 1);
+    EXPECT_GT(server.flooded(), TcpTransportOptions{}.maxWaitingMessages);
+    host->net().disconnect();
+    EXPECT_TRUE(server.finish()) << "the close was served: " << server.failureText();
+    host.reset();  // and so is the stop
 }
 
 TEST_F(Transport, ConnectingAgainDropsTheOldConnectionWithoutALoss) {

@@ -72,6 +72,46 @@ TEST(ServerMessage, DecodesOnlyTheMessageShape) {
     EXPECT_EQ(round->data["k"].asText(), "v");
 }
 
+// A message whose data is a list of `count` copies of `item`.
+std::string listMessage(const std::string& item, std::size_t count) {
+    std::string body = R"({"id":1,"flag":1,"data":[)";
+    for (std::size_t i = 0; i < count; ++i) body += (i ? "," : "") + item;
+    return body + "]}";
+}
+
+TEST(ServerMessage, AFrameMayCostABoundedMultipleOfItsSize) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool ok;
+    } cases[] = {
+        {"numbers", listMessage("1", 50000), true},
+        {"records", listMessage(R"({"type":1,"baseId":2,"count":3})", 5000), true},
+        {"table rows", listMessage(R"({"id":4003,"name":"火龙","level":12,"rate":0.8})", 3000),
+         true},
+        {"pairs", listMessage("[1,2]", 5000), true},  // small enough for the floor
+        {"empty lists", listMessage("[]", 50000), false},
+        {"empty objects", listMessage("{}", 50000), false},
+        {"empty lists, few", listMessage("[]", 2000), true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(decodeServerMessage(c.body, &error).has_value(), c.ok) << c.name << ": " << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find("bytes"), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+TEST(ServerMessage, ADecodeStopsWhenCancelled) {
+    std::atomic<bool> cancel{true};
+    std::string error;
+    EXPECT_FALSE(decodeServerMessage(listMessage("1", 10000), &error, &cancel));
+    EXPECT_NE(error.find("cancelled"), std::string::npos) << error;
+    cancel = false;
+    EXPECT_TRUE(decodeServerMessage(listMessage("1", 10000), &error, &cancel));
+}
+
 TEST(Digests, AreLowerCaseHexadecimal) {
     struct Case {
         const char* text;

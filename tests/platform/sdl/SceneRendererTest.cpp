@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Armature.h"
+#include "platform/ArmatureAnimation.h"
+#include "platform/ArmatureData.h"
 #include "platform/Resolution.h"
+#include "platform/SpriteFrame.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
 #include "platform/sdl/Canvas.h"
@@ -53,6 +57,34 @@ constexpr Color4B kPlaceholder{255, 64, 160, 255};
 struct Pictures {
     std::string red, blue, white, bar, nine, digits, missing;
 };
+
+// A frame of a picture file in the shared sprite-frame cache.
+void addFrame(const std::string& name, const std::string& file, Rect rect, bool rotated = false) {
+    SpriteFrameCache::shared().addSpriteFrame(
+        std::make_shared<SpriteFrame>(TextureCache::shared().addImage(file), rect, rotated), name);
+}
+
+// The armature "hero" (bones "body" then "hat", movements "idle" and "run") with the frames
+// "hero/body.png" (red, 20 x 20), "hero/hat.png" (blue, 10 x 10) and "hero/run/0.png"
+// (white): its content size 40 x 40, anchored in the middle.
+ArmaturePtr hero(const Pictures& p) {
+    addFrame("hero/body.png", p.red, {0, 0, 20, 20});
+    addFrame("hero/hat.png", p.blue, {0, 0, 10, 10});
+    addFrame("hero/run/0.png", p.white, {0, 0, 20, 20});
+    auto data = std::make_shared<ArmatureData>();
+    data->name = "hero";
+    data->size = {40, 40};
+    data->bones = {{"body", ""}, {"hat", "body"}};
+    for (const char* name : {"idle", "run"}) {
+        MovementData movement;
+        movement.name = name;
+        movement.duration = 10;
+        data->movements.push_back(movement);
+    }
+    auto armature = std::make_shared<Armature>(data);
+    armature->setPosition(50, 50);
+    return armature;
+}
 
 // Scenes drawn on a 100 x 100 canvas with the design resolution equal to it: design point
 // (x, y) is pixel (x, 99 - y).
@@ -251,6 +283,25 @@ const SceneCase kScenes[] = {
          s.addChild(timer);
      },
      {{55, 55, kWhite}, {45, 55, kBlack}, {45, 45, kBlack}, {55, 45, kBlack}}},
+    {"TurnedSheetFrameIsDrawnUpright",
+     [](Scene& s, const Pictures& p) {
+         // Stored a quarter turn clockwise: the left half of the picture is the top rows.
+         const std::string sheet = p.red.substr(0, p.red.rfind('/')) + "/turned.png";
+         testsupport::writePng(sheet, 10, 40, [](int, int y) { return y < 20 ? kRed : kGreen; });
+         addFrame("turned", sheet, {0, 0, 40, 10}, true);
+         s.addChild(placed(ui::Sprite::createWithSpriteFrameName("turned"), 50, 50, {0.5f, 0.5f}));
+     },
+     {{32, 50, kRed}, {48, 50, kRed}, {52, 50, kGreen}, {68, 50, kGreen}, {50, 56, kBlack}}},
+    {"ArmatureDrawsItsBonesFramesInBoneOrder",
+     [](Scene& s, const Pictures& p) { s.addChild(hero(p)); },
+     {{50, 50, kBlue}, {43, 50, kRed}, {57, 57, kRed}, {50, 62, kBlack}}},
+    {"ArmatureDrawsTheFrameOfItsMovementWhenTheSheetHasOne",
+     [](Scene& s, const Pictures& p) {
+         auto armature = hero(p);
+         s.addChild(armature);
+         armature->getAnimation().play("run");
+     },
+     {{50, 50, kWhite}, {43, 50, kWhite}}},
     {"AtlasTextDrawsEachCharactersGlyph",
      [](Scene& s, const Pictures& p) {
          s.addChild(placed(ui::TextAtlas::create("21", p.digits, 10, 10, "0"), 10, 10));

@@ -96,6 +96,13 @@ class WindowFront : public testsupport::FreshDirector {
         SDL_PushEvent(&e);
     }
 
+    void composing(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        std::strncpy(e.edit.text, text, sizeof e.edit.text - 1);
+        SDL_PushEvent(&e);
+    }
+
     void typed(const char* text) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -205,6 +212,9 @@ TEST_F(WindowFront, KeyboardTextGoesIntoTheBoxBeingTypedIn) {
         typed("名a");
         typed("b");
         key(SDLK_BACKSPACE);
+        frame();
+        EXPECT_EQ(box.text(*node), "名a");
+        composing("ming");  // shown while the input method composes; not yet typed
         frame();
         EXPECT_EQ(box.text(*node), "名a");
         key(SDLK_RETURN);

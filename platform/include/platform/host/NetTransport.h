@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/host/WireFormat.h"
@@ -19,6 +20,9 @@ struct NetTransportEvent {
     std::uint64_t attempt = 0;
     std::string reason;  // for failures and losses
     NetMessage message;  // for Message
+    // For Message, when the transport bounds what waits for the client: keep it until the
+    // message has been handled (or dropped); letting it go makes room for the next.
+    std::shared_ptr<const void> hold;
 };
 
 // Called on the transport's own thread.

@@ -3,6 +3,12 @@
 // The game connection over TCP: one network thread that connects (with a deadline), reads and
 // splits frames, decodes server messages and writes queued requests. Frames and messages follow
 // WireFormat.h.
+//
+// A server cannot hold the thread or the client's memory: each wake-up reads a bounded amount
+// before the thread serves its commands (connect, close, stop) again, and an ongoing decode
+// stops for a command. What waits for the client is bounded in messages and bytes; when it is
+// full the socket is not read, so TCP pushes back on the server, until the client has handled
+// some. Requests the server does not take are bounded too: past that the connection is lost.
 
 #include <chrono>
 #include <memory>
@@ -15,6 +21,14 @@ namespace platform {
 struct TcpTransportOptions {
     std::chrono::milliseconds connectTimeout{10000};
     std::size_t maxFrameSize = kDefaultMaxFrameSize;
+    // Messages handed to the sink and not yet let go (NetTransportEvent::hold): past either
+    // bound the socket is not read. A single frame larger than the byte bound still passes.
+    std::size_t maxWaitingMessages = 1024;
+    std::size_t maxWaitingBytes = 8u << 20;
+    // Bytes read from the socket per wake-up of the network thread.
+    std::size_t readBudget = 1u << 20;
+    // Request bytes the server has not taken yet; one more and the connection is lost.
+    std::size_t maxUnsentBytes = 16u << 20;
     HostLog log;
 };
 

@@ -14,9 +14,11 @@
 // texts and arrays.
 //
 // A frame longer than the maximum frame size (announced by its header, so it is refused before
-// its body arrives), a body that is not JSON, or JSON not of the server message's shape is a
-// protocol error: the connection is closed and reported as lost.
+// its body arrives), a body that is not JSON, JSON not of the server message's shape, or one
+// whose values would take more memory than its budget is a protocol error: the connection is
+// closed and reported as lost.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,6 +33,12 @@ namespace platform {
 inline constexpr std::size_t kFrameHeaderSize = 4;
 // Big enough for the configuration-table reply (every table in one message).
 inline constexpr std::size_t kDefaultMaxFrameSize = 16u << 20;
+// The memory budget of a decoded frame: this many times its size, plus the floor, so that a
+// frame within the size cap costs a bounded multiple of it. Real replies take 8 to 14 times
+// their size (the table reply about 8, dense lists of small records 14); a frame of empty
+// tables would take 40 and is refused. See bench/frame_decoder.cpp.
+inline constexpr std::size_t kFrameCostFactor = 20;
+inline constexpr std::size_t kFrameCostFloor = 1u << 20;
 
 // A message from the game server, decoded.
 struct NetMessage {
@@ -52,20 +60,30 @@ class FrameReader {
     // `error`) when a header announces a frame above the maximum.
     bool feed(std::string_view bytes, std::vector<std::string>& frames,
               std::string* error = nullptr);
+
+    // The same a frame at a time, for a reader that may stop taking frames: append() keeps the
+    // bytes, next() hands out the next completed body.
+    enum class Next { Frame, NeedMore, Failed };
+    void append(std::string_view bytes);
+    Next next(std::string& frame, std::string* error = nullptr);
     bool failed() const { return failed_; }
     // Bytes held for an incomplete frame.
     std::size_t buffered() const { return buffer_.size() - consumed_; }
 
   private:
+    void compact();
+
     std::size_t maxFrameSize_;
     std::string buffer_;
     std::size_t consumed_ = 0;
     bool failed_ = false;
 };
 
-// Decodes a server message body; nothing (and the reason in `error`) when the text is not JSON
-// or not of the shape above.
-std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error = nullptr);
+// Decodes a server message body; nothing (and the reason in `error`) when the text is not JSON,
+// not of the shape above or over its memory budget, when memory runs out, or once `cancel` is
+// set.
+std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error = nullptr,
+                                              const std::atomic<bool>* cancel = nullptr);
 // The body of a server message, for test servers and tools.
 std::string encodeServerMessage(std::int64_t id, std::int64_t flag, const Value& data);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Config.h"
+#include "app/DebugBattle.h"
+#include "app/action/WarActions.h"
 #include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
@@ -14,6 +17,7 @@
 #include "app/core/fight/WarOrderAnalysis.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/core/fight/Warrior.h"
+#include "app/manager/ImageManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
@@ -24,6 +28,8 @@
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
+#include "platform/FileUtils.h"
+#include "platform/Json.h"
 
 namespace qorble {
 
@@ -32,27 +38,19 @@ using platform::Value;
 
 namespace {
 
-// Until the battle's own effect and action managers exist: a receiver that takes the orders
-// addressed to them and can be locked and cleared.
-class WarManagerSeam : public GameObject {
-    PLATFORM_METHODS(WarManagerSeam)
-  public:
-    WarManagerSeam() { turnOnOrder(); }
-    void clearAndUnEnable() {
-        lockEvent();
-        clearEvent();
-    }
-};
-PLATFORM_DEFINE_METHODS(WarManagerSeam, (GameObject)) {}
-
-void clearEffects(const std::shared_ptr<GameObject>& manager) {
-    if (auto seam = std::dynamic_pointer_cast<WarManagerSeam>(manager)) seam->clearAndUnEnable();
-}
-
 // The toast of a refused record: the battle cannot be played.
 constexpr const char* kRefusedRecordTip = "战斗数据有误，无法播放";
 // The loading view of a cross-server push stays this long (real seconds) before the battle.
 constexpr float kCrossLoadingSeconds = 3;
+
+// Developer mode keeps every fight reply for the battle screen's replay.
+void keepLastBattle(const Value& data) {
+    auto& files = platform::FileUtils::shared();
+    std::string error;
+    if (!files.createDirectory(files.writablePath(), &error) ||
+        !files.writeStringToFile(platform::toJson(data), lastBattlePath(), &error))
+        ccerr("WarController: cannot keep the fight reply:", error);
+}
 
 Value eventOf(const Args& args) { return args.empty() ? Value() : args[0]; }
 
@@ -92,8 +90,10 @@ const std::vector<std::string_view>& WarController::fightReplyNames() {
 WarController& WarController::getInstance() { return runtimeSingleton<WarController>(); }
 
 WarController::WarController() : m_WarData(Value::table()) {
-    m_EffectManager = std::make_shared<WarManagerSeam>();
-    m_ActionManager = std::make_shared<WarManagerSeam>();
+    m_EffectManager = EffectManager::create();
+    m_ActionManager = ActionManager::create();
+    // The battle's named actions join the action library with the manager that runs them.
+    mma::registerWarActions();
     turnOnOrder();
     initGlobalBaseEvent();
     listenGlobalEvent("NetEvent", "eventNetEvent");
@@ -133,6 +133,7 @@ void WarController::eventNetEvent(const Args& args) {
     const Value flag = args.size() > 1 ? args[1] : Value();
     const Value data = args.size() > 2 ? args[2] : Value();
     if (!isCanFight(msgId, flag, data)) return;
+    if (developerMode()) keepLastBattle(data);
     destroyWar();
     // Flags 0 (failed), 2 (no stamina), 3 (no attempts), 4 (not allowed): nothing is shown.
     if (wholeOf(flag) != 1) return;
@@ -202,7 +203,7 @@ void WarController::releaseTree() {
 void WarController::jumpWar() {
     releaseTree();
     m_ActionManager->lockEvent();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
     openResultView(m_WarData);
 }
 
@@ -219,15 +220,15 @@ void WarController::destroyWar() {
     if (auto map = getCurrentWarMap()) map->onClose();
     m_WarMap.reset();
     if (auto state = std::exchange(m_WarMapData, nullptr)) state->myRelease();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
 
     m_ActionManager->lockEvent();
-    clearEffects(m_EffectManager);
+    m_EffectManager->clearAndUnEnable();
     releaseTree();
     clearEvent();
     m_WarData = Value::table();
     OrderManager::getInstance().removeTempOrderByType(TEMP_ORDER_TYPE::WAR);
-    if (services_.removeUnusedTextures) services_.removeUnusedTextures();
+    ImageManager::getInstance().removeUnusedTextures();
     m_WarType.reset();
     m_IsGuideReply = false;
     m_Destroying = false;
@@ -383,5 +384,10 @@ void WarController::eventWarResult(const Args& args) {
     // The tree stays at this order until the teardown.
     openResultView(event);
 }
+
+namespace functions {
+ActionManagerPtr getWarActionManager() { return WarController::getInstance().getActionManager(); }
+EffectManagerPtr getWarEffectManager() { return WarController::getInstance().getEffectManager(); }
+}  // namespace functions
 
 }  // namespace qorble

@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "app/core/GameObject.h"
+#include "app/manager/ActionManager.h"
+#include "app/manager/EffectManager.h"
 #include "app/order/ClientEvent.h"
 #include "platform/Value.h"
 
@@ -88,8 +90,8 @@ class WarController : public GameObject {
     // The pushed maximum, 1..MAX_WAR_SPEED (1 when there is none).
     int getMaxFightSpeed() const;
 
-    const std::shared_ptr<GameObject>& getEffectManager() const { return m_EffectManager; }
-    const std::shared_ptr<GameObject>& getActionManager() const { return m_ActionManager; }
+    const EffectManagerPtr& getEffectManager() const { return m_EffectManager; }
+    const ActionManagerPtr& getActionManager() const { return m_ActionManager; }
 
     void myRelease() override;
 
@@ -116,8 +118,8 @@ class WarController : public GameObject {
 
     Services services_;
 
-    std::shared_ptr<GameObject> m_EffectManager;
-    std::shared_ptr<GameObject> m_ActionManager;
+    EffectManagerPtr m_EffectManager;
+    ActionManagerPtr m_ActionManager;
     platform::Value m_WarData;
     std::shared_ptr<ClientEvent> m_OrderTree;
     std::shared_ptr<WarMapData> m_WarMapData;
@@ -129,5 +131,11 @@ class WarController : public GameObject {
     bool m_IsGuideReply = false;
     bool m_Destroying = false;
 };
+
+namespace functions {
+// The battle controller's own managers.
+ActionManagerPtr getWarActionManager();
+EffectManagerPtr getWarEffectManager();
+}  // namespace functions
 
 }  // namespace qorble

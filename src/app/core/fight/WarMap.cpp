@@ -1,7 +1,9 @@
 #include "app/core/fight/WarMap.h"
 
 #include "app/Config.h"
+#include "app/DebugBattle.h"
 #include "app/const/ViewConst.h"
+#include "app/core/FrameAnimation.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarMapData.h"
@@ -12,6 +14,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
@@ -49,6 +52,8 @@ PLATFORM_DEFINE_METHODS(WarMap, (BaseUI)) {
     t.add("eventShowName", &WarMap::eventShowName);
     t.add("eventHideName", &WarMap::eventHideName);
     t.add("onWarriorRelease", &WarMap::onWarriorRelease);
+    t.add("onMapEffectComplete", &WarMap::onMapEffectComplete);
+    t.add("OnReplayClick", &WarMap::OnReplayClick);
     t.add("OnClick_ui_btn_change_speed", &WarMap::OnClick_ui_btn_change_speed);
     t.add("OnClick_ui_btn_Button_pass", &WarMap::OnClick_ui_btn_Button_pass);
     t.add("refreshEndAttackWarrior", &WarMap::refreshEndAttackWarrior);
@@ -101,10 +106,25 @@ WarMap::WarMap(const CreateKey& key, ViewEntryPtr entry, Value data)
     if (effectCentre) ClientObjectID::extends(effectCentre);
     if (auto fight = ui("Node_fight")) ClientObjectID::extends(fight);
 
-    if (state && checkedWhole(state->getBaseAttribute("FightType")) == WAR_TYPE::GUIDE_WAR) {
+    // Developer mode keeps the buttons and can replay the last fight reply.
+    if (state && checkedWhole(state->getBaseAttribute("FightType")) == WAR_TYPE::GUIDE_WAR &&
+        !developerMode()) {
         if (auto pass = ui("btn_Button_pass")) pass->setVisible(false);
         if (auto speed = ui("btn_change_speed")) speed->setVisible(false);
     }
+    if (auto replay = ui("Image_10"); replay && developerMode())
+        bindButtonClick(replay, "OnReplayClick");
+}
+
+void WarMap::OnReplayClick(const Args&) {
+    DebugBattleRecord read = readDebugBattleRecord(lastBattlePath());
+    if (!read.record) {
+        ccerr(read.error);
+        return;
+    }
+    auto& war = WarController::getInstance();
+    war.destroyWar();
+    war.starWar(*read.record);
 }
 
 void WarMap::OnCreate() {
@@ -167,6 +187,7 @@ platform::NodePtr WarMap::getWarriorPanel(int panelIndex) const {
 std::shared_ptr<WarMapData> WarMap::getWarData() const { return m_WarData.lock(); }
 
 bool WarMap::isCanPass() const {
+    if (developerMode()) return true;
     auto state = getWarData();
     return state && state->getBaseAttribute("IsCanPass").truthy();
 }
@@ -174,10 +195,27 @@ bool WarMap::isCanPass() const {
 // --- start, end, summon ------------------------------------------------------------------
 
 void WarMap::playMapEffect(int index, std::function<void()> onEnd) {
-    (void)kStartEffect;
-    (void)index;
-    // The battle's effect manager plays effect 2001 here once it exists.
-    if (onEnd) onEnd();
+    auto centre = getEffectNode();
+    std::shared_ptr<FrameAnimation> effect;
+    if (centre)
+        effect = WarController::getInstance().getEffectManager()->createEffectWithConfig(
+            Value::record({{"parent", Value(centre)},
+                           {"effectID", kStartEffect},
+                           {"time", -1},
+                           {"isLoop", 0},
+                           {"index", index}}));
+    if (!onEnd) return;
+    // An effect that cannot play its movement ends at once, so that the battle goes on.
+    if (!effect || !effect->getArmatureAnimation() || !effect->hasAnimationIndex(index)) {
+        onEnd();
+        return;
+    }
+    m_EffectEnd = std::move(onEnd);
+    effect->getCompleteData()->addCallbackOnce(getObjectID(), "onMapEffectComplete");
+}
+
+void WarMap::onMapEffectComplete(const Args&) {
+    if (auto onEnd = std::exchange(m_EffectEnd, nullptr)) onEnd();
 }
 
 void WarMap::playWarStart(const Value& event) {

@@ -12,6 +12,7 @@
 // Its waits run on named action slots ("waitBegin", "PlayEnd", "summon") in base seconds and do
 // not follow the battle speed.
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -64,9 +65,13 @@ class WarMap : public BaseUI {
     void eventHideName(const platform::Args& args);
     // A unit's "release" event {objectID}.
     void onWarriorRelease(const platform::Args& args);
+    // The end effect's movement completed.
+    void onMapEffectComplete(const platform::Args& args);
 
     void OnClick_ui_btn_change_speed(const platform::Args& args);
     void OnClick_ui_btn_Button_pass(const platform::Args& args);
+    // Developer mode: `Image_10` replays the last fight reply.
+    void OnReplayClick(const platform::Args& args);
 
     // Shows the pages it hid again and asks the view manager to close it.
     using BaseUI::onClose;
@@ -84,6 +89,7 @@ class WarMap : public BaseUI {
     void playMapEffect(int index, std::function<void()> onEnd);
 
     std::weak_ptr<WarMapData> m_WarData;
+    std::function<void()> m_EffectEnd;
     Warriors attackers_;
     Warriors defenders_;
 };

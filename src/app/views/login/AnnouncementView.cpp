@@ -51,7 +51,8 @@ void placeTopLeft(platform::Node& node, float x, float top) {
 }
 
 float leftOf(const platform::Node& node) {
-    return node.getPositionX() - node.getAnchorPoint().x * node.getContentSize().width * node.getScaleX();
+    return node.getPositionX() -
+           node.getAnchorPoint().x * node.getContentSize().width * node.getScaleX();
 }
 
 NodePtr takeOut(const NodePtr& node) {
@@ -72,11 +73,11 @@ AnnouncementView::AnnouncementView(const CreateKey& key, ViewEntryPtr entry, Val
     for (const char* button : {"img_close", "img_enter"}) {
         auto node = ui(button);
         if (!node) continue;
-        addTouchEventListener(node, [this](Widget& sender, TouchEventType type,
-                                           const platform::Args&) {
-            initateButtonClick(sender, type, kPressedScale, 1.0f);
-            if (type == TouchEventType::Ended) leave();
-        });
+        addTouchEventListener(node,
+                              [this](Widget& sender, TouchEventType type, const platform::Args&) {
+                                  initateButtonClick(sender, type, kPressedScale, 1.0f);
+                                  if (type == TouchEventType::Ended) leave();
+                              });
     }
 }
 

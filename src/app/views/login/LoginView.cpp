@@ -125,8 +125,8 @@ LoginView::LoginView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     stackBackgrounds();
 
-    for (const char* field : {"text_name", "text_password", "text_regname", "text_regpsw1",
-                              "text_regpsw2"}) {
+    for (const char* field :
+         {"text_name", "text_password", "text_regname", "text_regpsw1", "text_regpsw2"}) {
         if (auto box = createEditBox(ui(field))) setUi(field, box);
     }
     for (const char* control : kRegistrationControls)
@@ -167,9 +167,11 @@ void LoginView::OnCreate() {
     listenGlobalEvent("global_get_server_list", "eventGetServerList");
     listenGlobalEvent("global_update_asset_finished", "eventUpdateAssetFinished");
     toGetServerList();
-    doWithDelay(kPanDelay, [this] { panBackgrounds(); }, "backgroundPan");
+    doWithDelay(
+        kPanDelay, [this] { panBackgrounds(); }, "backgroundPan");
     setRandomAccount();
-    setImage(ui("img_gameLogo"), SdkHandler::channel() == CHANNEL_NAME::QIHOO360 ? kLogo360 : kLogo);
+    setImage(ui("img_gameLogo"),
+             SdkHandler::channel() == CHANNEL_NAME::QIHOO360 ? kLogo360 : kLogo);
     if (auto box = ui("img_server")) bindButtonClick(box, "OnServerBoxClick");
     if (auto close = ui("img_close")) bindButtonClick(close, "OnServerCloseClick");
     refreshShowVersion();
@@ -262,8 +264,10 @@ void LoginView::fillRow(const NodePtr& row, const Value& servers, bool preselect
         button->setVisible(true);
         setText(functions::getBoundNode(*row, "text_name" + n), server.get("name").toText());
         setText(functions::getBoundNode(*row, "text_scope" + n), zoneLabel(server));
-        setImage(functions::getBoundNode(*row, "img_point" + n), isNew(server) ? kPointNew : kPointFull);
-        setImage(functions::getBoundNode(*row, "img_fresh" + n), isNew(server) ? kMarkNew : kMarkFull);
+        setImage(functions::getBoundNode(*row, "img_point" + n),
+                 isNew(server) ? kPointNew : kPointFull);
+        setImage(functions::getBoundNode(*row, "img_fresh" + n),
+                 isNew(server) ? kMarkNew : kMarkFull);
         const ObjectId self = getObjectID();
         addTouchEventListener(button, [self, server](Widget&, TouchEventType type, const Args&) {
             if (type != TouchEventType::Ended) return;

@@ -25,7 +25,8 @@ constexpr float kEaseRate = 2;
 
 std::string pick(const std::vector<std::string>& names) {
     if (names.empty()) return {};
-    const auto index = platform::Random::shared().nextInt(0, static_cast<std::int64_t>(names.size()) - 1);
+    const auto index =
+        platform::Random::shared().nextInt(0, static_cast<std::int64_t>(names.size()) - 1);
     return names[static_cast<std::size_t>(index)];
 }
 

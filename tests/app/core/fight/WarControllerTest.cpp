@@ -8,6 +8,7 @@
 #include "app/manager/ViewFactory.h"
 #include "app/order/OrderContainer.h"
 #include "platform/Json.h"
+#include "platform/ui/ImageView.h"
 
 namespace qorble {
 namespace {
@@ -64,10 +65,11 @@ TEST(WarOrderAnalysis, OneSequenceOfFiveAndAParallelGroupPerProcessRecord) {
               "War[CreateWar PlayWarStart WarProcessList[] PlayWarEnd WarResult]");
 }
 
-// Plays a fight reply to its result screen (start 2.0, records, end 0.1).
+// Plays a fight reply to its result screen (start 2.0, records, the end effect's second
+// movement of a second and 0.1).
 void playToResult(WarFixture& f, std::string_view reply, const Value& record) {
     f.reply(reply, 1, record);
-    f.h.stepSeconds(3);
+    f.h.stepSeconds(3.3);
 }
 
 bool opened(const Calls& hooks, const std::string& id) {
@@ -200,6 +202,8 @@ TEST(WarController, SpeedStartsAtTheMaximumAndStepsWithinIt) {
         const int last = std::stoi(c.events.back().substr(6));
         EXPECT_EQ(f.war().getCurrentSpeed(), last);
         EXPECT_EQ(f.map()->getCurrentSpeed(), last) << "the screen follows global_speed";
+        EXPECT_EQ(f.map()->ui<platform::ui::ImageView>("Sprite_speed_num")->getPicture().name,
+                  "resource/war/war_x" + std::to_string(last) + ".png");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/cache/Cache.h"
 #include "app/cache/RedCache.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
@@ -76,6 +77,18 @@ WarFixture::WarFixture() {
     factory.registerClass<qorble::Warrior>("core/fight/Warrior");
     factory.registerClass<qorble::WarriorHitText>("core/fight/WarriorHitText");
 
+    // The shipped row of the start and end effect.
+    qorble::Cache::storeTable(
+        "Effect",
+        Value::record({{"2001", Value::record({{"id", 2001},
+                                               {"path",
+                                                "res/ui/resource/fighteffect/zhandoukaishi/"
+                                                "zhandoukaishi.ExportJson"},
+                                               {"projectName", "zhandoukaishi"},
+                                               {"scaleX", 1},
+                                               {"scaleY", 1},
+                                               {"speed", 1},
+                                               {"isLoop", 0}})}}));
     war();  // made at start-up
     pushMaxSpeed(3);
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "WarFixture.h"
+#include "app/Config.h"
 #include "app/cache/Cache.h"
+#include "app/common/FunctionsEvents.h"
+#include "app/core/FrameAnimation.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorData.h"
 #include "app/core/fight/WarriorHitText.h"
@@ -68,6 +71,26 @@ TEST(WarMap, OpensOverTheHiddenPagesWithItsStateAndCounters) {
     EXPECT_TRUE(map->ui("btn_Button_pass")->isVisible());
     EXPECT_EQ(f.errors(), std::vector<std::string>{});
     EXPECT_EQ(f.engineLines.lines, std::vector<std::string>{}) << "no picture is missing";
+}
+
+TEST(WarMap, NamesShowAndHideBySide) {
+    WarFixture f;
+    f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({}));
+    f.h.stepFrames(1);
+    auto name = [&](bool isAttack, int slot) {
+        return f.map()
+            ->getWarriorByIndex(isAttack, slot)
+            ->getWarriorLayer()
+            ->ui("Text_monster_name")
+            ->isVisible();
+    };
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", true}})});
+    EXPECT_TRUE(name(true, 1) && name(true, 2));
+    EXPECT_FALSE(name(false, 1) || name(false, 3));
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", false}})});
+    functions::dispatchGlobalEvent("global_war_hide_name", {Value::record({{"isAttack", true}})});
+    EXPECT_FALSE(name(true, 1) || name(true, 2));
+    EXPECT_TRUE(name(false, 1) && name(false, 3));
 }
 
 TEST(WarMapData, TheBackgroundComesFromTheTypeAndOnlyAWholeMapIdMakesAPath) {
@@ -178,6 +201,40 @@ TEST(WarMap, StartWaitsDoNotFollowTheSpeedAndTheTutorialSkipsTheEffect) {
     }
 }
 
+// The effects under the effect centre: "movement@frame" each.
+Calls effectsOf(WarFixture& f) {
+    Calls shown;
+    if (!f.map()) return shown;
+    for (const auto& child : f.map()->getEffectNode()->getChildren())
+        if (auto effect = std::dynamic_pointer_cast<FrameAnimation>(child))
+            shown.push_back(effect->getArmatureAnimation()->getCurrentMovementID());
+    return shown;
+}
+
+TEST(WarMap, TheStartAndEndEffectPlayItsTwoMovementsAndTheEndWaitsForTheSecond) {
+    for (int speed : {1, 3}) {
+        WarFixture f;
+        f.pushMaxSpeed(speed);
+        f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({}));
+        f.h.stepSeconds(0.45);
+        EXPECT_EQ(effectsOf(f), Calls{}) << speed;
+        f.h.stepSeconds(0.1);
+        EXPECT_EQ(effectsOf(f), Calls{"start"}) << speed;
+        f.h.stepSeconds(1.5);  // 2.05: the start's movement (1.5) is over, the end's plays
+        EXPECT_EQ(effectsOf(f), Calls{"end"}) << speed;
+        f.h.stepSeconds(1.0);  // the end's second, then 0.1
+        EXPECT_FALSE(f.h.view("FIGHT_WAR_RESULT")) << speed;
+        f.h.stepSeconds(0.15);
+        EXPECT_TRUE(f.h.view("FIGHT_WAR_RESULT")) << speed;
+        EXPECT_EQ(effectsOf(f), Calls{}) << speed << ": each removed when its movement ended";
+    }
+    WarFixture f;
+    f.reply("GUIDE_WAR", 1,
+            WarFixture::battle({WarFixture::summon(true, {WarFixture::unit(4)})}, 9));
+    f.h.stepSeconds(1);
+    EXPECT_EQ(effectsOf(f), Calls{}) << "the tutorial battle has none";
+}
+
 TEST(WarMap, ASummonOnATakenSlotReplacesItsUnitAtOnceAndShowsTheNewOneHalfASecondLater) {
     for (int speed : {1, 3}) {
         WarFixture f;
@@ -266,6 +323,34 @@ TEST(WarMap, ABattleThatMayNotBeSkippedSaysSoAndGoesOn) {
     EXPECT_TRUE(f.war().getOrderTree());
     f.h.stepSeconds(1.5);
     EXPECT_EQ(label(f, "AtlasLabel_round"), "4");
+}
+
+TEST(WarMap, OnlyTheDeveloperSwitchKeepsRepliesAllowsEverySkipAndReplays) {
+    Value guide = WarFixture::battle({WarFixture::summon(true, {WarFixture::unit(4)})}, 9);
+    guide.set("jump", 0);
+    for (bool developer : {false, true}) {
+        WarFixture f;
+        config().developer = developer;
+        const std::string kept = f.h.media.dir.path() + "writable/fightTest.rd";
+        f.reply("GUIDE_WAR", 1, guide);
+        f.h.stepSeconds(0.2);
+        EXPECT_EQ(f.h.media.dir.exists("writable/fightTest.rd"), developer);
+        EXPECT_EQ(f.map()->ui("btn_Button_pass")->isVisible(), developer);
+        EXPECT_EQ(f.map()->isCanPass(), developer) << "jump 0";
+        if (!developer) {
+            f.take();
+            f.h.tap("FIGHT_VIEW", "Image_10");
+            EXPECT_EQ(f.take(), Calls{}) << "no replay without the switch";
+            continue;
+        }
+        f.reply("GET_ARENA_FIGHT", 1, WarFixture::battle({roundMark(6)}, 3));
+        f.h.stepFrames(1);
+        f.take();
+        ASSERT_TRUE(f.h.tap("FIGHT_VIEW", "Image_10"));
+        EXPECT_EQ(f.take(), (Calls{"end:3", "start:3", "speed:3"})) << "the kept reply again";
+        f.h.stepSeconds(2.2);
+        EXPECT_EQ(label(f, "AtlasLabel_round"), "6");
+    }
 }
 
 }  // namespace

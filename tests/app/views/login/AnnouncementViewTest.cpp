@@ -49,7 +49,8 @@ class NoticeBoardTest : public ::testing::Test {
         auto scroll = h.node("ANNOUNCEMENT_VIEW", "scroll_view");
         for (const auto& block : scroll->getChildren()) {
             for (const char* name : {"text_subtitle", "text_time"})
-                if (auto text = block->seekByName(name)) texts.push_back(ViewHarness::textOf(text, name));
+                if (auto text = block->seekByName(name))
+                    texts.push_back(ViewHarness::textOf(text, name));
         }
         return texts;
     }
@@ -58,12 +59,11 @@ class NoticeBoardTest : public ::testing::Test {
 
 TEST_F(NoticeBoardTest, OnlyNoticesStrictlyInsideTheirTimesAreCurrent) {
     const double now = kNow * 1000.0;
-    Cache::storeTable("NoticeConfig",
-                      table({notice(1, now, now + 5000),           // starts now
-                             notice(2, now - 5000, now),           // ends now
-                             notice(3, now - 1, now + 1),          // a millisecond inside
-                             notice(4, now + 1000, now + 9000),    // not yet
-                             notice(5, now - 9000, now - 1000)}));  // over
+    Cache::storeTable("NoticeConfig", table({notice(1, now, now + 5000),   // starts now
+                                             notice(2, now - 5000, now),   // ends now
+                                             notice(3, now - 1, now + 1),  // a millisecond inside
+                                             notice(4, now + 1000, now + 9000),     // not yet
+                                             notice(5, now - 9000, now - 1000)}));  // over
     std::vector<int> current;
     for (const Value& row : AnnouncementView::getList(kNow))
         current.push_back(static_cast<int>(row.get("id").asInt()));
@@ -81,7 +81,8 @@ TEST_F(NoticeBoardTest, LongTextsBreakPastEightyBytes) {
     const std::vector<Case> cases = {
         {"100 one-byte characters", std::string(100, 'a'), {81}},
         {"three-byte characters", wide, {81, 162}},
-        {"a line break counts and resets nothing", std::string(40, 'a') + "\n" + std::string(60, 'b'),
+        {"a line break counts and resets nothing",
+         std::string(40, 'a') + "\n" + std::string(60, 'b'),
          {81}},
         {"80 bytes exactly", std::string(80, 'a'), {}},
     };
@@ -91,7 +92,8 @@ TEST_F(NoticeBoardTest, LongTextsBreakPastEightyBytes) {
         std::vector<std::size_t> added;
         std::size_t skew = 0;
         for (std::size_t i = 0; i < wrapped.size(); ++i) {
-            if (wrapped[i] != '\n' || (i - skew < c.text.size() && c.text[i - skew] == '\n')) continue;
+            if (wrapped[i] != '\n' || (i - skew < c.text.size() && c.text[i - skew] == '\n'))
+                continue;
             added.push_back(i - skew);
             ++skew;
         }
@@ -113,8 +115,10 @@ class ThreeNoticesTest : public NoticeBoardTest {
 
 TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {
     h.open<AnnouncementView>("ANNOUNCEMENT_VIEW");
-    EXPECT_THAT(shown(), ::testing::ElementsAre("标题2", "时间2", "标题5", "时间5", "标题9", "时间9"));
-    auto scroll = std::dynamic_pointer_cast<platform::ui::ScrollView>(h.node("ANNOUNCEMENT_VIEW", "scroll_view"));
+    EXPECT_THAT(shown(),
+                ::testing::ElementsAre("标题2", "时间2", "标题5", "时间5", "标题9", "时间9"));
+    auto scroll = std::dynamic_pointer_cast<platform::ui::ScrollView>(
+        h.node("ANNOUNCEMENT_VIEW", "scroll_view"));
     const auto& blocks = scroll->getChildren();
     ASSERT_EQ(blocks.size(), 6u);
     auto topOf = [](const platform::Node& n) {
@@ -129,7 +133,8 @@ TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         SCOPED_TRACE(i);
         auto& block = *blocks[i];
-        EXPECT_FLOAT_EQ(block.getPositionX() - block.getAnchorPoint().x * block.getContentSize().width, 4);
+        EXPECT_FLOAT_EQ(
+            block.getPositionX() - block.getAnchorPoint().x * block.getContentSize().width, 4);
         if (i + 1 < blocks.size()) {
             EXPECT_FLOAT_EQ(bottomOf(block) - topOf(*blocks[i + 1]), i % 2 == 0 ? 3 : 20);
         }
@@ -148,7 +153,8 @@ TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {
 
 TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
     config().fmtPrint = true;  // the tutorial's stand-in says what it was asked
-    Player::initPlayerData(Value::record({{"role", Value::record({{"id", 1}, {"newPlayerHelp", 30}})}}));
+    Player::initPlayerData(
+        Value::record({{"role", Value::record({{"id", 1}, {"newPlayerHelp", 30}})}}));
     for (const char* button : {"img_close", "img_enter"}) {
         SCOPED_TRACE(button);
         g_LoginServer().set("mainViewOpened", Value());
@@ -163,8 +169,9 @@ TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
         EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool()) << "MAIN_VIEW was opened";
         EXPECT_FALSE(h.view<AnnouncementView>("ANNOUNCEMENT_VIEW")) << "the home screen closes it";
         auto said = [&](std::string_view text) {
-            return std::any_of(h.printed.begin(), h.printed.end(),
-                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+            return std::any_of(h.printed.begin(), h.printed.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
         };
         EXPECT_TRUE(said("MAIN_VIEW requested"));
         EXPECT_TRUE(said("startGuide")) << ::testing::PrintToString(h.printed);

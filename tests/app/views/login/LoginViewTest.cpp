@@ -35,7 +35,8 @@ class LoginViewTest : public testsupport::LoginTest {
         openLogin();
     }
     std::string picture(const std::string& list, int row, const std::string& node) {
-        auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(h.node("LOGIN_VIEW", list, row, node));
+        auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(
+            h.node("LOGIN_VIEW", list, row, node));
         return image ? image->getPicture().name : "<no image>";
     }
     // Types the login fields and chooses a server from the all-servers list.
@@ -68,9 +69,12 @@ TEST_F(LoginViewTest, ServersAreSortedPairedAndTheRecentOnesKeptInTheirOrder) {
         bool isNew;
     };
     const std::vector<Cell> cells = {
-        {"scroll_server_all", 1, 1, "五", "5区", true},  {"scroll_server_all", 1, 2, "四", "4区", true},
-        {"scroll_server_all", 2, 1, "三", "3区", true},  {"scroll_server_all", 2, 2, "二", "2区", false},
-        {"scroll_server_all", 3, 1, "一", "1区", false}, {"scroll_server_all", 3, 2, nullptr, "", false},
+        {"scroll_server_all", 1, 1, "五", "5区", true},
+        {"scroll_server_all", 1, 2, "四", "4区", true},
+        {"scroll_server_all", 2, 1, "三", "3区", true},
+        {"scroll_server_all", 2, 2, "二", "2区", false},
+        {"scroll_server_all", 3, 1, "一", "1区", false},
+        {"scroll_server_all", 3, 2, nullptr, "", false},
         {"scroll_server_recent", 1, 1, "五", "5区", true},
         {"scroll_server_recent", 1, 2, "三", "3区", true},  // 7 is not listed: left out
     };
@@ -208,17 +212,22 @@ TEST_F(LoginViewTest, AnOwnAccountIsValidatedAndLogsInWithItsRole) {
         SCOPED_TRACE(c.name);
         h.clearRequests();
         http.serveSessionValidation(
-            "s5", {200, std::string(R"({"ret_code":1,"token":"game-1","accountId":"g42","content":)") +
-                            c.roles + "}"});
+            "s5",
+            {200, std::string(R"({"ret_code":1,"token":"game-1","accountId":"g42","content":)") +
+                      c.roles + "}"});
         fillLogin("ann", "pw", 1);
         const std::size_t before = exchanges("/s5/SdkLogin.jsp").size();
         ASSERT_TRUE(tapStart());
         ASSERT_TRUE(waitForExchanges("/s5/SdkLogin.jsp", before + 1));
         const auto validation = exchanges("/s5/SdkLogin.jsp").back();
         EXPECT_EQ(validation.method, "POST");
-        for (auto [header, value] : {std::pair{"serverID", "5"}, {"version", "13"},
-                                     {"sessionId", "tok-9"}, {"extraData", ""},
-                                     {"accountId", "42"}, {"imei", ""}, {"platform", "kz"},
+        for (auto [header, value] : {std::pair{"serverID", "5"},
+                                     {"version", "13"},
+                                     {"sessionId", "tok-9"},
+                                     {"extraData", ""},
+                                     {"accountId", "42"},
+                                     {"imei", ""},
+                                     {"platform", "kz"},
                                      {"channel", "0"}})
             EXPECT_EQ(validation.header(header), value) << header;
         EXPECT_THAT(validation.header("time"), ::testing::MatchesRegex("[0-9]+"));
@@ -230,6 +239,7 @@ TEST_F(LoginViewTest, AnOwnAccountIsValidatedAndLogsInWithItsRole) {
             continue;
         }
         ASSERT_TRUE(sent) << h.requestLog();
+        h.close("LOADING_VIEW");  // the answer is another test's
         EXPECT_EQ(sent->fields.get("roleId"), c.roleId);
         EXPECT_EQ(sent->fields.get("token"), Value("game-1"));
         EXPECT_EQ(sent->fields.get("accountId"), Value("g42"));
@@ -276,10 +286,12 @@ TEST_F(LoginViewTest, TheServerMaySwitchDebuggingOffButNeverOn) {
         // The chosen server, as a tap on its cell makes it.
         const int id = static_cast<int>(i) + 1;
         const int row = (static_cast<int>(cases.size()) - id) / 2 + 1;
-        const std::string cell = (static_cast<int>(cases.size()) - id) % 2 == 0 ? "btn_server1" : "btn_server2";
+        const std::string cell =
+            (static_cast<int>(cases.size()) - id) % 2 == 0 ? "btn_server1" : "btn_server2";
         ASSERT_TRUE(h.tap("LOGIN_VIEW", "img_server"));
         ASSERT_TRUE(h.tap("LOGIN_VIEW", "scroll_server_all", row, cell));
         h.reply("LOGIN", Value::record({{"role", Value::record({{"id", 3}})}}));
+        h.close("LOADING_VIEW");  // the table synchronisation is another test's
         EXPECT_EQ(config().debug, c.debugAfter);
         EXPECT_EQ(config().fmtPrint, c.debugAfter > 0);
         EXPECT_EQ(g_ServerType(), c.type);
@@ -307,10 +319,8 @@ TEST_F(LoginViewTest, TheStoredAccountFillsTheFieldsAndItsPasswordLeavesTheSetti
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {"ann", "old", nullptr, "old"},
-        {"ann", "old", "kept", "kept"},
-        {"ann", nullptr, "kept", "kept"},
-        {"", nullptr, "kept", ""},
+        {"ann", "old", nullptr, "old"},   {"ann", "old", "kept", "kept"},
+        {"ann", nullptr, "kept", "kept"}, {"", nullptr, "kept", ""},
         {"ann", nullptr, nullptr, ""},
     };
     serveServers({server(1, "一")});
@@ -351,10 +361,8 @@ TEST_F(LoginViewTest, RegistrationSwapsThePanelsAndChecksTheFields) {
         const char* tip;  // nullptr: registered
     };
     const std::vector<Case> cases = {
-        {" ", "pw", "pw", "请输入账号名"},
-        {"bob", "  ", "pw", "请输入密码"},
-        {"bob", "pw", "", "请再次输入密码"},
-        {"bob", "pw", "pw2", "两次输入的密码不一致"},
+        {" ", "pw", "pw", "请输入账号名"},   {"bob", "  ", "pw", "请输入密码"},
+        {"bob", "pw", "", "请再次输入密码"}, {"bob", "pw", "pw2", "两次输入的密码不一致"},
         {" bob ", " pw", "pw  ", nullptr},
     };
     http.serveRegistration({200, R"({"result":200})"});
@@ -389,13 +397,15 @@ TEST_F(LoginViewTest, AChannelAccountLogsInThroughItsChannel) {
         EXPECT_FALSE(h.shown("LOGIN_VIEW", hidden)) << hidden;
     activity->received.clear();
     ASSERT_TRUE(tapStart());
-    EXPECT_THAT(activityMessages(SdkHandler::MSG_SDK_LOGIN), ElementsAre("")) << "not logged in yet";
+    EXPECT_THAT(activityMessages(SdkHandler::MSG_SDK_LOGIN), ElementsAre(""))
+        << "not logged in yet";
     activity->answer(SdkHandler::MSG_SDK_LOGINSUC, R"({"sessionid":"cs-1","uid":"u-1"})");
     h.stepFrames(1);
     ASSERT_TRUE(tapStart());
     EXPECT_EQ(h.toasts().back(), "请选择服务器");
     EXPECT_TRUE(exchanges("/s5/SdkLogin.jsp").empty());
-    http.serveSessionValidation("s5", {200, R"({"ret_code":1,"token":"g","accountId":"a","content":[]})"});
+    http.serveSessionValidation(
+        "s5", {200, R"({"ret_code":1,"token":"g","accountId":"a","content":[]})"});
     ASSERT_TRUE(h.tap("LOGIN_VIEW", "img_server"));
     ASSERT_TRUE(h.tap("LOGIN_VIEW", "scroll_server_all", 1, "btn_server1"));
     ASSERT_TRUE(tapStart());
@@ -410,7 +420,7 @@ TEST_F(LoginViewTest, AChannelAccountLogsInThroughItsChannel) {
 }
 
 TEST_F(LoginViewTest, TheServerBoxAndPanel) {
-    http.serveServerList({500, ""});
+    serveServers({});  // an empty list shows nothing
     openLogin();
     EXPECT_FALSE(login()->hasServerList());
     serveServers({server(4, "四", {}, 0)});
@@ -426,7 +436,8 @@ TEST_F(LoginViewTest, TheServerBoxAndPanel) {
     EXPECT_FALSE(h.shown("LOGIN_VIEW", "Panel_server"));
     EXPECT_EQ(h.text("LOGIN_VIEW", "text_serverName"), "四");
     EXPECT_EQ(h.text("LOGIN_VIEW", "text_serverScope"), "4区");
-    auto mark = std::dynamic_pointer_cast<platform::ui::ImageView>(h.node("LOGIN_VIEW", "img_serverFresh"));
+    auto mark =
+        std::dynamic_pointer_cast<platform::ui::ImageView>(h.node("LOGIN_VIEW", "img_serverFresh"));
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->getPicture().name, "resource/load/load_fullser.png");
 }
@@ -435,7 +446,8 @@ TEST_F(LoginViewTest, TheBackgroundsPanUpAfterHalfASecond) {
     showServers({1});
     auto top = [&](const char* name) {
         auto node = h.node("LOGIN_VIEW", name);
-        return node->getPositionY() + (1 - node->getAnchorPoint().y) * node->getContentSize().height;
+        return node->getPositionY() +
+               (1 - node->getAnchorPoint().y) * node->getContentSize().height;
     };
     auto bottom = [&](const char* name) {
         auto node = h.node("LOGIN_VIEW", name);

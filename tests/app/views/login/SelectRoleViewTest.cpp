@@ -18,8 +18,9 @@ Value names(std::initializer_list<std::tuple<int, const char*, const char*>> row
     Value table = Value::table();
     int id = 1;
     for (const auto& [sex, first, last] : rows) {
-        table.set(std::to_string(id), Value::record({{"id", id}, {"sex", sex}, {"firstName", first},
-                                                      {"lastName", last}}));
+        table.set(
+            std::to_string(id),
+            Value::record({{"id", id}, {"sex", sex}, {"firstName", first}, {"lastName", last}}));
         ++id;
     }
     return table;
@@ -44,9 +45,7 @@ class SelectRoleTest : public ::testing::Test {
     }
     platform::NodePtr node(const char* name) { return h.node("SELECTROLE_VIEW", name); }
     std::string name() { return h.text("SELECTROLE_VIEW", "text_name"); }
-    platform::Vec2 centre() {
-        return node("img_boy")->getParent()->convertToNodeSpace({320, 480});
-    }
+    platform::Vec2 centre() { return node("img_boy")->getParent()->convertToNodeSpace({320, 480}); }
 
     ViewHarness h;
 };

@@ -1,0 +1,56 @@
+#include "app/views/shop/ShopItemNode.h"
+
+#include "app/cache/Cache.h"
+#include "app/common/FunctionsView.h"
+#include "app/net_service/ShopService.h"
+#include "app/net_service/TaskService.h"
+#include "app/net_service/TrainService.h"
+
+namespace qorble {
+
+using platform::Args;
+using platform::Value;
+
+PLATFORM_DEFINE_METHODS(ShopItemNode, (BaseItemUI)) {
+    t.add("OnClick_ui_btn_icon", &ShopItemNode::OnClick_ui_btn_icon);
+    t.add("OnClick_ui_btn_buy", &ShopItemNode::OnClick_ui_btn_buy);
+}
+
+namespace {
+bool ended(const Args& args) {
+    return args.size() > 1 && args[1].asInt(-1) == static_cast<int>(platform::ui::TouchEventType::Ended);
+}
+}  // namespace
+
+// No mask: touches pass through the cell.
+ShopItemNode::ShopItemNode(const CreateKey& key, Value data)
+    : BaseItemUI(key, kLayout, std::move(data), std::nullopt, true) {}
+
+int ShopItemNode::getType() const {
+    const auto type = getData().get(kShopType).toInt();
+    return type ? static_cast<int>(*type) : 1;
+}
+
+void ShopItemNode::OnClick_ui_btn_icon(const Args& args) {
+    if (!ended(args)) return;
+    const Value record = getData();
+    functions::showItemInfo(Cache::getDataByTypeAndId(record["subtype"], record["base_id"]),
+                            record["subtype"]);
+}
+
+void ShopItemNode::OnClick_ui_btn_buy(const Args& args) {
+    if (!ended(args)) return;
+    const Value record = getData();
+    switch (getType()) {
+        case 2:
+            TrainService::sendBuyDiscountGood(record["id"]);
+            break;
+        case 3:
+            TaskService::BuyActiveShopGoods(record["pos"]);
+            break;
+        default:
+            ShopService::buyShenmiShopItem(record);
+    }
+}
+
+}  // namespace qorble

@@ -1,0 +1,162 @@
+// The network thread against servers that flood or never read: what waits for the client stays
+// within its bounds, commands are served meanwhile, and requests that pile up lose the
+// connection with its reason.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/host/TcpTransport.h"
+#include "support/ScriptedGameServer.h"
+
+namespace platform {
+namespace {
+
+using testing::ScriptedGameServer;
+using testing::Step;
+using Clock = std::chrono::steady_clock;
+using Type = NetTransportEvent::Type;
+
+// The transport's sink: keeps every event, holds included, until told to let them go.
+class Collector {
+  public:
+    NetTransportSink sink() {
+        return [this](NetTransportEvent event) {
+            std::lock_guard lock(mutex_);
+            if (event.type == Type::Message) ++messages_;
+            if (dropAtOnce_) event.hold.reset();
+            events_.push_back(std::move(event));
+            changed_.notify_all();
+        };
+    }
+    void dropHoldsAtOnce() {
+        std::lock_guard lock(mutex_);
+        dropAtOnce_ = true;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        for (auto& event : events_) event.hold.reset();
+    }
+    std::size_t messages() {
+        std::lock_guard lock(mutex_);
+        return messages_;
+    }
+    bool find(Type type) {
+        std::lock_guard lock(mutex_);
+        for (const auto& event : events_)
+            if (event.type == type) return true;
+        return false;
+    }
+    // The first event of that type and attempt, waited for.
+    std::optional<NetTransportEvent> await(Type type, std::uint64_t attempt = 1) {
+        std::unique_lock lock(mutex_);
+        std::optional<NetTransportEvent> found;
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] {
+            for (const auto& event : events_) {
+                if (event.type == type && event.attempt == attempt) {
+                    found = event;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+    bool awaitMessages(std::size_t n) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return messages_ >= n; });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<NetTransportEvent> events_;
+    std::size_t messages_ = 0;
+    bool dropAtOnce_ = false;
+};
+
+TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
+    const Value kilobyte = Value::record({{"text", std::string(1000, 'x')}});
+    struct Case {
+        const char* name;
+        std::size_t maxMessages, maxBytes;
+        Value data;
+        std::size_t held;  // messages handed out before the transport waits
+    } cases[] = {
+        {"by messages", 50, 1u << 30, Value::record({{"n", 1}}), 50},
+        // Frames of 1,036 bytes: the 64th takes the bytes past 64 KiB.
+        {"by bytes", 100000, 64u << 10, kilobyte, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedGameServer server({Step::accept(), Step::flood(900, 1, c.data)});
+        Collector collector;
+        TcpTransportOptions options;
+        options.maxWaitingMessages = c.maxMessages;
+        options.maxWaitingBytes = c.maxBytes;
+        TcpTransport transport(options);
+        transport.attach(collector.sink());
+        transport.start();
+        transport.connect(1, "127.0.0.1", server.port());
+        ASSERT_TRUE(collector.awaitMessages(c.held));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(collector.messages(), c.held) << "nothing more while the client holds them";
+
+        collector.release();
+        EXPECT_TRUE(collector.awaitMessages(2 * c.held)) << "reading goes on once they are let go";
+        transport.close();
+        EXPECT_TRUE(server.finish()) << server.failureText();
+    }
+}
+
+TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
+    ScriptedGameServer flooding({Step::accept(), Step::flood(900, 1, Value::record({{"n", 1}}))});
+    ScriptedGameServer other({Step::accept(), Step::awaitClose()});
+    Collector collector;
+    collector.dropHoldsAtOnce();  // a client that keeps up: the thread reads all it can
+    auto transport = std::make_unique<TcpTransport>();
+    transport->attach(collector.sink());
+    transport->start();
+    transport->connect(1, "127.0.0.1", flooding.port());
+    ASSERT_TRUE(collector.awaitMessages(5000));
+
+    transport->connect(2, "127.0.0.1", other.port());
+    EXPECT_TRUE(collector.await(Type::Connected, 2)) << "a connect while flooded";
+    EXPECT_TRUE(flooding.finish()) << "the flooded connection was closed";
+
+    const auto start = Clock::now();
+    transport.reset();
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << "the stop was not stuck";
+    EXPECT_TRUE(other.finish()) << other.failureText();
+}
+
+TEST(TcpTransport, AServerThatNeverReadsLosesTheConnection) {
+    ScriptedGameServer server({Step::accept(), Step::sleep(std::chrono::seconds(20))});
+    Collector collector;
+    TcpTransportOptions options;
+    options.maxUnsentBytes = 256u << 10;
+    TcpTransport transport(options);
+    transport.attach(collector.sink());
+    transport.start();
+    transport.connect(1, "127.0.0.1", server.port());
+    ASSERT_TRUE(collector.await(Type::Connected));
+
+    // Requests go as fast as the client makes them; the kernel's buffers take a few
+    // megabytes, then the transport's own, then the connection is lost.
+    const std::string request = R"({"id":7,"params":{"text":")" + std::string(4000, 'x') + "\"}}";
+    std::size_t sent = 0;
+    while (sent < (256u << 20) && !collector.find(Type::Lost)) {
+        transport.send(1, request);
+        sent += request.size();
+    }
+    auto lost = collector.await(Type::Lost);
+    ASSERT_TRUE(lost);
+    EXPECT_NE(lost->reason.find("takes no requests"), std::string::npos) << lost->reason;
+    EXPECT_LT(sent, 64u << 20);
+}
+
+}  // namespace
+}  // namespace platform
