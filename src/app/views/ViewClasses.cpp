@@ -13,6 +13,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
@@ -37,6 +38,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
