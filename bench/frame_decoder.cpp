@@ -48,22 +48,34 @@ namespace {
 enum Shape { Numbers, EmptyLists, EmptyObjects, Keys, Records };
 
 std::string frameOf(Shape shape, std::size_t size) {
-    std::string body = shape == Keys ? R"({"id":1,"flag":1,"data":{)" : R"({"id":1,"flag":1,"data":[)";
+    std::string body =
+        shape == Keys ? R"({"id":1,"flag":1,"data":{)" : R"({"id":1,"flag":1,"data":[)";
     for (long i = 0; body.size() + 2 < size; ++i) {
         if (i) body += ',';
         switch (shape) {
-            case Numbers: body += '1'; break;
-            case EmptyLists: body += "[]"; break;
-            case EmptyObjects: body += "{}"; break;
-            case Keys: body += "\"k" + std::to_string(i) + "\":0"; break;
-            case Records: body += R"({"type":1,"baseId":2,"count":3})"; break;
+            case Numbers:
+                body += '1';
+                break;
+            case EmptyLists:
+                body += "[]";
+                break;
+            case EmptyObjects:
+                body += "{}";
+                break;
+            case Keys:
+                body += "\"k" + std::to_string(i) + "\":0";
+                break;
+            case Records:
+                body += R"({"type":1,"baseId":2,"count":3})";
+                break;
         }
     }
     return body + (shape == Keys ? "}}" : "]}");
 }
 
 void BM_DecodeFrame(benchmark::State& state) {
-    const std::string body = frameOf(static_cast<Shape>(state.range(0)), platform::kDefaultMaxFrameSize);
+    const std::string body =
+        frameOf(static_cast<Shape>(state.range(0)), platform::kDefaultMaxFrameSize);
     std::size_t worst = 0;
     bool ok = false;
     for (auto _ : state) {

@@ -88,13 +88,15 @@ UserDefault::UserDefault(std::string filePath) : path_(std::move(filePath)) {
     if (!missing) loadError_ = reason;
     if (backup) {
         values_ = std::move(*backup);
-        Log::error("settings file " + path_ + " is " + (missing ? "missing" : "damaged (" + reason + ")") +
+        Log::error("settings file " + path_ + " is " +
+                   (missing ? "missing" : "damaged (" + reason + ")") +
                    "; read its last good copy");
         return;
     }
-    Log::error("settings file " + path_ + " is damaged (" + reason + ") and " +
-               (backupReason == "missing" ? "has no copy" : "so is its copy (" + backupReason + ")") +
-               "; starting empty");
+    Log::error(
+        "settings file " + path_ + " is damaged (" + reason + ") and " +
+        (backupReason == "missing" ? "has no copy" : "so is its copy (" + backupReason + ")") +
+        "; starting empty");
 }
 
 std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::readFile(

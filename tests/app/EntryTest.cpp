@@ -101,8 +101,9 @@ TEST_F(EntryTest, APatchedConfigCannotTurnOnDebugging) {
 }
 
 TEST_F(EntryTest, APatchedVersionCannotMoveTheUpdateChannel) {
-    shipped.write("src/version.json",
-                  R"({"client_version": 13, "getPatchUrl": "https://upd.example.com/getPatchUrl.jsp"})");
+    shipped.write(
+        "src/version.json",
+        R"({"client_version": 13, "getPatchUrl": "https://upd.example.com/getPatchUrl.jsp"})");
     Entry::addStartupSearchPaths(files, writable.path());
     const std::string shippedUrl = "https://upd.example.com/getPatchUrl.jsp";
     struct Case {
@@ -119,8 +120,7 @@ TEST_F(EntryTest, APatchedVersionCannotMoveTheUpdateChannel) {
     };
     for (const auto& c : cases) {
         writable.write("src/version.json",
-                       std::string("{\"client_version\": 14, \"getPatchUrl\": \"") + c.url +
-                           "\"}");
+                       std::string("{\"client_version\": 14, \"getPatchUrl\": \"") + c.url + "\"}");
         std::vector<std::string> errors;
         VersionData data = Entry::readVersionData(files, &errors);
         EXPECT_EQ(data.client_version, 14) << c.url;

@@ -122,8 +122,9 @@ TEST_F(UserDefaultTest, DamagedFileWithoutACopyIsReportedOnceAndReadAsEmpty) {
 
 TEST_F(UserDefaultTest, KeysAndValuesOfAnyShapeRoundTrip) {
     // Lines of the form itself, as keys and values.
-    const std::string awkward[] = {"end 0", "end 1", "end", "", "qorble-settings 2",
-                                   "end 1 " + std::string(64, 'a'), " end 2"};
+    const std::string awkward[] = {
+        "end 0", "end 1", "end", "", "qorble-settings 2", "end 1 " + std::string(64, 'a'),
+        " end 2"};
     {
         UserDefault store(path);
         for (const auto& text : awkward) store.setStringForKey(text, text + "|value");
@@ -175,9 +176,9 @@ TEST_F(UserDefaultTest, LeftoversOfAnInterruptedFlushGoAtTheNextStart) {
     dir.write("writable/other.tmp.1.0", "not ours");
     UserDefault store(path);
     EXPECT_EQ(store.getString("a"), "1");
-    EXPECT_THAT(FileUtils().listDirectory(dir / "writable"),
-                ElementsAre("UserDefault.settings", "UserDefault.settings.last-good",
-                            "other.tmp.1.0"));
+    EXPECT_THAT(
+        FileUtils().listDirectory(dir / "writable"),
+        ElementsAre("UserDefault.settings", "UserDefault.settings.last-good", "other.tmp.1.0"));
 }
 
 TEST_F(UserDefaultTest, StoreAtAFolderIsDamagedAndCannotFlush) {

@@ -279,8 +279,8 @@ void AssetsUpdate::run(Params params) {
         return;
     }
     if (!isSecureOrLoopbackUrl(url)) {
-        fail(kUIMsgAssetsUpdateFail, "package " + urlForLog(url) +
-                                         " is neither https nor on this machine");
+        fail(kUIMsgAssetsUpdateFail,
+             "package " + urlForLog(url) + " is neither https nor on this machine");
         return;
     }
 

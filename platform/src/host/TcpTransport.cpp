@@ -442,8 +442,7 @@ struct TcpTransport::Impl {
             bool alive = true;
             if (reading && (backlog || (revents & (POLLIN | POLLHUP | POLLERR))))
                 alive = readSome();
-            if (alive && (revents & (POLLOUT | POLLHUP | POLLERR)) && hasPending())
-                writePending();
+            if (alive && (revents & (POLLOUT | POLLHUP | POLLERR)) && hasPending()) writePending();
         }
         if (ready > 0 && (fds[0].revents & POLLIN)) return runCommands();
         return true;

@@ -382,8 +382,8 @@ const std::vector<std::pair<const char*, Builder>>& builders() {
 }  // namespace
 
 void registerWarActions() {
-    for (const auto& [name, build] : builders())
-        registerFactory(name, [build](const Args& args) {
+    for (const auto& entry : builders())
+        registerFactory(entry.first, [build = entry.second](const Args& args) {
             auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : Value(); };
             return build(arg(0), arg(1), arg(2));
         });

@@ -155,6 +155,7 @@ void OnUIMsg(int code, const std::string& text) {
             NetCenterMgr::SendLoginPacket();
             break;
         case UIMSG_ON_DISCONNECT:
+            functions::dispatchGlobalEvent(kConnectionLost);
             OnDisconnect();
             break;
         case UIMSG_ON_CONNECT_FAILED:
@@ -204,7 +205,10 @@ void OnData() {
     const int msg = static_cast<int>(*id);
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
+        // The view that waited for this reply does not open, now or at a later reply.
+        ViewManager::getInstance().dropPendingOpen(msgId);
         step("error", msg, [&] { showError(msg, data); });
+        step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
     }
     auto& s = net::seams();

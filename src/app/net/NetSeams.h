@@ -1,7 +1,7 @@
 #pragma once
 
 // What the network session calls in modules that are not built yet: the tutorial, the login
-// road, the channel bridge, the updater, the red-packet manager and the new-feature prompts.
+// road, the channel bridge, the updater and the red-packet manager.
 // Each module fills its members when it loads (in its own start-up step) and deletes them
 // here; until then an empty member does nothing and answers nothing.
 //
@@ -44,9 +44,6 @@ struct NetSeams {
 
     // RedBagManager: PopupRedbag (the red-packet push data).
     std::function<void(const Value& data)> popupRedbag;
-
-    // NewFuncOpenManager: PlayerUpgrade (the level-up record).
-    std::function<void(const Value& record)> playerUpgrade;
 };
 
 NetSeams& seams();

@@ -12,7 +12,7 @@ namespace qorble {
 namespace {
 
 struct FilterState {
-    std::vector<std::string> words;  // shared by every filter
+    std::vector<std::string> words;          // shared by every filter
     std::optional<WordAutomaton> automaton;  // built on first use after the words change
     std::map<std::string, std::unique_ptr<FilterMsg>, std::less<>> filters;
 
@@ -32,7 +32,9 @@ FilterMsg::FilterMsg(const std::vector<std::string>& words) {
     s.automaton.reset();
 }
 
-bool FilterMsg::validate(std::string_view text) const { return state().matcher().containsAny(text); }
+bool FilterMsg::validate(std::string_view text) const {
+    return state().matcher().containsAny(text);
+}
 
 std::string FilterMsg::getFilterStr(std::string_view text) const {
     const std::size_t start = text.find_first_not_of("\t\r\n");

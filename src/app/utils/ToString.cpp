@@ -59,7 +59,8 @@ bool hasWord(std::string_view name, std::string_view word) {
 
 // A URL query parameter's value runs to the next separator of the query or of the text.
 bool endsQueryValue(char c) {
-    return c == '&' || c == '#' || c == '"' || c == '\'' || std::isspace(static_cast<unsigned char>(c));
+    return c == '&' || c == '#' || c == '"' || c == '\'' ||
+           std::isspace(static_cast<unsigned char>(c));
 }
 
 }  // namespace

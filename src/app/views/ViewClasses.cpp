@@ -22,6 +22,8 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/EmbattleView.h"
+#include "app/views/formation/FormationView.h"
 
 namespace qorble {
 
@@ -49,6 +51,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
+    factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<EmbattleView>("views/formation/EmbattleView");
 }
 
 }  // namespace qorble

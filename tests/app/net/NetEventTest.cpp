@@ -149,6 +149,27 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
     }
 }
 
+// Screens that wait on a reply learn of its refusal from one global event, raised after the
+// prompt with the message id and the error data; a lost connection raises its own, session or not.
+TEST_F(ErrorTest, ARefusalAndALostConnectionAreAnnounced) {
+    auto journal = std::make_shared<testsupport::Journal>();
+    auto listener = testsupport::ProbeObject::make(journal, "listener");
+    listener->listenGlobalEvent(qorble::NetEvent::kRequestRefused, "onA");
+    listener->listenGlobalEvent(qorble::NetEvent::kConnectionLost, "onB");
+    std::size_t toastsAtRefusal = 0;
+    listener->onCall("onA", [&](testsupport::ProbeObject&, const platform::Args& args) {
+        toastsAtRefusal = h.toasts().size();
+        EXPECT_EQ(args.at(1).get("ret_msgId"), Value(7));
+    });
+    error(MsgID::EMBATTLE_MONSTERS, Value::record({{"ret_msgId", 7}}));
+    reply(MsgID::EMBATTLE_MONSTERS, 0, Value::table());
+    qorble::NetEvent::OnUIMsg(1, "lost");
+    EXPECT_EQ(journal->calls, (Calls{"listener.onA(" + std::to_string(MsgID::EMBATTLE_MONSTERS) +
+                                         ",{1})",
+                                     "listener.onB()"}));
+    EXPECT_EQ(toastsAtRefusal, 1u) << "the prompt comes first";
+}
+
 TEST_F(ErrorTest, DiamondsShortOfferTheRechargePage) {
     error(MsgID::GET_ARENA_FIGHT, Value::record({{"ret_msgId", 2}, {"ret_msg", "x"}}));
     EXPECT_TRUE(h.toasts().empty());

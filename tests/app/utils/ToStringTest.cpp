@@ -111,12 +111,12 @@ TEST(ToString, SecretsInUrlQueriesAreHidden) {
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(hideSecretsInText(text), shown) << text;
 
-    Value record = Value::record({{"url", "http://h/?authKey=K3Y"},
-                                  {"http://h/?secret=S3C", 1}});
+    Value record = Value::record({{"url", "http://h/?authKey=K3Y"}, {"http://h/?secret=S3C", 1}});
     const std::string text = tostring(record, {.hideSecrets = true});
     EXPECT_EQ(text.find("K3Y"), std::string::npos) << text;
     EXPECT_EQ(text.find("S3C"), std::string::npos) << text;
-    EXPECT_EQ(tostring(Value("http://h/?sign=S1G"), {.hideSecrets = true}), "http://h/?sign=<hidden>");
+    EXPECT_EQ(tostring(Value("http://h/?sign=S1G"), {.hideSecrets = true}),
+              "http://h/?sign=<hidden>");
 }
 
 TEST(ToString, DeepNestingDoesNotRecurseWithoutEnd) {

@@ -3,6 +3,7 @@
 
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewFactory.h"
+#include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -13,8 +14,10 @@ using testsupport::ViewHarness;
 
 // Every view class the client has opens from its registry entry with fixture data, lives a
 // second and closes, printing no error line. A view that waits for a reply gets an empty one.
+// Pages open their bars: bars not built yet stand in blank.
 TEST(BuiltViews, EachOpensLivesASecondAndClosesCleanly) {
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 99}})}};
+    const auto bars = testsupport::standInBars(true);
     for (const auto& [id, entry] : ViewConst::entries()) {
         if (!ViewFactory::current().has(entry->vpath)) continue;
         SCOPED_TRACE(id);

@@ -311,7 +311,8 @@ TEST_F(Update, PlainHttpAwayFromThisMachineIsRefusedUnasked) {
     client.calls.clear();
     server.answer("GET", "/getPatchUrl.jsp",
                   CannedAnswer(200, R"({"version":14,"url":"http://updates.example.com/p.zip",)"
-                                    R"("size":5,"sha256":")" + Sha256::of("12345") + "\"}"));
+                                    R"("size":5,"sha256":")" +
+                                        Sha256::of("12345") + "\"}"));
     runCheck();
     EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgAssetsUpdateFail});
     EXPECT_EQ(server.exchanges().size(), 1u) << "only the manifest was asked for";

@@ -79,13 +79,47 @@ const FieldRule* ruleOf(const std::array<FieldRule, N>& rules, const Key& key) {
 // Entries of a list whose `index` must be a slot.
 enum class Entry { Unit, Process, Target, Buff };
 
+const platform::SharedKey& typeKey() {
+    static const platform::SharedKey key{"type"};
+    return key;
+}
+const platform::SharedKey& indexKey() {
+    static const platform::SharedKey key{"index"};
+    return key;
+}
+
+// Where the reader is: a chain of frames on the stack, made into a text only for an error line.
+struct Where {
+    const Where* parent = nullptr;
+    const Key* key = nullptr;  // none: a list position
+    std::size_t position = 0;
+};
+
+std::string pathOf(const Where* at) {
+    std::vector<const Where*> frames;
+    for (; at; at = at->parent) frames.push_back(at);
+    std::string text;
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        const Where& w = **it;
+        if (!w.key) {
+            text += "[" + std::to_string(w.position) + "]";
+        } else if (w.key->isText()) {
+            if (!text.empty()) text += '.';
+            text += w.key->text();
+        } else {
+            text += "[" + platform::numberToText(w.key->number()) + "]";
+        }
+    }
+    return text.empty() ? "the battle record" : text;
+}
+
 class Reader {
   public:
     WarRecordRead read(const Value& data) {
         if (!data.isTable()) {
             refuse("the battle record is not a map");
         } else {
-            Value out = checkTable(data, 1, Entry::Process, true);
+            Value out = checkTable(data, 1, Entry::Process, true, nullptr);
             if (result_.ok()) result_.record = out.isNil() ? data : out;
         }
         if (!result_.ok()) {
@@ -96,113 +130,82 @@ class Reader {
     }
 
   private:
-    struct Segment {
-        std::string_view name;  // empty: an index
-        std::size_t index = 0;
-    };
-
-    // The path of the field being read, as "warRecordList[3].targetList[1].hp".
-    std::string path() const {
-        std::string text;
-        for (const Segment& s : path_) {
-            if (s.name.empty()) {
-                text += "[" + std::to_string(s.index) + "]";
-            } else {
-                if (!text.empty()) text += '.';
-                text += s.name;
-            }
-        }
-        return text.empty() ? "the battle record" : text;
-    }
     void refuse(const std::string& why) {
         if (result_.ok()) result_.refusal = "battle record refused: " + why;
     }
-    void refuseHere(const std::string& why) { refuse(path() + " " + why); }
-    void skip(const std::string& why) {
-        std::string line = "battle record: " + path() + " " + why + ", left out";
+    void refuseAt(const Where* at, const std::string& why) { refuse(pathOf(at) + " " + why); }
+    void skip(const Where* at, const std::string& why) {
+        std::string line = "battle record: " + pathOf(at) + " " + why + ", left out";
         ccerr(line);
         result_.skipped.push_back(std::move(line));
     }
-
-    void checkText(std::string_view text) {
-        if (text.size() > WarRecordLimits::kTextBytes)
-            refuseHere("is a text of " + std::to_string(text.size()) + " bytes, at most " +
-                       std::to_string(WarRecordLimits::kTextBytes));
+    bool tooDeep(int depth, const Where* at) {
+        if (depth <= WarRecordLimits::kDepth) return false;
+        refuseAt(at, "nests deeper than " + std::to_string(WarRecordLimits::kDepth));
+        return true;
     }
-    void checkKey(const Key& key) {
+
+    void checkText(std::string_view text, const Where* at) {
+        if (text.size() > WarRecordLimits::kTextBytes)
+            refuseAt(at, "is a text of " + std::to_string(text.size()) + " bytes, at most " +
+                             std::to_string(WarRecordLimits::kTextBytes));
+    }
+    void checkKey(const Key& key, const Where* table) {
         if (key.isText() && key.text().size() > WarRecordLimits::kTextBytes)
-            refuse(path() + " has a key of " + std::to_string(key.text().size()) +
+            refuse(pathOf(table) + " has a key of " + std::to_string(key.text().size()) +
                    " bytes, at most " + std::to_string(WarRecordLimits::kTextBytes));
     }
 
     // Fields playback does not read: only sizes and nesting.
-    void checkAny(const Value& value, int depth) {
+    void checkAny(const Value& value, int depth, const Where* at) {
         if (value.isText()) {
-            checkText(value.textView());
+            checkText(value.textView(), at);
         } else if (value.isTable()) {
-            if (depth > WarRecordLimits::kDepth) {
-                refuseHere("nests deeper than " + std::to_string(WarRecordLimits::kDepth));
-                return;
-            }
+            if (tooDeep(depth, at)) return;
             value.asTable()->forEach([&](const Key& key, const Value& item) {
                 if (!result_.ok()) return;
-                checkKey(key);
-                push(key);
-                checkAny(item, depth + 1);
-                path_.pop_back();
+                checkKey(key, at);
+                const Where here{at, &key};
+                checkAny(item, depth + 1, &here);
             });
         }
     }
 
-    void push(const Key& key) {
-        if (key.isText())
-            path_.push_back({key.text(), 0});
-        else
-            path_.push_back({{}, static_cast<std::size_t>(key.number())});
-    }
-
-    void checkNumber(const Value& value, bool othersAllowed) {
+    void checkNumber(const Value& value, bool othersAllowed, const Where* at) {
         if (value.isNumber()) {
-            if (!checkedNumber(value)) refuseHere("is not a usable number");
+            if (!checkedNumber(value)) refuseAt(at, "is not a usable number");
         } else if (!othersAllowed) {
-            refuseHere("is not a number");
+            refuseAt(at, "is not a number");
         }
     }
 
     // Checks a list of entries; returns a new list when entries were left out or changed,
     // nil when the list stands as it is.
-    Value checkList(const Value& value, int depth, Entry entry, std::size_t limit) {
-        if (!value.isTable()) {
-            refuseHere("is not a list");
-            return {};
-        }
-        if (depth > WarRecordLimits::kDepth) {
-            refuseHere("nests deeper than " + std::to_string(WarRecordLimits::kDepth));
-            return {};
-        }
+    Value checkList(const Value& value, int depth, Entry entry, std::size_t limit,
+                    const Where* at) {
         const TablePtr& list = value.asTable();
-        if (list->size() != list->length()) {
-            refuseHere("is not a list");
+        if (!list || list->size() != list->length()) {
+            refuseAt(at, "is not a list");
             return {};
         }
+        if (tooDeep(depth, at)) return {};
         if (list->length() > limit) {
-            refuseHere("has " + std::to_string(list->length()) + " entries, at most " +
-                       std::to_string(limit));
+            refuseAt(at, "has " + std::to_string(list->length()) + " entries, at most " +
+                             std::to_string(limit));
             return {};
         }
         const auto& items = list->array();
         TablePtr out;  // made on the first change
         for (std::size_t i = 0; i < items.size() && result_.ok(); ++i) {
-            path_.push_back({{}, i + 1});
+            const Where here{at, nullptr, i + 1};
             Value replaced;
             bool keep = true;
             if (!items[i].isTable()) {
-                skip("is not a map");
+                skip(&here, "is not a map");
                 keep = false;
             } else {
-                replaced = checkEntry(items[i], depth + 1, entry, keep);
+                replaced = checkEntry(items[i], depth + 1, entry, keep, &here);
             }
-            path_.pop_back();
             const bool changed = !keep || !replaced.isNil();
             if (changed && !out) {
                 out = std::make_shared<Table>();
@@ -218,31 +221,32 @@ class Reader {
         return slot && *slot >= 1 && *slot <= 6;
     }
 
-    Value checkEntry(const Value& value, int depth, Entry entry, bool& keep) {
-        if (depth > WarRecordLimits::kDepth) {
-            refuseHere("nests deeper than " + std::to_string(WarRecordLimits::kDepth));
-            return {};
-        }
+    Value checkEntry(const Value& value, int depth, Entry entry, bool& keep, const Where* at) {
+        if (tooDeep(depth, at)) return {};
+        const TablePtr& table = value.asTable();
         bool needsSlot = entry == Entry::Unit || entry == Entry::Target;
         if (entry == Entry::Process) {
-            const Value type = value.get("type");
+            const Value type = table->get(typeKey());
             needsSlot =
                 type.isNil() || (type.isNumber() && type.asNumber() == WAR_PROCESS_TYPE::ATTACK);
         }
-        if (needsSlot && !isSlot(value.get("index"))) {
-            skip("has the slot " + value.get("index").toText() + ", not 1-6");
-            keep = false;
-            return {};
+        if (needsSlot) {
+            const Value index = table->get(indexKey());
+            if (!isSlot(index)) {
+                skip(at, "has the slot " + index.toText() + ", not 1-6");
+                keep = false;
+                return {};
+            }
         }
-        return checkTable(value, depth, entry, false);
+        return checkTable(value, depth, entry, false, at);
     }
 
     // The fields of one map; a new map when a list in it changed, nil otherwise.
-    Value checkTable(const Value& value, int depth, Entry entry, bool isRecord) {
+    Value checkTable(const Value& value, int depth, Entry entry, bool isRecord, const Where* at) {
         TablePtr out;
         value.asTable()->forEach([&](const Key& key, const Value& item) {
             if (!result_.ok()) return;
-            checkKey(key);
+            checkKey(key, at);
             const FieldRule* rule = nullptr;
             if (isRecord) {
                 rule = ruleOf(kRecordFields, key);
@@ -262,36 +266,37 @@ class Reader {
                         break;
                 }
             }
-            push(key);
+            const Where here{at, &key};
             Value replaced;
             if (!rule) {
-                checkAny(item, depth + 1);
+                checkAny(item, depth + 1, &here);
             } else {
                 switch (rule->field) {
                     case Field::Number:
-                        checkNumber(item, false);
+                        checkNumber(item, false, &here);
                         break;
                     case Field::AnyOrNumber:
-                        checkNumber(item, true);
-                        checkAny(item, depth + 1);
+                        checkNumber(item, true, &here);
+                        checkAny(item, depth + 1, &here);
                         break;
                     case Field::Units:
-                        replaced = checkList(item, depth + 1, Entry::Unit, WarRecordLimits::kUnits);
+                        replaced =
+                            checkList(item, depth + 1, Entry::Unit, WarRecordLimits::kUnits, &here);
                         break;
                     case Field::Processes:
                         replaced = checkList(item, depth + 1, Entry::Process,
-                                             WarRecordLimits::kProcessRecords);
+                                             WarRecordLimits::kProcessRecords, &here);
                         break;
                     case Field::Targets:
-                        replaced =
-                            checkList(item, depth + 1, Entry::Target, WarRecordLimits::kTargets);
+                        replaced = checkList(item, depth + 1, Entry::Target,
+                                             WarRecordLimits::kTargets, &here);
                         break;
                     case Field::Buffs:
-                        replaced = checkList(item, depth + 1, Entry::Buff, WarRecordLimits::kBuffs);
+                        replaced =
+                            checkList(item, depth + 1, Entry::Buff, WarRecordLimits::kBuffs, &here);
                         break;
                 }
             }
-            path_.pop_back();
             if (!replaced.isNil()) {
                 if (!out) out = value.asTable()->shallowCopy();
                 out->set(key, replaced);
@@ -301,7 +306,6 @@ class Reader {
     }
 
     WarRecordRead result_;
-    std::vector<Segment> path_;
 };
 
 }  // namespace

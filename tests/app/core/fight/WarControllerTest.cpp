@@ -8,6 +8,7 @@
 #include "app/manager/ViewFactory.h"
 #include "app/order/OrderContainer.h"
 #include "platform/Json.h"
+#include "platform/ui/ImageView.h"
 
 namespace qorble {
 namespace {
@@ -201,6 +202,8 @@ TEST(WarController, SpeedStartsAtTheMaximumAndStepsWithinIt) {
         const int last = std::stoi(c.events.back().substr(6));
         EXPECT_EQ(f.war().getCurrentSpeed(), last);
         EXPECT_EQ(f.map()->getCurrentSpeed(), last) << "the screen follows global_speed";
+        EXPECT_EQ(f.map()->ui<platform::ui::ImageView>("Sprite_speed_num")->getPicture().name,
+                  "resource/war/war_x" + std::to_string(last) + ".png");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "WarFixture.h"
 #include "app/Config.h"
 #include "app/cache/Cache.h"
+#include "app/common/FunctionsEvents.h"
 #include "app/core/FrameAnimation.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorData.h"
@@ -70,6 +71,26 @@ TEST(WarMap, OpensOverTheHiddenPagesWithItsStateAndCounters) {
     EXPECT_TRUE(map->ui("btn_Button_pass")->isVisible());
     EXPECT_EQ(f.errors(), std::vector<std::string>{});
     EXPECT_EQ(f.engineLines.lines, std::vector<std::string>{}) << "no picture is missing";
+}
+
+TEST(WarMap, NamesShowAndHideBySide) {
+    WarFixture f;
+    f.reply("FIGHT_CHAPTER", 1, WarFixture::battle({}));
+    f.h.stepFrames(1);
+    auto name = [&](bool isAttack, int slot) {
+        return f.map()
+            ->getWarriorByIndex(isAttack, slot)
+            ->getWarriorLayer()
+            ->ui("Text_monster_name")
+            ->isVisible();
+    };
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", true}})});
+    EXPECT_TRUE(name(true, 1) && name(true, 2));
+    EXPECT_FALSE(name(false, 1) || name(false, 3));
+    functions::dispatchGlobalEvent("global_war_show_name", {Value::record({{"isAttack", false}})});
+    functions::dispatchGlobalEvent("global_war_hide_name", {Value::record({{"isAttack", true}})});
+    EXPECT_FALSE(name(true, 1) || name(true, 2));
+    EXPECT_TRUE(name(false, 1) && name(false, 3));
 }
 
 TEST(WarMapData, TheBackgroundComesFromTheTypeAndOnlyAWholeMapIdMakesAPath) {

@@ -1,0 +1,49 @@
+#include "app/views/formation/TeamUi.h"
+
+#include <cmath>
+
+#include "app/common/RowUtils.h"
+#include "platform/ActionInterval.h"
+
+namespace qorble::TeamUi {
+
+namespace {
+// One tag for the blink, so that restarting it leaves the node's other actions alone.
+constexpr int kBlinkTag = 0x426c6e6b;
+}  // namespace
+
+void blink(const platform::NodePtr& node, float half) {
+    if (!node) return;
+    stopBlink(node);
+    auto action = platform::RepeatForever::create(platform::Sequence::create(
+        {platform::FadeOut::create(half), platform::FadeIn::create(half)}));
+    action->setTag(kBlinkTag);
+    node->runAction(action);
+}
+
+void stopBlink(const platform::NodePtr& node) {
+    if (!node) return;
+    node->stopAllActionsByTag(kBlinkTag);
+    node->setOpacity(255);
+}
+
+std::string floorText(double value) { return platform::Value(std::floor(value)).toText(); }
+
+std::string numberText(const platform::Value& record, std::string_view field) {
+    return platform::Value(rows::num(record, std::string(field))).toText();
+}
+
+std::string equipName(const platform::Value& baseRow, double refineLevel) {
+    std::string name = rows::text(baseRow, "name");
+    if (refineLevel > 0) name += "+" + platform::Value(refineLevel).toText();
+    return name;
+}
+
+bool pressed(const platform::Args& args, float scale) {
+    const auto type = static_cast<BaseUI::TouchEventType>(args.size() > 1 ? args[1].asInt() : 2);
+    if (auto sender = args.empty() ? nullptr : args[0].asObjectOf<BaseUI::Widget>())
+        BaseUI::initateButtonClick(*sender, type, scale, 1.0f);
+    return type == BaseUI::TouchEventType::Ended;
+}
+
+}  // namespace qorble::TeamUi
