@@ -53,7 +53,7 @@ class HomeBarsTest : public ::testing::Test {
     }
 
     ViewHarness h;
-    StandInViews features = testsupport::standInMissingViews();
+    StandInViews features{"ROLEINFO_VIEW", "ADDPOWER_VIEW", "SHOP_VIEW", "CHAT_VIEW"};
 };
 
 // The bar asks for the profile at once and shows stamina over 15 until the reply names the

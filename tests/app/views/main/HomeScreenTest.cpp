@@ -40,7 +40,12 @@ class HomeScreenTest : public ::testing::Test {
     float scaleOf(std::string_view name) { return h.node(kHome, name)->getScale(); }
 
     ViewHarness h;
-    StandInViews features = testsupport::standInMissingViews();
+    // Every feature the home screen opens, blank.
+    StandInViews features{"LUCKYEXTRACT_VIEW", "UNIONLIST_VIEW", "UNIONMAIN_VIEW", "COMPOSE_VIEW",
+                          "EMAIL_VIEW",        "SHOP_VIEW",      "TRAIN_KING",     "LOGINBONUS_VIEW",
+                          "TASK_VIEW",         "ACHIEVEMENT_VIEW", "BAG_VIEW",     "FRIENDS_VIEW",
+                          "DISCOUNTMAIN_VIEW", "HORN_VIEW",      "CHAT_VIEW",      "ULTIMAFIGHT_VIEW",
+                          "WORLDBOSSMAIN_VIEW"};
 };
 
 // What each badge shows after its push: the count capped at 99, no number on a dot-only badge,
