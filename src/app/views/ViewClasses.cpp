@@ -15,6 +15,7 @@
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/LingshuView.h"
 
 namespace qorble {
 
@@ -35,6 +36,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
+    factory.registerClass<LingshuView>("views/formation/LingshuView");
 }
 
 }  // namespace qorble
