@@ -14,6 +14,7 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
+#include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
 
@@ -37,6 +38,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
+    factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
 }
 
 }  // namespace qorble
