@@ -26,6 +26,10 @@
 #include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/login/AnnouncementView.h"
+#include "app/views/login/LoginView.h"
+#include "app/views/login/SelectRoleView.h"
+#include "app/views/login/UpdateLayer.h"
 
 namespace qorble {
 
@@ -57,6 +61,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
     factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
+    factory.registerClass<LoginView>("views/login/LoginView");
+    factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
+    factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
+    factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
 }
 
 }  // namespace qorble
