@@ -24,7 +24,9 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
+#include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/LingshuView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -61,6 +63,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
+    factory.registerClass<LingshuView>("views/formation/LingshuView");
+    factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
