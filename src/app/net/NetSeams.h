@@ -1,7 +1,7 @@
 #pragma once
 
 // What the network session calls in modules that are not built yet: the tutorial, the login
-// road, the channel bridge, the updater and the red-packet manager.
+// road, the channel bridge and the updater.
 // Each module fills its members when it loads (in its own start-up step) and deletes them
 // here; until then an empty member does nothing and answers nothing.
 //
@@ -41,9 +41,6 @@ struct NetSeams {
 
     // UpdateManager: onAssetUpdateCallback (codes 5-8 and their text).
     std::function<void(int code, const std::string& text)> onAssetUpdateCallback;
-
-    // RedBagManager: PopupRedbag (the red-packet push data).
-    std::function<void(const Value& data)> popupRedbag;
 };
 
 NetSeams& seams();
