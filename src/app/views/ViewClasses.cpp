@@ -27,6 +27,10 @@
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/login/AnnouncementView.h"
+#include "app/views/login/LoginView.h"
+#include "app/views/login/SelectRoleView.h"
+#include "app/views/login/UpdateLayer.h"
 
 namespace qorble {
 
@@ -59,6 +63,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
+    factory.registerClass<LoginView>("views/login/LoginView");
+    factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
+    factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
+    factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
 }
 
 }  // namespace qorble
