@@ -26,7 +26,9 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
+#include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/LingshuView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -63,6 +65,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
+    factory.registerClass<LingshuView>("views/formation/LingshuView");
+    factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
