@@ -14,6 +14,9 @@
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/PlayerInfoView.h"
 #include "app/views/friends/PlayerTeamView.h"
+#include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/SendRedBagView.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
@@ -61,6 +64,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
+    factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
+    factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
+    factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");

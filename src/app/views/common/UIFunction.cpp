@@ -48,6 +48,8 @@ BaseUIPtr open(const ViewEntryPtr& entry, const Value& data) {
     }
 }
 
+// A text label or a digit label shows the text; other nodes are left alone.
+void setText(const NodePtr& node, const std::string& text) { setLabel(node, text); }
 
 // A picture on an image view, or the normal picture of a button.
 void setPicture(const NodePtr& node, const std::string& path) {
@@ -188,7 +190,7 @@ void creatCoolTimer(double totalTime, double dTime, const NodePtr& textNode,
     if (holder) holder->stopAllActions();
     if (!(dTime > 0) || !std::isfinite(dTime)) return;
     if (!(totalTime > 0)) {
-        setNodeText(textNode, format(0));
+        setText(textNode, format(0));
         if (finishFunc) finishFunc();
         return;
     }
@@ -205,7 +207,7 @@ void creatCoolTimer(double totalTime, double dTime, const NodePtr& textNode,
         auto self = weakHolder.lock();
         if (!label || !self) return;
         const double left = self->getUserData(kTotalCoolTime).asNumber();
-        setNodeText(label, format(static_cast<std::int64_t>(std::floor(std::max(left, -1e15)))));
+        setText(label, format(static_cast<std::int64_t>(std::floor(std::max(left, -1e15)))));
         self->setUserData(kTotalCoolTime, left - dTime);
     };
     tick();
@@ -223,27 +225,13 @@ void creatCoolTimer(double totalTime, double dTime, const NodePtr& textNode,
     }));
 }
 
-void setNodeText(const NodePtr& node, std::string_view text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(std::string(text));
-    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node))
-        atlas->setString(std::string(text));
-    else if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
-        button->setTitleText(std::string(text));
-}
-
-bool touchEnded(const platform::Args& args) {
-    return args.size() > 1 &&
-           args[1].asInt() == static_cast<int>(platform::ui::TouchEventType::Ended);
-}
-
 void refreshRedPoint(const NodePtr& pointNode, const NodePtr& textNode, const Value& value,
                      bool isShowText) {
     double n = value.toNumber().value_or(0);
     if (std::isnan(n)) n = 0;
     if (n > 0) {
         if (pointNode) pointNode->setVisible(true);
-        if (textNode) setNodeText(textNode, Value(std::min(n, 99.0)).toText());
+        if (textNode) setText(textNode, Value(std::min(n, 99.0)).toText());
     } else if (pointNode) {
         pointNode->setVisible(false);
     }
@@ -269,7 +257,7 @@ void loadItemByData(const Value& data, const NodePtr& imageNode, const NodePtr& 
     const Value star = row.get("star");
     if (!row.isTable() || star.isNil()) return;
     if (frameNode) setPicture(frameNode, functions::getQualityIconByStar(star));
-    if (textNode) setNodeText(textNode, row.get("name").toText() + "X" + count.toText());
+    if (textNode) setText(textNode, row.get("name").toText() + "X" + count.toText());
 }
 
 // --- the shop grid --------------------------------------------------------------------------
@@ -315,16 +303,16 @@ void refreshShopList(const NodePtr& parentNode, const Value& paramlist, const Va
         }
         cell->setVisible(true);
         const Value star = record["star"];
-        setNodeText(cell->ui("txt_name"), record["name"].toText());
+        setText(cell->ui("txt_name"), record["name"].toText());
         functions::setTextQualityColor(cell->ui("txt_name"), star);
-        setNodeText(cell->ui("txt_prise"), record["prise"].toText());
+        setText(cell->ui("txt_prise"), record["prise"].toText());
         BaseUI::setButtonImage(cell->ui("btn_icon"), functions::getQualityIconByStar(star));
         record.set(ShopItemNode::kShopType, shopType);
         cell->setData(record);
 
         if (NodePtr off = cell->ui("panel_off")) off->setVisible(record["is_off"].truthy());
         if (record["is_off"].truthy()) {
-            setNodeText(cell->ui("txt_org_prise"), record["org_prise"].toText());
+            setText(cell->ui("txt_org_prise"), record["org_prise"].toText());
             if (auto badge = functions::getDiscountIcon(record["discount"]))
                 BaseUI::setImage(cell->ui("icon_8z_1"), *badge);
         }
@@ -394,6 +382,20 @@ void refreshAtlasLabelNum(const NodePtr& node, const std::string& frontPath, con
     if (platform::Director::getInstance().getFrameSize().height <= 320)
         glyph = {glyph.width / 2, glyph.height / 2};
     atlas->setProperty(num.toText(), frontPath, glyph.width, glyph.height, ".");
+}
+
+void setLabel(const NodePtr& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
+        label->setString(text);
+    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node))
+        atlas->setString(text);
+    else if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
+        button->setTitleText(text);
+}
+
+bool touchEnded(const platform::Args& args) {
+    return args.size() > 1 &&
+           args[1].asInt() == static_cast<int>(platform::ui::TouchEventType::Ended);
 }
 
 void addTextBG(const NodePtr& txt) {

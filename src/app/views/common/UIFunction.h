@@ -67,10 +67,6 @@ bool lookTeam(const platform::Value& rRoleId = {}, const platform::Value& server
               const platform::Value& id = {}, const platform::Value& myRoleId = {});
 
 // --- display ------------------------------------------------------------------------------
-// A text label, a digit label or a button's title shows the text; other nodes are left alone.
-void setNodeText(const platform::NodePtr& node, std::string_view text);
-// True for the release of a click handler's (sender, touch kind) arguments.
-bool touchEnded(const platform::Args& args);
 using TimeFormatter = std::function<std::string(std::int64_t seconds)>;
 // Shows the remaining time at once, then every step until 0, then calls finishFunc. A new
 // countdown on the node replaces the running one (whose finish never comes); a step of 0 or
@@ -105,6 +101,10 @@ void rotationZ(const platform::NodePtr& button, float time, const platform::Node
 void refreshAtlasLabelNum(const platform::NodePtr& node, const std::string& frontPath,
                           const platform::Value& num);
 void addTextBG(const platform::NodePtr& txt);
+// The text a label shows: a text, a digit-image label or a button's title; nothing else.
+void setLabel(const platform::NodePtr& node, const std::string& text);
+// True for the release among a click handler's (sender, touch kind) arguments.
+bool touchEnded(const platform::Args& args);
 // How far the nodes reach from their parent's origin.
 platform::Size getRealSizeByNode(const std::vector<platform::NodePtr>& nodeList);
 

@@ -27,14 +27,14 @@ UpBarView::UpBarView(const CreateKey& key, ViewEntryPtr entry, Value data)
 }
 
 void UpBarView::fillFields() {
-    using uifunctions::setNodeText;
-    setNodeText(ui("Text_viality"), Player::getFatigue().toText() + "/" + Value(m_maxFatigue).toText());
-    setNodeText(ui("Text_coin"), functions::getFormatStr1(Player::getCoin()));
-    setNodeText(ui("Text_badge"), functions::getFormatStr1(Player::getBadge()));
-    setNodeText(ui("Text_diamond"), functions::getFormatStr1(Player::getMoney()));
-    setNodeText(ui("Text_name"), Player::getRoleName().toText());
-    setNodeText(ui("Text_power"), Player::getFight().toText());
-    setNodeText(ui("AtlasLabel_level"), Player::getLevel().toText());
+    using uifunctions::setLabel;
+    setLabel(ui("Text_viality"), Player::getFatigue().toText() + "/" + Value(m_maxFatigue).toText());
+    setLabel(ui("Text_coin"), functions::getFormatStr1(Player::getCoin()));
+    setLabel(ui("Text_badge"), functions::getFormatStr1(Player::getBadge()));
+    setLabel(ui("Text_diamond"), functions::getFormatStr1(Player::getMoney()));
+    setLabel(ui("Text_name"), Player::getRoleName().toText());
+    setLabel(ui("Text_power"), Player::getFight().toText());
+    setLabel(ui("AtlasLabel_level"), Player::getLevel().toText());
     setImage(ui("Image_vip"), functions::getVipImageFontByVip(Player::getVipLevel()));
     setImage(ui("image_roleIcon"), functions::getRoleIcon(Player::getIcon()));
 }
