@@ -7,6 +7,7 @@
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
+#include "app/views/chat/RollingInfoView.h"
 #include "app/views/email/EmailDetailView.h"
 #include "app/views/email/EmailView.h"
 #include "app/views/email/PrivateEmailView.h"
@@ -34,6 +35,9 @@
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
+#include "app/views/main/DownBarView.h"
+#include "app/views/main/MainView.h"
+#include "app/views/main/UpBarView.h"
 
 namespace qorble {
 
@@ -73,6 +77,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
     factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
+    factory.registerClass<MainView>("views/main/MainView");
+    factory.registerClass<UpBarView>("views/main/UpBarView");
+    factory.registerClass<DownBarView>("views/main/DownBarView");
+    factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
 }
 
 }  // namespace qorble
