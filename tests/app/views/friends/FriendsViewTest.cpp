@@ -61,6 +61,7 @@ class FriendsTest : public ::testing::Test {
     }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", 70001}, {"level", 30}})}};
+    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
 };
 

@@ -76,6 +76,7 @@ class RedBagTest : public ::testing::Test {
     void closeOpenView() { ASSERT_TRUE(h.tap("REDBAGOPEN_VIEW", "btn_close")) << h.tree(); }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", kMe}, {"level", 50}})}};
+    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
     testsupport::TouchInjector touches;
 };
