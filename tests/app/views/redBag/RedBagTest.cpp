@@ -76,7 +76,6 @@ class RedBagTest : public ::testing::Test {
     void closeOpenView() { ASSERT_TRUE(h.tap("REDBAGOPEN_VIEW", "btn_close")) << h.tree(); }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", kMe}, {"level", 50}})}};
-    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
     // The pages' bars are not looked at here (the status bar asks for the profile).
     testsupport::StandInViews bars = testsupport::standInBars();
