@@ -15,6 +15,7 @@
 #include "app/views/email/EmailDetailView.h"
 #include "app/views/email/EmailView.h"
 #include "app/views/email/PrivateEmailView.h"
+#include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/PlayerInfoView.h"
 #include "app/views/friends/PlayerTeamView.h"
@@ -69,6 +70,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EmailView>("views/email/EmailView");
     factory.registerClass<EmailDetailView>("views/email/EmailDetailView");
     factory.registerClass<PrivateEmailView>("views/email/PrivateEmailView");
+    factory.registerClass<FriendsView>("views/friends/FriendsView");
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
