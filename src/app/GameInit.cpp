@@ -2,6 +2,7 @@
 
 #include "app/Runtime.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/common/GlobalEventCenter.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/common/GData.h"
 #include "app/const/FaceConst.h"
@@ -14,9 +15,11 @@
 #include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
 #include "app/manager/OrderManager.h"
+#include "app/manager/ViewAsynOpen.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
+#include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -54,6 +57,8 @@ void initLoopManager() {
 
 void initWarController() { WarController::getInstance(); }
 
+void initGlobalEventCenter() { GlobalEventCenter::getInstance(); }
+
 void initActionDefine() { mma::hasFactory("getDelayTime"); }
 
 void initImageManager() { ImageManager::getInstance(); }
@@ -78,14 +83,14 @@ const std::vector<Step> kSteps = {
                                          // then the player-state half
     {6, "ChatCache", stateless},  // the chat store (state lives in the runtime)
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", HostServices::install},
-    {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
+    {8, "SdkHandler", SdkHandler::install},  // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", stateless},  // the layout loader
     {14, "WarConfig", stateless},  // battle constants
-    {15, "LoginService", notYet},
+    {15, "LoginService", stateless},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
@@ -99,19 +104,19 @@ const std::vector<Step> kSteps = {
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
     {28, "Misc", stateless},       // logging: loaded by the entry already
-    {29, "ViewAsynOpen", notYet},  // views opened after a request's reply
+    {29, "ViewAsynOpen", ViewAsynOpen::init},  // views opened after a request's reply
     {30, "ViewState", ViewState::init},  // page flags on the view registry's entries
     {31, "AudioManager", initAudioManager},  // its singleton at once
     {32, "ImageManager", initImageManager},  // its singleton at once: the emoticon sheet
     {33, "ActionManager, EffectManager", stateless},  // the shared effect manager on first use
     {34, "OrderManager", initOrders},   // OrderManager and TEMP_ORDER_TYPE
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
-    {36, "GlobalEventCenter", notYet},  // the class
+    {36, "GlobalEventCenter", stateless},  // the class (its order receiver comes with it)
     {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
     {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
-    {41, "GlobalEventCenter.getInstance", notYet},  // creates the global event centre
+    {41, "GlobalEventCenter.getInstance", initGlobalEventCenter},  // the global event centre
     {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
 };
 

@@ -38,16 +38,26 @@ class StandInViews {
 
     // Every opening (and re-opening of an open stand-in), oldest first.
     const std::vector<Opening>& openings() const { return *log_; }
+    // Openings and the server messages the stand-ins received, in the order they came:
+    // "<id>.setData" and "<id>.OnNetMessage <message name>".
+    const std::vector<std::string>& journal() const { return *journal_; }
     std::optional<Opening> last(std::string_view id) const;
     std::size_t count(std::string_view id) const;
-    void clear() { log_->clear(); }
+    void clear() {
+        log_->clear();
+        journal_->clear();
+    }
 
   private:
     std::shared_ptr<std::vector<Opening>> log_;
+    std::shared_ptr<std::vector<std::string>> journal_;
 };
 
 // The auxiliary bars of the pages (top bar, bottom bar, rolling notice) as stand-ins, for the
 // tests of pages; with onlyMissing, only the bars whose own classes are not built yet.
 StandInViews standInBars(bool onlyMissing = false);
+// Every entry whose class is not built yet (the features a prompt or a request-first opening
+// leads to, their bars), for tests that go through them.
+StandInViews standInMissingViews();
 
 }  // namespace testsupport

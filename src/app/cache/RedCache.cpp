@@ -8,6 +8,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/Player.h"
+#include "app/manager/NewFuncOpenManager.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/core/Singleton.h"
@@ -196,7 +197,7 @@ void RedCache::addCache(const Value& push) {
             return;
         }
         functions::dispatchGlobalEvent("global_role_level_upgrade", {record});
-        if (auto& playerUpgrade = net::seams().playerUpgrade) playerUpgrade(record);
+        NewFuncOpenManager::PlayerUpgrade(record);
     } else if (type == RED_PUSH_TYPE::ACHIEVEMENT) {
         fire(kAchievement, *this);
         const Value ids = push.get("achIds");

@@ -68,6 +68,10 @@ bool ViewManager::isUnClose(const ViewEntryPtr& entry) {
     return entry && contains(UN_CLOSE_VIEW(), entry);
 }
 
+void ViewManager::dropPendingOpen(const Value& msgId) {
+    if (auto id = msgId.toNumber()) _AsyncOpenViewList.erase(*id);
+}
+
 bool ViewManager::isWaitingFor(const Value& msgId) const {
     auto id = msgId.toNumber();
     return id && _AsyncOpenViewList.contains(*id);

@@ -108,6 +108,9 @@ class ViewManager {
     // the other views get the message.
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData);
+    // An error reply: the view waiting for this message id will not open (a later reply of
+    // the id, perhaps to another request, must not open it either).
+    void dropPendingOpen(const platform::Value& msgId);
     // The views waiting for a reply: message id -> (entry, data).
     std::size_t pendingOpenCount() const { return _AsyncOpenViewList.size(); }
     bool isWaitingFor(const platform::Value& msgId) const;

@@ -6,7 +6,6 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/net/NetSeams.h"
 #include "support/ConfigTables.h"
 #include "support/ProbeObject.h"
 #include "support/ViewHarness.h"
@@ -220,19 +219,18 @@ TEST_F(RedCacheTest, Type999RefreshesEveryBadgeInItsOrderFromTheValuesHeld) {
 }
 
 TEST_F(RedCacheTest, ALevelUpNeedsBothLevelsAsNumbers) {
-    std::vector<Value> prompted;
-    net::seams().playerUpgrade = [&](const Value& record) { prompted.push_back(record); };
     add({{"pushType", 2}});
     add({{"pushType", 2}, {"levelUpMap", Value::record({{"preLevel", "11"}, {"level", 12}})}});
     add({{"pushType", 2}, {"levelUpMap", Value::record({{"level", 12}})}});
     EXPECT_TRUE(take().empty());
-    EXPECT_TRUE(prompted.empty());
+    EXPECT_TRUE(h.openedEvents.empty());
 
+    // Level 12 opens the slayer (the harness's level row 901): its new-feature prompt.
     Value record = Value::record({{"preLevel", 11}, {"level", 12}, {"fagtiue", 60}});
     add({{"pushType", 2}, {"levelUpMap", record}});
     EXPECT_EQ(take(), (Events{"global_role_level_upgrade={}"}));
-    ASSERT_EQ(prompted.size(), 1u);
-    EXPECT_EQ(prompted[0], record) << "the record itself, also to the new-feature prompt";
+    EXPECT_EQ(h.openedEvents, (testsupport::Calls{"NEWFUNCOPEN_VIEW"}));
+    EXPECT_EQ(h.view("NEWFUNCOPEN_VIEW")->getData().get("vConstKey"), Value("SLAYER_VIEW"));
     EXPECT_EQ(red().getUpgradeValue(), record);
 }
 

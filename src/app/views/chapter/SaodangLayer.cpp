@@ -14,8 +14,8 @@ std::string shownOr1(const Value& value) { return value.isNil() ? "1" : value.to
 SaodangLayer::SaodangLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     const Value record = getData();
-    for (auto [node, field] : {std::pair{"Text_num", "count"}, {"Text_gold", "text1"},
-                               {"Text_exp", "text2"}})
+    for (auto [node, field] :
+         {std::pair{"Text_num", "count"}, {"Text_gold", "text1"}, {"Text_exp", "text2"}})
         if (auto text = ui<platform::ui::Text>(node)) text->setString(shownOr1(record.get(field)));
 
     const Value items = record.get("items");

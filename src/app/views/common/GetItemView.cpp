@@ -53,7 +53,7 @@ GetItemView::GetItemView(const CreateKey& key, ViewEntryPtr entry, Value data)
 void GetItemView::setData(const Value& vData) {
     BaseUI::setData(vData);
     const Value data = getData();
-    if (data == m_shown) return;
+    if (data == m_shown || data.get("list").length() == 0) return;
     if (std::find(m_waiting.begin(), m_waiting.end(), data) != m_waiting.end()) return;
     m_waiting.push_back(data);
 }

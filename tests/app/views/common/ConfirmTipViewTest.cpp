@@ -36,7 +36,8 @@ class ConfirmTipViewTest : public ::testing::Test {
 TEST_F(ConfirmTipViewTest, WithContentOnlyEitherButtonJustClosesIt) {
     for (const char* button : {"Button_sure", "Button_cancel"}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(uifunctions::showConfirmTip(Value("<font color=\"255,0,0\">是否继续？</font>")));
+        ASSERT_TRUE(
+            uifunctions::showConfirmTip(Value("<font color=\"255,0,0\">是否继续？</font>")));
         EXPECT_EQ(content(), "<font color=\"255,0,0\">是否继续？</font>");
         EXPECT_FALSE(h.shown("CONFIRMTIPVIEW", "Text_content")) << "the rich text stands in";
         EXPECT_EQ(h.text("CONFIRMTIPVIEW", "Text_sure"), "确定") << "the layout's labels";
@@ -81,11 +82,11 @@ TEST_F(ConfirmTipViewTest, AnOpenWhileShownReplacesContentCallbacksAndLabelsAndP
 
 TEST_F(ConfirmTipViewTest, ASureCallbackThatOpensAnotherConfirmationGetsAFreshDialog) {
     std::shared_ptr<BaseUI> first, next;
-    first = uifunctions::showConfirmTip(
-        Value("第一"), Value(platform::Function([&](const Args&) {
-            next = uifunctions::showConfirmTip(Value("第二"), note("second sure"));
-            return Value();
-        })));
+    first = uifunctions::showConfirmTip(Value("第一"), Value(platform::Function([&](const Args&) {
+                                            next = uifunctions::showConfirmTip(Value("第二"),
+                                                                               note("second sure"));
+                                            return Value();
+                                        })));
     ASSERT_TRUE(h.tap("CONFIRMTIPVIEW", "Button_sure"));
     ASSERT_TRUE(next);
     EXPECT_NE(next, first);
@@ -116,13 +117,13 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIs
         << "the single button's place";
 
     bool liveDuringCallback = false;
-    box->update(Value::record(
-        {{"content", "<b>下载失败</b>"},
-         {"sureText", "重新下载"},
-         {"sureFunc", Value(platform::Function([&](const Args&) {
-              liveDuringCallback = h.view<BaseUI>("NET_CONFIRMTIPVIEW") != nullptr;
-              return Value();
-          }))}}));
+    box->update(Value::record({{"content", "<b>下载失败</b>"},
+                               {"sureText", "重新下载"},
+                               {"sureFunc", Value(platform::Function([&](const Args&) {
+                                    liveDuringCallback =
+                                        h.view<BaseUI>("NET_CONFIRMTIPVIEW") != nullptr;
+                                    return Value();
+                                }))}}));
     EXPECT_EQ(h.text("NET_CONFIRMTIPVIEW", "Text_content"), "<b>下载失败</b>") << "plain text";
     EXPECT_EQ(h.text("NET_CONFIRMTIPVIEW", "Text_sure"), "重新下载");
     EXPECT_FLOAT_EQ(h.node("NET_CONFIRMTIPVIEW", "Image_content")->getScale(),

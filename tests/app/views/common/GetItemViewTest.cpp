@@ -45,11 +45,12 @@ class GetItemViewTest : public ::testing::Test {
     static std::shared_ptr<Order> order() { return Order::create(0, 0, "ShowAddItemUI"); }
 
     ViewHarness h{ViewHarness::Fixture{
-        .tables = {{"OutfitConfig",
-                    Value::record({{"1051", row(1051, "回复药", 5, "resource/icon_item/i1051.png")},
-                                   {"1052", row(1052, "铁矿", 2, "resource/icon_item/i1052.png")}})},
-                   {"MonsterConfig",
-                    Value::record({{"40011", row(40011, "火龙", 4, "resource/cards/card40011.png")}})}}}};
+        .tables = {
+            {"OutfitConfig",
+             Value::record({{"1051", row(1051, "回复药", 5, "resource/icon_item/i1051.png")},
+                            {"1052", row(1052, "铁矿", 2, "resource/icon_item/i1052.png")}})},
+            {"MonsterConfig",
+             Value::record({{"40011", row(40011, "火龙", 4, "resource/cards/card40011.png")}})}}}};
 };
 
 TEST_F(GetItemViewTest, TheBackgroundAndTheFirstCellFollowTheCountFourToARow) {
@@ -57,9 +58,8 @@ TEST_F(GetItemViewTest, TheBackgroundAndTheFirstCellFollowTheCountFourToARow) {
         int n;
         platform::Size background;  // zero: the layout's own
         Vec2 first;
-    } cases[] = {{1, {}, {163, 120}},          {2, {}, {75, 120}},
-                 {3, {}, {4, 120}},            {4, {640, 400}, {4, 120}},
-                 {6, {640, 520}, {4, 270}},    {9, {640, 700}, {4, 450}}};
+    } cases[] = {{1, {}, {163, 120}},       {2, {}, {75, 120}},        {3, {}, {4, 120}},
+                 {4, {640, 400}, {4, 120}}, {6, {640, 520}, {4, 270}}, {9, {640, 700}, {4, 450}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         ASSERT_TRUE(uifunctions::showGetItems(potions(c.n)));
@@ -77,7 +77,8 @@ TEST_F(GetItemViewTest, TheBackgroundAndTheFirstCellFollowTheCountFourToARow) {
                 << "cell " << i + 1;
         }
         EXPECT_GT(h.node("GETITEM_VIEW", "Button_sure")->getPositionY(), 0);
-        EXPECT_LT(h.node("GETITEM_VIEW", "Image_title")->getPositionY(), bg->getContentSize().height)
+        EXPECT_LT(h.node("GETITEM_VIEW", "Image_title")->getPositionY(),
+                  bg->getContentSize().height)
             << "the background's children follow its size";
         h.close("GETITEM_VIEW");
     }
@@ -156,6 +157,11 @@ TEST_F(GetItemViewTest, SureFinishesTheOrderEventThenCloses) {
     EXPECT_FALSE(view());
 
     uifunctions::showGetItems(potions(1));  // without an event it only closes
+    ASSERT_TRUE(h.tap("GETITEM_VIEW", "Button_sure"));
+    EXPECT_FALSE(view());
+
+    h.open<GetItemView>("GETITEM_VIEW");  // no data: nothing shown, nothing waits
+    EXPECT_EQ(view()->waitingCount(), 0u);
     ASSERT_TRUE(h.tap("GETITEM_VIEW", "Button_sure"));
     EXPECT_FALSE(view());
 }
