@@ -100,14 +100,14 @@ std::shared_ptr<WarResultBase> WarResultLayer::getPanel() const {
 void WarResultLayer::onTap() {
     auto keepAlive = sharedAs<platform::Object>();
     if (auto panel = getPanel(); panel && panel->destroyCallback()) return;
-    onClose();
+    onClose(false);
 }
 
 void WarResultLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (checkedWhole(msgId) == static_cast<std::int64_t>(MsgID::GET_ARENA_FIGHT) &&
         checkedWhole(msgFlag) != 1)
-        onClose();
+        onClose(false);
 }
 
 void WarResultLayer::removeView() {

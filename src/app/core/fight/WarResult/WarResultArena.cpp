@@ -6,7 +6,6 @@
 #include "app/net_service/ArenaService.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/Random.h"
-#include "platform/ui/Widget.h"
 
 namespace qorble {
 
@@ -109,9 +108,8 @@ void WarResultArena::turnOverAward(int k) {
                                        kTurnSeconds, panel->ui("Image_jitem" + std::to_string(card)));
             }
         });
-    for (int card = 1; card <= 3; ++card)
-        if (auto button = ui<platform::ui::Widget>("Button_jan" + std::to_string(card)))
-            button->setTouchEnabled(false);
+    // The cards keep their touches (a tap on one must not fall through and close the
+    // screen); turnOverAward turns nothing more.
     stopActionByName(kAutoTurn);
     stopUIAnimation(kZoom);
 }

@@ -17,6 +17,8 @@ class WarResultUltima : public WarResultBase {
 
     void initWinUI() override;
     void initLostUI() override;
+    // The streak's rich text in the place of `Text_tips1`; null before a win shows it.
+    const std::shared_ptr<RichText>& getTips() const { return m_Tips; }
 
   private:
     std::shared_ptr<RichText> m_Tips;
