@@ -4,6 +4,10 @@
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/views/chapter/SaodangLayer.h"
+#include "app/views/chapter/WarChaptersSelect.h"
+#include "app/views/chapter/WarPassLayer.h"
+#include "app/views/chapter/WarPassSelect.h"
+#include "app/views/chapter/WarSaodangLayer.h"
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
@@ -11,6 +15,7 @@
 #include "app/views/email/EmailDetailView.h"
 #include "app/views/email/EmailView.h"
 #include "app/views/email/PrivateEmailView.h"
+#include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/PlayerInfoView.h"
 #include "app/views/friends/PlayerTeamView.h"
@@ -55,12 +60,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<WarChaptersSelect>("views/chapter/WarChaptersSelect");
+    factory.registerClass<WarPassSelect>("views/chapter/WarPassSelect");
+    factory.registerClass<WarPassLayer>("views/chapter/WarPassLayer");
+    factory.registerClass<WarSaodangLayer>("views/chapter/WarSaodangLayer");
     factory.registerClass<ChatView>("views/chat/ChatView");
     factory.registerClass<HornView>("views/chat/HornView");
     factory.registerClass<HornShowView>("views/chat/HornShowView");
     factory.registerClass<EmailView>("views/email/EmailView");
     factory.registerClass<EmailDetailView>("views/email/EmailDetailView");
     factory.registerClass<PrivateEmailView>("views/email/PrivateEmailView");
+    factory.registerClass<FriendsView>("views/friends/FriendsView");
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
