@@ -7,12 +7,17 @@
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
+#include "app/views/chat/RollingInfoView.h"
 #include "app/views/email/EmailDetailView.h"
 #include "app/views/email/EmailView.h"
 #include "app/views/email/PrivateEmailView.h"
+#include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/PlayerInfoView.h"
 #include "app/views/friends/PlayerTeamView.h"
+#include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/SendRedBagView.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
@@ -33,6 +38,9 @@
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
+#include "app/views/main/DownBarView.h"
+#include "app/views/main/MainView.h"
+#include "app/views/main/UpBarView.h"
 
 namespace qorble {
 
@@ -57,9 +65,13 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EmailView>("views/email/EmailView");
     factory.registerClass<EmailDetailView>("views/email/EmailDetailView");
     factory.registerClass<PrivateEmailView>("views/email/PrivateEmailView");
+    factory.registerClass<FriendsView>("views/friends/FriendsView");
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
+    factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
+    factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
+    factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
@@ -71,6 +83,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
     factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
+    factory.registerClass<MainView>("views/main/MainView");
+    factory.registerClass<UpBarView>("views/main/UpBarView");
+    factory.registerClass<DownBarView>("views/main/DownBarView");
+    factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
 }
 
 }  // namespace qorble
