@@ -4,6 +4,10 @@
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/views/chapter/SaodangLayer.h"
+#include "app/views/chapter/WarChaptersSelect.h"
+#include "app/views/chapter/WarPassLayer.h"
+#include "app/views/chapter/WarPassSelect.h"
+#include "app/views/chapter/WarSaodangLayer.h"
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
@@ -59,6 +63,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<WarChaptersSelect>("views/chapter/WarChaptersSelect");
+    factory.registerClass<WarPassSelect>("views/chapter/WarPassSelect");
+    factory.registerClass<WarPassLayer>("views/chapter/WarPassLayer");
+    factory.registerClass<WarSaodangLayer>("views/chapter/WarSaodangLayer");
     factory.registerClass<ChatView>("views/chat/ChatView");
     factory.registerClass<HornView>("views/chat/HornView");
     factory.registerClass<HornShowView>("views/chat/HornShowView");
