@@ -33,6 +33,9 @@
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/EquipInfoView.h"
+#include "app/views/formation/EquipRefineView.h"
+#include "app/views/formation/EquipReturnView.h"
+#include "app/views/formation/EquipStrengthenView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
 #include "app/views/login/AnnouncementView.h"
@@ -81,6 +84,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
     factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
+    factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
+    factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
+    factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
