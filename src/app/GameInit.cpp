@@ -14,6 +14,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
+#include "app/manager/RedBagManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewAsynOpen.h"
 #include "app/manager/ViewManager.h"
@@ -57,6 +58,8 @@ void initLoopManager() {
 
 void initWarController() { WarController::getInstance(); }
 
+void initRedBagManager() { RedBagManager::getInstance(); }
+
 void initGlobalEventCenter() { GlobalEventCenter::getInstance(); }
 
 void initActionDefine() { mma::hasFactory("getDelayTime"); }
@@ -94,7 +97,7 @@ const std::vector<Step> kSteps = {
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
-    {19, "RedBagManager", notYet},           // initialised at once
+    {19, "RedBagManager", initRedBagManager},  // initialised at once
     {20, "SysData", stateless},  // rule queries over the tables
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class

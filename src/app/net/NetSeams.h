@@ -1,7 +1,6 @@
 #pragma once
 
-// What the network session calls in modules that are not built yet: the tutorial and the
-// red-packet manager.
+// What the network session calls in modules that are not built yet: the tutorial.
 // Each module fills its members when it loads (in its own start-up step) and deletes them
 // here; until then an empty member does nothing and answers nothing.
 //
@@ -23,9 +22,6 @@ struct NetSeams {
     // verifyGuideByNet (id, flag, data) for every message that is not an error.
     std::function<Value()> guideIdToServer;
     std::function<void(const Value& id, const Value& flag, const Value& data)> verifyGuideByNet;
-
-    // RedBagManager: PopupRedbag (the red-packet push data).
-    std::function<void(const Value& data)> popupRedbag;
 };
 
 NetSeams& seams();

@@ -9,10 +9,10 @@
 #include "app/common/RowUtils.h"
 #include "app/common/FunctionsObjects.h"
 #include "app/common/XmlParse.h"
+#include "app/manager/RedBagManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/ChatService.h"
-#include "app/net_service/RedBagService.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/RichText.h"
 #include "app/views/common/UIFunction.h"
@@ -217,7 +217,7 @@ void ChatView::fillRow(const NodePtr& row, const Value& record) {
     if (packet) {
         setText(bound(row, "Text_redbag"), content);
         CellRecord::wire(*this, row, "Image_redbag", [](const Value& shown) {
-            RedBagService::OpenRedBag(shown.get("hongBaoInfoId"));
+            RedBagManager::getInstance().openFromChat(shown.get("hongBaoInfoId"));
         });
         return;
     }

@@ -8,6 +8,7 @@
 //   CellRecord::wire(*this, cell, "btn_get", [this](const Value& mail) { claim(mail); });
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/core/BaseUI.h"
@@ -18,8 +19,10 @@ void set(const platform::NodePtr& cell, const platform::Value& record);
 platform::Value get(const platform::Node& cell);
 
 // The end of a touch on the cell's node (bound by name, else the cell itself for an empty
-// name) calls the handler with the cell's record. Wired once per node; nothing without one.
+// name) calls the handler with the cell's record; with a pressed scale the node grows to it
+// while pressed. Wired once per node; nothing without one.
 void wire(BaseUI& view, const platform::NodePtr& cell, std::string_view nodeName,
-          std::function<void(const platform::Value& record)> handler);
+          std::function<void(const platform::Value& record)> handler,
+          std::optional<float> pressedScale = std::nullopt);
 
 }  // namespace qorble::CellRecord

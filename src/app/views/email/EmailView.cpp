@@ -45,22 +45,7 @@ NodePtr bound(const platform::Node& holder, std::string_view name) {
     return functions::getBoundNode(holder, name);
 }
 
-void setLabel(const NodePtr& node, const std::string& text) {
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
-        button->setTitleText(text);
-    else if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(text);
-}
-
 bool isNew(const Value& mail) { return mail.get("state").toNumber() == kNew; }
-
-// Equal ids, whether they came as numbers or as their digits.
-bool sameId(const Value& a, const Value& b) {
-    if (a.isNil() || b.isNil()) return false;
-    const auto x = a.toNumber(), y = b.toNumber();
-    if (x && y) return *x == *y;
-    return a.toText() == b.toText();
-}
 
 // The rich text that took the row's label over, made on the row's first fill.
 std::shared_ptr<RichText> richOf(const NodePtr& row, std::string_view labelName) {
@@ -115,7 +100,7 @@ void EmailView::listTab(int tab) {
     for (int other = 1; other <= kTabs; ++other)
         if (auto button = ui<Widget>("btn_tab" + std::to_string(other)))
             button->setBright(other != tab);
-    setLabel(ui("btn_all"), functions::getString(tab == kSystem ? 3000050 : 3000051));
+    uifunctions::setLabel(ui("btn_all"), functions::getString(tab == kSystem ? 3000050 : 3000051));
 
     Value list = Value::table();
     for (const Value& mail : m_mails.asTable()->array()) {
@@ -153,7 +138,7 @@ void EmailView::recountBadges() {
         total += count;
         const std::string n = std::to_string(tab);
         if (auto badge = ui("Image_red" + n)) badge->setVisible(count > 0);
-        setLabel(ui("Text_red" + n), std::to_string(count));  // no cap here
+        uifunctions::setLabel(ui("Text_red" + n), std::to_string(count));  // no cap here
     }
     RedCache::getInstance().setEmailValue(Value(total));
 }
@@ -161,7 +146,7 @@ void EmailView::recountBadges() {
 void EmailView::merge(const Value& record) {
     if (!record.isTable()) return;
     for (const Value& mail : m_mails.asTable()->array()) {
-        if (!sameId(mail.get("id"), record.get("id"))) continue;
+        if (!functions::sameId(mail.get("id"), record.get("id"))) continue;
         record.asTable()->forEach(
             [&](const platform::Key& key, const Value& value) { mail.set(key, value); });
         return;
@@ -235,9 +220,9 @@ void EmailView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Val
 
 void EmailView::fillCommon(const NodePtr& row, const Value& mail) {
     if (auto mark = bound(*row, "Image_new")) mark->setVisible(isNew(mail));
-    setLabel(bound(*row, "Text_title"), mail.get("name").toText());
+    uifunctions::setLabel(bound(*row, "Text_title"), mail.get("name").toText());
     const auto time = mail.get("time").toNumber();
-    setLabel(bound(*row, "Text_time"), functions::getShowTimeString(std::nullopt, time.value_or(0)));
+    uifunctions::setLabel(bound(*row, "Text_time"), functions::getShowTimeString(std::nullopt, time.value_or(0)));
 }
 
 void EmailView::fillSystemRow(const NodePtr& row, const Value& mail) {
@@ -251,7 +236,7 @@ void EmailView::fillSystemRow(const NodePtr& row, const Value& mail) {
     rich->setText(XmlParse::escapeText(mail.get("intro").toText()));
 
     auto button = std::dynamic_pointer_cast<Widget>(bound(*row, "btn_get"));
-    setLabel(button, functions::getString(hasAwards ? (isNew(mail) ? 3000052 : 3000053)
+    uifunctions::setLabel(button, functions::getString(hasAwards ? (isNew(mail) ? 3000052 : 3000053)
                                                     : (isNew(mail) ? 3000054 : 3000055)));
     if (button) button->setBright(isNew(mail) || hasText);
     CellRecord::wire(*this, row, "btn_get", [this](const Value& shown) { onSystemButton(shown); });
@@ -271,9 +256,9 @@ void EmailView::onSystemButton(const Value& mail) {
 
 void EmailView::fillFightRow(const NodePtr& row, const Value& mail) {
     fillCommon(row, mail);
-    setLabel(bound(*row, "Text_intro"), mail.get("intro").toText());
+    uifunctions::setLabel(bound(*row, "Text_intro"), mail.get("intro").toText());
     const int caption = mail.get("subType").toNumber() == kRevengeSubType ? 3000056 : 3000057;
-    setLabel(bound(*row, "btn_revenge"), functions::getString(caption));
+    uifunctions::setLabel(bound(*row, "btn_revenge"), functions::getString(caption));
     CellRecord::wire(*this, row, "btn_revenge", [](const Value& shown) {
         showTips(Value(shown.get("subType").toNumber() == kRevengeSubType ? 3000056 : 3000057));
     });
@@ -290,7 +275,7 @@ void EmailView::fillSocialRow(const NodePtr& row, const Value& mail) {
     if (letter) caption = isNew(mail) ? 3000071 : 3000055;
     else if (state == kRefused) caption = 3000059;
     auto accept = std::dynamic_pointer_cast<Widget>(bound(*row, "btn_accept"));
-    setLabel(accept, functions::getString(caption));
+    uifunctions::setLabel(accept, functions::getString(caption));
     if (accept) {
         accept->setBright(!decided);
         accept->setTouchEnabled(!decided);
@@ -353,7 +338,7 @@ void EmailView::fillSlots(const platform::Node& holder, const Value& awards, boo
                                                           ? functions::getMonsterHeadIcon(icon)
                                                           : functions::getItemIcon(icon));
         auto name = bound(*panel, "Text_item");
-        setLabel(name, configRow.get("name").toText() + "x" + count);
+        uifunctions::setLabel(name, configRow.get("name").toText() + "x" + count);
         functions::setTextQualityColor(name, star, !rowStyle);
         if (rowStyle) uifunctions::addTextBG(name);
         if (tapOwner && onTap && !panel->hasUserData("__slot_wired__")) {

@@ -9,6 +9,7 @@
 #include "app/net_service/CrossService.h"
 #include "app/net_service/FriendsService.h"
 #include "app/views/common/CellRecord.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
@@ -20,11 +21,6 @@ using platform::NodePtr;
 using platform::Value;
 
 namespace {
-
-void setLabel(const NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node)) atlas->setString(text);
-}
 
 Value listOrEmpty(const Value& value) { return value.isTable() ? value : Value::table(); }
 
@@ -86,9 +82,9 @@ void LookTeamView::showSides(const Value& reply, const Value& leftMonsters, cons
         Side& s = m_sides[side - 1];
         s.intro = reply.get(side == 1 ? "leftIntro" : "rightIntro");
         const std::string tail = suffix[side - 1];
-        setLabel(ui("Text_name" + tail), s.intro.get("name").toText());
-        setLabel(ui("Text_fight" + tail), s.intro.get("fight").toText());
-        setLabel(ui("AtlasLabel_level" + tail), s.intro.get("level").toText());
+        uifunctions::setLabel(ui("Text_name" + tail), s.intro.get("name").toText());
+        uifunctions::setLabel(ui("Text_fight" + tail), s.intro.get("fight").toText());
+        uifunctions::setLabel(ui("AtlasLabel_level" + tail), s.intro.get("level").toText());
         s.monsters = Value::table();
         if (const auto& list = monsters[side - 1].asTable()) {
             for (const Value& entry : list->array()) {
@@ -107,9 +103,9 @@ void LookTeamView::fillRow(const NodePtr& row, const Value& entry) {
     const Value monster = Cache::getMonsterDataById(entry.get("baseMonsterId"));
     const Value star = monster.get("star");
     auto name = functions::getBoundNode(*row, "Text_name");
-    setLabel(name, monster.get("name").toText());
+    uifunctions::setLabel(name, monster.get("name").toText());
     functions::setTextQualityColor(name, star);
-    setLabel(functions::getBoundNode(*row, "Text_level"), entry.get("level").toText());
+    uifunctions::setLabel(functions::getBoundNode(*row, "Text_level"), entry.get("level").toText());
     setImage(functions::getBoundNode(*row, "Image_frame"), functions::getQualityIconByStar(star));
     setImage(functions::getBoundNode(*row, "Image_head"),
              functions::getMonsterHeadIcon(monster.get("headIcon").toText()));

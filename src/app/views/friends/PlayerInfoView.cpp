@@ -17,15 +17,6 @@ namespace qorble {
 using platform::Args;
 using platform::Value;
 
-namespace {
-void setLabel(const platform::NodePtr& node, const std::string& text) {
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
-        button->setTitleText(text);
-    else if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(text);
-}
-}  // namespace
-
 PlayerInfoView::PlayerInfoView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     bindButtonClick(ui("btn_friend"), "OnFriendClick");
@@ -44,18 +35,18 @@ void PlayerInfoView::OnNetMessage(const Value& msgId, const Value& msgFlag, cons
     const Value record = msgData.get("roleFriendInfo");
     if (!record.isTable()) return;
     m_record = record;
-    setLabel(ui("Text_name"), record.get("name").toText());
-    setLabel(ui("Text_fight"), record.get("fight").toText());
-    setLabel(ui("Text_union"), record.get("influenceName").toText());
-    setLabel(ui("Text_level"), record.get("level").toText());
+    uifunctions::setLabel(ui("Text_name"), record.get("name").toText());
+    uifunctions::setLabel(ui("Text_fight"), record.get("fight").toText());
+    uifunctions::setLabel(ui("Text_union"), record.get("influenceName").toText());
+    uifunctions::setLabel(ui("Text_level"), record.get("level").toText());
     setImage(ui("Image_vip"), functions::getVipIconbyVip(record.get("vipLevel")));
     setImage(ui("Image_head"), functions::getRoleIcon(record.get("icon")));
     const auto away = record.get("exitTime").toNumber().value_or(0);
-    setLabel(ui("Text_state"), away == 0 ? functions::getString(5000056)
+    uifunctions::setLabel(ui("Text_state"), away == 0 ? functions::getString(5000056)
                                          : functions::getString(5000057) +
                                                functions::getTimeFormat(static_cast<std::int64_t>(away)));
     const bool friends = record.get("roleid").toNumber().value_or(0) != 0;
-    setLabel(ui("btn_friend"), functions::getString(friends ? 5000055 : 5000054));
+    uifunctions::setLabel(ui("btn_friend"), functions::getString(friends ? 5000055 : 5000054));
 }
 
 void PlayerInfoView::OnFriendClick(const Args&) {

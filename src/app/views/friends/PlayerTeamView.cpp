@@ -1,6 +1,7 @@
 #include "app/views/friends/PlayerTeamView.h"
 
 #include "app/cache/Cache.h"
+#include "app/common/FunctionsData.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
@@ -8,6 +9,7 @@
 #include "app/core/FrameAnimation.h"
 #include "app/manager/EffectManager.h"
 #include "app/views/common/CellRecord.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageView.h"
@@ -21,18 +23,6 @@ using platform::NodePtr;
 using platform::Value;
 
 namespace {
-
-void setLabel(const NodePtr& node, const std::string& text) {
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
-        button->setTitleText(text);
-    else if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(text);
-}
-
-bool sameId(const Value& a, const Value& b) {
-    const auto x = a.toNumber(), y = b.toNumber();
-    return x && y && *x == *y;
-}
 
 Value monsterAt(const Value& list, int position) {
     return position >= 1 ? list.get(static_cast<double>(position)) : Value();
@@ -48,7 +38,7 @@ PlayerTeamView::PlayerTeamView(const CreateKey& key, ViewEntryPtr entry, Value d
     showPanel(true);
     const Value view = getData();
     m_selection = view.get("checked").isNil() ? Value(1) : view.get("checked");
-    setLabel(ui("Text_owner"), view.get("roleInfo").get("name").toText());
+    uifunctions::setLabel(ui("Text_owner"), view.get("roleInfo").get("name").toText());
     const Value monsters = view.get("monsterList").isTable() ? view.get("monsterList") : Value::table();
 
     if (auto pages = ui<platform::ui::PageView>("PageView_card")) {
@@ -91,7 +81,7 @@ void PlayerTeamView::fillStripItem(const NodePtr& item, const Value& monster, in
         m_selection = monster.get("baseMonsterId");
         selectPosition(static_cast<int>(shown.asInt()));
     });
-    if (position == m_selected || (m_selected == 0 && sameId(monster.get("baseMonsterId"), m_selection)))
+    if (position == m_selected || (m_selected == 0 && functions::sameId(monster.get("baseMonsterId"), m_selection)))
         selectPosition(position);
 }
 
@@ -141,7 +131,7 @@ void PlayerTeamView::showMonster(const Value& monster) {
     const Value star = row.get("star");
     auto name = ui("Text_name");
     const auto evolve = monster.get("evolveLevel").toNumber().value_or(0);
-    setLabel(name, row.get("name").toText() + (evolve > 0 ? Value(evolve).toText() : ""));
+    uifunctions::setLabel(name, row.get("name").toText() + (evolve > 0 ? Value(evolve).toText() : ""));
     functions::setTextQualityColor(name, star);
     const int stars = static_cast<int>(std::clamp(star.toNumber().value_or(0), 0.0, double(kStars)));
     if (auto first = ui("Image_star1"); first && name) {
@@ -154,9 +144,9 @@ void PlayerTeamView::showMonster(const Value& monster) {
             image->setPositionX(left + width * static_cast<float>(i - 1));
         }
     }
-    setLabel(ui("Text_fight"), monster.get("fight").toText());
-    setLabel(ui("Text_atk"), monster.get("atk").toText());
-    setLabel(ui("Text_hp"), monster.get("hp").toText());
+    uifunctions::setLabel(ui("Text_fight"), monster.get("fight").toText());
+    uifunctions::setLabel(ui("Text_atk"), monster.get("atk").toText());
+    uifunctions::setLabel(ui("Text_hp"), monster.get("hp").toText());
     showEquips(monster.get("monsterId"));
     showChips(monster.get("monsterId"));
 }
@@ -166,7 +156,7 @@ void PlayerTeamView::showEquips(const Value& monsterId) {
     std::array<Value, kSlots> configs;
     if (const auto& list = getData().get("equipList").asTable()) {
         for (const Value& equip : list->array()) {
-            if (!sameId(equip.get("monsterId"), monsterId)) continue;
+            if (!functions::sameId(equip.get("monsterId"), monsterId)) continue;
             const Value row = Cache::getEquipDataById(equip.get("baseEquipId"));
             const auto type = row.get("type").toNumber();
             if (!row.isTable() || !type || *type < 1 || *type > kSlots) continue;
@@ -189,10 +179,10 @@ void PlayerTeamView::showEquips(const Value& monsterId) {
         }
         setImage(frame, functions::getQualityIconByStar(row.get("star")));
         setImage(functions::getBoundNode(*panel, "Image_icon"), functions::getItemIcon(row.get("icon").toText()));
-        setLabel(functions::getBoundNode(*panel, "Text_level"), equip.get("level").toText());
+        uifunctions::setLabel(functions::getBoundNode(*panel, "Text_level"), equip.get("level").toText());
         const auto refine = equip.get("refineLevel").toNumber().value_or(0);
         auto name = functions::getBoundNode(*panel, "Text_name");
-        setLabel(name, row.get("name").toText() + (refine > 0 ? "+" + Value(refine).toText() : ""));
+        uifunctions::setLabel(name, row.get("name").toText() + (refine > 0 ? "+" + Value(refine).toText() : ""));
         functions::setTextQualityColor(name, row.get("star"));
     }
 }
@@ -201,7 +191,7 @@ void PlayerTeamView::showChips(const Value& monsterId) {
     std::array<Value, kSlots> slots, configs;
     if (const auto& list = getData().get("chipList").asTable()) {
         for (const Value& chip : list->array()) {
-            if (!sameId(chip.get("monsterId"), monsterId)) continue;
+            if (!functions::sameId(chip.get("monsterId"), monsterId)) continue;
             const Value row = Cache::getChipDataById(chip.get("baseChipId"));
             const auto index = chip.get("index").toNumber();
             if (!row.isTable() || !index || *index < 1 || *index > kSlots) continue;
@@ -219,9 +209,9 @@ void PlayerTeamView::showChips(const Value& monsterId) {
         if (!chip.isTable()) continue;
         const Value& row = configs[slot - 1];
         setImage(functions::getBoundNode(*panel, "Image_icon"), functions::getItemIcon(row.get("icon").toText()));
-        setLabel(functions::getBoundNode(*panel, "Text_level"), chip.get("level").toText());
+        uifunctions::setLabel(functions::getBoundNode(*panel, "Text_level"), chip.get("level").toText());
         auto name = functions::getBoundNode(*panel, "Text_name");
-        setLabel(name, row.get("name").toText());
+        uifunctions::setLabel(name, row.get("name").toText());
         functions::setTextQualityColor(name, row.get("star"));
     }
 }
@@ -229,7 +219,7 @@ void PlayerTeamView::showChips(const Value& monsterId) {
 void PlayerTeamView::showPanel(bool equips) {
     if (auto panel = ui("Panel_equip")) panel->setVisible(equips);
     if (auto panel = ui("Panel_chip")) panel->setVisible(!equips);
-    setLabel(ui("btn_switch"), functions::getString(equips ? 5000026 : 5000025));
+    uifunctions::setLabel(ui("btn_switch"), functions::getString(equips ? 5000026 : 5000025));
 }
 
 void PlayerTeamView::OnSwitchClick(const Args&) {
