@@ -15,6 +15,7 @@
 #include "app/core/fight/WarResultLayer.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
+#include "app/views/chapter/ChestsRewardLayer.h"
 #include "app/views/chapter/SaodangLayer.h"
 #include "app/views/chapter/WarChaptersSelect.h"
 #include "app/views/chapter/WarPassLayer.h"
@@ -90,6 +91,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RuleTipView>("views/common/RuleTipView");
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
+    factory.registerClass<ChestsRewardLayer>("views/chapter/ChestsRewardLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<WarChaptersSelect>("views/chapter/WarChaptersSelect");
     factory.registerClass<WarPassSelect>("views/chapter/WarPassSelect");
