@@ -58,6 +58,7 @@
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
+#include "app/views/role/AddPowerView.h"
 #include "app/views/role/AttributeIntroView.h"
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
@@ -128,6 +129,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
+    factory.registerClass<AddPowerView>("views/role/AddPowerView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
 }
 
