@@ -60,6 +60,7 @@
 #include "app/views/main/UpBarView.h"
 #include "app/views/role/AddPowerView.h"
 #include "app/views/role/AttributeIntroView.h"
+#include "app/views/role/GameSettingView.h"
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
@@ -131,6 +132,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
     factory.registerClass<AddPowerView>("views/role/AddPowerView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
+    factory.registerClass<GameSettingView>("views/role/GameSettingView");
 }
 
 }  // namespace qorble
