@@ -393,6 +393,11 @@ void setLabel(const NodePtr& node, const std::string& text) {
         button->setTitleText(text);
 }
 
+bool touchEnded(const platform::Args& args) {
+    return args.size() > 1 &&
+           args[1].asInt() == static_cast<int>(platform::ui::TouchEventType::Ended);
+}
+
 void addTextBG(const NodePtr& txt) {
     if (!txt) return;
     auto background = txt->getUserData(kTextBG).asObjectOf<platform::ui::Scale9Sprite>();

@@ -5,9 +5,7 @@
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
 #include "app/core/guide/PlayerGuide.h"
-#include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
-#include "app/utils/Misc.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -169,12 +167,7 @@ void AnnouncementView::showList() {
 }
 
 void AnnouncementView::leave() {
-    try {
-        ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
-    } catch (const ViewClassMissing& e) {
-        // The home screen's class comes later: the road ends at its request.
-        ccerr("AnnouncementView: MAIN_VIEW requested;", e.what());
-    }
+    ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
     const Value step = Player::getNewPlayerHelp();
     PlayerGuide::getInstance().startGuide(step.isNil() ? Value(0) : step);
 }

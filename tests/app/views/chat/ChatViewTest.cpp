@@ -81,6 +81,8 @@ class ChatTest : public ::testing::Test {
 
     ViewHarness h;
     testsupport::StandInViews screens = testsupport::standInMissingViews();
+    // The page's bars are not looked at here (the status bar asks for the profile).
+    testsupport::StandInViews bars = testsupport::standInBars();
 };
 
 TEST_F(ChatTest, EachChannelShowsOnItsTabs) {

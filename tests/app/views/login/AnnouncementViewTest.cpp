@@ -10,6 +10,7 @@
 #include "app/views/login/AnnouncementView.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScrollView.h"
+#include "support/StandInViews.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
@@ -152,6 +153,8 @@ TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {
 }
 
 TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
+    // The home screen's bars are not looked at here (the status bar asks for the profile).
+    const auto bars = testsupport::standInBars();
     config().fmtPrint = true;  // the tutorial's stand-in says what it was asked
     Player::initPlayerData(
         Value::record({{"role", Value::record({{"id", 1}, {"newPlayerHelp", 30}})}}));
@@ -173,7 +176,7 @@ TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
                 return line.find(text) != std::string::npos;
             });
         };
-        EXPECT_TRUE(said("MAIN_VIEW requested"));
+        EXPECT_TRUE(h.view<BaseUI>("MAIN_VIEW"));
         EXPECT_TRUE(said("startGuide")) << ::testing::PrintToString(h.printed);
         EXPECT_TRUE(said("step\t30"));
     }

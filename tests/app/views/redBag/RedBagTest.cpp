@@ -77,6 +77,8 @@ class RedBagTest : public ::testing::Test {
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", kMe}, {"level", 50}})}};
     testsupport::StandInViews screens = testsupport::standInMissingViews();
+    // The pages' bars are not looked at here (the status bar asks for the profile).
+    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::TouchInjector touches;
 };
 
