@@ -161,7 +161,12 @@ Calls& viewHookLog() { return qorble::Runtime::current().slot<HookLog>().calls; 
 
 // --- ProbeView ------------------------------------------------------------------------------
 
-PLATFORM_DEFINE_METHODS(ProbeView, (qorble::BaseUI)) {}
+PLATFORM_DEFINE_METHODS(ProbeView, (qorble::BaseUI)) { t.add("setNetData", &ProbeView::setNetData); }
+
+void ProbeView::setNetData(const platform::Args& args) {
+    netData = args.empty() ? Value() : args[0];
+    record("setNetData");
+}
 
 ProbeView::ProbeView(const CreateKey& key, qorble::ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {

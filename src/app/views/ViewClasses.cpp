@@ -1,6 +1,18 @@
 #include "app/manager/ViewFactory.h"
 
+#include "app/core/fight/WarItemLayer.h"
 #include "app/core/fight/WarMap.h"
+#include "app/core/fight/WarResult/WarResultArena.h"
+#include "app/core/fight/WarResult/WarResultChapter.h"
+#include "app/core/fight/WarResult/WarResultEndless.h"
+#include "app/core/fight/WarResult/WarResultkuafu.h"
+#include "app/core/fight/WarResult/WarResultNewLand.h"
+#include "app/core/fight/WarResult/WarResultPlunder.h"
+#include "app/core/fight/WarResult/WarResultSociety.h"
+#include "app/core/fight/WarResult/WarResultUltima.h"
+#include "app/core/fight/WarResult/WarResultWork.h"
+#include "app/core/fight/WarResult/WarResultWorldBoss.h"
+#include "app/core/fight/WarResultLayer.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/views/chapter/SaodangLayer.h"
@@ -53,6 +65,18 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WarMap>("core/fight/WarMap");
     factory.registerClass<Warrior>("core/fight/Warrior");
     factory.registerClass<WarriorHitText>("core/fight/WarriorHitText");
+    factory.registerClass<WarItemLayer>("core/fight/WarItemLayer");
+    factory.registerClass<WarResultLayer>("core/fight/WarResultLayer");
+    factory.registerClass<WarResultChapter>("core/fight/WarResult/WarResultChapter");
+    factory.registerClass<WarResultArena>("core/fight/WarResult/WarResultArena");
+    factory.registerClass<WarResultEndless>("core/fight/WarResult/WarResultEndless");
+    factory.registerClass<WarResultkuafu>("core/fight/WarResult/WarResultkuafu");
+    factory.registerClass<WarResultPlunder>("core/fight/WarResult/WarResultPlunder");
+    factory.registerClass<WarResultUltima>("core/fight/WarResult/WarResultUltima");
+    factory.registerClass<WarResultSociety>("core/fight/WarResult/WarResultSociety");
+    factory.registerClass<WarResultWork>("core/fight/WarResult/WarResultWork");
+    factory.registerClass<WarResultNewLand>("core/fight/WarResult/WarResultNewLand");
+    factory.registerClass<WarResultWorldBoss>("core/fight/WarResult/WarResultWorldBoss");
     factory.registerClass<ConfirmTipView>("views/common/ConfirmTipView");
     factory.registerClass<ConfirmationBoxUpdate>("views/common/ConfirmationBoxUpdate");
     factory.registerClass<GetItemView>("views/common/GetItemView");
