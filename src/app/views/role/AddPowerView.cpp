@@ -61,7 +61,8 @@ void AddPowerView::showItem(const Value& item) {
     setImage(ui("img_icon"), item.get("icon").toText());
     setLabel(ui("Text_goumai"), functions::getString(3000093));
     if (getData().get("isReCount").truthy()) setImage(ui("Image_2"), kCountHeading);
-    const auto parts = rows::split(item.get("attribute").toText(), '&');
+    const std::string attribute = item.get("attribute").toText();
+    const auto parts = rows::split(attribute, '&');
     const double kind = parts.size() > 1 ? rows::number(parts[1]).value_or(0) : 0;
     const double amount = parts.size() > 2 ? rows::number(parts[2]).value_or(0) : 0;
     const Value name = item.get("name");
