@@ -52,6 +52,7 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
 #include "app/views/login/AnnouncementView.h"
+#include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
@@ -64,6 +65,7 @@
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/role/StrategyView.h"
 
 namespace qorble {
 
@@ -119,6 +121,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
     factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
     factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
+    factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
@@ -133,6 +136,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<AddPowerView>("views/role/AddPowerView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
     factory.registerClass<GameSettingView>("views/role/GameSettingView");
+    factory.registerClass<StrategyView>("views/role/StrategyView");
 }
 
 }  // namespace qorble
