@@ -1,5 +1,7 @@
 #include "platform/Value.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
@@ -185,21 +188,116 @@ std::uint32_t hashNumber(double number) {
 
 // Inside a BulkAllocation, small texts, boxes and value arrays come from 16 KB chunks that each
 // thread fills in turn. A chunk counts what lives in it, plus one while a thread still fills
-// it, and goes when the count drops to 0.
+// it. Chunks are carved, back to back, from 2 MB slabs that all threads share: a slab counts
+// its chunks that still live, plus one while chunks are still carved from it, and goes when
+// that drops to 0. A thread keeps its chunk from one bulk load to the next, so that many small
+// tables share it.
+//
+// A slab is mapped whole at once, in huge pages where the system has them: a start-up that
+// loads tens of megabytes of tables would otherwise spend much of its time in page faults.
 constexpr std::size_t kChunkSize = 16 * 1024;
 constexpr std::size_t kChunkHeader = 64;
 constexpr std::size_t kLargestChunked = 1024;
+constexpr std::size_t kSlabSize = 2u << 20;
+constexpr std::uint32_t kSlabChunks = kSlabSize / kChunkSize;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QORBLE_HEAP_SLABS 1  // the leak checker looks for pointers in heap memory only
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QORBLE_HEAP_SLABS 1
+#endif
+#endif
+
+struct Slab;
 
 struct Chunk {
     std::atomic<std::uint32_t> live{1};
-    std::size_t used = kChunkHeader;
+    std::uint32_t used = kChunkHeader;
+    Slab* slab = nullptr;
 };
+
+// Kept in the header of the slab's first chunk.
+struct Slab {
+    std::atomic<std::uint32_t> live{1};
+};
+static_assert(sizeof(Chunk) + sizeof(Slab) <= kChunkHeader);
+
+char* mapSlab() {
+#if defined(QORBLE_HEAP_SLABS)
+    return static_cast<char*>(::operator new (kSlabSize, std::align_val_t{kSlabSize}));
+#else
+    // Twice the size, then the unaligned ends given back: huge pages need the alignment.
+    void* mapped =
+        ::mmap(nullptr, 2 * kSlabSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* start = static_cast<char*>(mapped);
+    char* aligned = reinterpret_cast<char*>(
+        (reinterpret_cast<std::uintptr_t>(start) + kSlabSize - 1) & ~(kSlabSize - 1));
+    if (aligned != start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+    if (char* end = aligned + kSlabSize; end != start + 2 * kSlabSize)
+        ::munmap(end, static_cast<std::size_t>(start + 2 * kSlabSize - end));
+    ::madvise(aligned, kSlabSize, MADV_HUGEPAGE);  // both only advice: failures do no harm
+#if defined(MADV_POPULATE_WRITE)
+    ::madvise(aligned, kSlabSize, MADV_POPULATE_WRITE);
+#endif
+    return aligned;
+#endif
+}
+
+void unmapSlab(char* base) {
+#if defined(QORBLE_HEAP_SLABS)
+    ::operator delete (base, std::align_val_t{kSlabSize});
+#else
+    ::munmap(base, kSlabSize);
+#endif
+}
+
+void dropSlabReference(Slab* slab) {
+    if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        slab->~Slab();
+        unmapSlab(reinterpret_cast<char*>(slab) - sizeof(Chunk));
+    }
+}
 
 void dropChunkReference(Chunk* chunk) {
     if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        Slab* slab = chunk->slab;
         chunk->~Chunk();
-        ::operator delete (chunk, std::align_val_t{kChunkSize});
+        dropSlabReference(slab);
     }
+}
+
+// The slab that chunks are carved from now, shared by all threads.
+class SlabCarver {
+  public:
+    ~SlabCarver() {
+        if (slab_) dropSlabReference(std::exchange(slab_, nullptr));
+    }
+    Chunk* carve() {
+        std::lock_guard lock(mutex_);
+        if (slab_ && carved_ == kSlabChunks) dropSlabReference(std::exchange(slab_, nullptr));
+        if (!slab_) {
+            char* base = mapSlab();
+            slab_ = new (base + sizeof(Chunk)) Slab();
+            carved_ = 0;
+        }
+        char* base = reinterpret_cast<char*>(slab_) - sizeof(Chunk);
+        slab_->live.fetch_add(1, std::memory_order_relaxed);
+        Chunk* chunk = new (base + kChunkSize * carved_++) Chunk();
+        chunk->slab = slab_;
+        return chunk;
+    }
+
+  private:
+    std::mutex mutex_;
+    Slab* slab_ = nullptr;
+    std::uint32_t carved_ = 0;
+};
+
+SlabCarver& slabCarver() {
+    static SlabCarver carver;
+    return carver;
 }
 
 struct ChunkFiller {
@@ -207,6 +305,11 @@ struct ChunkFiller {
     int bulkDepth = 0;
     ~ChunkFiller() {
         if (chunk) dropChunkReference(std::exchange(chunk, nullptr));
+    }
+    Chunk* nextChunk() {
+        Chunk* fresh = slabCarver().carve();
+        if (chunk) dropChunkReference(chunk);
+        return chunk = fresh;
     }
 };
 thread_local ChunkFiller chunkFiller;
@@ -217,14 +320,9 @@ void* chunkedMemory(std::size_t bytes) {
     if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
     bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
     Chunk* chunk = filler.chunk;
-    if (!chunk || chunk->used + bytes > kChunkSize) {
-        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
-        Chunk* fresh = new (memory) Chunk();
-        if (chunk) dropChunkReference(chunk);
-        filler.chunk = chunk = fresh;
-    }
+    if (!chunk || chunk->used + bytes > kChunkSize) chunk = filler.nextChunk();
     void* memory = reinterpret_cast<char*>(chunk) + chunk->used;
-    chunk->used += bytes;
+    chunk->used += static_cast<std::uint32_t>(bytes);
     chunk->live.fetch_add(1, std::memory_order_relaxed);
     return memory;
 }
@@ -688,10 +786,7 @@ TablePtr makeTable() { return std::make_shared<Table>(); }
 
 BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
 
-BulkAllocation::~BulkAllocation() {
-    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk)
-        dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
-}
+BulkAllocation::~BulkAllocation() { --chunkFiller.bulkDepth; }
 
 bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
 

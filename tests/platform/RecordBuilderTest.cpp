@@ -149,5 +149,42 @@ TEST(BulkAllocation, ValuesOutliveTheScopeAndOtherThreads) {
     EXPECT_EQ(kept[1].get("added").asText(), "after the scope");
 }
 
+// Loading threads carve their chunks from one shared slab at the same time: each must get
+// memory of its own, and values may die on any thread.
+TEST(BulkAllocation, ThreadsLoadingAtOnceKeepTheirValuesApart) {
+    constexpr int kThreads = 4;
+    constexpr int kRows = 20000;  // several slabs' worth
+    std::vector<std::vector<Value>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &made] {
+            BulkAllocation bulk;
+            RecordBuilder builder;
+            for (int i = 0; i < kRows; ++i) {
+                builder.add("id", i);
+                builder.add("name", "行" + std::to_string(t) + "-" + std::to_string(i));
+                made[static_cast<std::size_t>(t)].emplace_back(builder.build());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t) {  // every other thread's rows dropped elsewhere
+        threads.emplace_back([t, &made] {
+            auto& rows = made[static_cast<std::size_t>((t + 1) % kThreads)];
+            for (std::size_t i = 0; i < rows.size(); i += 2) rows[i] = Value();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        const auto& rows = made[static_cast<std::size_t>(t)];
+        for (int i = 1; i < kRows; i += 2) {
+            const Value& row = rows[static_cast<std::size_t>(i)];
+            ASSERT_EQ(row.get("name").asText(), "行" + std::to_string(t) + "-" + std::to_string(i));
+            ASSERT_EQ(row.get("id"), Value(i));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform
