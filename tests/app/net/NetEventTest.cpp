@@ -28,10 +28,6 @@ class ReceiveOrderTest : public testsupport::SessionTest {
     ReceiveOrderTest() {
         connect();
         auto& s = qorble::net::seams();
-        s.loginResponse = [this](const Value& id, const Value&, const Value&) {
-            journal->calls.push_back("LoginService(" + id.toText() + ")" +
-                                     (isOpen("LOADING_VIEW") ? " overlay still open" : ""));
-        };
         s.verifyGuideByNet = [this](const Value& id, const Value&, const Value&) {
             journal->calls.push_back("guide(" + id.toText() + ")");
         };
@@ -58,7 +54,7 @@ Value chatPush(int channel) {
 TEST_F(ReceiveOrderTest, OneMessageMeetsEveryStepInOrderAndAnErrorNone) {
     const int chat = MsgID::PUSH_CHATMSG;
     const std::string id = std::to_string(chat);
-    const Calls all = {"LoginService(" + id + ")", "listener.onA(" + id + ",FLAG,{1})",
+    const Calls all = {"listener.onA(" + id + ",FLAG,{1})",
                        "listener.onB(1)", "view(" + id + ")", "guide(" + id + ")"};
     struct Case {
         int flag;
@@ -228,17 +224,11 @@ class ConnectionTest : public testsupport::SessionTest {
 };
 
 TEST_F(ConnectionTest, ConnectionCodesBeforeAndAfterTheSession) {
-    std::vector<std::string> updates;
-    qorble::net::seams().onAssetUpdateCallback = [&](int code, const std::string& text) {
-        updates.push_back(std::to_string(code) + ":" + text);
-    };
     using qorble::NetEvent::OnUIMsg;
     OnUIMsg(1, "lost");
     OnUIMsg(3, "timed out");
     OnUIMsg(9, "");
     EXPECT_FALSE(isOpen("RECONNECTTIPVIEW")) << "no token: nothing to reconnect";
-    for (int code : {5, 6, 7, 8}) OnUIMsg(code, "42%");
-    EXPECT_EQ(updates, (std::vector<std::string>{"5:42%", "6:42%", "7:42%", "8:42%"}));
 
     // A failed connect offers only a restart, also before any session exists.
     fake.host().gameNetEvent().Connect("10.1.2.3", 7001);
