@@ -13,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -188,10 +189,10 @@ std::uint32_t hashNumber(double number) {
 
 // Inside a BulkAllocation, small texts, boxes and value arrays come from 16 KB chunks that each
 // thread fills in turn. A chunk counts what lives in it, plus one while a thread still fills
-// it. Chunks are carved, back to back, from 2 MB slabs that all threads share: a slab counts
-// its chunks that still live, plus one while chunks are still carved from it, and goes when
-// that drops to 0. A thread keeps its chunk from one bulk load to the next, so that many small
-// tables share it.
+// it. Chunks are carved, back to back, from 2 MB slabs that all threads share. A chunk whose
+// values have all gone is carved again before fresh memory is; a slab goes back to the system
+// when none of its chunks is in use. A thread keeps its chunk from one bulk load to the next,
+// so that many small tables share it.
 //
 // A slab is mapped whole at once, in huge pages where the system has them: a start-up that
 // loads tens of megabytes of tables would otherwise spend much of its time in page faults.
@@ -217,9 +218,15 @@ struct Chunk {
     Slab* slab = nullptr;
 };
 
-// Kept in the header of the slab's first chunk.
+// Kept in the header of the slab's first chunk, after that chunk's own; changed only under
+// the carver's lock.
 struct Slab {
-    std::atomic<std::uint32_t> live{1};
+    std::uint32_t inUse = 0;                     // chunks handed out and not yet given back
+    std::uint32_t carved = 0;                    // chunks ever handed out: the rest are untouched
+    std::uint64_t given[kSlabChunks / 64] = {};  // chunks given back, to be handed out again
+    std::uint32_t partialIndex = kNotPartial;    // place in the carver's list of such slabs
+    static constexpr std::uint32_t kNotPartial = ~0u;
+    char* base() { return reinterpret_cast<char*>(this) - sizeof(Chunk); }
 };
 static_assert(sizeof(Chunk) + sizeof(Slab) <= kChunkHeader);
 
@@ -253,51 +260,92 @@ void unmapSlab(char* base) {
 #endif
 }
 
-void dropSlabReference(Slab* slab) {
-    if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        slab->~Slab();
-        unmapSlab(reinterpret_cast<char*>(slab) - sizeof(Chunk));
-    }
-}
-
-void dropChunkReference(Chunk* chunk) {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        Slab* slab = chunk->slab;
-        chunk->~Chunk();
-        dropSlabReference(slab);
-    }
-}
-
-// The slab that chunks are carved from now, shared by all threads.
+// Hands out chunks and takes them back, for all threads.
 class SlabCarver {
   public:
-    ~SlabCarver() {
-        if (slab_) dropSlabReference(std::exchange(slab_, nullptr));
-    }
     Chunk* carve() {
         std::lock_guard lock(mutex_);
-        if (slab_ && carved_ == kSlabChunks) dropSlabReference(std::exchange(slab_, nullptr));
-        if (!slab_) {
-            char* base = mapSlab();
-            slab_ = new (base + sizeof(Chunk)) Slab();
-            carved_ = 0;
+        Slab* slab;
+        std::uint32_t index;
+        if (!partial_.empty()) {
+            slab = partial_.back();
+            index = takeGiven(*slab);
+        } else {
+            if (!current_ || current_->carved == kSlabChunks) {
+                Slab* full = std::exchange(current_, nullptr);
+                if (full && full->inUse == 0) {
+                    if (full->partialIndex != Slab::kNotPartial) removePartial(*full);
+                    release(full);
+                }
+                char* base = mapSlab();
+                current_ = new (base + sizeof(Chunk)) Slab();
+            }
+            slab = current_;
+            index = slab->carved++;
         }
-        char* base = reinterpret_cast<char*>(slab_) - sizeof(Chunk);
-        slab_->live.fetch_add(1, std::memory_order_relaxed);
-        Chunk* chunk = new (base + kChunkSize * carved_++) Chunk();
-        chunk->slab = slab_;
+        ++slab->inUse;
+        Chunk* chunk = new (slab->base() + kChunkSize * index) Chunk();
+        chunk->slab = slab;
         return chunk;
     }
 
+    void giveBack(Chunk* chunk) {
+        Slab* slab = chunk->slab;
+        const auto index = static_cast<std::uint32_t>(
+            (reinterpret_cast<char*>(chunk) - slab->base()) / kChunkSize);
+        chunk->~Chunk();
+        std::lock_guard lock(mutex_);
+        if (--slab->inUse == 0 && slab != current_) {
+            if (slab->partialIndex != Slab::kNotPartial) removePartial(*slab);
+            release(slab);
+            return;
+        }
+        slab->given[index / 64] |= std::uint64_t{1} << (index % 64);
+        if (slab->partialIndex == Slab::kNotPartial) {
+            slab->partialIndex = static_cast<std::uint32_t>(partial_.size());
+            partial_.push_back(slab);
+        }
+    }
+
   private:
+    std::uint32_t takeGiven(Slab& slab) {
+        for (std::uint32_t word = 0; word < kSlabChunks / 64; ++word) {
+            if (slab.given[word] == 0) continue;
+            const auto bit = static_cast<std::uint32_t>(__builtin_ctzll(slab.given[word]));
+            slab.given[word] &= slab.given[word] - 1;
+            bool more = false;
+            for (std::uint64_t w : slab.given) more |= w != 0;
+            if (!more) removePartial(slab);
+            return word * 64 + bit;
+        }
+        return 0;  // not reached: slabs in the list have given chunks
+    }
+    void removePartial(Slab& slab) {
+        Slab* last = partial_.back();
+        partial_[slab.partialIndex] = last;
+        last->partialIndex = slab.partialIndex;
+        partial_.pop_back();
+        slab.partialIndex = Slab::kNotPartial;
+    }
+    static void release(Slab* slab) {
+        char* base = slab->base();
+        slab->~Slab();
+        unmapSlab(base);
+    }
+
     std::mutex mutex_;
-    Slab* slab_ = nullptr;
-    std::uint32_t carved_ = 0;
+    Slab* current_ = nullptr;     // chunks not handed out yet are carved from it
+    std::vector<Slab*> partial_;  // slabs with chunks given back
 };
 
+// Never destroyed: chunks may be given back by static values that go at exit.
 SlabCarver& slabCarver() {
-    static SlabCarver carver;
-    return carver;
+    static SlabCarver* const carver = new SlabCarver();
+    return *carver;
+}
+
+void dropChunkReference(Chunk* chunk) {
+    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) slabCarver().giveBack(chunk);
 }
 
 struct ChunkFiller {
@@ -833,7 +881,8 @@ const Value* Table::find(const SharedKey& key) const {
         for (std::uint32_t i = 0; i < shape_->count; ++i) {
             const KeySlot& at = keys[i];
             if (!at.isText) continue;
-            if (at.text == rep || (at.text->hash == rep->hash && at.text->key.text() == key.text())) {
+            if (at.text == rep ||
+                (at.text->hash == rep->hash && at.text->key.text() == key.text())) {
                 slot = i;
                 break;
             }

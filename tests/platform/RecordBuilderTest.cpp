@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,6 +148,35 @@ TEST(BulkAllocation, ValuesOutliveTheScopeAndOtherThreads) {
     EXPECT_EQ(kept[0].asText(), "from another thread");
     kept[1].set("added", "after the scope");
     EXPECT_EQ(kept[1].get("added").asText(), "after the scope");
+}
+
+// A table replaced or released leaves chunks whose values have all gone: the next bulk load
+// takes those before fresh memory, so that reloading tables does not grow the process.
+TEST(BulkAllocation, MemoryOfValuesThatWentIsUsedAgain) {
+    auto load = [] {
+        BulkAllocation bulk;
+        RecordBuilder builder;
+        std::vector<Value> rows;
+        for (int i = 0; i < 3000; ++i) {  // about 20 chunks
+            builder.add("name", std::string(80, static_cast<char>('a' + i % 26)));
+            rows.emplace_back(builder.build());
+        }
+        return rows;
+    };
+    auto chunkOf = [](const Value& row) {
+        return reinterpret_cast<std::uintptr_t>(row.get("name").textView().data()) >> 14;
+    };
+    std::set<std::uintptr_t> first;
+    {
+        std::vector<Value> rows = load();
+        for (const Value& row : rows) first.insert(chunkOf(row));
+    }
+    std::vector<Value> again = load();
+    std::size_t reused = 0;
+    for (const Value& row : again) reused += first.count(chunkOf(row));
+    EXPECT_GT(reused, again.size() * 9 / 10);
+    EXPECT_EQ(again[2999].get("name").asText(),
+              std::string(80, static_cast<char>('a' + 2999 % 26)));
 }
 
 // Loading threads carve their chunks from one shared slab at the same time: each must get
