@@ -2,6 +2,7 @@
 
 #include "app/core/fight/WarItemLayer.h"
 #include "app/core/fight/WarMap.h"
+#include "app/core/fight/WarResult/WarResultArena.h"
 #include "app/core/fight/WarResult/WarResultChapter.h"
 #include "app/core/fight/WarResult/WarResultEndless.h"
 #include "app/core/fight/WarResult/WarResultkuafu.h"
@@ -56,6 +57,9 @@
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
+#include "app/views/venture/ArenaRoleView.h"
+#include "app/views/venture/ArenaSaoDang.h"
+#include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
 
 namespace qorble {
@@ -68,6 +72,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WarItemLayer>("core/fight/WarItemLayer");
     factory.registerClass<WarResultLayer>("core/fight/WarResultLayer");
     factory.registerClass<WarResultChapter>("core/fight/WarResult/WarResultChapter");
+    factory.registerClass<WarResultArena>("core/fight/WarResult/WarResultArena");
     factory.registerClass<WarResultEndless>("core/fight/WarResult/WarResultEndless");
     factory.registerClass<WarResultkuafu>("core/fight/WarResult/WarResultkuafu");
     factory.registerClass<WarResultPlunder>("core/fight/WarResult/WarResultPlunder");
@@ -119,6 +124,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<DownBarView>("views/main/DownBarView");
     factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<ArenaView>("views/venture/ArenaView");
+    factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
+    factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
 }
 
 }  // namespace qorble
