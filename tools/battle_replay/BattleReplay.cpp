@@ -134,6 +134,7 @@ std::string Outcome::line(std::string_view name) const {
         case End::Teardown: end = "teardown"; break;
         case End::Refused: end = "refused: " + detail; break;
         case End::Stalled: end = "stalled " + detail; break;
+        case End::Cut: end = "cut off at " + seconds(battleSeconds, 2) + " s"; break;
         case End::Unreadable: end = "unreadable: " + detail; break;
     }
     return std::string(name) + ": " + std::to_string(played) + "/" + std::to_string(total) +
@@ -290,6 +291,10 @@ Outcome ReplayClient::play(const Value& record) {
                                  ? "at record " + std::to_string(last.record) + " on order " +
                                        (last.order.empty() ? "(none)" : last.order)
                                  : "at order " + (last.order.empty() ? "(none)" : last.order);
+            break;
+        }
+        if (s.options.maxBattleSeconds > 0 && now >= s.options.maxBattleSeconds) {
+            outcome.end = Outcome::End::Cut;
             break;
         }
         // A dialogue line waits for its tap.

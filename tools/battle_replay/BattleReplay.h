@@ -28,7 +28,7 @@
 namespace qorble::replay {
 
 struct Outcome {
-    enum class End { Result, Teardown, Refused, Stalled, Unreadable };
+    enum class End { Result, Teardown, Refused, Stalled, Cut, Unreadable };
     End end = End::Stalled;
     // Result: "result <ret_result> star <ret_star>"; Refused: the reader's refusal; Stalled:
     // "at record <n> on order <name>"; Unreadable: why the file could not be read.
@@ -52,6 +52,9 @@ struct Options {
     std::string assets;    // the shipped folder (its src/ and res/)
     std::string writable;  // the client's writable folder; made when missing
     double stallSeconds = 120;
+    // Battle seconds after which a record is cut off, however it goes on; 0 for no limit (a
+    // fuzzer's budget per input).
+    double maxBattleSeconds = 0;
     // Stored over the shipped tables, name -> map from id text to row (tests).
     std::vector<std::pair<std::string, platform::Value>> tables{};
 };
