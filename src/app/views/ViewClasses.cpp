@@ -57,6 +57,10 @@
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
+#include "app/views/role/AttributeIntroView.h"
+#include "app/views/role/RoleHeadView.h"
+#include "app/views/role/RoleInfoView.h"
+#include "app/views/role/RoleTitleView.h"
 
 namespace qorble {
 
@@ -119,6 +123,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpBarView>("views/main/UpBarView");
     factory.registerClass<DownBarView>("views/main/DownBarView");
     factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
+    factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
+    factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
+    factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
+    factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
 }
 
 }  // namespace qorble
