@@ -61,6 +61,10 @@
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/venture/ArenaRoleView.h"
+#include "app/views/venture/ArenaSaoDang.h"
+#include "app/views/venture/ArenaView.h"
+#include "app/views/venture/VentureMainView.h"
 
 namespace qorble {
 
@@ -127,6 +131,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
+    factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<ArenaView>("views/venture/ArenaView");
+    factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
+    factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
 }
 
 }  // namespace qorble
