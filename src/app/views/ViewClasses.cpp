@@ -50,6 +50,7 @@
 #include "app/views/formation/EquipStrengthenView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/SelectEquipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -115,6 +116,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
     factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
     factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
+    factory.registerClass<SelectEquipView>("views/formation/SelectEquipView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
