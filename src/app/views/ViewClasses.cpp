@@ -50,7 +50,9 @@
 #include "app/views/formation/EquipStrengthenView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/SelectChipView.h"
 #include "app/views/formation/SelectEquipView.h"
+#include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -117,6 +119,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
     factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
     factory.registerClass<SelectEquipView>("views/formation/SelectEquipView");
+    factory.registerClass<SelectChipView>("views/formation/SelectChipView");
+    factory.registerClass<SelectStuffChipView>("views/formation/SelectStuffChipView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");

@@ -44,6 +44,10 @@ class ChooserList {
     // The record of a row (from 1); nil outside the list.
     platform::Value at(int row) const;
     const std::vector<platform::Value>& records() const { return m_records; }
+    // The item view now showing the row; null while it is off screen.
+    platform::NodePtr cell(int row) const {
+        return m_scroll ? m_scroll->getItemViewByIndex(row) : nullptr;
+    }
 
     // Highest star first; records of one star keep their order.
     static void sortByStar(std::vector<platform::Value>& records,
