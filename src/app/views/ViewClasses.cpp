@@ -52,6 +52,7 @@
 #include "app/views/formation/LingshuView.h"
 #include "app/views/formation/SelectChipView.h"
 #include "app/views/formation/SelectEquipView.h"
+#include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
@@ -121,6 +122,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectEquipView>("views/formation/SelectEquipView");
     factory.registerClass<SelectChipView>("views/formation/SelectChipView");
     factory.registerClass<SelectStuffChipView>("views/formation/SelectStuffChipView");
+    factory.registerClass<SelectFightMonsterView>("views/formation/SelectFightMonsterView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
