@@ -43,6 +43,9 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/ChipParamView.h"
+#include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/EquipRefineView.h"
@@ -50,9 +53,11 @@
 #include "app/views/formation/EquipStrengthenView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
+#include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
@@ -140,6 +145,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectChipView>("views/formation/SelectChipView");
     factory.registerClass<SelectStuffChipView>("views/formation/SelectStuffChipView");
     factory.registerClass<SelectFightMonsterView>("views/formation/SelectFightMonsterView");
+    factory.registerClass<ChipDataView>("views/formation/ChipDataView");
+    factory.registerClass<ChipParamView>("views/formation/ChipParamView");
+    factory.registerClass<ChipStrengthenView>("views/formation/ChipStrengthenView");
+    factory.registerClass<PartnersView>("views/formation/PartnersView");
+    factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");

@@ -17,31 +17,12 @@ namespace {
 using platform::Value;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using teamtest::teamChip;
-using teamtest::teamMonster;
+using teamtest::chipFixture;
 using testsupport::ViewHarness;
 
 constexpr const char* kChooser = "SELECTCHIP_VIEW";
 constexpr const char* kStuff = "SELECTSTUFFCHIP_VIEW";
 constexpr const char* kList = "scr_list";
-
-// 11 wears attack (31, slot 1) and defence (32, slot 3); 12 wears life (33, slot 1). Free in
-// the bag: 41 attack 6* (level 2), 42 life 3*, 43 defence 7*, 44 crit 2*, 45 hit 5*, 46 attack
-// 1*, 48 without a table row. 47 lies in the temporary bag.
-ViewHarness::Fixture chipFixture() {
-    return ViewHarness::Fixture{
-        .profile = Value::record({{"level", 30}}),
-        .owned = Value::record(
-            {{"RoleMonster",
-              Value::list({teamMonster(11, 5001, 1, 5, 1), teamMonster(12, 5002, 1, 5, 2)})},
-             {"RoleChip",
-              Value::list({teamChip(31, 101, 11, 1), teamChip(32, 103, 11, 3),
-                           teamChip(33, 102, 12, 1), teamChip(41, 101, 0, 0, {{"level", 2}}),
-                           teamChip(42, 102, 0, 0), teamChip(43, 103, 0, 0), teamChip(44, 104, 0, 0),
-                           teamChip(45, 105, 0, 0), teamChip(46, 106, 0, 0),
-                           teamChip(47, 103, 0, 0, {{"inBag", false}}), teamChip(48, 999, 0, 0)})}}),
-        .tables = teamtest::chipTables()};
-}
 
 std::vector<std::string> idsOf(const std::vector<Value>& records) {
     std::vector<std::string> out;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/views/formation/TeamFixtures.h"
+#include "support/ViewHarness.h"
 
 namespace qorble::teamtest {
 
@@ -43,23 +44,43 @@ inline platform::Value chipRow(int id, const char* name, int star, int type, dou
 }
 
 // 101 attack (6 stars), 102 life (3), 103 defence (7), 104 crit (2), 105 hit (5), 106 attack
-// (1); each level needs 100 experience at every star.
+// (1), 107 rage (4); highest level 5; levels 0-4 need 100 experience each at every star.
 inline std::vector<std::pair<std::string, platform::Value>> chipTables() {
     platform::Value chips = platform::Value::table();
     for (const platform::Value& row :
          {chipRow(101, "攻击芯片", 6, 104, 10, 40.7, 100), chipRow(102, "生命芯片", 3, 105, 8, 200, 100),
           chipRow(103, "防御芯片", 7, 106, 2, 30, 250), chipRow(104, "暴击芯片", 2, 107, 1, 5, 50),
-          chipRow(105, "命中芯片", 5, 110, 1, 12, 80), chipRow(106, "小攻击芯片", 1, 104, 1, 4, 10)})
+          chipRow(105, "命中芯片", 5, 110, 1, 12, 80), chipRow(106, "小攻击芯片", 1, 104, 1, 4, 20),
+          chipRow(107, "怒气芯片", 4, 114, 0.5, 3.9, 40)})
         chips.set(row.get("id").toText(), row);
     platform::Value needs = platform::Value::table();
     int id = 1;
     for (int star = 1; star <= 7; ++star)
-        for (int level = 0; level <= 5; ++level, ++id)
+        for (int level = 0; level <= 4; ++level, ++id)
             needs.set(std::to_string(id), platform::Value::record({{"id", id},
                                                                    {"starLevel", star},
                                                                    {"level", level},
                                                                    {"needExp", 100}}));
     return {{"ChipConfig", chips}, {"ChipIntensifyConfig", needs}};
+}
+
+// 11 wears attack (31, slot 1) and defence (32, slot 3); 12 wears life (33, slot 1). Free in
+// the bag: 41 attack 6* (level 2), 42 life 3*, 43 defence 7*, 44 crit 2*, 45 hit 5*, 46 attack
+// 1*, 48 without a table row. 47 lies in the temporary bag.
+inline testsupport::ViewHarness::Fixture chipFixture() {
+    using platform::Value;
+    return testsupport::ViewHarness::Fixture{
+        .profile = Value::record({{"level", 30}}),
+        .owned = Value::record(
+            {{"RoleMonster",
+              Value::list({teamMonster(11, 5001, 1, 5, 1), teamMonster(12, 5002, 1, 5, 2)})},
+             {"RoleChip",
+              Value::list({teamChip(31, 101, 11, 1), teamChip(32, 103, 11, 3),
+                           teamChip(33, 102, 12, 1), teamChip(41, 101, 0, 0, {{"level", 2}}),
+                           teamChip(42, 102, 0, 0), teamChip(43, 103, 0, 0), teamChip(44, 104, 0, 0),
+                           teamChip(45, 105, 0, 0), teamChip(46, 106, 0, 0),
+                           teamChip(47, 103, 0, 0, {{"inBag", false}}), teamChip(48, 999, 0, 0)})}}),
+        .tables = chipTables()};
 }
 
 }  // namespace qorble::teamtest
