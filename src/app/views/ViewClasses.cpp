@@ -51,7 +51,9 @@
 #include "app/views/formation/EquipRefineView.h"
 #include "app/views/formation/EquipReturnView.h"
 #include "app/views/formation/EquipStrengthenView.h"
+#include "app/views/formation/ComposeFruitView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
@@ -150,6 +152,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ChipStrengthenView>("views/formation/ChipStrengthenView");
     factory.registerClass<PartnersView>("views/formation/PartnersView");
     factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
+    factory.registerClass<FruitView>("views/formation/FruitView");
+    factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
