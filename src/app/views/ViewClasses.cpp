@@ -77,6 +77,13 @@
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
 
+#if QORBLE_DEBUG_TOOLS
+#include "app/views/test/BattleTestView.h"
+#include "app/views/test/EffectTest.h"
+#include "app/views/test/testView.h"
+#include "app/views/test/testView2.h"
+#endif
+
 namespace qorble {
 
 // Each view class of the client registers here under its entry's module path.
@@ -123,6 +130,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
     factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
     factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
+#if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
+    factory.registerClass<EffectTest>("views/test/EffectTest");
+    factory.registerClass<testView>("views/test/testView");
+    factory.registerClass<testView2>("views/test/testView2");
+    factory.registerClass<BattleTestView>("views/test/BattleTestView");
+#endif
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
