@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/common/FunctionsView.h"
 #include "app/views/common/RichText.h"
+#include "platform/ui/LoadingBar.h"
 #include "app/views/test/BattleTestView.h"
 #include "app/views/test/EffectTest.h"
 #include "app/views/test/testView.h"
@@ -107,6 +109,35 @@ TEST_F(DebugViewsTest, TheMarkupScreenUsesEveryTagAndDumpsRepliesWithoutSecrets)
     ASSERT_TRUE(h.tap("TEST_VIEW", "btn_2"));
     EXPECT_FALSE(h.view<BaseUI>("TEST_VIEW"));
     EXPECT_TRUE(h.view<BaseUI>("TEST_VIEW2"));
+}
+
+// The embedded cell shows its monster and opens its detail; links print where they lead; the
+// connect button goes to the test server of the build.
+TEST_F(DebugViewsTest, TheMarkupScreensCellLinksAndConnectButtonAct) {
+    auto view = h.open<testView>("TEST_VIEW");
+    ASSERT_TRUE(view && view->sample());
+    platform::NodePtr cell, link;
+    view->sample()->getBaseNode()->enumerateDescendants([&](platform::Node& node) {
+        if (node.getName() == "MonsterTechMonItem2Layer" && !cell) cell = std::dynamic_pointer_cast<platform::Node>(node.shared_from_this());
+        if (node.hasUserData("href") && node.getUserData("href").asText() == "link_1")
+            link = std::dynamic_pointer_cast<platform::Node>(node.shared_from_this());
+        return false;
+    });
+    ASSERT_TRUE(cell && link);
+    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(functions::getBoundNode(*cell, "LoadingBar_progress"));
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 25);
+    h.tap(link);
+    EXPECT_TRUE(printedLine("link_1"));
+    ASSERT_TRUE(h.tap("TEST_VIEW", "btn_1"));
+    ASSERT_FALSE(h.host().connects().empty());
+    EXPECT_EQ(h.host().connects().back().address, "127.0.0.1");
+    EXPECT_EQ(h.host().connects().back().port, 9000);
+    h.tap(functions::getBoundNode(*cell, "Image_item"));
+    auto detail = h.view<BaseUI>("MONSTERDATA_VIEW");
+    ASSERT_TRUE(detail) << "the monster's detail";
+    EXPECT_EQ(detail->getData().get("mode"), Value(3));
+    EXPECT_EQ(detail->getData().get("data").get("baseMonsterId"), Value(4003));
 }
 
 TEST_F(DebugViewsTest, TheEffectPreviewerLogsWhatItCannotPlay) {
