@@ -68,6 +68,9 @@
 #include "app/views/union/UnionLimitView.h"
 #include "app/views/union/UnionListView.h"
 #include "app/views/union/UnionCreateView.h"
+#include "app/views/union/UnionMemberView.h"
+#include "app/views/union/UnionAppointView.h"
+#include "app/views/union/UnionRankView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -133,6 +136,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionLimitView>("views/union/UnionLimitView");
     factory.registerClass<UnionListView>("views/union/UnionListView");
     factory.registerClass<UnionCreateView>("views/union/UnionCreateView");
+    factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
+    factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
+    factory.registerClass<UnionRankView>("views/union/UnionRankView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
