@@ -43,6 +43,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
@@ -174,6 +175,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
+    factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
