@@ -2,6 +2,7 @@
 
 // Tasks that other threads (network, HTTP) hand to the main thread; each frame drains them.
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace platform {
 
 class MainThreadQueue {
-public:
+  public:
     // Any thread.
     void post(std::function<void()> task);
     // Main thread: runs, in order, the tasks posted before the call; tasks posted while draining
@@ -18,9 +19,14 @@ public:
     std::size_t drain();
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
+    // Tasks waiting, written under the lock: a drain that finds none leaves the lock alone,
+    // so a main thread that drains in a tight loop never makes a posting thread wait for it.
+    std::atomic<std::size_t> waiting_{0};
+    std::deque<std::function<void()>> spare_;  // main thread only: the batch being run
+    bool draining_ = false;
 };
 
 }  // namespace platform

@@ -105,6 +105,9 @@ struct TcpTransport::Impl {
     std::uint64_t attempt = 0;
     std::string out;  // bytes waiting for the socket (appended by either thread)
     std::size_t outPos = 0;
+    // Whether bytes wait in `out`, for the network thread to look at without the lock, which
+    // the main thread holds while it sends.
+    std::atomic<bool> unsent{false};
     bool unsentOverflow = false;  // set by the main thread: the network thread reports the loss
     // Network thread only.
     Clock::time_point deadline;
@@ -148,6 +151,7 @@ struct TcpTransport::Impl {
         backlog = false;
         out.clear();
         outPos = 0;
+        unsent.store(false, std::memory_order_relaxed);
         unsentOverflow = false;
     }
 
@@ -189,6 +193,7 @@ struct TcpTransport::Impl {
         }
         out.assign(frame, done);
         outPos = 0;
+        unsent.store(true, std::memory_order_release);
         return true;
     }
 
@@ -315,10 +320,12 @@ struct TcpTransport::Impl {
     // False once the connection is gone.
     bool readSome() {
         std::size_t budget = options.readBudget;
+        bool drained = false;  // the last read took less than it asked for: the socket is empty
         for (;;) {
             if (!deliverFrames()) return false;
-            if (backlog || budget == 0) return true;
-            ssize_t n = ::recv(fd, chunk.data(), std::min(chunk.size(), budget), 0);
+            if (backlog || budget == 0 || drained) return true;
+            const std::size_t asked = std::min(chunk.size(), budget);
+            ssize_t n = ::recv(fd, chunk.data(), asked, 0);
             if (n == 0) {
                 lose("closed by the server");
                 return false;
@@ -331,6 +338,8 @@ struct TcpTransport::Impl {
             }
             reader.append(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
             budget -= static_cast<std::size_t>(n);
+            // Rather than a read that finds nothing, the next poll tells when more comes.
+            drained = static_cast<std::size_t>(n) < asked;
         }
     }
 
@@ -358,13 +367,12 @@ struct TcpTransport::Impl {
         }
         out.clear();
         outPos = 0;
+        unsent.store(false, std::memory_order_relaxed);
         return true;
     }
 
-    bool hasPending() {
-        std::lock_guard lock(ioMutex);
-        return outPos < out.size();
-    }
+    // The main thread sets it before it wakes the network thread to write.
+    bool hasPending() { return unsent.load(std::memory_order_acquire); }
 
     // False when asked to stop.
     bool runCommands() {
