@@ -43,13 +43,24 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/ChipParamView.h"
+#include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/EquipRefineView.h"
 #include "app/views/formation/EquipReturnView.h"
 #include "app/views/formation/EquipStrengthenView.h"
+#include "app/views/formation/ComposeFruitView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/PartnersView.h"
+#include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEquipView.h"
+#include "app/views/formation/SelectFightMonsterView.h"
+#include "app/views/formation/SelectPartnerView.h"
+#include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -132,6 +143,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
     factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
     factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
+    factory.registerClass<SelectEquipView>("views/formation/SelectEquipView");
+    factory.registerClass<SelectChipView>("views/formation/SelectChipView");
+    factory.registerClass<SelectStuffChipView>("views/formation/SelectStuffChipView");
+    factory.registerClass<SelectFightMonsterView>("views/formation/SelectFightMonsterView");
+    factory.registerClass<ChipDataView>("views/formation/ChipDataView");
+    factory.registerClass<ChipParamView>("views/formation/ChipParamView");
+    factory.registerClass<ChipStrengthenView>("views/formation/ChipStrengthenView");
+    factory.registerClass<PartnersView>("views/formation/PartnersView");
+    factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
+    factory.registerClass<FruitView>("views/formation/FruitView");
+    factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
