@@ -43,6 +43,7 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
@@ -72,10 +73,21 @@
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/slayer/SlayerView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/endless/EndLessWarSaoDang.h"
+#include "app/views/venture/endless/EndlessMainLayer.h"
+#include "app/views/venture/endless/InspireLayer.h"
+#include "app/views/venture/endless/LessPonyLayer.h"
+#include "app/views/venture/endless/LessRankLayer.h"
+#include "app/views/venture/endless/LessRankMainLayer.h"
+#include "app/views/venture/endless/LevelTipsLayer.h"
+#include "app/views/venture/endless/RankRewardLayer.h"
+#include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/TreasureHuntView.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -154,6 +166,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
+    factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
@@ -170,6 +183,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
+    factory.registerClass<EndlessMainLayer>("views/venture/endless/EndlessMainLayer");
+    factory.registerClass<InspireLayer>("views/venture/endless/InspireLayer");
+    factory.registerClass<EndLessWarSaoDang>("views/venture/endless/EndLessWarSaoDang");
+    factory.registerClass<LevelTipsLayer>("views/venture/endless/LevelTipsLayer");
+    factory.registerClass<LessPonyLayer>("views/venture/endless/LessPonyLayer");
+    factory.registerClass<LessRankMainLayer>("views/venture/endless/LessRankMainLayer");
+    factory.registerClass<LessRankLayer>("views/venture/endless/LessRankLayer");
+    factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
+    factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
+    factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 
 }  // namespace qorble

@@ -79,6 +79,12 @@ std::vector<Value> SelectEquipView::refineCandidates(const Value& piece) {
     });
 }
 
+void SelectEquipView::setHideWorn(bool hide) {
+    m_hideWorn = hide;
+    TeamUi::show(ui("img_gou"), hide);
+    rebuild();
+}
+
 void SelectEquipView::rebuild() {
     m_list.show(m_mode == 1 ? wearCandidates(rows::num(m_data, "type"), m_hideWorn)
                             : refineCandidates(m_data.get("equipData")));

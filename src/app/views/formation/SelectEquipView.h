@@ -30,7 +30,8 @@ class SelectEquipView : public BaseUI {
     static std::vector<platform::Value> refineCandidates(const platform::Value& piece);
 
     const std::vector<platform::Value>& listed() const { return m_list.records(); }
-    bool hidesWorn() const { return m_hideWorn; }
+    // What a tap on the check control does: the switch set, its tick shown, the list rebuilt.
+    void setHideWorn(bool hide);
 
   private:
     void rebuild();

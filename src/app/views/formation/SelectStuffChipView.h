@@ -32,9 +32,11 @@ class SelectStuffChipView : public BaseUI {
     const std::vector<platform::Value>& listed() const { return m_list.records(); }
     const platform::Value& selection() const { return m_selected; }
 
+    // A tap on the row's check control.
+    void toggle(int row);
+
   private:
     void loadItem(const platform::NodePtr& item, int row);
-    void toggle(int row);
     void confirm();
 
     platform::Value m_selected;
