@@ -3,6 +3,8 @@
 #include "app/core/fight/WarMap.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
+#include "app/views/bag/HandbookView.h"
+#include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/SaodangLayer.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
@@ -33,6 +35,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<HandbookView>("views/bag/HandbookView");
+    factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
 }
 
 }  // namespace qorble

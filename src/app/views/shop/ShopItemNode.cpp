@@ -16,12 +16,6 @@ PLATFORM_DEFINE_METHODS(ShopItemNode, (BaseItemUI)) {
     t.add("OnClick_ui_btn_buy", &ShopItemNode::OnClick_ui_btn_buy);
 }
 
-namespace {
-bool ended(const Args& args) {
-    return args.size() > 1 && args[1].asInt(-1) == static_cast<int>(platform::ui::TouchEventType::Ended);
-}
-}  // namespace
-
 // No mask: touches pass through the cell.
 ShopItemNode::ShopItemNode(const CreateKey& key, Value data)
     : BaseItemUI(key, kLayout, std::move(data), std::nullopt, true) {}
@@ -32,14 +26,14 @@ int ShopItemNode::getType() const {
 }
 
 void ShopItemNode::OnClick_ui_btn_icon(const Args& args) {
-    if (!ended(args)) return;
+    if (!isTouchEnded(args)) return;
     const Value record = getData();
     functions::showItemInfo(Cache::getDataByTypeAndId(record["subtype"], record["base_id"]),
                             record["subtype"]);
 }
 
 void ShopItemNode::OnClick_ui_btn_buy(const Args& args) {
-    if (!ended(args)) return;
+    if (!isTouchEnded(args)) return;
     const Value record = getData();
     switch (getType()) {
         case 2:
