@@ -16,6 +16,10 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/shop/VipGiftView.h"
+#include "app/views/shop/VipPrivilegeItemView.h"
+#include "app/views/shop/VipPrivilegeView.h"
+#include "app/views/shop/VipPrivilegeViewPanel.h"
 
 namespace qorble {
 
@@ -37,6 +41,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<HandbookView>("views/bag/HandbookView");
     factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
+    factory.registerClass<VipPrivilegeView>("views/shop/VipPrivilegeView");
+    factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
+    factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
+    factory.registerClass<VipGiftView>("views/shop/VipGiftView");
 }
 
 }  // namespace qorble
