@@ -16,6 +16,8 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/shop/RechargeView.h"
+#include "app/views/shop/ShopView.h"
 #include "app/views/shop/VipGiftView.h"
 #include "app/views/shop/VipPrivilegeItemView.h"
 #include "app/views/shop/VipPrivilegeView.h"
@@ -41,6 +43,8 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<HandbookView>("views/bag/HandbookView");
     factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
+    factory.registerClass<ShopView>("views/shop/ShopView");
+    factory.registerClass<RechargeView>("views/shop/RechargeView");
     factory.registerClass<VipPrivilegeView>("views/shop/VipPrivilegeView");
     factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
     factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
