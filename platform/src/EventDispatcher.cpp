@@ -31,14 +31,14 @@ void collectInDrawOrder(
     for (; i < children.size(); ++i) collectInDrawOrder(*children[i], wanted, out);
 }
 
-bool canReceive(const TouchListener& listener) {
-    if (!listener.isRegistered() || !listener.isEnabled()) return false;
-    if (!listener.hasSceneGraphPriority()) return true;
-    const auto node = listener.getNode();
-    return node && node->isRunning();
-}
-
 }  // namespace
+
+bool EventDispatcher::canReceive(const TouchListener& listener) {
+    if (!listener.registered_ || !listener.enabled_) return false;
+    if (!listener.sceneGraph_) return true;
+    // While the node lives, its key is the node (no lock: this runs for every listener).
+    return !listener.node_.expired() && listener.nodeKey_->isRunning();
+}
 
 EventDispatcher::EventDispatcher(std::function<Node*()> root)
     : root_(root ? std::move(root) : std::function<Node*()>(runningSceneOfCurrentDirector)) {}
@@ -117,14 +117,17 @@ void EventDispatcher::removeListenersForTarget(const Node& node, bool recursive)
 void EventDispatcher::removeAllListeners() {
     for (const auto& entry : listeners_) entry->registered_ = false;
     listeners_.clear();
-    order_.clear();
+    order_.reset();
     dirty_ = false;
     ++listenerRevision_;
 }
 
 std::size_t EventDispatcher::listenerCount() const {
-    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                                  [](const auto& l) { return l->registered_; }));
+    // A listener whose node is gone counts as dropped, pruned or not yet.
+    return static_cast<std::size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) {
+            return l->registered_ && !(l->sceneGraph_ && l->node_.expired());
+        }));
 }
 
 void EventDispatcher::setEnabled(bool enabled) {
@@ -148,12 +151,14 @@ void EventDispatcher::pruneRemoved() {
     dirty_ = false;
 }
 
-const std::vector<TouchListenerPtr>& EventDispatcher::listenersInClaimOrder() {
-    pruneRemoved();
+EventDispatcher::Order EventDispatcher::listenersInClaimOrder() {
     Node* root = root_();
-    if (root == orderRoot_ && Node::treeRevision() == orderTreeRevision_ &&
+    // A node of the running tree goes only after it (or an ancestor) left the tree, which
+    // changes the tree's revision: while nothing changed, no listener of the order has died.
+    if (order_ && root == orderRoot_ && Node::treeRevision() == orderTreeRevision_ &&
         listenerRevision_ == orderListenerRevision_)
         return order_;
+    pruneRemoved();
     orderRoot_ = root;
     orderTreeRevision_ = Node::treeRevision();
     orderListenerRevision_ = listenerRevision_;
@@ -172,16 +177,17 @@ const std::vector<TouchListenerPtr>& EventDispatcher::listenersInClaimOrder() {
     };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
-    order_ = std::move(before);
+    auto order = std::make_shared<std::vector<TouchListenerPtr>>(std::move(before));
     if (root && !byNode.empty()) {
         std::vector<const Node*> drawn;
         collectInDrawOrder(*root, byNode, drawn);
         for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
             const auto& listeners = byNode[*it];
-            order_.insert(order_.end(), listeners.begin(), listeners.end());
+            order->insert(order->end(), listeners.begin(), listeners.end());
         }
     }
-    order_.insert(order_.end(), after.begin(), after.end());
+    order->insert(order->end(), after.begin(), after.end());
+    order_ = std::move(order);
     return order_;
 }
 
@@ -210,9 +216,9 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
     auto active = std::make_shared<Active>();
     active->touch = std::make_shared<Touch>(id, location, now());
     active_.push_back(active);
-    // A copy: handlers may change the listeners or the tree.
-    const std::vector<TouchListenerPtr> order = listenersInClaimOrder();
-    for (const TouchListenerPtr& listener : order) {
+    // Handlers may change the listeners or the tree: this touch keeps the order it began with.
+    const Order order = listenersInClaimOrder();
+    for (const TouchListenerPtr& listener : *order) {
         if (!canReceive(*listener) || !listener->onTouchBegan) continue;
         bool claimed = false;
         const auto began = listener->onTouchBegan;  // the handler may replace itself

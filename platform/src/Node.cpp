@@ -1,6 +1,7 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -19,6 +20,14 @@ std::uint64_t nextOrderOfArrival() {
     static std::uint64_t counter = 0;
     return ++counter;
 }
+
+// Unique over every node: a parent that is replaced by a new node at the same address never
+// shows an old stamp.
+std::uint64_t nextTransformStamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 
 std::uint64_t& revision() {
     static std::uint64_t counter = 0;
@@ -70,6 +79,7 @@ Node::Node() {
 Node::~Node() {
     if (auto scheduler = scheduler_.lock()) scheduler->unscheduleAllForTarget(schedulerTarget());
     for (const Ptr& child : children_) child->parent_ = nullptr;
+    if (!children_.empty()) noteTransformChange();
 }
 
 Node::Ptr Node::sharedNode() { return Ptr(shared_from_this(), this); }
@@ -87,9 +97,11 @@ Vec2 Node::getAnchorPointInPoints() const {
 void Node::setOrbitView(const OrbitView& view) {
     orbit_ = view;
     hasOrbit_ = view.zenith != 0;
+    transformChanged();
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::localTransform() const {
+    if (localValid_) return local_;
     const float radians = -rotation_ * kDegreesToRadians;  // clockwise degrees to the maths sense
     const float c = std::cos(radians), s = std::sin(radians);
     AffineTransform m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, 0, 0};
@@ -97,22 +109,27 @@ AffineTransform Node::nodeToParentTransform() const {
     const Vec2 anchor = m.applyToVector(getAnchorPointInPoints());
     m.tx = position_.x - anchor.x;
     m.ty = position_.y - anchor.y;
-    return m;
+    local_ = m;
+    localValid_ = true;
+    return local_;
 }
 
-AffineTransform Node::nodeToWorldTransform() const {
-    AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
-    return t;
+const AffineTransform& Node::checkWorldTransform() const {
+    const std::uint64_t changes = transformChanges_.load(std::memory_order_relaxed);
+    const AffineTransform* parentWorld = parent_ ? &parent_->worldTransform() : nullptr;
+    const std::uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+    if (worldStamp_ == 0 || worldParent_ != parent_ || worldParentStamp_ != parentStamp) {
+        const AffineTransform& local = localTransform();
+        world_ = parentWorld ? *parentWorld * local : local;
+        worldParent_ = parent_;
+        worldParentStamp_ = parentStamp;
+        worldStamp_ = nextTransformStamp();
+    }
+    checkedAt_ = changes;
+    return world_;
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
-    return nodeToWorldTransform().apply(nodePoint);
-}
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-    return worldToNodeTransform().apply(worldPoint);
-}
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
@@ -123,7 +140,7 @@ Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+    return localTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
 // --- look ----------------------------------------------------------------------------------
@@ -220,6 +237,7 @@ std::uint64_t Node::treeRevision() { return revision(); }
 
 void Node::insertChild(const Ptr& child, int localZOrder) {
     ++revision();
+    noteTransformChange();
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival();
@@ -241,6 +259,7 @@ void Node::detachChild(const Ptr& child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     ++revision();
+    noteTransformChange();
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B{});
@@ -420,6 +439,7 @@ void Node::copyProperties(const Node& source) {
     rotation_ = source.rotation_;
     orbit_ = source.orbit_;
     hasOrbit_ = source.hasOrbit_;
+    transformChanged();
     visible_ = source.visible_;
     opacity_ = source.opacity_;
     color_ = source.color_;

@@ -487,50 +487,28 @@ Value::Value(FunctionPtr f) {
     kind_ = Kind::Function;
 }
 
-void Value::retain() const {
+void Value::destroyLast() {
     switch (kind_) {
         case Kind::Text:
-            if (u_.text) retained(u_.text);
+            destroyText(u_.text);
             break;
         case Kind::Table:
-            retained(u_.table);
-            break;
-        case Kind::Object:
-            retained(u_.object);
-            break;
-        case Kind::Function:
-            retained(u_.function);
-            break;
-        default:
-            break;
-    }
-}
-
-void Value::release() {
-    switch (kind_) {
-        case Kind::Text:
-            if (u_.text && lastReference(u_.text)) destroyText(u_.text);
-            break;
-        case Kind::Table:
-            if (lastReference(u_.table)) {
-                if (u_.table->chunked) {
-                    u_.table->~TableBox();
-                    freeChunked(u_.table);
-                } else {
-                    delete u_.table;
-                }
+            if (u_.table->chunked) {
+                u_.table->~TableBox();
+                freeChunked(u_.table);
+            } else {
+                delete u_.table;
             }
             break;
         case Kind::Object:
-            if (lastReference(u_.object)) delete u_.object;
+            delete u_.object;
             break;
         case Kind::Function:
-            if (lastReference(u_.function)) delete u_.function;
+            delete u_.function;
             break;
         default:
             break;
     }
-    kind_ = Kind::Nil;
 }
 
 Value Value::table() { return Value(makeTable()); }
@@ -568,11 +546,6 @@ const std::string& Value::asText() const {
         }
     }
     return *text;
-}
-
-const TablePtr& Value::asTable() const {
-    static const TablePtr none;
-    return isTable() ? u_.table->ptr : none;
 }
 
 const ObjectPtr& Value::asObject() const {
@@ -754,6 +727,28 @@ Value Table::get(const Key& key) const {
 }
 
 Value Table::get(const SharedKey& key) const { return getKeyed(queryOf(key)); }
+
+const Value* Table::find(const SharedKey& key) const {
+    if (!shape_ || live_ == 0) return nullptr;
+    std::uint32_t slot = kNone;
+    if (shape_->indexBits == 0) {
+        // Tables given the shared key itself hold its text: most lookups match a pointer.
+        const KeySlot* keys = shape_->keys();
+        const KeyText* rep = key.rep();
+        for (std::uint32_t i = 0; i < shape_->count; ++i) {
+            const KeySlot& at = keys[i];
+            if (!at.isText) continue;
+            if (at.text == rep || (at.text->hash == rep->hash && at.text->key.text() == key.text())) {
+                slot = i;
+                break;
+            }
+        }
+    } else {
+        slot = findInShape(shape_, queryOf(key));
+    }
+    if (slot == kNone || values_[slot].isNil()) return nullptr;
+    return &values_[slot];
+}
 
 void Table::makeRoom() {
     if (!shape_) {
@@ -969,6 +964,12 @@ KeyText* RecordBuilder::intern(std::string_view key) {
 void RecordBuilder::add(std::string_view key, Value value) {
     if (value.isNil()) return;
     keys_.push_back(intern(key));
+    values_.push_back(std::move(value));
+}
+
+void RecordBuilder::add(const SharedKey& key, Value value) {
+    if (value.isNil()) return;
+    keys_.push_back(key.rep());
     values_.push_back(std::move(value));
 }
 

@@ -11,10 +11,6 @@ using platform::Value;
 
 namespace {
 
-struct ConfigState {
-    LaunchConfig config;
-};
-
 class FieldReader {
   public:
     FieldReader(const Value& data, std::string_view where, std::vector<std::string>* errors)
@@ -67,8 +63,6 @@ class FieldReader {
 };
 
 }  // namespace
-
-LaunchConfig& config() { return Runtime::current().slot<ConfigState>().config; }
 
 LaunchConfig parseLaunchConfig(const Value& data, std::vector<std::string>* errors) {
     LaunchConfig out;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Runtime.h"
 #include "platform/Value.h"
 
 namespace qorble {
@@ -43,8 +44,15 @@ struct LaunchConfig {
 // The file name of the launch configuration along the search paths.
 inline constexpr std::string_view kConfigFileName = "config.json";
 
+namespace detail {
+struct ConfigState {
+    LaunchConfig config;
+};
+}  // namespace detail
+
 // The launch configuration of the current runtime (the shipped values until one is loaded).
-LaunchConfig& config();
+// Inline: the logging checks of every order read it.
+inline LaunchConfig& config() { return Runtime::current().slot<detail::ConfigState>().config; }
 
 // Debug level above 0.
 inline bool debugEnabled() { return config().debug > 0; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Deployment.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
@@ -63,6 +64,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
+    s.devLogin = options.devLogin;
     return s;
 }
 
@@ -150,6 +152,7 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     std::vector<std::string> errors;
     config() = loadLaunchConfig(files, &errors);
     config().developer = settings.developer;
+    deployment() = loadDeployment(files, &errors);
     // Settings, tables and updates go there: nobody else on the device reads them.
     std::string folderError;
     if (!files.createDirectory(localStoragePath(), &folderError,
@@ -216,7 +219,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
         std::fputs(launchUsage().c_str(), stdout);
         return 0;
     }
-    const Settings settings = settingsFrom(options, defaultAssets);
+    Settings settings = settingsFrom(options, defaultAssets);
 
     platform::Director& director = platform::Director::getInstance();
     // Before the client's logic: a window sets the frame size, the text metrics and the sound.
@@ -227,6 +230,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
     std::string notice;
     auto frontEnd = platform::FrontEnd::make(frontEndOptions, &notice);
     if (!notice.empty()) std::fputs(("qorble: " + notice + "\n").c_str(), stderr);
+    settings.headless = frontEnd->name() == "headless";
     platform::HostConfig hostConfig;
     hostConfig.writablePath =
         settings.writableFolder

@@ -5,7 +5,7 @@
 //   2. LOCAL_STORAGEPATH by the platform rule;
 //   3. the writable folder's "src/app", "res/ui/", "res/", "src/" in front of the search paths,
 //      the shipped "src/", "src/app", "res/", "res/ui/" behind them;
-//   4. the launch configuration, then logging;
+//   4. the launch configuration and the deployment settings, then logging;
 //   5. the application object, in a protected call (Entry::run).
 
 #include <cstdint>
@@ -33,6 +33,8 @@ struct Settings {
     std::string workingFolder;                  // the process's working folder, with '/'
     std::int64_t startTime = 0;                 // seconds since the epoch
     bool developer = false;                     // the developer switch
+    bool devLogin = false;                      // the development login (DevLogin.h)
+    bool headless = false;                      // no window: the development login ends the run
 };
 
 // Settings from the command line: the given folders made absolute against the working folder;

@@ -14,11 +14,13 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
+#include "app/manager/RedBagManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewAsynOpen.h"
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
+#include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::GameInit {
@@ -56,6 +58,8 @@ void initLoopManager() {
 
 void initWarController() { WarController::getInstance(); }
 
+void initRedBagManager() { RedBagManager::getInstance(); }
+
 void initGlobalEventCenter() { GlobalEventCenter::getInstance(); }
 
 void initActionDefine() { mma::hasFactory("getDelayTime"); }
@@ -82,18 +86,18 @@ const std::vector<Step> kSteps = {
                                          // then the player-state half
     {6, "ChatCache", stateless},  // the chat store (state lives in the runtime)
     {7, "MsgID, NetCenterMgr, NetEvent, AccServerMgr, NetPushManager", HostServices::install},
-    {8, "SdkHandler", notYet},    // SdkHandler and CHANNEL_NAME
+    {8, "SdkHandler", SdkHandler::install},  // SdkHandler and CHANNEL_NAME
     {9, "gData", initGData},      // g_Data, g_LoginServer
     {10, "ViewConst", ViewConst::load},  // the view registry
     {11, "ViewManager", initViewManager},  // ViewManager and UN_CLOSE_VIEW
     {12, "TextConst, ImageConst", initConstTables},
     {13, "CCSLoader", stateless},  // the layout loader
     {14, "WarConfig", stateless},  // battle constants
-    {15, "LoginService", notYet},
+    {15, "LoginService", stateless},
     {16, "BaseDataService", BaseDataService::OnInit},  // BaseDataService and loadLocalData
     {17, "Functions", initFunctionLibrary},  // already present since step 4: left as it is
     {18, "UIFunction", stateless},           // uifunctions: free functions over nodes
-    {19, "RedBagManager", notYet},           // initialised at once
+    {19, "RedBagManager", initRedBagManager},  // initialised at once
     {20, "SysData", stateless},  // rule queries over the tables
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class

@@ -6,14 +6,16 @@ namespace qorble {
 
 std::string launchUsage() {
     return "usage: qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] "
-           "[--writable DIR] [--developer]\n"
+           "[--writable DIR] [--developer] [--dev-login]\n"
            "  --headless         run without a window (so does a run without a display)\n"
            "  --frames N         end the run after N frames with exit code 0\n"
            "  --screenshot FILE  write a PNG of the last frame at the end (drawn offscreen\n"
            "                     when there is no display)\n"
            "  --assets DIR       use DIR instead of the shipped folder\n"
            "  --writable DIR     use DIR instead of the writable folder\n"
-           "  --developer        turn on the developer switch: debugging the server cannot reach\n";
+           "  --developer        turn on the developer switch: debugging the server cannot reach\n"
+           "  --dev-login        play the login road against the development server on this\n"
+           "                     machine by tapping its screens; headless, the run ends there\n";
 }
 
 ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
@@ -32,6 +34,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--developer") {
             o.developer = true;
+        } else if (arg == "--dev-login") {
+            o.devLogin = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -2,7 +2,7 @@
 
 // The command line of the qorble executable:
 //   qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] [--writable DIR]
-//          [--developer]
+//          [--developer] [--dev-login]
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::string> assets;    // replaces the shipped folder
     std::optional<std::string> writable;  // replaces the writable folder
     bool developer = false;               // the developer switch (DEVELOPERS.md)
+    bool devLogin = false;                // the development login (DevLogin.h)
     bool help = false;
 };
 

@@ -1,21 +1,24 @@
 #include "app/MainScene.h"
 
-#include "app/cache/TableStore.h"
-
 #include <exception>
 
 #include "app/Config.h"
 #include "app/DebugBattle.h"
+#include "app/DevLogin.h"
 #include "app/Entry.h"
 #include "app/GameInit.h"
 #include "app/const/ViewConst.h"
 #include "app/core/fight/WarController.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/sdk/SdkHandler.h"
+#include "platform/Json.h"
 #include "app/cache/TableStore.h"
 #include "app/utils/Misc.h"
 
 namespace qorble {
+
+using platform::Value;
 
 PLATFORM_DEFINE_METHODS(MainScene, (platform::Node)) {
     t.add("onEnterTransitionFinish", &MainScene::onEnterTransitionFinish);
@@ -63,9 +66,13 @@ void MainScene::makeViewRoot() {
 void MainScene::enterLogin() {
     GameInit::load();
     loadLocalData();
-    // SdkHandler:Init() and the intro video request ("piantou.mp4", no skip button) come with
-    // the channel bridge.
+    SdkHandler::Init();
+    SdkHandler::SendMsgToActivity(
+        SdkHandler::MSG_SDK_VIDEO_PLAY,
+        platform::toJson(Value::record({{"name", "piantou.mp4"}, {"bShowSkip", false}})));
     makeViewRoot();
+    if (Entry::currentSettings().devLogin)
+        DevLogin::start(*this, Entry::currentSettings().headless);
     Misc::print(PRINT_CORE, "MainScene: login");
     try {
         ViewManager::getInstance().openView(ViewConst::LOGIN_VIEW());

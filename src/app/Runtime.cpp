@@ -24,19 +24,18 @@ std::size_t Runtime::nextSlotIndex() {
     return next++;
 }
 
-Runtime& Runtime::current() {
-    if (!live()) throw std::logic_error("the client's runtime has not been started");
-    return *live();
-}
-
-bool Runtime::hasCurrent() { return live() != nullptr; }
+void Runtime::notStarted() { throw std::logic_error("the client's runtime has not been started"); }
 
 Runtime& Runtime::restart() {
-    live().reset();
+    shutdown();
     live() = std::make_unique<Runtime>();
-    return *live();
+    current_ = live().get();
+    return *current_;
 }
 
-void Runtime::shutdown() { live().reset(); }
+void Runtime::shutdown() {
+    current_ = nullptr;
+    live().reset();
+}
 
 }  // namespace qorble

@@ -26,9 +26,14 @@ class Runtime {
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The live runtime; throws when none has been started.
-    static Runtime& current();
-    static bool hasCurrent();
+    // The live runtime; throws when none has been started. Inline: hot paths reach their
+    // slots through it many times a frame.
+    static Runtime& current() {
+        if (!current_) [[unlikely]]
+            notStarted();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
     // Replaces the live runtime with a fresh one (the old one is destroyed first).
     static Runtime& restart();
     static void shutdown();
@@ -47,6 +52,10 @@ class Runtime {
     }
 
   private:
+    [[noreturn]] static void notStarted();
+    // The live runtime, null while none is (also while one is being destroyed).
+    static inline Runtime* current_ = nullptr;
+
     template <class T>
     T& create() {
         auto object = std::make_shared<T>();

@@ -19,6 +19,7 @@ class EntryTest : public ::testing::Test {
     EntryTest() {
         setPrintSink([this](std::string_view line) { console.emplace_back(line); });
         files.setDefaultResourceRoot(shipped.path());
+        shipped.write("src/deployment.json", "{}");  // its own tests are in DeploymentTest
     }
     ~EntryTest() override { platform::Device::resetTargetPlatform(); }
 

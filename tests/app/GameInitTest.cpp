@@ -37,7 +37,8 @@ TEST(GameInit, CreatesEmptyStartRecords) {
     GameInit::load();
     EXPECT_TRUE(table::isEmpty(g_Data()));
     EXPECT_TRUE(table::isEmpty(g_LoginServer()));
-    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 1u) << "the battle controller listens";
+    EXPECT_EQ(functions::globalSubscriberCount("NetEvent"), 2u)
+        << "the battle controller and the red packet manager listen";
 
     g_LoginServer().set("token", "t");
     EXPECT_EQ(g_LoginServer().get("token"), platform::Value("t"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Config.h"
 #include "app/Entry.h"
 #include "app/GameInit.h"
@@ -68,7 +70,12 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, TheSceneEntersAndRunsTheCompositionRootThenTheLogin) {
-    ASSERT_TRUE(start(R"({"DEBUG": 0})"));
+    auto& shared = platform::FileUtils::shared();
+    const auto saved = shared.searchPaths();
+    shared.setSearchPaths({QORBLE_ASSETS "/res/ui/", QORBLE_ASSETS "/res/"});
+    const bool started = start(R"({"DEBUG": 0})");
+    shared.setSearchPaths(saved);
+    ASSERT_TRUE(started);
     auto scene = mainScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(director->getRunningScene()->getName(), "MainScene");
@@ -76,7 +83,7 @@ TEST_F(StartUpTest, TheSceneEntersAndRunsTheCompositionRootThenTheLogin) {
     ASSERT_NE(scene->viewRoot(), nullptr);
     EXPECT_EQ(scene->viewRoot()->getParent(), scene.get());
     EXPECT_EQ(ViewManager::getInstance().getViewRoot(), scene->viewRoot());
-    EXPECT_TRUE(printed("views/login/LoginView")) << "the login screen's class is not built yet";
+    EXPECT_TRUE(ViewManager::getInstance().getView(ViewConst::LOGIN_VIEW()));
     EXPECT_FALSE(scene->debugBattleRecord());
     EXPECT_FALSE(Entry::exitRequest());
     EXPECT_TRUE(table::isEmpty(g_Data()));
@@ -180,6 +187,8 @@ TEST_F(StartUpTest, AHostRestartStartsTheLogicAgainFromFreshState) {
 
 TEST_F(StartUpTest, TheExecutableRunsItsFramesAndEnds) {
     shipped.write("src/config.json", "{}");
+    // The login screen's layouts.
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
     EXPECT_EQ(Entry::run({"--headless", "--frames", "3", "--assets", shipped.path(), "--writable",
                           writable.path()},
                          shipped.path()),

@@ -101,7 +101,7 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
+LoopbackHttpServer::LoopbackHttpServer(int port) : impl_(std::make_unique<Impl>()) {
     auto serve = [impl = impl_.get()](const httplib::Request& request,
                                       httplib::Response& response) {
         impl->serve(request, response);
@@ -111,8 +111,14 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     impl_->server.Put(".*", serve);
     impl_->server.Delete(".*", serve);
     impl_->server.set_keep_alive_max_count(1);  // no idle connection delays the stop
-    impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
-    if (impl_->port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1");
+    if (port == 0) {
+        impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+    } else if (impl_->server.bind_to_port("127.0.0.1", port)) {
+        impl_->port = port;
+    }
+    if (impl_->port <= 0)
+        throw std::runtime_error("cannot listen on 127.0.0.1" +
+                                 (port ? ":" + std::to_string(port) : std::string()));
     impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!impl_->server.is_running() && std::chrono::steady_clock::now() < end) {

@@ -48,7 +48,8 @@ class LoopbackHttpServer {
   public:
     using Handler = std::function<CannedAnswer(const HttpExchange& exchange)>;
 
-    LoopbackHttpServer();
+    // On the port given, or on any free one for 0.
+    explicit LoopbackHttpServer(int port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -50,6 +50,11 @@ Step Step::rawBytes(std::string bytes) {
 Step Step::close() { return of(Step::Type::Close); }
 Step Step::awaitClose() { return of(Step::Type::AwaitClose); }
 Step Step::echoUntilClosed() { return of(Step::Type::EchoUntilClosed); }
+Step Step::serveConnections(Responder responder) {
+    Step s = of(Type::ServeConnections);
+    s.responder = std::move(responder);
+    return s;
+}
 Step Step::flood(std::int64_t id, std::int64_t flag, Value data) {
     Step s = send(id, flag, std::move(data));
     s.type = Type::Flood;
@@ -63,7 +68,7 @@ Step Step::sleep(std::chrono::milliseconds duration) {
 
 namespace {
 
-int listenOnLoopback(int backlog, int* port) {
+int listenOnLoopback(int backlog, int* port, int wanted = 0) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("socket failed");
     int one = 1;
@@ -71,11 +76,12 @@ int listenOnLoopback(int backlog, int* port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(static_cast<std::uint16_t>(wanted));
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(fd, backlog) != 0) {
         ::close(fd);
-        throw std::runtime_error("cannot listen on 127.0.0.1");
+        throw std::runtime_error("cannot listen on 127.0.0.1" +
+                                 (wanted ? ":" + std::to_string(wanted) : std::string()));
     }
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -177,6 +183,38 @@ struct ScriptedGameServer::Impl {
         return 0;
     }
 
+    bool acceptOne(Clock::time_point deadline) {
+        dropConnection();
+        if (!waitFor(listener, POLLIN, deadline)) return false;
+        connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) return false;
+        int one = 1;
+        ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::lock_guard lock(mutex);
+        ++connections;
+        return true;
+    }
+
+    // Until the server stops: a connection, its requests answered until it closes, the next.
+    bool serveConnections(const Step& step) {
+        const auto forever = [] { return Clock::now() + std::chrono::hours(24); };
+        while (!stopping) {
+            if (!acceptOne(forever())) continue;
+            for (;;) {
+                ServerRequest request;
+                if (readRequest(request, forever()) != 0) break;
+                bool sent = true;
+                for (const auto& message : step.responder(request))
+                    if (!writeAll(encodeFrame(
+                            encodeServerMessage(message.id, message.flag, message.data))))
+                        sent = false;
+                if (!sent) break;
+            }
+            dropConnection();
+        }
+        return true;
+    }
+
     bool runStep(const Step& step) {
         const auto deadline = Clock::now() + stepDeadline;
         auto needConnection = [&] {
@@ -185,23 +223,12 @@ struct ScriptedGameServer::Impl {
             return false;
         };
         switch (step.type) {
-            case Step::Type::Accept: {
-                dropConnection();
-                if (!waitFor(listener, POLLIN, deadline)) {
+            case Step::Type::Accept:
+                if (!acceptOne(deadline)) {
                     fail("no client connected in time");
                     return false;
                 }
-                connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-                if (connection < 0) {
-                    fail("accept failed");
-                    return false;
-                }
-                int one = 1;
-                ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-                std::lock_guard lock(mutex);
-                ++connections;
                 return true;
-            }
             case Step::Type::Expect: {
                 if (!needConnection()) return false;
                 ServerRequest request;
@@ -271,6 +298,8 @@ struct ScriptedGameServer::Impl {
                 dropConnection();
                 return true;
             }
+            case Step::Type::ServeConnections:
+                return serveConnections(step);
             case Step::Type::Flood: {
                 if (!needConnection()) return false;
                 // Many frames per write, as a server pushing at full speed does.
@@ -320,11 +349,11 @@ struct ScriptedGameServer::Impl {
 };
 
 ScriptedGameServer::ScriptedGameServer(std::vector<Step> script,
-                                       std::chrono::milliseconds stepDeadline)
+                                       std::chrono::milliseconds stepDeadline, int port)
     : impl_(std::make_unique<Impl>()) {
     impl_->script = std::move(script);
     impl_->stepDeadline = stepDeadline;
-    impl_->listener = listenOnLoopback(16, &impl_->port);
+    impl_->listener = listenOnLoopback(16, &impl_->port, port);
     impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
 }
 

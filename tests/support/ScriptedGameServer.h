@@ -33,8 +33,28 @@ struct ServerRequest {
     std::size_t connection = 0;  // 1 for the first accepted connection
 };
 
+// A message the server sends.
+struct ServerMessage {
+    std::int64_t id = 0;
+    std::int64_t flag = 1;
+    Value data;
+};
+
 struct Step {
-    enum class Type { Accept, Expect, Send, Raw, Close, AwaitClose, EchoUntilClosed, Sleep, Flood };
+    enum class Type {
+        Accept,
+        Expect,
+        Send,
+        Raw,
+        Close,
+        AwaitClose,
+        EchoUntilClosed,
+        Sleep,
+        Flood,
+        ServeConnections
+    };
+    using Responder = std::function<std::vector<ServerMessage>(const ServerRequest& request)>;
+
     Type type = Type::Accept;
     std::int64_t id = 0;
     std::int64_t flag = 1;
@@ -42,6 +62,7 @@ struct Step {
     std::string raw;
     std::function<bool(const Value& params)> check;
     std::chrono::milliseconds duration{0};
+    Responder responder;
 
     // Waits for the next connection (the previous one, if any, is closed).
     static Step accept();
@@ -63,12 +84,17 @@ struct Step {
     // Sends the message again and again, as fast as the client takes them, until the client
     // closes or the server is destroyed.
     static Step flood(std::int64_t id, std::int64_t flag, Value data);
+    // For a server that runs until it is destroyed (a development server): accepts one
+    // connection after the other, without deadlines, and answers each request with what the
+    // responder returns, in order.
+    static Step serveConnections(Responder responder);
 };
 
 class ScriptedGameServer {
   public:
     explicit ScriptedGameServer(std::vector<Step> script,
-                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(5));
+                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(5),
+                                int port = 0);  // 0: any free port
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;

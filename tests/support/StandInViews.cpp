@@ -44,17 +44,19 @@ PLATFORM_DEFINE_METHODS(StandInView, (qorble::BaseUI)) {}
 StandInViews::StandInViews(const std::vector<std::string>& ids)
     : log_(std::make_shared<std::vector<Opening>>()),
       journal_(std::make_shared<std::vector<std::string>>()) {
-    for (const std::string& id : ids) {
-        auto entry = qorble::ViewConst::get(id);
-        if (!entry) throw std::invalid_argument("StandInViews: no view entry " + id);
-        entry->jsonName.clear();  // a blank view; the registry is this runtime's own
-        qorble::ViewFactory::current().registerClass(
-            entry->vpath,
-            [log = log_, journal = journal_](const qorble::ViewEntryPtr& e, const Value& data) {
-                return std::shared_ptr<qorble::BaseUI>(
-                    qorble::BaseUI::create<StandInView>(e, data, log, journal));
-            });
-    }
+    for (const std::string& id : ids) add(id);
+}
+
+void StandInViews::add(const std::string& id) {
+    auto entry = qorble::ViewConst::get(id);
+    if (!entry) throw std::invalid_argument("StandInViews: no view entry " + id);
+    entry->jsonName.clear();  // a blank view; the registry is this runtime's own
+    qorble::ViewFactory::current().registerClass(
+        entry->vpath,
+        [log = log_, journal = journal_](const qorble::ViewEntryPtr& e, const Value& data) {
+            return std::shared_ptr<qorble::BaseUI>(
+                qorble::BaseUI::create<StandInView>(e, data, log, journal));
+        });
 }
 
 std::optional<StandInViews::Opening> StandInViews::last(std::string_view id) const {

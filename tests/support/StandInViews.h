@@ -35,6 +35,8 @@ class StandInViews {
     StandInViews(std::initializer_list<std::string_view> ids)
         : StandInViews(std::vector<std::string>(ids.begin(), ids.end())) {}
     explicit StandInViews(const std::vector<std::string>& ids);
+    // One more entry into the same record.
+    void add(const std::string& id);
 
     // Every opening (and re-opening of an open stand-in), oldest first.
     const std::vector<Opening>& openings() const { return *log_; }

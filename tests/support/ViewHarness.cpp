@@ -1,12 +1,16 @@
 #include "support/ViewHarness.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 
+#include "app/Deployment.h"
 #include "app/Entry.h"
 #include "app/GameInit.h"
+#include "app/Version.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
@@ -29,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
 #include "platform/ui/TextField.h"
+#include "support/ScriptedGameServer.h"
 
 namespace testsupport {
 
@@ -236,15 +241,47 @@ ViewHarness::ViewHarness(Fixture fixture)
     startReal(fixture);
 }
 
+namespace {
+
+// The shipped assets as they are, but for the version data, whose patch endpoint is the
+// test's: a folder of links to them beside a version file of its own.
+std::string shippedFolderWith(const TempDir& dir, const std::string& patchUrl) {
+    namespace fs = std::filesystem;
+    const fs::path assets = QORBLE_ASSETS;
+    const fs::path shipped = fs::path(dir.path()) / "shipped";
+    fs::create_directories(shipped / "src");
+    fs::create_directory_symlink(assets / "res", shipped / "res");
+    for (const auto& entry : fs::directory_iterator(assets / "src")) {
+        if (entry.path().filename() == qorble::kVersionFileName) continue;
+        fs::create_symlink(entry.path(), shipped / "src" / entry.path().filename());
+    }
+    const qorble::VersionData version;
+    dir.write("shipped/src/" + std::string(qorble::kVersionFileName),
+              platform::toJson(Value::record({{"client_version", version.client_version},
+                                              {"show_version", version.show_version},
+                                              {"getPatchUrl", patchUrl}})));
+    return shipped.string() + "/";
+}
+
+}  // namespace
+
 void ViewHarness::startReal(const Fixture& fixture) {
     qorble::setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
     // The start of the client's logic: its folders, its launch configuration, its logging.
     qorble::Entry::Settings settings;
-    settings.assetsFolder = QORBLE_ASSETS "/";
+    settings.assetsFolder = shippedFolderWith(
+        media.dir, !fixture.patchUrl.empty()
+                       ? fixture.patchUrl
+                       : "http://127.0.0.1:" + std::to_string(platform::testing::refusedPort()) +
+                             "/getPatchUrl.jsp");
     settings.writableFolder = media.writable();
     settings.workingFolder = media.dir.path();
     settings.startTime = platform::Clock::nowSeconds();
     qorble::Entry::prepare(settings, platform::FileUtils::shared());
+    // No test reaches a real service by accident: the account system is a port where nothing
+    // listens until a test points it at its own server.
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(platform::testing::refusedPort());
+    qorble::deployment() = {nowhere, nowhere, nowhere, nowhere, std::string(32, '0')};
 
     // The game connection is up before the client starts: the player is in the game, and the
     // connect report reaches no entry point.
@@ -287,9 +324,8 @@ void ViewHarness::fillCaches(const Fixture& fixture) {
             map->second(records);
         }
     }
-    // The server type reaches the view manager through the stand-in service; it fills here
-    // where the login keeps it once that is built.
-    serverType = fixture.serverType;
+    // Where the login keeps the chosen server's type.
+    qorble::setServerType(fixture.serverType);
 }
 
 void ViewHarness::standInServices() {
@@ -362,6 +398,17 @@ void ViewHarness::stepSeconds(double seconds) {
         throw std::invalid_argument("stepSeconds needs a finite time of 0 or more");
     const double frames = std::ceil((seconds - 1e-6) / director->getAnimationInterval());
     stepFrames(frames > 0 ? static_cast<int>(frames) : 0);
+}
+
+bool ViewHarness::waitFor(const std::function<bool()>& condition,
+                          std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        pump();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void ViewHarness::layout(std::string_view jsonName, std::string_view json) {
@@ -657,3 +704,4 @@ Calls ViewHarness::shownIds() {
 }
 
 }  // namespace testsupport
+

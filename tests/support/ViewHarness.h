@@ -55,6 +55,7 @@
 // Missing views or nodes read as a text that says so, so that a failing expectation names
 // what it missed; tree() shows what is on screen.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,9 @@ class ViewHarness {
         bool shippedTables = true;
         // Stored over the shipped tables: name -> map from id text to row.
         std::vector<std::pair<std::string, platform::Value>> tables{};
+        // The patch endpoint of the shipped version data (the only one an update may use);
+        // empty: a port where nothing listens.
+        std::string patchUrl{};
     };
 
     // A request as it left: the message id, its name in the message-id table (the id's digits
@@ -150,6 +154,11 @@ class ViewHarness {
     // Frames of the director; in real mode the host's deliveries run before each frame.
     void stepFrames(int frames);
     void stepSeconds(double seconds);
+    // Delivers what the host has, without stepping frames, until the condition holds: for
+    // answers of real servers (HTTP over loopback). False when it does not hold within the
+    // deadline (real time).
+    bool waitFor(const std::function<bool()>& condition,
+                 std::chrono::milliseconds deadline = std::chrono::seconds(5));
 
     // --- touches and typing -----------------------------------------------------------------
     // A whole tap at a point of the screen, or at the centre of a node.

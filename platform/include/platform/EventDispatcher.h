@@ -76,17 +76,21 @@ class EventDispatcher {
         std::vector<TouchListenerPtr> claimers;  // in claiming order
     };
 
-    const std::vector<TouchListenerPtr>& listenersInClaimOrder();
+    using Order = std::shared_ptr<const std::vector<TouchListenerPtr>>;
+    Order listenersInClaimOrder();
     void dispatchClaimed(const std::shared_ptr<Active>& active, Phase phase);
     void forget(const std::shared_ptr<Active>& active);
     std::shared_ptr<Active> findActive(int id) const;
     void pruneRemoved();
+    static bool canReceive(const TouchListener& listener);
     double now() const;
 
     std::function<Node*()> root_;
     std::vector<TouchListenerPtr> listeners_;
-    // The claim order, kept while neither the tree nor the listeners change.
-    std::vector<TouchListenerPtr> order_;
+    // The claim order, kept while neither the tree nor the listeners change. Shared, so that a
+    // touch walks the order it started with (and keeps its listeners) without a copy, even when
+    // a handler makes the dispatcher build a new one.
+    Order order_;
     const Node* orderRoot_ = nullptr;
     std::uint64_t orderTreeRevision_ = 0;
     std::uint64_t orderListenerRevision_ = 0;

@@ -35,6 +35,7 @@
 // Coordinates: y up, rotation in degrees clockwise. The node-to-parent transform maps a point p
 // of the node to position + R(rotation) S(scale) O(orbit view) (p - anchor point in points).
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,32 +89,47 @@ class Node : public virtual Object {
 
     // --- transform --------------------------------------------------------------------------
     Vec2 getPosition() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 position) {
+        position_ = position;
+        transformChanged();
+    }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
+    void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
 
     // In units of the content size: (0, 0) bottom left, (1, 1) top right.
     Vec2 getAnchorPoint() const { return anchor_; }
-    virtual void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    virtual void setAnchorPoint(Vec2 anchor) {
+        anchor_ = anchor;
+        transformChanged();
+    }
     Vec2 getAnchorPointInPoints() const;
 
     Size getContentSize() const { return contentSize_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) {
+        contentSize_ = size;
+        transformChanged();
+    }
 
     // getScale is the x scale; setScale sets both.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX, scaleY_ = scaleY; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY) {
+        scaleX_ = scaleX, scaleY_ = scaleY;
+        transformChanged();
+    }
+    void setScaleX(float scale) { setScale(scale, scaleY_); }
+    void setScaleY(float scale) { setScale(scaleX_, scale); }
 
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformChanged();
+    }
 
     // The node is drawn as seen from this camera: its content is projected by the 2x2 matrix
     // whose rows are the camera's right and up axes (camera on the sphere at the zenith and
@@ -121,13 +137,16 @@ class Node : public virtual Object {
     const OrbitView& getOrbitView() const { return orbit_; }
     void setOrbitView(const OrbitView& view);
 
-    AffineTransform nodeToParentTransform() const;
+    // Transforms are kept once computed: the node's own until one of its transform fields
+    // changes, the world ones until the node or an ancestor changes or the node moves to
+    // another parent (a touch asks every listener's node, so a tap computes each at most once).
+    AffineTransform nodeToParentTransform() const { return localTransform(); }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     // Up to the root of the tree this node is in (the scene, when it is in one).
-    AffineTransform nodeToWorldTransform() const;
-    AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
-    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
-    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    AffineTransform nodeToWorldTransform() const { return worldTransform(); }
+    AffineTransform worldToNodeTransform() const { return worldInverse(); }
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const { return worldTransform().apply(nodePoint); }
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const { return worldInverse().apply(worldPoint); }
     // Node points measured from the anchor point.
     Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
@@ -290,6 +309,32 @@ class Node : public virtual Object {
     Color3B parentShownColor() const;
     const void* schedulerTarget() const { return static_cast<const Node*>(this); }
 
+    void transformChanged() {
+        localValid_ = false;
+        worldStamp_ = 0;
+        noteTransformChange();
+    }
+    // Any node's transform or parent changed: every world transform is checked again.
+    static void noteTransformChange() { transformChanges_.fetch_add(1, std::memory_order_relaxed); }
+    const AffineTransform& localTransform() const;
+    // Inline while nothing changed since the last check; otherwise up the ancestors.
+    const AffineTransform& worldTransform() const {
+        if (worldStamp_ != 0 && checkedAt_ == transformChanges_.load(std::memory_order_relaxed))
+            return world_;
+        return checkWorldTransform();
+    }
+    const AffineTransform& checkWorldTransform() const;
+    const AffineTransform& worldInverse() const {
+        const AffineTransform& world = worldTransform();
+        if (inverseStamp_ != worldStamp_) {
+            worldInverse_ = world.inverse();
+            inverseStamp_ = worldStamp_;
+        }
+        return worldInverse_;
+    }
+    // Changes of any node's transform or parent.
+    static inline std::atomic<std::uint64_t> transformChanges_{1};
+
     std::string name_;
     int tag_ = kInvalidTag;
     Vec2 position_;
@@ -299,6 +344,21 @@ class Node : public virtual Object {
     float rotation_ = 0;
     OrbitView orbit_;
     bool hasOrbit_ = false;
+
+    // The transform caches. A world transform is stamped when computed (stamps are unique), and
+    // holds until the node's own changes (stamp 0) or the parent, or its stamp, is no longer
+    // the one it was computed from.
+    mutable bool localValid_ = false;
+    mutable AffineTransform local_;
+    mutable AffineTransform world_;
+    mutable AffineTransform worldInverse_;
+    mutable const Node* worldParent_ = nullptr;
+    mutable std::uint64_t worldStamp_ = 0;  // 0: none yet
+    mutable std::uint64_t worldParentStamp_ = 0;
+    mutable std::uint64_t inverseStamp_ = 0;  // the world stamp worldInverse_ was made from
+    // The count of changes anywhere when world_ was last found valid: while nothing changed
+    // since, it holds without looking at the ancestors.
+    mutable std::uint64_t checkedAt_ = 0;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255, displayedOpacity_ = 255;

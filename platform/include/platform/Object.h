@@ -17,6 +17,9 @@
 //       t.add("eventRun", &Hero::eventRun);
 //   }
 
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -105,6 +109,46 @@ public:
     }
 };
 
+// dynamic_cast<T*> of an object, remembered per most-derived class: the place of a base inside
+// an object depends only on the object's class, so after the first cast of a class (per thread)
+// the answer is one table probe away. Calls by name cast on every call, and a cast across the
+// virtual root walks the whole class tree each time. Sound while Object is the only virtual
+// base (then the root's place in the object fixes every base's place); debug builds check.
+template <class T>
+T* objectCast(Object* object) {
+    if (!object) return nullptr;
+    struct Memo {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t fromTop = 0;  // where `object` sits in the whole object
+        std::ptrdiff_t delta = 0;    // from `object` to the T in it
+        bool found = false;
+    };
+    static constexpr std::size_t kMemos = 8;
+    thread_local Memo memos[kMemos];
+    const std::type_info* type = &typeid(*object);
+    const auto* top = static_cast<const char*>(dynamic_cast<const void*>(object));
+    const std::ptrdiff_t fromTop = reinterpret_cast<const char*>(object) - top;
+    Memo& memo = memos[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kMemos];
+    if (memo.type != type || memo.fromTop != fromTop) {
+        T* cast = dynamic_cast<T*>(object);
+        memo.type = type;
+        memo.fromTop = fromTop;
+        memo.found = cast != nullptr;
+        memo.delta = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : 0;
+        return cast;
+    }
+    T* cast =
+        memo.found ? reinterpret_cast<T*>(reinterpret_cast<char*>(object) + memo.delta) : nullptr;
+    assert(cast == dynamic_cast<T*>(object));
+    return cast;
+}
+
+template <class T>
+std::shared_ptr<T> objectCast(const std::shared_ptr<Object>& object) {
+    T* cast = objectCast<T>(object.get());
+    return cast ? std::shared_ptr<T>(object, cast) : nullptr;
+}
+
 namespace detail {
 template <class... Bases>
 std::vector<const MethodTable*> baseTables() {
@@ -116,7 +160,9 @@ template <class Self, class C, class M>
 void MethodTable::addForClass(std::string name, M C::*method) {
     static_assert(std::is_member_function_pointer_v<M C::*>, "only member functions");
     addThunk(std::move(name), [method](Object& self, const Args& args) -> Value {
-        auto& object = dynamic_cast<Self&>(self);
+        Self* cast = objectCast<Self>(&self);
+        if (!cast) throw std::bad_cast();
+        Self& object = *cast;
         using Traits = M C::*;
         if constexpr (std::is_invocable_v<Traits, Self&, const Args&>) {
             using R = std::invoke_result_t<Traits, Self&, const Args&>;

@@ -103,6 +103,8 @@ struct TableBox : RefCounted {
     bool chunked = false;
     TablePtr ptr;
 };
+inline const TablePtr kNoTable;
+
 struct ObjectBox : RefCounted {
     ObjectPtr ptr;
 };
@@ -231,7 +233,9 @@ class Value {
         return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size())
                                    : std::string_view();
     }
-    const TablePtr& asTable() const;    // null unless a table
+    const TablePtr& asTable() const {  // null unless a table
+        return isTable() ? u_.table->ptr : detail::kNoTable;
+    }
     const ObjectPtr& asObject() const;  // null unless an object
     template <class T>
     std::shared_ptr<T> asObjectOf() const {
@@ -268,8 +272,33 @@ class Value {
     std::optional<Key> toKey() const;
 
   private:
-    void retain() const;
-    void release();
+    // The count of a shared kind's representation; null for the others and the empty text.
+    const detail::RefCounted* counted() const {
+        switch (kind_) {
+            case Kind::Text:
+                return u_.text;
+            case Kind::Table:
+                return u_.table;
+            case Kind::Object:
+                return u_.object;
+            case Kind::Function:
+                return u_.function;
+            default:
+                return nullptr;
+        }
+    }
+    // Inline: copies and drops of records and texts are on every hot path; only the last drop
+    // of a representation leaves the header.
+    void retain() const {
+        if (const detail::RefCounted* c = counted()) c->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    void release() {
+        const detail::RefCounted* c = counted();
+        if (c && c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) destroyLast();
+        kind_ = Kind::Nil;
+    }
+    // Frees the representation whose last reference went.
+    void destroyLast();
 
     // 16 bytes: numbers and booleans in place, texts and the shared kinds behind a counted
     // pointer (an empty text has none).
@@ -298,6 +327,9 @@ class Table {
 
     Value get(const Key& key) const;
     Value get(const SharedKey& key) const;
+    // The value of a shared key where it lies, without a copy; null when absent. Valid until
+    // the table changes.
+    const Value* find(const SharedKey& key) const;
     void set(const Key& key, Value value);  // nil removes
     void set(const SharedKey& key, Value value);
     bool has(const Key& key) const { return !get(key).isNil(); }
@@ -384,6 +416,9 @@ class RecordBuilder {
     ~RecordBuilder();
 
     void add(std::string_view key, Value value);  // a field (nil is left out)
+    // A field under the shared key's own text, so that lookups by that key match at once. The
+    // key must live until build().
+    void add(const SharedKey& key, Value value);
     void push(Value value);                       // the next positional element
     // The key that the next add() most likely names: the previous table's key at this place,
     // or nothing. addExpected() adds a field under exactly that key, sparing the lookup.

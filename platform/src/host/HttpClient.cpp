@@ -97,11 +97,12 @@ struct HttpClient::Impl {
                     log("http " + job->request.method + " " + urlForLog(job->request.url) + " -> " +
                         (response.failed() ? response.errorText : std::to_string(response.status)));
                 }
-                --inFlight;
                 poster.post([epoch = epoch, jobEpoch = job->epoch, done = std::move(job->done),
                              response = std::move(response)] {
                     if (done && epoch->load() == jobEpoch) done(response);
                 });
+                // After the post: none in flight means every completion is on the queue.
+                --inFlight;
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }

@@ -333,6 +333,7 @@ void ScrollView::releaseDrag(Vec2 velocity) {
 }
 
 bool ScrollView::onTouchBegan(Touch& touch) {
+    const auto keepAlive = weak_from_this().lock();  // the base's callbacks may drop it
     const bool claimed = Layout::onTouchBegan(touch);
     if (claimed) handlePressLogic(touch);
     return claimed;

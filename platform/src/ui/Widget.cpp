@@ -12,7 +12,15 @@ std::shared_ptr<Widget> Widget::create() { return std::make_shared<Widget>(); }
 
 Widget::Widget() { setAnchorPoint({0.5f, 0.5f}); }
 
-Widget::~Widget() { unregisterListener(); }
+Widget::~Widget() {
+    unregisterListener();
+    if (listener_) {
+        listener_->onTouchBegan = nullptr;
+        listener_->onTouchMoved = nullptr;
+        listener_->onTouchEnded = nullptr;
+        listener_->onTouchCancelled = nullptr;
+    }
+}
 
 // --- touch ---------------------------------------------------------------------------------
 
@@ -31,20 +39,24 @@ void Widget::setTouchEnabled(bool enabled) {
 }
 
 void Widget::registerListener() {
-    auto self = sharedAs<Widget>();
-    std::weak_ptr<Widget> weak = self;
-    listener_->onTouchBegan = [weak](Touch& touch) {
-        auto widget = weak.lock();
-        return widget && widget->onTouchBegan(touch);
+    // The dispatcher calls these only while this node lives (it is the listener's node), and
+    // the destructor empties them. A plain pointer keeps each handler small enough to copy
+    // without an allocation, and a touch that lands asks every widget without taking a
+    // reference: onTouchBegan takes one once it claims. The claimed touch's later handlers hold
+    // the widget while they run (their callbacks may drop its last owner).
+    Widget* self = this;
+    listener_->onTouchBegan = [self](Touch& touch) { return self->onTouchBegan(touch); };
+    listener_->onTouchMoved = [self](Touch& touch) {
+        const auto keepAlive = self->weak_from_this().lock();
+        self->onTouchMoved(touch);
     };
-    listener_->onTouchMoved = [weak](Touch& touch) {
-        if (auto widget = weak.lock()) widget->onTouchMoved(touch);
+    listener_->onTouchEnded = [self](Touch& touch) {
+        const auto keepAlive = self->weak_from_this().lock();
+        self->onTouchEnded(touch);
     };
-    listener_->onTouchEnded = [weak](Touch& touch) {
-        if (auto widget = weak.lock()) widget->onTouchEnded(touch);
-    };
-    listener_->onTouchCancelled = [weak](Touch& touch) {
-        if (auto widget = weak.lock()) widget->onTouchCancelled(touch);
+    listener_->onTouchCancelled = [self](Touch& touch) {
+        const auto keepAlive = self->weak_from_this().lock();
+        self->onTouchCancelled(touch);
     };
     const auto& dispatcher = Director::getInstance().eventDispatcherHandle();
     dispatcher->addListenerWithSceneGraphPriority(listener_, *this);
@@ -121,8 +133,9 @@ Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(getParent
 bool Widget::onTouchBegan(Touch& touch) {
     touchBegan_ = touch.getLocation();
     // Cheapest first: most widgets asked about a touch are not under it.
-    if (!isEnabled() || !isAncestorsVisible() || !hitTest(touchBegan_)) return false;
+    if (!isEnabled() || !hitTest(touchBegan_) || !isAncestorsVisible()) return false;
     if (!isAncestorsEnabled() || !isClippingParentContainsPoint(touchBegan_)) return false;
+    const auto keepAlive = weak_from_this().lock();  // the callbacks may drop the last owner
     setHighlighted(true);
     propagate(TouchEventType::Began, touch);
     pushDownEvent();

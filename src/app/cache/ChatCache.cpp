@@ -81,4 +81,30 @@ double getAllNewMsgCount() {
     return total;
 }
 
+void addTestMessageList() {
+    struct Sample {
+        double channel;
+        const char* name;
+        const char* content;
+    };
+    static constexpr Sample kSamples[] = {
+        {kWorld, "小明", "大家好[01]"},
+        {kWorld, "小红", "今天的副本好难[05][05]"},
+        {kWorld, "阿狸", "有人组队吗[12]"},
+        {kGuild, "会长", "公会副本开了，快来[20]"},
+        {kWorld, "路人甲", "[32]哈哈哈[03]"},
+        {kGuild, "副会长", "记得捐献[08]"},
+        {kWorld, "小明", "晚安[16]"},
+    };
+    double roleId = 900001;
+    for (const Sample& sample : kSamples)
+        addMessage(Value::record({{"chatChannel", sample.channel},
+                                  {"content", sample.content},
+                                  {"roleid", roleId++},
+                                  {"vipLevel", 1},
+                                  {"paiWeiLevel", 0},
+                                  {"senderName", sample.name},
+                                  {"icon", 1}}));
+}
+
 }  // namespace qorble::ChatCache

@@ -30,5 +30,8 @@ void setNewMsgCountBy(const Value& list, double count);
 void clearNewMsgCountBy(const Value& list);
 // The sum of every counter: the chat badge.
 double getAllNewMsgCount();
+// Seven sample records with emoticons (five world, two guild), stored as pushed ones are, for
+// trying the chat screen out; no chat event is raised.
+void addTestMessageList();
 
 }  // namespace qorble::ChatCache

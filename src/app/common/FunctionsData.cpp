@@ -83,6 +83,13 @@ void sortData(const Value& list, const std::vector<SortKey>& keys) {
     for (std::size_t i = 0; i < rows.size(); ++i) table->set(platform::Key(i + 1), rows[i].record);
 }
 
+bool sameId(const Value& a, const Value& b) {
+    if (a.isNil() || b.isNil()) return false;
+    const auto x = a.toNumber(), y = b.toNumber();
+    if (x && y) return *x == *y;
+    return a.toText() == b.toText();
+}
+
 void updateTable(const Value& target, const Value& source) {
     const auto& from = source.asTable();
     if (!from || !target.isTable()) return;

@@ -23,6 +23,10 @@ struct SortKey {
 // is left alone.
 void sortData(const platform::Value& list, const std::vector<SortKey>& keys);
 
+// Whether two ids name the same record, whether they came as numbers or as their digits; an
+// absent id names nothing.
+bool sameId(const platform::Value& a, const platform::Value& b);
+
 // Copies every field of the source whose name already holds a value in the target; other
 // fields of the source are ignored.
 void updateTable(const platform::Value& target, const platform::Value& source);

@@ -13,11 +13,14 @@ namespace {
 struct RegistrySlot {
     std::shared_ptr<ObjectIdRegistry> registry = std::make_shared<ObjectIdRegistry>();
 };
-}  // namespace
 
-std::shared_ptr<ObjectIdRegistry> ObjectIdRegistry::current() {
+// The live registry without a copy of its owner, for lookups.
+const std::shared_ptr<ObjectIdRegistry>& live() {
     return Runtime::current().slot<RegistrySlot>().registry;
 }
+}  // namespace
+
+std::shared_ptr<ObjectIdRegistry> ObjectIdRegistry::current() { return live(); }
 
 void ObjectIdRegistry::enter(ObjectId id, platform::Object* owner) {
     objects_[id] = Entry{owner, {}};
@@ -75,9 +78,15 @@ namespace functions {
 
 ObjectId getObjectID() { return ObjectIdRegistry::current()->nextId(); }
 
-ObjectPtr getObjectByID(ObjectId oid) { return ObjectIdRegistry::current()->find(oid); }
+ObjectPtr getObjectByID(ObjectId oid) { return live()->find(oid); }
 
 ObjectPtr getObjectByID(const Value& oid) {
+    // Ids travel as numbers: the common case skips the text coercion.
+    if (oid.isNumber()) {
+        const double n = oid.asNumber();
+        if (std::fabs(n) <= 9.0e15 && n == static_cast<double>(static_cast<ObjectId>(n)))
+            return getObjectByID(static_cast<ObjectId>(n));
+    }
     auto n = oid.toNumber();
     if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::fabs(*n) > 9.0e15) return nullptr;
     return getObjectByID(static_cast<ObjectId>(*n));

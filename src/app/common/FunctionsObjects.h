@@ -70,7 +70,7 @@ platform::ObjectPtr getObjectByID(ObjectId oid);
 platform::ObjectPtr getObjectByID(const platform::Value& oid);
 template <class T>
 std::shared_ptr<T> getObjectByIDAs(ObjectId oid) {
-    return std::dynamic_pointer_cast<T>(getObjectByID(oid));
+    return platform::objectCast<T>(getObjectByID(oid));
 }
 
 // Calls the named method of the object of an id; false when the object is gone or its class

@@ -45,6 +45,7 @@ void ClientMessage::releaseEventCallbackByData(const std::vector<EventSubscripti
 }
 
 void ClientMessage::releaseEventCallback() {
+    if (m_ListenEventData.empty()) return;
     const auto record = std::move(m_ListenEventData);
     m_ListenEventData.clear();
     for (const auto& s : record) releaseListenEvent(s.targetID, s.key, s.funcName);
@@ -95,6 +96,7 @@ void ClientMessage::dispatchEvent(std::string_view key, const Args& args) {
 }
 
 void ClientMessage::removeAllCallback() {
+    if (m_KeepEventData.empty()) return;
     for (auto& [key, list] : m_KeepEventData)
         for (const auto& l : list) l->removed = true;
     m_KeepEventData.clear();
@@ -118,6 +120,7 @@ void ClientMessage::removeGlobalCallback(std::string_view key, std::string_view 
 }
 
 void ClientMessage::releaseGlobalEventCallback() {
+    if (m_GlobalEventData.empty()) return;
     const auto record = std::move(m_GlobalEventData);
     m_GlobalEventData.clear();
     for (const auto& s : record) functions::removeGlobalCallback(s.key, getObjectID(), s.funcName);

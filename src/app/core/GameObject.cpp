@@ -39,8 +39,12 @@ PLATFORM_DEFINE_METHODS(GameObject, (ClientMessage)) {
 
 namespace {
 
-// Queues keep their storage between frames up to this many records.
+// Queues keep their storage between frames up to this many records. Storage that a burst made
+// larger is kept while bursts go on and given back after a second without one: giving it back
+// every frame cost a battle's frames more than handling their orders (the allocator merges
+// every small block freed since, on each return of a large one).
 constexpr std::size_t kKeptQueueCapacity = 1024;
+constexpr int kQuietFramesBeforeTrim = 60;
 
 // The per-frame entry of a game object: a global per-frame call of the timers. The scheduler
 // is kept so that an entry of an earlier start, or of a scheduler since replaced, is removed
@@ -70,24 +74,25 @@ std::string orderFields(const Value& event) {
 }
 
 void finishOrderOf(const Value& event) {
-    const Value orderID = keys::field(event, keys::orderID());
+    const Value& orderID = keys::fieldRef(event, keys::orderID());
     if (orderID.isNil()) {
         if (debugEnabled()) Misc::print(PRINT_ERROR, "event错误 event=", event);
         return;
     }
-    // Registered orders are found without a cast; others (forgotten, still held) by the object
-    // registry.
-    std::shared_ptr<ClientEvent> order;
-    if (orderID.isNumber() && orderID.asNumber() == static_cast<double>(orderID.asInt()))
-        order = OrderManager::getInstance().findOrder(orderID.asInt());
-    if (!order) {
-        auto object = functions::getObjectByID(orderID);
-        order = std::dynamic_pointer_cast<ClientEvent>(object);
-        if (!order) {
-            if (object && debugEnabled())
-                Misc::print(PRINT_ERROR, "order错误 type=", object->className());
+    // Registered orders are found without a cast (finish holds the order while it runs);
+    // others (forgotten, still held) by the object registry.
+    if (orderID.isNumber() && orderID.asNumber() == static_cast<double>(orderID.asInt())) {
+        if (ClientEvent* order = OrderManager::getInstance().findOrderPtr(orderID.asInt())) {
+            order->finish();
             return;
         }
+    }
+    auto object = functions::getObjectByID(orderID);
+    auto order = platform::objectCast<ClientEvent>(object);
+    if (!order) {
+        if (object && debugEnabled())
+            Misc::print(PRINT_ERROR, "order错误 type=", object->className());
+        return;
     }
     order->finish();
 }
@@ -151,7 +156,10 @@ void GameObject::update() {
         return;
     }
     if (updating_) return;
-    if (m_ForceExecuteOrder.empty() && (m_IsPause || m_OrderEvents.empty())) return;
+    if (m_ForceExecuteOrder.empty() && (m_IsPause || m_OrderEvents.empty())) {
+        trimQueues();
+        return;
+    }
     auto keepAlive = weak_from_this().lock();  // a handler may drop the last owner
     updating_ = true;
     struct Reset {
@@ -161,6 +169,23 @@ void GameObject::update() {
     walk(m_ForceExecuteOrder);
     if (m_IsPause || isRelease()) return;
     walk(m_OrderEvents);
+    trimQueues();
+}
+
+void GameObject::trimQueues() {
+    if (m_OrderEvents.capacity() <= kKeptQueueCapacity &&
+        m_ForceExecuteOrder.capacity() <= kKeptQueueCapacity)
+        return;
+    if (queueBurst_) {
+        queueBurst_ = false;
+        quietFrames_ = 0;
+        return;
+    }
+    if (++quietFrames_ < kQuietFramesBeforeTrim) return;
+    quietFrames_ = 0;
+    for (auto* queue : {&m_OrderEvents, &m_ForceExecuteOrder})
+        if (queue->empty() && queue->capacity() > kKeptQueueCapacity)
+            std::vector<Value>().swap(*queue);
 }
 
 void GameObject::walk(std::vector<Value>& queue) {
@@ -181,8 +206,8 @@ void GameObject::walk(std::vector<Value>& queue) {
         queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(handled));
         throw;
     }
+    if (queue.size() > kKeptQueueCapacity) queueBurst_ = true;
     queue.clear();
-    if (queue.capacity() > kKeptQueueCapacity) std::vector<Value>().swap(queue);
 }
 
 void GameObject::getEvent(const Value& event) {
@@ -197,7 +222,7 @@ void GameObject::getEvent(const Value& event) {
         Misc::print(PRINT_ORDER,
                     getPrintTitle() + " 接受事件 event=", keys::field(event, keys::orderID()),
                     "order_name=", keys::field(event, keys::name()));
-    const Value force = keys::field(event, keys::forceExecute());
+    const Value& force = keys::fieldRef(event, keys::forceExecute());
     if (force.isBool() && force.asBool()) {
         m_ForceExecuteOrder.push_back(event);
     } else {

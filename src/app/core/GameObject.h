@@ -109,6 +109,8 @@ class GameObject : public ClientMessage {
     };
 
     void walk(std::vector<platform::Value>& queue);
+    // Gives back queue storage above the kept size once bursts have stopped for a while.
+    void trimQueues();
 
     std::vector<platform::Value> m_OrderEvents;
     std::vector<platform::Value> m_ForceExecuteOrder;
@@ -117,6 +119,8 @@ class GameObject : public ClientMessage {
     bool m_IsPause = false;
     std::optional<double> m_CurrentSpeed;
     bool updating_ = false;
+    bool queueBurst_ = false;  // a walk of this frame needed the larger storage
+    int quietFrames_ = 0;
     // Counts clearEvent calls, so that a walk notices its queue was emptied under it.
     std::uint64_t clearSerial_ = 0;
 };

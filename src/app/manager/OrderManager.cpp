@@ -76,6 +76,11 @@ std::shared_ptr<ClientEvent> OrderManager::findOrder(ObjectId orderID) const {
     return it == m_Orders.end() ? nullptr : it->second;
 }
 
+ClientEvent* OrderManager::findOrderPtr(ObjectId orderID) const {
+    auto it = m_Orders.find(orderID);
+    return it == m_Orders.end() ? nullptr : it->second.get();
+}
+
 std::size_t OrderManager::tempOrderCount(int itype) const {
     auto kind = m_TempOrder.find(itype);
     return kind == m_TempOrder.end() ? 0 : kind->second.size();

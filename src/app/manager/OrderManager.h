@@ -48,6 +48,8 @@ class OrderManager : public GameObject {
     bool hasOrder(ObjectId orderID) const { return m_Orders.count(orderID) != 0; }
     // The registered order of that id; null when it is not registered.
     std::shared_ptr<ClientEvent> findOrder(ObjectId orderID) const;
+    // The same without a reference: valid while the registry keeps it (until a purge).
+    ClientEvent* findOrderPtr(ObjectId orderID) const;
 
   private:
     using Orders = std::unordered_map<ObjectId, std::shared_ptr<ClientEvent>>;

@@ -8,6 +8,9 @@
 #include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/BaseDataService.h"
+#include "app/net_service/LoginService.h"
+#include "app/sdk/SdkHandler.h"
+#include "app/common/GData.h"
 #include "app/net_service/UltimaFightService.h"
 #include "app/net_service/WorldBossService.h"
 #include "app/utils/Misc.h"
@@ -29,19 +32,16 @@ void install() {
     BaseDataService::Hooks hooks;
     hooks.send = sent;
     hooks.sendClientRequest = sent;  // one number field per table: Send builds the same object
-    hooks.requestOwnedLists = [] {
-        if (auto& request = net::seams().requestOwnedLists) request();
-    };
+    hooks.requestOwnedLists = LoginService::request;
     hooks.closeView = [](std::string_view viewId) { net::closeView(viewId); };
     hooks.logSdk = [](std::string_view text) { Misc::print(PRINT_SDK, std::string(text)); };
-    hooks.submitUserData = [] {
-        if (auto& submit = net::seams().submitUserData) submit();
-    };
+    hooks.submitUserData = SdkHandler::SubmitUserDataToSdk;
     hooks.openView = [](std::string_view viewId) { net::openView(viewId); };
     BaseDataService::setHooks(std::move(hooks));
 
     auto& views = ViewManager::getInstance().services();
     views.playerLevel = [] { return Player::getLevel().toNumber().value_or(0); };
+    views.serverType = g_ServerType;
     views.exitUltimaFight = [] { UltimaFightService::exitFightView(); };
     views.exitWorldBoss = [] { WorldBossService::exitFightView(); };
     Cache::setMoneySource(Player::getMoneyByBaseId);

@@ -11,6 +11,8 @@
 #include "app/net/NetEvent.h"
 #include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
+#include "app/net/ServerRecord.h"
+#include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
 #include "app/views/common/ShowCommonTips.h"
@@ -65,18 +67,11 @@ Value roleIdOf(const Value& roleId) {
     return "";
 }
 
-bool isHostChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '-' || c == ':' || c == '_';
-}
-
 // The game server's address as a URL host, or nothing when it holds anything but a host name
 // or an address (no user part, path or query can ride in on it).
 std::optional<std::string> urlHost(std::string_view ip) {
+    if (!net::isHostOrAddress(ip)) return std::nullopt;
     if (ip.size() > 2 && ip.front() == '[' && ip.back() == ']') ip = ip.substr(1, ip.size() - 2);
-    if (ip.empty()) return std::nullopt;
-    for (char c : ip)
-        if (!isHostChar(c)) return std::nullopt;
     if (ip.find(':') != std::string_view::npos) return "[" + std::string(ip) + "]";
     return std::string(ip);
 }
@@ -183,12 +178,12 @@ void Start(const Value& server) {
 
 void SendLoginPacket() {
     const Value login = g_LoginServer();
-    auto& s = net::seams();
+    sdkbase* handler = SdkHandler::GetPlatformHandler();
     Send(MsgID::LOGIN,
-         Value::record({{"platform", s.platformCode ? s.platformCode() : Value()},
+         Value::record({{"platform", SdkHandler::platform()},
                         {"token", login.get("token")},
                         {"accountId", login.get("account_id")},
-                        {"roleId", roleIdOf(s.loginRoleId ? s.loginRoleId() : Value())}}));
+                        {"roleId", roleIdOf(handler ? handler->paramTable.get("roleId") : Value())}}));
 }
 
 void SendReLoginPacket() {
@@ -244,8 +239,8 @@ void onValidationAnswer(const std::string& url, const platform::HttpResponse& re
     const Value accountId = json->get("accountId");
     g_LoginServer().set("token", token);
     g_LoginServer().set("account_id", accountId);
-    if (auto& afterValidate = net::seams().afterValidateAccount)
-        afterValidate(accountId, token, json->get("content"));
+    if (sdkbase* handler = SdkHandler::GetPlatformHandler())
+        handler->AfterValidateAccount(accountId, token, json->get("content"));
     if (done) done();
 }
 

@@ -14,7 +14,9 @@
 #include "app/net/MsgID.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetPushManager.h"
+#include "app/manager/UpdateManager.h"
 #include "app/net/NetSeams.h"
+#include "app/net_service/LoginService.h"
 #include "app/net/NetViews.h"
 #include "app/views/common/UIFunction.h"
 #include "app/net_service/BaseDataService.h"
@@ -155,6 +157,7 @@ void OnUIMsg(int code, const std::string& text) {
             NetCenterMgr::SendLoginPacket();
             break;
         case UIMSG_ON_DISCONNECT:
+            functions::dispatchGlobalEvent(kConnectionLost);
             OnDisconnect();
             break;
         case UIMSG_ON_CONNECT_FAILED:
@@ -171,7 +174,7 @@ void OnUIMsg(int code, const std::string& text) {
         case UIMSG_ASSETS_DOWN_FAIL:
         case UIMSG_ASSETS_DOWNING:
         case UIMSG_UPDATE_COMPLETE:
-            if (auto& update = net::seams().onAssetUpdateCallback) update(code, text);
+            UpdateManager::getInstance().onAssetUpdateCallback(code, text);
             break;
         default:
             break;
@@ -207,12 +210,11 @@ void OnData() {
         // The view that waited for this reply does not open, now or at a later reply.
         ViewManager::getInstance().dropPendingOpen(msgId);
         step("error", msg, [&] { showError(msg, data); });
+        step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
     }
     auto& s = net::seams();
-    step("LoginService", msg, [&] {
-        if (s.loginResponse) s.loginResponse(msgId, msgFlag, data);
-    });
+    step("LoginService", msg, [&] { LoginService::response(msgId, msgFlag, data); });
     step("NetEvent", msg, [&] {
         functions::dispatchGlobalEvent("NetEvent", {msgId, msgFlag, data});
     });

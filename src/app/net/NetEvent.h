@@ -10,8 +10,8 @@
 //   2. (debug level above 0) the message is logged, secrets hidden;
 //   3. the special ids: LOGIN and RELOGIN keep the token, a kick is remembered, the table
 //      synchronisation gets its replies, the stamina purchase state opens its dialog;
-//   4. an error (flag -1) drops the view that waited to open on it, shows one prompt and stops
-//      here: nothing below learns of it;
+//   4. an error (flag -1) drops the view that waited to open on it, shows one prompt, raises
+//      kRequestRefused and stops here: nothing below learns of it;
 //   5. LoginService's response, 6. the global event "NetEvent" (id, flag, data),
 //   7. the push table (flag 1 only), 8. ViewManager::OnNetMessage, 9. the tutorial's check.
 // Flags 0 and 2-4 go through 5-9 like successes.
@@ -48,6 +48,12 @@ inline constexpr int UIMSG_ASSETS_UPDATE_FAIL = 5;
 inline constexpr int UIMSG_ASSETS_DOWN_FAIL = 6;
 inline constexpr int UIMSG_ASSETS_DOWNING = 7;
 inline constexpr int UIMSG_UPDATE_COMPLETE = 8;
+
+// Global events for screens that hold state while a request is out: a refused request (the
+// error reply's message id and data, after its prompt) and a lost connection (code 1, before
+// its dialog). Neither reaches OnNetMessage, so a screen that waits on a reply listens here.
+inline constexpr std::string_view kRequestRefused = "global_net_request_refused";
+inline constexpr std::string_view kConnectionLost = "global_net_connection_lost";
 
 // The texts of the connection dialogs.
 inline constexpr std::string_view kConnectFailedText = "   连接失败";

@@ -9,8 +9,8 @@
 #include "app/cache/RedCache.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
+#include "app/manager/RedBagManager.h"
 #include "app/net/MsgID.h"
-#include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/utils/Misc.h"
 
@@ -66,7 +66,7 @@ void ItemChange(const Value& data) {
 }
 
 void RedBagPush(const Value& data) {
-    if (auto& popup = net::seams().popupRedbag) popup(data);
+    RedBagManager::getInstance().PopupRedbag(data);
     const Value record = data.get("chatObject");
     if (!record.isTable()) return;
     record.set("hongBaoInfoId", data.get("hongBaoInfoId"));

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the network session calls in modules that are not built yet: the tutorial, the login
-// road, the channel bridge, the updater and the red-packet manager.
+// What the network session calls in modules that are not built yet: the tutorial.
 // Each module fills its members when it loads (in its own start-up step) and deletes them
 // here; until then an empty member does nothing and answers nothing.
 //
@@ -23,27 +22,6 @@ struct NetSeams {
     // verifyGuideByNet (id, flag, data) for every message that is not an error.
     std::function<Value()> guideIdToServer;
     std::function<void(const Value& id, const Value& flag, const Value& data)> verifyGuideByNet;
-
-    // LoginService: response (id, flag, data), which fills the owned-object caches from the
-    // login lists; request, which asks for those lists on entering the game.
-    std::function<void(const Value& id, const Value& flag, const Value& data)> loginResponse;
-    std::function<void()> requestOwnedLists;
-
-    // SdkHandler: the platform code of the channel bridge; the role chosen for this login
-    // (`roleId` of the platform handler's login record); the platform handler's
-    // AfterValidateAccount (account id, token, roles), absent when there is no handler; the
-    // user-data submit on entering the game.
-    std::function<Value()> platformCode;
-    std::function<Value()> loginRoleId;
-    std::function<void(const Value& accountId, const Value& token, const Value& roles)>
-        afterValidateAccount;
-    std::function<void()> submitUserData;
-
-    // UpdateManager: onAssetUpdateCallback (codes 5-8 and their text).
-    std::function<void(int code, const std::string& text)> onAssetUpdateCallback;
-
-    // RedBagManager: PopupRedbag (the red-packet push data).
-    std::function<void(const Value& data)> popupRedbag;
 };
 
 NetSeams& seams();

@@ -5,6 +5,7 @@
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/utils/Misc.h"
+#include "platform/host/Host.h"
 
 namespace qorble::net {
 
@@ -24,6 +25,19 @@ void closeView(std::string_view viewId) {
     } catch (const std::exception& e) {
         ccerr("error: the network session could not close", std::string(viewId), e.what());
     }
+}
+
+bool sendWithOverlay(platform::HttpRequest request,
+                     std::function<void(const platform::HttpResponse& response)> done) {
+    platform::Host* host = platform::Host::find();
+    if (!host) return false;
+    host->http().send(std::move(request),
+                      [done = std::move(done)](const platform::HttpResponse& response) {
+                          closeView("LOADING_VIEW");
+                          if (done) done(response);
+                      });
+    openView("LOADING_VIEW");
+    return true;
 }
 
 }  // namespace qorble::net

@@ -35,13 +35,10 @@ std::shared_ptr<ClientEvent> orderOf(const Value& event) {
 
 }  // namespace
 
-bool ClientEvent::orderLogOn() {
-    const LaunchConfig& launch = config();
-    return launch.debug > 0 && launch.fmtPrint && Misc::categoryEnabled(PRINT_ORDER);
-}
+bool ClientEvent::orderCategoryOn() { return Misc::categoryEnabled(PRINT_ORDER); }
 
-void ClientEvent::logStep(std::string_view step) const {
-    if (orderLogOn()) Misc::print(PRINT_ORDER, getPrintTitle() + std::string(step));
+void ClientEvent::printStep(std::string_view step) const {
+    Misc::print(PRINT_ORDER, getPrintTitle() + std::string(step));
 }
 
 std::string ClientEvent::getPrintTitle() const {

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Config.h"
 #include "app/core/GameObject.h"
 #include "app/order/OrderFlag.h"
 
@@ -93,11 +94,20 @@ class ClientEvent : public GameObject {
   protected:
     // isCanExecute, with a debug line when it refuses.
     bool checkCanExecute() const;
-    // Debug builds log the order's steps under the order category.
-    static bool orderLogOn();
-    void logStep(std::string_view step) const;
+    // Debug builds log the order's steps under the order category. The check is inline: with
+    // logging off it is all a step costs.
+    static bool orderLogOn() {
+        const LaunchConfig& launch = config();
+        return launch.debug > 0 && launch.fmtPrint && orderCategoryOn();
+    }
+    void logStep(std::string_view step) const {
+        if (orderLogOn()) [[unlikely]]
+            printStep(step);
+    }
 
   private:
+    static bool orderCategoryOn();
+    void printStep(std::string_view step) const;
     // The live order a chaining callback names; null (with a debug line) when it is gone.
     std::shared_ptr<ClientEvent> chainedOrder(const platform::Args& args, const char* role) const;
     void clearFlags();

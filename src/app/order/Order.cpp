@@ -62,10 +62,10 @@ Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view order
     // one after another with the same keys share one key list.
     RecordSlot& records = Runtime::current().slot<RecordSlot>();
     platform::RecordBuilder& builder = records.builder;
-    builder.add(order_record::orderID().text(), getObjectID());
-    builder.add(order_record::targetID().text(), idOrNil(receiverID));
-    builder.add(order_record::senderID().text(), idOrNil(senderID));
-    builder.add(order_record::name().text(), records.name(orderName));
+    builder.add(order_record::orderID(), getObjectID());
+    builder.add(order_record::targetID(), idOrNil(receiverID));
+    builder.add(order_record::senderID(), idOrNil(senderID));
+    builder.add(order_record::name(), records.name(orderName));
     std::vector<std::pair<platform::Key, Value>> numbered;
     if (extraData.isTable())
         extraData.asTable()->forEach([&](const platform::Key& key, const Value& value) {
@@ -84,10 +84,11 @@ Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view order
 
 void Order::execute() {
     if (!checkCanExecute()) return;
-    auto keepAlive = weak_from_this().lock();
+    // Queueing runs no callback; dead() holds the order itself.
     ClientEvent::execute();
     logStep("execute");
-    if (auto receiver = std::dynamic_pointer_cast<GameObject>(getTarget())) {
+    const platform::ObjectPtr target = getTarget();
+    if (auto* receiver = platform::objectCast<GameObject>(target.get())) {
         receiver->getEvent(m_EventData);
     } else {
         logStep("receiver gone");
@@ -96,7 +97,7 @@ void Order::execute() {
 }
 
 platform::ObjectPtr Order::getTarget() const {
-    return functions::getObjectByID(order_record::field(m_EventData, order_record::targetID()));
+    return functions::getObjectByID(order_record::fieldRef(m_EventData, order_record::targetID()));
 }
 
 std::string Order::getEventName() const {

@@ -23,7 +23,7 @@ bool OrderContainer::addOrder(const OrderPtr& order) {
     order->addDeadCallback(getObjectID(), "eventDead", {childID});
     order->setSender(getSenderID());
     m_Orders.push_back(order);
-    logStep("addOrder " + std::to_string(childID));
+    if (orderLogOn()) logStep("addOrder " + std::to_string(childID));
     return true;
 }
 

@@ -38,6 +38,7 @@ void OrderFlag::remove(List list, ObjectId targetID, std::string_view funcName) 
 
 void OrderFlag::clear() {
     ++clearSerial_;
+    if (entries_.empty() && added_.empty()) return;  // most orders never get a callback
     for (auto* part : {&entries_, &added_})
         for (Entry& entry : *part) entry.removed = true;
     settle();

@@ -30,6 +30,10 @@ class OrderFlag {
     // Runs the lists with the flag's new value, `ownStep` before the ordinary list.
     template <class OwnStep>
     void fire(bool value, OwnStep&& ownStep) {
+        if (entries_.empty() && added_.empty()) {  // most orders have no callback
+            ownStep();
+            return;
+        }
         runOnce(value);
         run(List::Perpetual, value);
         ownStep();

@@ -25,10 +25,19 @@ QORBLE_ORDER_RECORD_KEY(speed, "speed")
 
 #undef QORBLE_ORDER_RECORD_KEY
 
-// A field of a record; nil when the record is no table or lacks it.
-inline platform::Value field(const platform::Value& record, const platform::SharedKey& key) {
+// A field of a record where it lies; nil when the record is no table or lacks it. Valid while
+// the record is unchanged: read it at once.
+inline const platform::Value& fieldRef(const platform::Value& record,
+                                       const platform::SharedKey& key) {
+    static const platform::Value nil;
     const platform::TablePtr& table = record.asTable();
-    return table ? table->get(key) : platform::Value();
+    const platform::Value* found = table ? table->find(key) : nullptr;
+    return found ? *found : nil;
+}
+
+// A copy of a field.
+inline platform::Value field(const platform::Value& record, const platform::SharedKey& key) {
+    return fieldRef(record, key);
 }
 
 }  // namespace qorble::order_record

@@ -29,7 +29,7 @@ void SequenceOrder::advance() {
         return;
     }
     OrderPtr current = m_Orders[m_CurrentIndex - 1];
-    logStep("execute child " + std::to_string(current->getObjectID()));
+    if (orderLogOn()) logStep("execute child " + std::to_string(current->getObjectID()));
     current->execute();
 }
 

@@ -189,10 +189,6 @@ std::string logFilePath() {
     return state && state->log ? state->log->path : std::string();
 }
 
-bool categoryEnabled(std::uint32_t category) { return (category & PRINT_FLAG) != 0; }
-
-bool willPrint(std::uint32_t category) { return config().fmtPrint && categoryEnabled(category); }
-
 void printList(std::uint32_t category, const Args& values) {
     if (willPrint(category)) printArgs(values);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Config.h"
 #include "platform/Device.h"
 #include "platform/Value.h"
 
@@ -92,9 +93,11 @@ bool isLoaded();
 std::string logFilePath();
 
 // The category against PRINT_FLAG (a 32-bit and, enabled when not 0).
-bool categoryEnabled(std::uint32_t category);
-// FMT_PRINT is set and the category is enabled.
-bool willPrint(std::uint32_t category);
+inline bool categoryEnabled(std::uint32_t category) { return (category & PRINT_FLAG) != 0; }
+// FMT_PRINT is set and the category is enabled. Inline: hot paths ask before every line.
+inline bool willPrint(std::uint32_t category) {
+    return config().fmtPrint && categoryEnabled(category);
+}
 
 // Prints the values through the global print when FMT_PRINT is set and the category enabled.
 template <class... T>

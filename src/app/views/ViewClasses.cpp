@@ -1,11 +1,15 @@
-#include "app/manager/ViewFactory.h"
-
 #include "app/core/fight/WarMap.h"
+
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
+#include "app/manager/ViewFactory.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/SaodangLayer.h"
+#include "app/views/chat/ChatView.h"
+#include "app/views/chat/HornShowView.h"
+#include "app/views/chat/HornView.h"
+#include "app/views/chat/RollingInfoView.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
@@ -15,7 +19,26 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/email/EmailDetailView.h"
+#include "app/views/email/EmailView.h"
+#include "app/views/email/PrivateEmailView.h"
+#include "app/views/formation/EmbattleView.h"
+#include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/LingshuView.h"
+#include "app/views/friends/LookTeamView.h"
+#include "app/views/friends/PlayerInfoView.h"
+#include "app/views/friends/PlayerTeamView.h"
+#include "app/views/login/AnnouncementView.h"
+#include "app/views/login/LoginView.h"
+#include "app/views/login/SelectRoleView.h"
+#include "app/views/login/UpdateLayer.h"
+#include "app/views/main/DownBarView.h"
+#include "app/views/main/MainView.h"
+#include "app/views/main/UpBarView.h"
+#include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/SendRedBagView.h"
 #include "app/views/shop/RechargeView.h"
 #include "app/views/shop/ShopView.h"
 #include "app/views/shop/VipGiftView.h"
@@ -40,7 +63,30 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<ChatView>("views/chat/ChatView");
+    factory.registerClass<HornView>("views/chat/HornView");
+    factory.registerClass<HornShowView>("views/chat/HornShowView");
+    factory.registerClass<EmailView>("views/email/EmailView");
+    factory.registerClass<EmailDetailView>("views/email/EmailDetailView");
+    factory.registerClass<PrivateEmailView>("views/email/PrivateEmailView");
+    factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
+    factory.registerClass<LookTeamView>("views/friends/LookTeamView");
+    factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
+    factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
+    factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
+    factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
     factory.registerClass<FormationView>("views/formation/FormationView");
+    factory.registerClass<EmbattleView>("views/formation/EmbattleView");
+    factory.registerClass<LingshuView>("views/formation/LingshuView");
+    factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
+    factory.registerClass<LoginView>("views/login/LoginView");
+    factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
+    factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
+    factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
+    factory.registerClass<MainView>("views/main/MainView");
+    factory.registerClass<UpBarView>("views/main/UpBarView");
+    factory.registerClass<DownBarView>("views/main/DownBarView");
+    factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
     factory.registerClass<HandbookView>("views/bag/HandbookView");
     factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
     factory.registerClass<ShopView>("views/shop/ShopView");

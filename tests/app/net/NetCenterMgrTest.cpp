@@ -9,6 +9,7 @@
 
 #include "app/Config.h"
 #include "app/net/NetCenterMgr.h"
+#include "app/sdk/SdkHandler.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Print.h"
@@ -142,9 +143,7 @@ TEST_F(SessionTest, StartConnectsToTheChosenServerAndLogsInOnConnect) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.clearRequests();
-        auto& s = qorble::net::seams();
-        s.loginRoleId = [roleId = c.roleId] { return roleId; };
-        s.platformCode = [] { return Value("own"); };
+        qorble::SdkHandler::GetPlatformHandler()->paramTable.set("roleId", c.roleId);
         connect("tok-1");
         EXPECT_TRUE(fake.netThreadStarted());
         EXPECT_EQ(fake.connects().back().address, "10.1.2.3");
@@ -153,7 +152,7 @@ TEST_F(SessionTest, StartConnectsToTheChosenServerAndLogsInOnConnect) {
         ASSERT_TRUE(login);
         EXPECT_EQ(login->params.get("roleId"), c.sent);
         EXPECT_EQ(fieldsOf(login->params),
-                  (Fields{"accountId=string:acc-9", "platform=string:own",
+                  (Fields{"accountId=string:acc-9", "platform=string:kz",
                           "roleId=" + std::string(platform::kindName(c.sent.kind())) + ":" +
                               c.sent.toText(),
                           "token=string:tok-1"}));
@@ -294,23 +293,25 @@ TEST_F(ValidationTest, OnlyAValidAnswerStoresTheSessionAndGoesOn) {
          "\"content\":[{\"roleId\":1001,\"name\":\"A\"}]}\n",
          true, nullptr},
     };
-    std::vector<std::string> handed;
-    qorble::net::seams().afterValidateAccount = [&](const Value& account, const Value& token,
-                                                    const Value& roles) {
-        handed.push_back(account.toText() + "/" + token.toText() + "/" +
-                         roles.path({1, "roleId"}).toText());
+    // What the platform handler was handed, as "account/token/first role".
+    auto handed = [] {
+        const Value record = qorble::SdkHandler::GetPlatformHandler()->paramTable;
+        if (record.get("token").isNil()) return std::vector<std::string>{};
+        return std::vector<std::string>{record.get("accountId").toText() + "/" +
+                                        record.get("token").toText() + "/" +
+                                        record.path({"playerList", 1, "roleId"}).toText()};
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_LoginServer().set("token", "old");
         g_LoginServer().set("account_id", "old-acc");
-        handed.clear();
+        qorble::SdkHandler::GetPlatformHandler()->paramTable = Value::table();
         const auto toastsBefore = h.toasts().size();
         const bool done = validate({c.status, c.body});
         EXPECT_EQ(done, c.valid);
         EXPECT_EQ(g_LoginServer().get("token").asText(), c.valid ? "tok-7" : "old");
         EXPECT_EQ(g_LoginServer().get("account_id").asText(), c.valid ? "acc-7" : "old-acc");
-        EXPECT_EQ(handed, c.valid ? std::vector<std::string>{"acc-7/tok-7/1001"}
+        EXPECT_EQ(handed(), c.valid ? std::vector<std::string>{"acc-7/tok-7/1001"}
                                   : std::vector<std::string>{});
         auto toasts = h.toasts();
         if (c.toast) {

@@ -28,10 +28,6 @@ class ReceiveOrderTest : public testsupport::SessionTest {
     ReceiveOrderTest() {
         connect();
         auto& s = qorble::net::seams();
-        s.loginResponse = [this](const Value& id, const Value&, const Value&) {
-            journal->calls.push_back("LoginService(" + id.toText() + ")" +
-                                     (isOpen("LOADING_VIEW") ? " overlay still open" : ""));
-        };
         s.verifyGuideByNet = [this](const Value& id, const Value&, const Value&) {
             journal->calls.push_back("guide(" + id.toText() + ")");
         };
@@ -58,7 +54,7 @@ Value chatPush(int channel) {
 TEST_F(ReceiveOrderTest, OneMessageMeetsEveryStepInOrderAndAnErrorNone) {
     const int chat = MsgID::PUSH_CHATMSG;
     const std::string id = std::to_string(chat);
-    const Calls all = {"LoginService(" + id + ")", "listener.onA(" + id + ",FLAG,{1})",
+    const Calls all = {"listener.onA(" + id + ",FLAG,{1})",
                        "listener.onB(1)", "view(" + id + ")", "guide(" + id + ")"};
     struct Case {
         int flag;
@@ -149,6 +145,27 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
     }
 }
 
+// Screens that wait on a reply learn of its refusal from one global event, raised after the
+// prompt with the message id and the error data; a lost connection raises its own, session or not.
+TEST_F(ErrorTest, ARefusalAndALostConnectionAreAnnounced) {
+    auto journal = std::make_shared<testsupport::Journal>();
+    auto listener = testsupport::ProbeObject::make(journal, "listener");
+    listener->listenGlobalEvent(qorble::NetEvent::kRequestRefused, "onA");
+    listener->listenGlobalEvent(qorble::NetEvent::kConnectionLost, "onB");
+    std::size_t toastsAtRefusal = 0;
+    listener->onCall("onA", [&](testsupport::ProbeObject&, const platform::Args& args) {
+        toastsAtRefusal = h.toasts().size();
+        EXPECT_EQ(args.at(1).get("ret_msgId"), Value(7));
+    });
+    error(MsgID::EMBATTLE_MONSTERS, Value::record({{"ret_msgId", 7}}));
+    reply(MsgID::EMBATTLE_MONSTERS, 0, Value::table());
+    qorble::NetEvent::OnUIMsg(1, "lost");
+    EXPECT_EQ(journal->calls, (Calls{"listener.onA(" + std::to_string(MsgID::EMBATTLE_MONSTERS) +
+                                         ",{1})",
+                                     "listener.onB()"}));
+    EXPECT_EQ(toastsAtRefusal, 1u) << "the prompt comes first";
+}
+
 TEST_F(ErrorTest, DiamondsShortOfferTheRechargePage) {
     error(MsgID::GET_ARENA_FIGHT, Value::record({{"ret_msgId", 2}, {"ret_msg", "x"}}));
     EXPECT_TRUE(h.toasts().empty());
@@ -207,17 +224,11 @@ class ConnectionTest : public testsupport::SessionTest {
 };
 
 TEST_F(ConnectionTest, ConnectionCodesBeforeAndAfterTheSession) {
-    std::vector<std::string> updates;
-    qorble::net::seams().onAssetUpdateCallback = [&](int code, const std::string& text) {
-        updates.push_back(std::to_string(code) + ":" + text);
-    };
     using qorble::NetEvent::OnUIMsg;
     OnUIMsg(1, "lost");
     OnUIMsg(3, "timed out");
     OnUIMsg(9, "");
     EXPECT_FALSE(isOpen("RECONNECTTIPVIEW")) << "no token: nothing to reconnect";
-    for (int code : {5, 6, 7, 8}) OnUIMsg(code, "42%");
-    EXPECT_EQ(updates, (std::vector<std::string>{"5:42%", "6:42%", "7:42%", "8:42%"}));
 
     // A failed connect offers only a restart, also before any session exists.
     fake.host().gameNetEvent().Connect("10.1.2.3", 7001);

@@ -111,14 +111,12 @@ TEST_F(PushTest, AChatPushStoresTheMessageAndOnlyTheHornOpensTheBanner) {
 }
 
 TEST_F(PushTest, ARedPacketPopsUpAndGoesIntoTheChatWithItsId) {
-    std::vector<Value> popped;
-    qorble::net::seams().popupRedbag = [&](const Value& data) { popped.push_back(data); };
     Value data = Value::record({{"hongBaoInfoId", 88},
                                 {"senderName", "Ann"},
                                 {"chatObject", Value::record({{"chatChannel", 2}})}});
     push(MsgID::PUSH_REDBAG, data);
-    ASSERT_EQ(popped.size(), 1u);
-    EXPECT_EQ(popped[0].get("senderName").asText(), "Ann");
+    ASSERT_TRUE(isOpen("REDBAGTIP_VIEW")) << "the red packet manager pops it up";
+    EXPECT_EQ(dataOf("REDBAGTIP_VIEW").get("senderName").asText(), "Ann");
     Value stored = qorble::ChatCache::getMessageList(2).get(1);
     EXPECT_EQ(stored.get("hongBaoInfoId").asNumber(), 88);
     EXPECT_TRUE(journal->calls.empty()) << "no chat event for a red packet";

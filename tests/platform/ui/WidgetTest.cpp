@@ -232,6 +232,58 @@ TEST_F(WidgetTest, HitTestFollowsTheWidgetsTransform) {
     }
 }
 
+// Transforms are kept from one touch to the next: whatever moves the button, or one of its
+// ancestors, in between must move where the next touch finds it.
+TEST_F(WidgetTest, ATouchFindsTheWidgetWhereItIsNowAfterItOrAnAncestorMoved) {
+    struct Tree {
+        NodePtr holder, panel, elsewhere;
+        ButtonPtr button;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+        Vec2 before, after;  // hits the button before the change only, after it only
+    };
+    const Case cases[] = {
+        {"the button moved", [](Tree& t) { t.button->setPosition(200, 600); }, {200, 300},
+         {200, 600}},
+        {"its parent moved", [](Tree& t) { t.panel->setPosition(0, 300); }, {200, 300},
+         {200, 600}},
+        {"its grandparent moved", [](Tree& t) { t.holder->setPositionX(-100); }, {200, 300},
+         {100, 300}},
+        {"its grandparent scaled", [](Tree& t) { t.holder->setScale(2); }, {200, 300},
+         {400, 600}},
+        {"the button turned", [](Tree& t) { t.button->setRotation(90); }, {240, 300},
+         {200, 340}},
+        {"its anchor moved", [](Tree& t) { t.button->setAnchorPoint({0, 0}); }, {160, 300},
+         {280, 330}},
+        {"it went to another parent",
+         [](Tree& t) {
+             t.button->removeFromParent(false);
+             t.elsewhere->addChild(t.button);
+         },
+         {200, 300}, {500, 300}},
+    };
+    for (const Case& c : cases) {
+        Tree t{Node::create(), Node::create(), Node::create(), nullptr};
+        scene->addChild(t.holder);
+        t.holder->addChild(t.panel);
+        t.elsewhere->setPosition(300, 0);
+        scene->addChild(t.elsewhere);
+        t.button = addButton(*t.panel);
+        record(*t.button);
+        touch.tap(c.before);
+        EXPECT_THAT(take(), ElementsAre("btn:0", "btn:2", "btn:click")) << c.what;
+        c.change(t);
+        touch.tap(c.before);
+        EXPECT_THAT(take(), IsEmpty()) << c.what;
+        touch.tap(c.after);
+        EXPECT_THAT(take(), ElementsAre("btn:0", "btn:2", "btn:click")) << c.what;
+        t.holder->removeFromParent();
+        t.elsewhere->removeFromParent();
+    }
+}
+
 TEST_F(WidgetTest, ButtonShowsThePictureOfItsState) {
     auto button = addButton(*scene);
     button->loadTexturePressed("btn_down.png");

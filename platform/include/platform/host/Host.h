@@ -18,6 +18,7 @@
 #include "platform/host/AssetsUpdate.h"
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/ClientPoster.h"
+#include "platform/host/CredentialStore.h"
 #include "platform/host/HostEntryPoints.h"
 #include "platform/host/HttpClient.h"
 #include "platform/host/NetSession.h"
@@ -61,6 +62,8 @@ class Host {
     HttpClient& http() { return *http_; }
     AssetsUpdate& assetsUpdate() { return *assetsUpdate_; }
     ActivityBridge& activity() { return *activity_; }
+    // Kept for the whole process, across restarts of the client's logic.
+    CredentialStore& credentials() { return credentials_; }
     ClientPoster& poster() { return poster_; }
     const HostConfig& config() const { return config_; }
 
@@ -83,6 +86,7 @@ class Host {
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<AssetsUpdate> assetsUpdate_;
     std::unique_ptr<ActivityBridge> activity_;
+    CredentialStore credentials_;
     Host* previous_ = nullptr;
 };
 

@@ -27,6 +27,7 @@ class HttpClient {
     std::uint64_t send(HttpRequest request, Callback done);
     // Abandons every request in flight; their callbacks never run.
     void cancelAll();
+    // Requests whose completion is not yet on the main thread's queue.
     std::size_t inFlight() const;
 
   private:

@@ -83,7 +83,11 @@ class Widget : public Node {
     Vec2 getTouchMovePosition() const { return touchMoved_; }
     Vec2 getTouchEndPosition() const { return touchEnded_; }
 
-    // Handlers the widget's listener calls; subclasses extend them.
+    // Handlers the widget's listener calls; subclasses extend them. The listener holds the
+    // widget while moved, ended and cancelled run, but not while began does (every widget is
+    // asked about every touch): an override of onTouchBegan that goes on after the base's
+    // callbacks first takes a reference (weak_from_this().lock()), as the base does once it
+    // claims.
     virtual bool onTouchBegan(Touch& touch);
     virtual void onTouchMoved(Touch& touch);
     virtual void onTouchEnded(Touch& touch);

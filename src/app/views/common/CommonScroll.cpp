@@ -79,6 +79,8 @@ void CommonScroll::adoptTemplate(const NodePtr& view) {
     view->setLocalZOrder(0);
     view->setPosition(0, -m_itemSize->height);
     functions::bindUIName(*view, view);
+    if (!dynamic_cast<ClientObjectID*>(view.get()) && !std::holds_alternative<ItemFactory>(m_itemRender))
+        m_pristine = view->clone();
 }
 
 NodePtr CommonScroll::getItemView() {
@@ -91,10 +93,8 @@ NodePtr CommonScroll::getItemView() {
 NodePtr CommonScroll::makeItemView() {
     NodePtr view;
     // A client object (a cell view) would lose its class in a copy: it is made anew.
-    const bool copyable = m_itemView && !dynamic_cast<ClientObjectID*>(m_itemView.get()) &&
-                          !std::holds_alternative<ItemFactory>(m_itemRender);
-    if (copyable) {
-        view = m_itemView->clone();
+    if (m_pristine) {
+        view = m_pristine->clone();
         functions::rebindUIName(*view, view);
     } else if (const auto* layout = std::get_if<std::string>(&m_itemRender)) {
         try {

@@ -170,6 +170,9 @@ class CommonScroll : public ClientObjectID {
     platform::ui::ScrollViewPtr m_baseScroll;
     ItemRender m_itemRender;
     platform::NodePtr m_itemView;
+    // A copy of the template as made, before any fill: the template itself is shown and filled
+    // too, and a copy of a filled view would carry that row's state (its handlers, its data).
+    platform::NodePtr m_pristine;
     ItemHandler m_itemHandler;
     ScrollHandler m_scrollHandler;
     std::unordered_map<int, platform::NodePtr> m_itemShowList;

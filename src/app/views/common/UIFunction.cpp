@@ -49,12 +49,7 @@ BaseUIPtr open(const ViewEntryPtr& entry, const Value& data) {
 }
 
 // A text label or a digit label shows the text; other nodes are left alone.
-void setText(const NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(text);
-    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node))
-        atlas->setString(text);
-}
+void setText(const NodePtr& node, const std::string& text) { setLabel(node, text); }
 
 // A picture on an image view, or the normal picture of a button.
 void setPicture(const NodePtr& node, const std::string& path) {
@@ -387,6 +382,20 @@ void refreshAtlasLabelNum(const NodePtr& node, const std::string& frontPath, con
     if (platform::Director::getInstance().getFrameSize().height <= 320)
         glyph = {glyph.width / 2, glyph.height / 2};
     atlas->setProperty(num.toText(), frontPath, glyph.width, glyph.height, ".");
+}
+
+void setLabel(const NodePtr& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
+        label->setString(text);
+    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node))
+        atlas->setString(text);
+    else if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
+        button->setTitleText(text);
+}
+
+bool touchEnded(const platform::Args& args) {
+    return args.size() > 1 &&
+           args[1].asInt() == static_cast<int>(platform::ui::TouchEventType::Ended);
 }
 
 void addTextBG(const NodePtr& txt) {

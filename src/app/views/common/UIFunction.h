@@ -101,6 +101,10 @@ void rotationZ(const platform::NodePtr& button, float time, const platform::Node
 void refreshAtlasLabelNum(const platform::NodePtr& node, const std::string& frontPath,
                           const platform::Value& num);
 void addTextBG(const platform::NodePtr& txt);
+// The text a label shows: a text, a digit-image label or a button's title; nothing else.
+void setLabel(const platform::NodePtr& node, const std::string& text);
+// True for the release among a click handler's (sender, touch kind) arguments.
+bool touchEnded(const platform::Args& args);
 // How far the nodes reach from their parent's origin.
 platform::Size getRealSizeByNode(const std::vector<platform::NodePtr>& nodeList);
 

@@ -4,6 +4,7 @@
 
 #include "app/common/RowUtils.h"
 #include "platform/ActionInterval.h"
+#include "platform/ui/Text.h"
 
 namespace qorble::TeamUi {
 
@@ -31,6 +32,17 @@ std::string floorText(double value) { return platform::Value(std::floor(value)).
 
 std::string numberText(const platform::Value& record, std::string_view field) {
     return platform::Value(rows::num(record, std::string(field))).toText();
+}
+
+void setText(const platform::NodePtr& label, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(label)) t->setString(text);
+}
+
+void fillRow(const platform::NodePtr& row, const std::string& name, const std::string& value) {
+    if (!row) return;
+    row->setVisible(true);
+    setText(row->getChildByName("l_text_name"), name);
+    setText(row->getChildByName("l_text_value"), value);
 }
 
 std::string equipName(const platform::Value& baseRow, double refineLevel) {

@@ -28,6 +28,11 @@ std::string floorText(double value);
 // A field of a record as a number's text ("5" for 5 and for "5"); "0" when it is no number.
 std::string numberText(const platform::Value& record, std::string_view field);
 
+// A stat row of the equipment screens (children l_text_name and l_text_value): shown, with
+// its name and value.
+void fillRow(const platform::NodePtr& row, const std::string& name, const std::string& value);
+void setText(const platform::NodePtr& label, const std::string& text);
+
 // The base row's name, followed by "+" and the refine level when that is above 0.
 std::string equipName(const platform::Value& baseRow, double refineLevel);
 

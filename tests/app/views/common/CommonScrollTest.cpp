@@ -354,6 +354,29 @@ TEST_F(CommonScrollTest, LayoutFileCellsAreCopiedAndBound) {
     EXPECT_EQ(two->getUserData(CommonScroll::kScrollIndex).asInt(), 2);
 }
 
+TEST_F(CommonScrollTest, CopiesAreMadeFromTheTemplateAsLoadedNotAsFilled) {
+    h.media.write("Cell.csb.json",
+                  R"({"root": {"type": "Node", "size": [100, 50], "children": [
+                      {"type": "Text", "name": "Text_name", "text": "-"}]}})");
+    scroll = ScrollView::create();
+    scroll->setContentSize({100, 200});
+    h.root->addChild(scroll);
+    // A fill that sets a cell up once, as rows that wire their buttons do.
+    std::vector<std::string> inherited;
+    auto list = CommonScroll::create(scroll, std::string("Cell.csb"),
+                                     [&](const NodePtr& item, const Value& entry, int) {
+                                         auto label = functions::getBoundNode(*item, "Text_name");
+                                         if (label->hasUserData("setUpFor"))
+                                             inherited.push_back(label->getUserData("setUpFor").toText());
+                                         else
+                                             label->setUserData("setUpFor", entry["id"]);
+                                     });
+    list->setDataList(entries(1));  // the template itself shows row 1
+    list->setDataList(entries(3));  // two more views are needed
+    EXPECT_EQ(list->getCreatedViewCount(), 3);
+    EXPECT_EQ(inherited, std::vector<std::string>{"1"}) << "only the template met its own set-up";
+}
+
 class TapCell : public BaseItemUI {
     PLATFORM_METHODS(TapCell)
   public:

@@ -1,0 +1,23 @@
+#pragma once
+
+// The development login (--dev-login): plays the login road against the development server by
+// tapping the screens' own controls as a player would: a new account through the registration
+// panel when the login fields are empty, the first listed server when none is chosen, start,
+// the drawn name on role creation, and the notice board's enter button. It says where it got
+// to; headless, the run ends once the home screen is asked for (exit code 0), or with code 1
+// when it is not reached within a minute.
+//
+// It acts only against this machine: the account system's hosts and the chosen server must
+// be loopback addresses, or it does nothing but say so.
+
+namespace platform {
+class Node;
+}
+
+namespace qorble::DevLogin {
+
+// Runs on the node (the first scene) for as long as it lives; `endRun` ends the run at the end
+// of the road.
+void start(platform::Node& scene, bool endRun);
+
+}  // namespace qorble::DevLogin
