@@ -237,10 +237,6 @@ void BaseUI::bindButtonClick(const NodePtr& node, std::string_view strFuncName,
     widget->setUserData("__button_func__", Value(std::move(pressed)));
 }
 
-bool BaseUI::isTouchEnded(const Args& args) {
-    return args.size() > 1 && args[1].asInt(-1) == static_cast<int>(TouchEventType::Ended);
-}
-
 void BaseUI::addTouchEventListener(const NodePtr& node, TouchFunction function, Args extra) {
     auto* widget = dynamic_cast<Widget*>(node.get());
     if (!widget || !function) return;

@@ -158,9 +158,6 @@ class BaseUI : public IView {
     void showSwallowLayer();
     const platform::ui::LayerColorPtr& getSwallowLayer() const { return m_swallowLayer; }
 
-    // Whether the arguments of a click method (sender, touch kind) are those of a touch end.
-    static bool isTouchEnded(const platform::Args& args);
-
     // A button's press feel for any widget.
     static void initateButtonClick(Widget& widget, TouchEventType type,
                                    std::optional<float> pressedScale = std::nullopt,

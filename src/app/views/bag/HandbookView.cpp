@@ -1,12 +1,13 @@
-#include "app/views/bag/HandbookView.h"
-
 #include "app/cache/Cache.h"
+
 #include "app/common/FunctionsData.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/manager/ViewManager.h"
+#include "app/views/bag/HandbookView.h"
 #include "app/views/common/NodeSet.h"
+#include "app/views/common/UIFunction.h"
 
 namespace qorble {
 
@@ -162,7 +163,7 @@ Value HandbookView::placeholderChip(const Value& row) {
 }
 
 void HandbookView::OnClick_ui_btn_close(const Args& args) {
-    if (isTouchEnded(args)) onClose(false);
+    if (uifunctions::touchEnded(args)) onClose(false);
 }
 
 }  // namespace qorble

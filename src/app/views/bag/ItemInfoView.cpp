@@ -1,13 +1,14 @@
-#include "app/views/bag/ItemInfoView.h"
-
 #include "app/cache/Cache.h"
+
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/core/guide/GuideSeams.h"
+#include "app/views/bag/ItemInfoView.h"
 #include "app/views/bag/ItemUse.h"
 #include "app/views/common/NodeSet.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qorble {
@@ -81,7 +82,7 @@ void ItemInfoView::fillGoto(const NodePtr& item, const Value& gotoId) {
 }
 
 void ItemInfoView::OnClick_ui_btn_close(const Args& args) {
-    if (isTouchEnded(args)) onClose(false);
+    if (uifunctions::touchEnded(args)) onClose(false);
 }
 
 void ItemInfoView::OnMaskLayerClick(const Args&) { onClose(false); }

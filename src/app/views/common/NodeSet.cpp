@@ -2,23 +2,13 @@
 
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsView.h"
+#include "app/views/common/UIFunction.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextAtlas.h"
 
 namespace qorble {
 
 using platform::NodePtr;
 using platform::Value;
-
-void setNodeText(const NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
-        label->setString(text);
-    else if (auto atlas = std::dynamic_pointer_cast<platform::ui::TextAtlas>(node))
-        atlas->setString(text);
-    else if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
-        button->setTitleText(text);
-}
 
 NodePtr NodeSet::operator()(std::string_view name) const {
     if (view_) return view_->ui(name);
@@ -26,7 +16,7 @@ NodePtr NodeSet::operator()(std::string_view name) const {
 }
 
 void NodeSet::text(std::string_view name, const std::string& text) const {
-    setNodeText((*this)(name), text);
+    uifunctions::setLabel((*this)(name), text);
 }
 
 void NodeSet::show(std::string_view name, bool visible) const {

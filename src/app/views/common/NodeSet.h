@@ -48,7 +48,4 @@ class NodeSet {
     platform::NodePtr cell_;
 };
 
-// A text, a text atlas or a button's title; nothing for another node.
-void setNodeText(const platform::NodePtr& node, const std::string& text);
-
 }  // namespace qorble

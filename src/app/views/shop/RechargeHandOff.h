@@ -14,7 +14,6 @@
 //   at run time (the server type, the debug level, the launch configuration, a reply, a table)
 //   turns the test purchase on.
 
-#include <functional>
 #include <string_view>
 
 #include "platform/Value.h"
@@ -24,9 +23,5 @@ namespace qorble::RechargeHandOff {
 inline constexpr std::string_view kNoDesktopRecharge = "桌面版本不支持充值";
 
 void buy(const platform::Value& tier);
-
-// The payment of the platform handler (Recharge of SdkHandler's handler): the channel bridge
-// fills it when it starts; until then a phone's payment goes nowhere.
-std::function<void(const platform::Value& costRMB)>& phonePayment();
 
 }  // namespace qorble::RechargeHandOff

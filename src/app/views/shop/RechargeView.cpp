@@ -1,7 +1,8 @@
-#include "app/views/shop/RechargeView.h"
-
 #include "app/manager/ViewManager.h"
+
 #include "app/net_service/RechargeService.h"
+#include "app/views/common/UIFunction.h"
+#include "app/views/shop/RechargeView.h"
 
 namespace qorble {
 
@@ -27,15 +28,15 @@ void RechargeView::OnNetMessage(const Value& msgId, const Value& msgFlag, const 
 }
 
 void RechargeView::OnClick_ui_btn_get(const Args& args) {
-    if (isTouchEnded(args)) m_page.claim();
+    if (uifunctions::touchEnded(args)) m_page.claim();
 }
 
 void RechargeView::OnClick_ui_btn_tequan(const Args& args) {
-    if (isTouchEnded(args)) ViewManager::getInstance().openView(ViewConst::VIPPROVILEGE_VIEW());
+    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::VIPPROVILEGE_VIEW());
 }
 
 void RechargeView::OnClick_ui_btn_close(const Args& args) {
-    if (isTouchEnded(args)) ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
+    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
 }
 
 }  // namespace qorble

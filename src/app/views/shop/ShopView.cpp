@@ -347,28 +347,28 @@ void ShopView::fillGift(const NodePtr& item, const Value& gift) {
 // --- controls ------------------------------------------------------------------------------
 
 void ShopView::OnClick_ui_btn_shenmiShop(const Args& args) {
-    if (isTouchEnded(args)) showPage(1);
+    if (uifunctions::touchEnded(args)) showPage(1);
 }
 void ShopView::OnClick_ui_btn_daojuShop(const Args& args) {
-    if (isTouchEnded(args)) showPage(2);
+    if (uifunctions::touchEnded(args)) showPage(2);
 }
 void ShopView::OnClick_ui_btn_Viplibao(const Args& args) {
-    if (isTouchEnded(args)) showPage(3);
+    if (uifunctions::touchEnded(args)) showPage(3);
 }
 void ShopView::OnClick_ui_btn_chongzhi(const Args& args) {
-    if (isTouchEnded(args)) showPage(kRechargePage);
+    if (uifunctions::touchEnded(args)) showPage(kRechargePage);
 }
 void ShopView::OnClick_ui_btn_refresh(const Args& args) {
-    if (isTouchEnded(args)) ShopService::RefreshShenmiShop();
+    if (uifunctions::touchEnded(args)) ShopService::RefreshShenmiShop();
 }
 void ShopView::OnClick_ui_btn_get(const Args& args) {
-    if (isTouchEnded(args)) m_recharge.claim();
+    if (uifunctions::touchEnded(args)) m_recharge.claim();
 }
 void ShopView::OnClick_ui_btn_tequan(const Args& args) {
-    if (isTouchEnded(args)) open(ViewConst::VIPPROVILEGE_VIEW());
+    if (uifunctions::touchEnded(args)) open(ViewConst::VIPPROVILEGE_VIEW());
 }
 void ShopView::OnClick_ui_btn_close(const Args& args) {
-    if (isTouchEnded(args)) open(ViewConst::MAIN_VIEW());
+    if (uifunctions::touchEnded(args)) open(ViewConst::MAIN_VIEW());
 }
 
 void ShopView::onGotoRecharge(const Args&) { showPage(kRechargePage); }

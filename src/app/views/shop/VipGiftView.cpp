@@ -1,6 +1,7 @@
-#include "app/views/shop/VipGiftView.h"
-
 #include "app/manager/ViewManager.h"
+
+#include "app/views/common/UIFunction.h"
+#include "app/views/shop/VipGiftView.h"
 
 namespace qorble {
 
@@ -15,7 +16,7 @@ VipGiftView::VipGiftView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {}
 
 void VipGiftView::OnClick_ui_btn_close(const Args& args) {
-    if (isTouchEnded(args)) ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
+    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
 }
 
 }  // namespace qorble

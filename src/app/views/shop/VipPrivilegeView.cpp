@@ -1,8 +1,9 @@
-#include "app/views/shop/VipPrivilegeView.h"
-
 #include "app/common/FunctionsIcons.h"
+
 #include "app/common/RowUtils.h"
 #include "app/views/common/NodeSet.h"
+#include "app/views/common/UIFunction.h"
+#include "app/views/shop/VipPrivilegeView.h"
 #include "app/views/shop/VipPrivilegeViewPanel.h"
 #include "app/views/shop/VipProgress.h"
 #include "platform/ui/LoadingBar.h"
@@ -70,7 +71,7 @@ void VipPrivilegeView::OnRightClick(const Args&) {
 }
 
 void VipPrivilegeView::OnClick_ui_btn_chongzhi(const Args& args) {
-    if (isTouchEnded(args)) onClose(false);  // back to the shop below
+    if (uifunctions::touchEnded(args)) onClose(false);  // back to the shop below
 }
 
 }  // namespace qorble

@@ -67,7 +67,7 @@ class HandbookViewTest : public ::testing::Test {
     }
 
     ViewHarness h;
-    StandInViews bars = testsupport::standInBars(true);
+    StandInViews bars = testsupport::standInBars();
     StandInViews details{"ITEMINFO_VIEW", "EQUIPINFO_VIEW", "MONSTERDATA_VIEW", "CHIPDATA_VIEW"};
 };
 

@@ -53,7 +53,7 @@ class ItemInfoViewTest : public ::testing::Test {
     }
 
     ViewHarness h;
-    testsupport::StandInViews bars = testsupport::standInBars(true);
+    testsupport::StandInViews bars = testsupport::standInBars();
     std::vector<std::string> jumps;
     bool jumpStarts = true;
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/shop/RechargeHandOff.h"
-#include "platform/Device.h"
+#include "app/Config.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
@@ -21,11 +21,10 @@ class RechargeViewTest : public ::testing::Test {
   protected:
     RechargeViewTest()
         : h(ViewHarness::Fixture{.profile = Value::record({{"level", 30}, {"vipLevel", 17}, {"vipExp", 900000}})}) {}
-    ~RechargeViewTest() override { platform::Device::resetTargetPlatform(); }
 
     ViewHarness h;
     StandInViews others{"MAIN_VIEW", "VIPPROVILEGE_VIEW", "GETITEM_VIEW", "CONFIRMTIPVIEW"};
-    StandInViews bars = testsupport::standInBars(true);
+    StandInViews bars = testsupport::standInBars();
 };
 
 TEST_F(RechargeViewTest, TiersComeWithTheFirstReplyAndTheClaimedGiftMakesRoom) {
@@ -60,13 +59,14 @@ TEST_F(RechargeViewTest, TiersComeWithTheFirstReplyAndTheClaimedGiftMakesRoom) {
 TEST_F(RechargeViewTest, ItsBuyTakesTheOneHandOff) {
     h.open<RechargeView>(kView);
     h.reply("RECHARGE_SHOUCHONG", Value::record({{"firstGiftState", 0}}));
-    platform::Device::setTargetPlatform(platform::TargetPlatform::Android);
-    std::vector<Value> paid;
-    RechargeHandOff::phonePayment() = [&](const Value& cost) { paid.push_back(cost); };
     h.clearRequests();
     ASSERT_TRUE(h.tap(kView, "ScrollView_recharge", 1, "btn_buy"));
-    ASSERT_EQ(paid.size(), 1u);
-    EXPECT_TRUE(h.requests().empty()) << "no test purchase from a phone";
+    if (developerBuild()) {
+        EXPECT_TRUE(h.lastRequest("RECHARGE_TEST"));
+    } else {
+        EXPECT_TRUE(h.requests().empty()) << "no test purchase from a release build";
+        EXPECT_THAT(h.toasts(), ::testing::ElementsAre(std::string(RechargeHandOff::kNoDesktopRecharge)));
+    }
     ASSERT_TRUE(h.tap(kView, "btn_tequan"));
     EXPECT_EQ(others.count("VIPPROVILEGE_VIEW"), 1u);
     h.close("VIPPROVILEGE_VIEW");

@@ -113,7 +113,7 @@ class ShopViewTest : public ::testing::Test {
     }
 
     ViewHarness h;
-    StandInViews bars = testsupport::standInBars(true);
+    StandInViews bars = testsupport::standInBars();
     StandInViews others{"MAIN_VIEW", "ITEMINFO_VIEW", "EQUIPINFO_VIEW", "MONSTERDATA_VIEW",
                         "VIPPROVILEGE_VIEW", "SHOPBUYOPTION_VIEW", "GETITEM_VIEW"};
 };

@@ -133,7 +133,7 @@ TEST(VipPrivilegeBrowser, NumberedLinesPerSection) {
 
 TEST(VipGiftScreen, CloseOpensTheHomeScreen) {
     ViewHarness h(ViewHarness::Fixture{});
-    const auto bars = testsupport::standInBars(true);
+    const auto bars = testsupport::standInBars();
     testsupport::StandInViews home{"MAIN_VIEW"};
     ASSERT_TRUE(h.open<VipGiftView>("VIPGIFT_VIEW"));
     ASSERT_TRUE(h.tap("VIPGIFT_VIEW", "btn_close"));
