@@ -11,12 +11,16 @@ using platform::Value;
 
 namespace {
 
+std::string withoutTrailingSlashes(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
 // "scheme://host[:port]" and nothing more, https or loopback http.
 bool usableOrigin(const std::string& url) {
     auto origin = platform::urlOrigin(url);
     if (!origin || !platform::isSecureOrLoopbackUrl(url)) return false;
-    const auto schemeEnd = url.find("://");
-    const auto rest = url.substr(schemeEnd + 3);
+    const auto rest = url.substr(url.find("://") + 3);
     return rest.find_first_of("/?#@") == std::string::npos;
 }
 
@@ -43,9 +47,9 @@ Deployment parseDeployment(const Value& data, std::vector<std::string>* errors) 
     auto host = [&](const char* field, std::string& into) {
         const Value value = data.get(field);
         if (value.isNil()) return;
-        if (value.isText() && usableOrigin(value.asText())) {
-            into = value.asText();
-            while (!into.empty() && into.back() == '/') into.pop_back();
+        const std::string url = withoutTrailingSlashes(value.toText());
+        if (value.isText() && usableOrigin(url)) {
+            into = url;
         } else {
             error(std::string(field) +
                   " should be an https origin (plain http on this machine only); left out");

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
 #include "platform/ui/TextField.h"
+#include "support/Files.h"
 #include "support/ScriptedGameServer.h"
 
 namespace testsupport {
@@ -162,7 +163,12 @@ Calls& viewHookLog() { return qorble::Runtime::current().slot<HookLog>().calls; 
 
 // --- ProbeView ------------------------------------------------------------------------------
 
-PLATFORM_DEFINE_METHODS(ProbeView, (qorble::BaseUI)) {}
+PLATFORM_DEFINE_METHODS(ProbeView, (qorble::BaseUI)) { t.add("setNetData", &ProbeView::setNetData); }
+
+void ProbeView::setNetData(const platform::Args& args) {
+    netData = args.empty() ? Value() : args[0];
+    record("setNetData");
+}
 
 ProbeView::ProbeView(const CreateKey& key, qorble::ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
@@ -241,39 +247,22 @@ ViewHarness::ViewHarness(Fixture fixture)
     startReal(fixture);
 }
 
-namespace {
-
-// The shipped assets as they are, but for the version data, whose patch endpoint is the
-// test's: a folder of links to them beside a version file of its own.
-std::string shippedFolderWith(const TempDir& dir, const std::string& patchUrl) {
-    namespace fs = std::filesystem;
-    const fs::path assets = QORBLE_ASSETS;
-    const fs::path shipped = fs::path(dir.path()) / "shipped";
-    fs::create_directories(shipped / "src");
-    fs::create_directory_symlink(assets / "res", shipped / "res");
-    for (const auto& entry : fs::directory_iterator(assets / "src")) {
-        if (entry.path().filename() == qorble::kVersionFileName) continue;
-        fs::create_symlink(entry.path(), shipped / "src" / entry.path().filename());
-    }
-    const qorble::VersionData version;
-    dir.write("shipped/src/" + std::string(qorble::kVersionFileName),
-              platform::toJson(Value::record({{"client_version", version.client_version},
-                                              {"show_version", version.show_version},
-                                              {"getPatchUrl", patchUrl}})));
-    return shipped.string() + "/";
-}
-
-}  // namespace
-
 void ViewHarness::startReal(const Fixture& fixture) {
     qorble::setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
     // The start of the client's logic: its folders, its launch configuration, its logging.
     qorble::Entry::Settings settings;
+    // The shipped assets, with a patch endpoint of the test's own (or none).
+    const std::string patchUrl =
+        !fixture.patchUrl.empty()
+            ? fixture.patchUrl
+            : "http://127.0.0.1:" + std::to_string(platform::testing::refusedPort()) +
+                  "/getPatchUrl.jsp";
+    const qorble::VersionData version;
     settings.assetsFolder = shippedFolderWith(
-        media.dir, !fixture.patchUrl.empty()
-                       ? fixture.patchUrl
-                       : "http://127.0.0.1:" + std::to_string(platform::testing::refusedPort()) +
-                             "/getPatchUrl.jsp");
+        media.dir, {{std::string(qorble::kVersionFileName),
+                     platform::toJson(Value::record({{"client_version", version.client_version},
+                                                     {"show_version", version.show_version},
+                                                     {"getPatchUrl", patchUrl}}))}});
     settings.writableFolder = media.writable();
     settings.workingFolder = media.dir.path();
     settings.startTime = platform::Clock::nowSeconds();

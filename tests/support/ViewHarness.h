@@ -93,6 +93,11 @@ class ProbeView : public qorble::BaseUI {
     void active() override;
     void removeView() override;
 
+    // The pass list's redraw by the campaign result panel (its class comes with the
+    // campaign): recorded as "<id>.setNetData" with the record kept.
+    void setNetData(const platform::Args& args);
+    platform::Value netData;
+
     std::function<void(ProbeView&, const platform::Value& msgId)> onNetMessage;
     std::function<void(ProbeView&)> onSetData;
     std::string name() const;

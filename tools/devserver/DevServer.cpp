@@ -259,6 +259,18 @@ struct DevServer::Impl {
                 return {ServerMessage{
                     id, 1, Value::record({{"role", newRole(session->second, request.params)}})}};
             }
+            case MsgID::GET_ROLE_INFO: {
+                // The home screen's status bar asks for the profile when it opens.
+                if (session == connections.end()) return {refusal(id, "请先登录")};
+                auto role = roles.find({session->second.userId, session->second.serverId});
+                if (role == roles.end()) return {refusal(id, "没有角色")};
+                return {ServerMessage{
+                    id, 1,
+                    Value::record({{"role", role->second},
+                                   {"maxFatigueCount", 120},
+                                   {"__system_time__",
+                                    static_cast<double>(platform::Clock::nowMilliseconds())}})}};
+            }
             case MsgID::GET_BASEDATA_MD5: {
                 // The notices are always fetched afresh, so that they are current.
                 Value list(digests.asTable()->shallowCopy());

@@ -2,7 +2,7 @@
 
 // The development server: a scripted stand-in for the servers of the login road, on 127.0.0.1,
 // from fixture data (fixture.json beside this file). It is not a game server: it knows the
-// road from the server list to the home screen's first request and answers nothing else.
+// road from the server list to the home screen and answers nothing else.
 //
 //   HTTP:  GET  /serverlist              the fixture's servers and the announced client version
 //          POST /User/Register           accounts, kept in memory for the run
@@ -11,8 +11,9 @@
 //          POST /<scope>/SdkLogin.jsp    the session validation: token, account and roles
 //          GET  /getPatchUrl.jsp         a patch to the announced version when it is newer
 //   Game:  LOGIN, RELOGIN, CREATE_ROLE, the table digests (the notice table is always sent
-//          afresh, with the fixture's notices current), the five lists of owned objects; any
-//          other request is refused with an error reply.
+//          afresh, with the fixture's notices current), the five lists of owned objects and
+//          the profile the home screen asks for; any other request is refused with an error
+//          reply.
 //
 //   DevServer server({.httpPort = 0, .gamePort = 0, .assetsFolder = "assets/", ...});
 //   server.httpPort();   // the ports actually taken (0 asks for free ones)

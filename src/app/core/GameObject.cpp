@@ -292,6 +292,8 @@ class OrderActionRun : public platform::Speed {
         Speed::stop();
         if (*done_) return;
         *done_ = true;
+        // Stopped as the engine goes down after the client's logic ended: no order is left.
+        if (!Runtime::hasCurrent()) return;
         finishOrderOf(event_);
     }
 

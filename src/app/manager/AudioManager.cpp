@@ -6,6 +6,7 @@
 #include "app/common/FunctionsSettings.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/core/Singleton.h"
+#include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
 
 namespace qorble {
@@ -44,6 +45,9 @@ AudioManager::AudioManager() {
     setMusicEnbale(getUserDefaultMusicEnable());
     setSoundEnable(getUserDefaultSoundEnable());
     turnOnOrder();
+    // PlaySound orders (mmo::createSoundOrder) find it through the runtime's singleton.
+    mmo::setReceiverLookup(mmo::Receiver::AudioManager,
+                           [] { return getInstance().sharedAs<GameObject>(); });
 }
 
 platform::AudioEngine& AudioManager::engine() const { return platform::AudioEngine::shared(); }

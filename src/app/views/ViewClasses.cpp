@@ -1,11 +1,30 @@
-#include "app/core/fight/WarMap.h"
+#include "app/core/fight/WarItemLayer.h"
 
+#include "app/core/fight/WarMap.h"
+#include "app/core/fight/WarMap.h"
+#include "app/core/fight/WarResult/WarResultArena.h"
+#include "app/core/fight/WarResult/WarResultChapter.h"
+#include "app/core/fight/WarResult/WarResultEndless.h"
+#include "app/core/fight/WarResult/WarResultNewLand.h"
+#include "app/core/fight/WarResult/WarResultPlunder.h"
+#include "app/core/fight/WarResult/WarResultSociety.h"
+#include "app/core/fight/WarResult/WarResultUltima.h"
+#include "app/core/fight/WarResult/WarResultWork.h"
+#include "app/core/fight/WarResult/WarResultWorldBoss.h"
+#include "app/core/fight/WarResult/WarResultkuafu.h"
+#include "app/core/fight/WarResultLayer.h"
 #include "app/core/fight/Warrior.h"
+
 #include "app/core/fight/WarriorHitText.h"
+#include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/SaodangLayer.h"
+#include "app/views/chapter/WarChaptersSelect.h"
+#include "app/views/chapter/WarPassLayer.h"
+#include "app/views/chapter/WarPassSelect.h"
+#include "app/views/chapter/WarSaodangLayer.h"
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
@@ -20,14 +39,24 @@
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
 #include "app/views/email/EmailDetailView.h"
+#include "app/views/email/EmailDetailView.h"
 #include "app/views/email/EmailView.h"
+#include "app/views/email/EmailView.h"
+#include "app/views/email/PrivateEmailView.h"
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/EquipInfoView.h"
+#include "app/views/formation/EquipRefineView.h"
+#include "app/views/formation/EquipReturnView.h"
+#include "app/views/formation/EquipStrengthenView.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/friends/FriendsView.h"
+#include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/PlayerInfoView.h"
+#include "app/views/friends/PlayerInfoView.h"
+#include "app/views/friends/PlayerTeamView.h"
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
@@ -37,7 +66,10 @@
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
 #include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagOpenView.h"
 #include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/SendRedBagView.h"
 #include "app/views/redBag/SendRedBagView.h"
 #include "app/views/shop/RechargeView.h"
 #include "app/views/shop/ShopView.h"
@@ -53,6 +85,18 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WarMap>("core/fight/WarMap");
     factory.registerClass<Warrior>("core/fight/Warrior");
     factory.registerClass<WarriorHitText>("core/fight/WarriorHitText");
+    factory.registerClass<WarItemLayer>("core/fight/WarItemLayer");
+    factory.registerClass<WarResultLayer>("core/fight/WarResultLayer");
+    factory.registerClass<WarResultChapter>("core/fight/WarResult/WarResultChapter");
+    factory.registerClass<WarResultArena>("core/fight/WarResult/WarResultArena");
+    factory.registerClass<WarResultEndless>("core/fight/WarResult/WarResultEndless");
+    factory.registerClass<WarResultkuafu>("core/fight/WarResult/WarResultkuafu");
+    factory.registerClass<WarResultPlunder>("core/fight/WarResult/WarResultPlunder");
+    factory.registerClass<WarResultUltima>("core/fight/WarResult/WarResultUltima");
+    factory.registerClass<WarResultSociety>("core/fight/WarResult/WarResultSociety");
+    factory.registerClass<WarResultWork>("core/fight/WarResult/WarResultWork");
+    factory.registerClass<WarResultNewLand>("core/fight/WarResult/WarResultNewLand");
+    factory.registerClass<WarResultWorldBoss>("core/fight/WarResult/WarResultWorldBoss");
     factory.registerClass<ConfirmTipView>("views/common/ConfirmTipView");
     factory.registerClass<ConfirmationBoxUpdate>("views/common/ConfirmationBoxUpdate");
     factory.registerClass<GetItemView>("views/common/GetItemView");
@@ -63,12 +107,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
+    factory.registerClass<WarChaptersSelect>("views/chapter/WarChaptersSelect");
+    factory.registerClass<WarPassSelect>("views/chapter/WarPassSelect");
+    factory.registerClass<WarPassLayer>("views/chapter/WarPassLayer");
+    factory.registerClass<WarSaodangLayer>("views/chapter/WarSaodangLayer");
     factory.registerClass<ChatView>("views/chat/ChatView");
     factory.registerClass<HornView>("views/chat/HornView");
     factory.registerClass<HornShowView>("views/chat/HornShowView");
     factory.registerClass<EmailView>("views/email/EmailView");
     factory.registerClass<EmailDetailView>("views/email/EmailDetailView");
     factory.registerClass<PrivateEmailView>("views/email/PrivateEmailView");
+    factory.registerClass<FriendsView>("views/friends/FriendsView");
     factory.registerClass<PlayerInfoView>("views/friends/PlayerInfoView");
     factory.registerClass<LookTeamView>("views/friends/LookTeamView");
     factory.registerClass<PlayerTeamView>("views/friends/PlayerTeamView");
@@ -79,6 +128,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
     factory.registerClass<EquipInfoView>("views/formation/EquipInfoView");
+    factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
+    factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
+    factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");

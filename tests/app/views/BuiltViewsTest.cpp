@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewFactory.h"
 #include "support/StandInViews.h"
@@ -11,6 +14,12 @@ namespace {
 
 using platform::Value;
 using testsupport::ViewHarness;
+
+// The request parameters of the views whose first request needs one.
+const std::map<std::string, Value>& openParams() {
+    static const std::map<std::string, Value> params{{"FIGHT_PASS_SELECT", Value(1001)}};
+    return params;
+}
 
 // Every view class the client has opens from its registry entry with fixture data, lives a
 // second and closes, printing no error line. A view that waits for a reply gets an empty one.
@@ -24,7 +33,10 @@ TEST(BuiltViews, EachOpensLivesASecondAndClosesCleanly) {
         h.printed.clear();
         h.clearRequests();
         try {
-            if (!h.open<BaseUI>(id) && !h.requests().empty()) h.reply(h.requests().back().id);
+            const auto params = openParams().find(id);
+            const Value netParams = params == openParams().end() ? Value() : params->second;
+            if (!h.open<BaseUI>(id, {}, netParams) && !h.requests().empty())
+                h.reply(h.requests().back().id);
             EXPECT_TRUE(h.view<BaseUI>(id)) << "not open:\n" << h.tree() << h.requestLog();
             h.stepSeconds(1);
             h.close(id);

@@ -26,6 +26,13 @@ std::optional<int> chapterTypeOpenCfgId(std::int64_t type) {
     return std::nullopt;
 }
 
+bool isChapterTypeOpen(std::int64_t type, double roleLevel) {
+    if (type == kNormalChapter) return true;
+    const auto row = chapterTypeOpenCfgId(type);
+    if (!row) return roleLevel >= kUnknownChapterTypeLevel;
+    return roleLevel >= GameConfig::openLevel(*row).value_or(0);
+}
+
 std::vector<std::string> chapterPassIds(const Value& chapterRow) {
     std::vector<std::string> ids;
     const Value built = chapterRow.get("passIDs");

@@ -23,6 +23,10 @@ std::int64_t passId(std::int64_t chapterId, std::int64_t passIndex);
 std::int64_t chapterOfPass(std::int64_t passId);
 // The GameConfig row whose level opens a chapter type; nothing for normal chapters.
 std::optional<int> chapterTypeOpenCfgId(std::int64_t type);
+// Normal chapters are always open, elite and nightmare ones from their rows' levels (a missing
+// row does not gate); any other type needs level 999999.
+inline constexpr double kUnknownChapterTypeLevel = 999999;
+bool isChapterTypeOpen(std::int64_t type, double roleLevel);
 // The pass ids of a chapter row as texts: its `passIDs` when built, else its `commonStr`.
 std::vector<std::string> chapterPassIds(const platform::Value& chapterRow);
 // The full-star chest picture: 15 stars for chapters of at most five passes, else 30.

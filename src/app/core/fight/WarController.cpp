@@ -17,6 +17,7 @@
 #include "app/core/fight/WarOrderAnalysis.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/core/fight/Warrior.h"
+#include "app/manager/AudioManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/manager/OrderManager.h"
 #include "app/manager/ViewFactory.h"
@@ -105,6 +106,8 @@ WarController::WarController() : m_WarData(Value::table()) {
                            [] { return getInstance().getActionManager(); });
     mmo::setReceiverLookup(mmo::Receiver::WarEffectManager,
                            [] { return getInstance().getEffectManager(); });
+    // The skills' sound orders go to the audio manager, which installs its own lookup.
+    AudioManager::getInstance();
 }
 
 WarController::~WarController() = default;

@@ -28,9 +28,7 @@ constexpr int kBonusRows = 3;
 // The stats after attack and life, in the order the sheet lists them.
 constexpr const char* kFurtherStats[] = {"defense", "crit", "critHarm", "hard", "hitting", "dodge"};
 
-void show(const NodePtr& node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using TeamUi::show;
 
 NodePtr child(const NodePtr& parent, const std::string& name) {
     return parent ? parent->seekByName(name) : nullptr;

@@ -37,13 +37,9 @@ std::string indexed(std::string_view name, int i) { return std::string(name) + s
 
 bool sameId(const Value& a, const Value& b) { return !a.isNil() && a.toText() == b.toText(); }
 
-void setText(const NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<Text>(node)) label->setString(text);
-}
+using TeamUi::setText;
 
-void show(const NodePtr& node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using TeamUi::show;
 
 // The player level from which a battle slot opens: slots 4-6 by their game-configuration rows.
 double openLevelOf(int slot) {

@@ -39,9 +39,7 @@ std::string coloured(const char* colour, const std::string& text) {
     return std::string("<font color=\"") + colour + "\">" + text + "</font>";
 }
 
-void setText(const NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
+using TeamUi::setText;
 
 // Puts the node's left edge right after the other's right edge (in the node's parent).
 void placeAfter(const NodePtr& node, const NodePtr& before, platform::Size beforeSize) {

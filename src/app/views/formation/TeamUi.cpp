@@ -38,6 +38,10 @@ void setText(const platform::NodePtr& label, const std::string& text) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(label)) t->setString(text);
 }
 
+void show(const platform::NodePtr& node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
 void fillRow(const platform::NodePtr& row, const std::string& name, const std::string& value) {
     if (!row) return;
     row->setVisible(true);

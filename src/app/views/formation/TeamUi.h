@@ -32,6 +32,8 @@ std::string numberText(const platform::Value& record, std::string_view field);
 // its name and value.
 void fillRow(const platform::NodePtr& row, const std::string& name, const std::string& value);
 void setText(const platform::NodePtr& label, const std::string& text);
+// Shows or hides the node; nothing for none.
+void show(const platform::NodePtr& node, bool visible);
 
 // The base row's name, followed by "+" and the refine level when that is above 0.
 std::string equipName(const platform::Value& baseRow, double refineLevel);

@@ -97,6 +97,7 @@ class EmailTest : public ::testing::Test {
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", 70001}, {"level", 30}}),
                                        .tables = {{"OutfitConfig", outfits()}}}};
+    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
 };
 

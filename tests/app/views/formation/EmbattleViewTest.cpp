@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/FunctionsIcons.h"
+#include "app/views/formation/TeamFixtures.h"
 #include "platform/ui/Text.h"
 #include "support/StandInViews.h"
 #include "support/TouchInjector.h"
@@ -29,13 +30,8 @@ Vec2 onScreen(int position) { return kBackground + kCorners[position] + Vec2{100
 Vec2 anchorOf(int position) { return kCorners[position] + Vec2{100, 100}; }
 
 Value monster(int id, int base, int stage, int star, int state, int evolve = 0) {
-    return Value::record({{"id", id},
-                          {"baseMonsterId", base},
-                          {"stage", stage},
-                          {"star", star},
-                          {"level", 20 + id},
-                          {"evolveLevel", evolve},
-                          {"state", state}});
+    return teamtest::teamMonster(id, base, stage, star, 0,
+                                 {{"state", state}, {"level", 20 + id}, {"evolveLevel", evolve}});
 }
 
 class EmbattleViewTest : public ::testing::Test {

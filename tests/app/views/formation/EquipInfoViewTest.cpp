@@ -7,6 +7,7 @@
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsIcons.h"
+#include "app/views/formation/TeamFixtures.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "support/StandInViews.h"
@@ -21,19 +22,8 @@ using testsupport::ViewHarness;
 
 constexpr const char* kView = "EQUIPINFO_VIEW";
 
-Value monster(int id, int index) {
-    return Value::record({{"id", id}, {"baseMonsterId", 5001}, {"stage", 1}, {"star", 5},
-                          {"index", index}});
-}
-
-Value equip(int id, int base, int type, int star, int wearer,
-            std::initializer_list<std::pair<platform::Key, Value>> extra = {}) {
-    Value e = Value::record({{"id", id}, {"baseEquipId", base}, {"type", type}, {"star", star},
-                             {"level", 0}, {"refineLevel", 0}, {"monsterId", wearer},
-                             {"att", 100}, {"hp", 1000}});
-    for (const auto& [key, value] : extra) e.set(key, value);
-    return e;
-}
+Value monster(int id, int index) { return teamtest::teamMonster(id, 5001, 1, 5, index); }
+using teamtest::teamEquip;
 
 // 暗影狼 (11, slot 1) wears three pieces of the six-piece suit 601, listed out of slot order;
 // 12 (slot 3) wears a lone piece of a group of its own; 13 stands in no slot.
@@ -43,11 +33,11 @@ ViewHarness::Fixture sheetFixture() {
         .owned = Value::record(
             {{"RoleMonster", Value::list({monster(11, 1), monster(12, 3), monster(13, 0)})},
              {"RoleEquip",
-              Value::list({equip(202, 6012, 2, 6, 11),
-                           equip(201, 6011, 1, 6, 11,
+              Value::list({teamEquip(202, 6012, 2, 6, 11),
+                           teamEquip(201, 6011, 1, 6, 11,
                                  {{"level", 5}, {"refineLevel", 2}, {"att", 800.7}, {"hp", 2100.2}}),
-                           equip(203, 6013, 3, 6, 11), equip(301, 9001, 1, 4, 12, {{"defense", 25.9}}),
-                           equip(401, 4011, 1, 4, 13)})}})};
+                           teamEquip(203, 6013, 3, 6, 11), teamEquip(301, 9001, 1, 4, 12, {{"defense", 25.9}}),
+                           teamEquip(401, 4011, 1, 4, 13)})}})};
 }
 
 // A base row alone in its group, with every stat, so that its panels overflow six rows.
@@ -218,7 +208,7 @@ TEST_F(EquipInfoViewTest, DisplaySheetCountsNothingAsWornAndOffersNothing) {
 
     // Five pieces take the six-piece panel, its sixth slot empty.
     h.close(kView);
-    openSheet(2, equip(0, 9023, 3, 5, 0));
+    openSheet(2, teamEquip(0, 9023, 3, 5, 0));
     ASSERT_TRUE(inSheet("img_tz1"));
     EXPECT_TRUE(suitNode("img_tz1", "l_img_equip5")->isVisible());
     EXPECT_FALSE(suitNode("img_tz1", "l_img_equip6")->isVisible());
@@ -258,7 +248,7 @@ TEST_F(EquipInfoViewTest, ControlsLeadElsewhereAndCloseTheSheet) {
         h.close(c.opens);
     }
     // 3 stars or fewer: no growth buttons even in team mode.
-    Cache::getEquips().set("601", equip(601, 3011, 1, 3, 11));
+    Cache::getEquips().set("601", teamEquip(601, 3011, 1, 3, 11));
     openSheet(1, owned("601"));
     EXPECT_FALSE(suitNode("img_qh", "l_btn_qh")->isVisible());
     ASSERT_TRUE(h.tap(kView, "img_close"));

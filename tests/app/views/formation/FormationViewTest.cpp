@@ -6,6 +6,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
+#include "app/views/formation/TeamFixtures.h"
 #include "platform/Json.h"
 #include "platform/ui/Text.h"
 #include "support/StandInViews.h"
@@ -23,34 +24,12 @@ using testsupport::ViewHarness;
 
 constexpr const char* kView = "FORMATION_VIEW";
 
-Value monster(int id, int base, int stage, int star, int index,
-              std::initializer_list<std::pair<platform::Key, Value>> extra = {}) {
-    Value m = Value::record({{"id", id},
-                             {"baseMonsterId", base},
-                             {"stage", stage},
-                             {"star", star},
-                             {"index", index},
-                             {"level", 10},
-                             {"evolveLevel", 0},
-                             {"reincarnationNum", 0},
-                             {"fight", 100},
-                             {"att", 10},
-                             {"hp", 100}});
-    for (const auto& [key, value] : extra) m.set(key, value);
-    return m;
-}
+using teamtest::teamMonster;
 
 Value equip(int id, int base, int type, int star, int wearer, double att, double hp,
             int level = 0, int refine = 0) {
-    return Value::record({{"id", id},
-                          {"baseEquipId", base},
-                          {"type", type},
-                          {"star", star},
-                          {"level", level},
-                          {"refineLevel", refine},
-                          {"monsterId", wearer},
-                          {"att", att},
-                          {"hp", hp}});
+    return teamtest::teamEquip(id, base, type, star, wearer,
+                               {{"att", att}, {"hp", hp}, {"level", level}, {"refineLevel", refine}});
 }
 
 Value chip(int id, int base, int index, int wearer, bool inBag = true) {
@@ -71,7 +50,7 @@ ViewHarness::Fixture teamFixture() {
         .profile = Value::record({{"level", 20}}),
         .owned = Value::record(
             {{"RoleMonster",
-              Value::list({monster(11, 5001, 1, 5, 2,
+              Value::list({teamMonster(11, 5001, 1, 5, 2,
                                    {{"evolveLevel", 2},
                                     {"reincarnationNum", 1},
                                     {"level", 20},
@@ -79,7 +58,7 @@ ViewHarness::Fixture teamFixture() {
                                     {"att", 300.9},
                                     {"hp", 4000.2},
                                     {"matchList", Value::list({1})}}),
-                           monster(12, 5002, 2, 4, 4), monster(13, 5003, 1, 3, 0)})},
+                           teamMonster(12, 5002, 2, 4, 4), teamMonster(13, 5003, 1, 3, 0)})},
              {"RoleEquip",
               Value::list({equip(101, 6011, 1, 6, 11, 720, 1800, 5, 2),
                            equip(102, 6012, 2, 6, 11, 0, 7200), equip(103, 5031, 3, 5, 11, 500, 1250),
@@ -280,14 +259,14 @@ TEST_F(FormationViewTest, SelectionAfterWithdrawAndDeploy) {
 
     // The monster sheet withdraws the selected monster: the first filled slot is selected.
     h.push("PUSH_ITEM_CHANGE",
-           Value::record({{"type", 1}, {"RoleMonster", Value::list({monster(12, 5002, 2, 4, 0)})}}));
+           Value::record({{"type", 1}, {"RoleMonster", Value::list({teamMonster(12, 5002, 2, 4, 0)})}}));
     view->showFightMonsterList();
     EXPECT_EQ(selectedName(), "暗影狼+2");
     EXPECT_TRUE(slotNode(4, "l_img_add")->isVisible());
 
     // The picker deploys 深海鲸 into slot 5 and asks for it.
     h.push("PUSH_ITEM_CHANGE",
-           Value::record({{"type", 1}, {"RoleMonster", Value::list({monster(13, 5003, 1, 3, 5)})}}));
+           Value::record({{"type", 1}, {"RoleMonster", Value::list({teamMonster(13, 5003, 1, 3, 5)})}}));
     view->updateSelect(Value(13));
     view->showFightMonsterList();
     EXPECT_EQ(selectedName(), "深海鲸");
@@ -297,8 +276,8 @@ TEST_F(FormationViewTest, SelectionAfterWithdrawAndDeploy) {
     auto swap = [&](int slotOf13, int slotOf12) {
         h.push("PUSH_ITEM_CHANGE",
                Value::record({{"type", 1},
-                              {"RoleMonster", Value::list({monster(13, 5003, 1, 3, slotOf13),
-                                                           monster(12, 5002, 2, 4, slotOf12)})}}));
+                              {"RoleMonster", Value::list({teamMonster(13, 5003, 1, 3, slotOf13),
+                                                           teamMonster(12, 5002, 2, 4, slotOf12)})}}));
     };
     swap(1, 5);
     view->showFightMonsterList();
@@ -419,12 +398,12 @@ class ChipSlotTableTest : public FormationViewTest {
   protected:
     static const std::vector<ChipCase>& cases() {
         static const std::vector<ChipCase> all{
-            {"one rebirth at stage 1", monster(1, 5001, 1, 3, 1, {{"reincarnationNum", 1}}), 6},
-            {"stage 1, evolved 5 times", monster(2, 5002, 1, 3, 2, {{"evolveLevel", 5}}), 3},
-            {"stage 1, evolved 4 times", monster(3, 5003, 1, 3, 3, {{"evolveLevel", 4}}), 2},
-            {"stage 2", monster(4, 3001, 2, 3, 4), 4},
-            {"stage 3", monster(5, 5001, 3, 3, 5), 5},
-            {"stage 4", monster(6, 5002, 4, 3, 6), 6},
+            {"one rebirth at stage 1", teamMonster(1, 5001, 1, 3, 1, {{"reincarnationNum", 1}}), 6},
+            {"stage 1, evolved 5 times", teamMonster(2, 5002, 1, 3, 2, {{"evolveLevel", 5}}), 3},
+            {"stage 1, evolved 4 times", teamMonster(3, 5003, 1, 3, 3, {{"evolveLevel", 4}}), 2},
+            {"stage 2", teamMonster(4, 3001, 2, 3, 4), 4},
+            {"stage 3", teamMonster(5, 5001, 3, 3, 5), 5},
+            {"stage 4", teamMonster(6, 5002, 4, 3, 6), 6},
         };
         return all;
     }
@@ -460,7 +439,7 @@ class EmptyTeamTest : public FormationViewTest {
     EmptyTeamTest()
         : FormationViewTest(ViewHarness::Fixture{
               .profile = Value::record({{"level", 20}}),
-              .owned = Value::record({{"RoleMonster", Value::list({monster(13, 5003, 1, 3, 0)})},
+              .owned = Value::record({{"RoleMonster", Value::list({teamMonster(13, 5003, 1, 3, 0)})},
                                       {"RoleEquip", Value::list({equip(104, 6024, 4, 6, 0, 1, 1)})},
                                       {"RoleChip", Value::table()}})}) {}
 };

@@ -70,6 +70,7 @@ class PlayerCardTest : public ::testing::Test {
                    {"EquipConfig", rowsOf({configRow(201, "剑", 2, 1), configRow(203, "盔", 3, 3),
                                            configRow(206, "靴", 4, 6), configRow(207, "刀", 5, 1)})},
                    {"ChipConfig", rowsOf({configRow(302, "芯A", 2), configRow(305, "芯B", 6)})}}}};
+    testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
 };
 
