@@ -54,7 +54,8 @@ void RedBagOpenView::show(const Value& reply) {
     uifunctions::setLabel(ui("Text_content"), packet.get("content").toText());
     Value amount = packet.get("nowCount");
     const Value me = Player::getRoleId();
-    for (const Value& grabber : grabbers().asTable()->array())
+    const Value list = grabbers();  // the walk reads into it: it must outlive the loop
+    for (const Value& grabber : list.asTable()->array())
         if (functions::sameId(grabber.get("roleId"), me)) amount = grabber.get("money");
     uifunctions::setLabel(ui("Text_amount"), amount.toText());
     uifunctions::setLabel(ui("Text_total"), functions::getString(5000027, packet.get("maxCount"), packet.get("sumMoney")));
