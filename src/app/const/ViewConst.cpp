@@ -46,6 +46,7 @@ const Row kRows[] = {
     {"ROLEHEAD_VIEW", "views/role/RoleHeadView", "RoleHeadLayer.csb", 5, false},
     {"GAMESETTING_VIEW", "views/role/GameSettingView", "GameSettingLayer.csb", 2, false},
     {"STRATEGY_VIEW", "views/role/StrategyView", "StrategyLayer.csb", 5, false},
+    {"ATTRIBUTEINTRO_VIEW", "views/role/AttributeIntroView", "AttributeIntroLayer.csb", 5, false},
     {"ACHIEVEMENT_VIEW", "views/task/AchievementView", "AchievementLayer.csb", 1, false},
     {"TASK_VIEW", "views/task/TaskView", "TaskLayer.csb", 1, false},
     {"ACTIVEAWARD_VIEW", "views/task/ActiveAwardView", "UnionDeplicateAwardLayer.csb", 1, false},

@@ -74,6 +74,7 @@ ViewEntryPtr createViewConst(std::string vpath, std::string jsonName,
     X(ROLEHEAD_VIEW) \
     X(GAMESETTING_VIEW) \
     X(STRATEGY_VIEW) \
+    X(ATTRIBUTEINTRO_VIEW) \
     X(ACHIEVEMENT_VIEW) \
     X(TASK_VIEW) \
     X(ACTIVEAWARD_VIEW) \

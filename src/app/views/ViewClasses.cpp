@@ -77,6 +77,10 @@
 #include "app/views/shop/VipPrivilegeItemView.h"
 #include "app/views/shop/VipPrivilegeView.h"
 #include "app/views/shop/VipPrivilegeViewPanel.h"
+#include "app/views/role/AttributeIntroView.h"
+#include "app/views/role/RoleHeadView.h"
+#include "app/views/role/RoleInfoView.h"
+#include "app/views/role/RoleTitleView.h"
 
 namespace qorble {
 
@@ -147,6 +151,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
     factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
     factory.registerClass<VipGiftView>("views/shop/VipGiftView");
+    factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
+    factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
+    factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
+    factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
 }
 
 }  // namespace qorble

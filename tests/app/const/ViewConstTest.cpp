@@ -79,7 +79,7 @@ TEST_F(ViewConstTest, EntriesAsTheClientSpellsThem) {
 
 TEST_F(ViewConstTest, TheWholeRegistry) {
     const auto& all = ViewConst::entries();
-    ASSERT_EQ(all.size(), 208u);
+    ASSERT_EQ(all.size(), 209u);
     EXPECT_EQ(all.front().first, "TEST_VIEW");
     EXPECT_EQ(all.back().first, "CLIENT_ORDER_TEST");
     std::set<std::string> ids;
