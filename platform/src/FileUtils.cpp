@@ -14,6 +14,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/FileText.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -53,21 +55,12 @@ std::string describeErrno(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-// Reads a whole regular file into a byte container.
+// Reads a whole file into a byte container.
 template <typename Bytes>
 std::optional<Bytes> readWhole(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    Bytes bytes;
-    char buffer[1 << 14];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+    FileText text;
+    if (!text.load(path)) return std::nullopt;
+    return Bytes(text.text().begin(), text.text().end());
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {

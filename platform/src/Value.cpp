@@ -1,5 +1,7 @@
 #include "platform/Value.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -7,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -185,21 +189,163 @@ std::uint32_t hashNumber(double number) {
 
 // Inside a BulkAllocation, small texts, boxes and value arrays come from 16 KB chunks that each
 // thread fills in turn. A chunk counts what lives in it, plus one while a thread still fills
-// it, and goes when the count drops to 0.
+// it. Chunks are carved, back to back, from 2 MB slabs that all threads share. A chunk whose
+// values have all gone is carved again before fresh memory is; a slab goes back to the system
+// when none of its chunks is in use. A thread keeps its chunk from one bulk load to the next,
+// so that many small tables share it.
+//
+// A slab is mapped whole at once, in huge pages where the system has them: a start-up that
+// loads tens of megabytes of tables would otherwise spend much of its time in page faults.
 constexpr std::size_t kChunkSize = 16 * 1024;
 constexpr std::size_t kChunkHeader = 64;
 constexpr std::size_t kLargestChunked = 1024;
+constexpr std::size_t kSlabSize = 2u << 20;
+constexpr std::uint32_t kSlabChunks = kSlabSize / kChunkSize;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QORBLE_HEAP_SLABS 1  // the leak checker looks for pointers in heap memory only
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QORBLE_HEAP_SLABS 1
+#endif
+#endif
+
+struct Slab;
 
 struct Chunk {
     std::atomic<std::uint32_t> live{1};
-    std::size_t used = kChunkHeader;
+    std::uint32_t used = kChunkHeader;
+    Slab* slab = nullptr;
 };
 
-void dropChunkReference(Chunk* chunk) {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        chunk->~Chunk();
-        ::operator delete (chunk, std::align_val_t{kChunkSize});
+// Kept in the header of the slab's first chunk, after that chunk's own; changed only under
+// the carver's lock.
+struct Slab {
+    std::uint32_t inUse = 0;                     // chunks handed out and not yet given back
+    std::uint32_t carved = 0;                    // chunks ever handed out: the rest are untouched
+    std::uint64_t given[kSlabChunks / 64] = {};  // chunks given back, to be handed out again
+    std::uint32_t partialIndex = kNotPartial;    // place in the carver's list of such slabs
+    static constexpr std::uint32_t kNotPartial = ~0u;
+    char* base() { return reinterpret_cast<char*>(this) - sizeof(Chunk); }
+};
+static_assert(sizeof(Chunk) + sizeof(Slab) <= kChunkHeader);
+
+char* mapSlab() {
+#if defined(QORBLE_HEAP_SLABS)
+    return static_cast<char*>(::operator new (kSlabSize, std::align_val_t{kSlabSize}));
+#else
+    // Twice the size, then the unaligned ends given back: huge pages need the alignment.
+    void* mapped =
+        ::mmap(nullptr, 2 * kSlabSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* start = static_cast<char*>(mapped);
+    char* aligned = reinterpret_cast<char*>(
+        (reinterpret_cast<std::uintptr_t>(start) + kSlabSize - 1) & ~(kSlabSize - 1));
+    if (aligned != start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+    if (char* end = aligned + kSlabSize; end != start + 2 * kSlabSize)
+        ::munmap(end, static_cast<std::size_t>(start + 2 * kSlabSize - end));
+    ::madvise(aligned, kSlabSize, MADV_HUGEPAGE);  // both only advice: failures do no harm
+#if defined(MADV_POPULATE_WRITE)
+    ::madvise(aligned, kSlabSize, MADV_POPULATE_WRITE);
+#endif
+    return aligned;
+#endif
+}
+
+void unmapSlab(char* base) {
+#if defined(QORBLE_HEAP_SLABS)
+    ::operator delete (base, std::align_val_t{kSlabSize});
+#else
+    ::munmap(base, kSlabSize);
+#endif
+}
+
+// Hands out chunks and takes them back, for all threads.
+class SlabCarver {
+  public:
+    Chunk* carve() {
+        std::lock_guard lock(mutex_);
+        Slab* slab;
+        std::uint32_t index;
+        if (!partial_.empty()) {
+            slab = partial_.back();
+            index = takeGiven(*slab);
+        } else {
+            if (!current_ || current_->carved == kSlabChunks) {
+                Slab* full = std::exchange(current_, nullptr);
+                if (full && full->inUse == 0) {
+                    if (full->partialIndex != Slab::kNotPartial) removePartial(*full);
+                    release(full);
+                }
+                char* base = mapSlab();
+                current_ = new (base + sizeof(Chunk)) Slab();
+            }
+            slab = current_;
+            index = slab->carved++;
+        }
+        ++slab->inUse;
+        Chunk* chunk = new (slab->base() + kChunkSize * index) Chunk();
+        chunk->slab = slab;
+        return chunk;
     }
+
+    void giveBack(Chunk* chunk) {
+        Slab* slab = chunk->slab;
+        const auto index = static_cast<std::uint32_t>(
+            (reinterpret_cast<char*>(chunk) - slab->base()) / kChunkSize);
+        chunk->~Chunk();
+        std::lock_guard lock(mutex_);
+        if (--slab->inUse == 0 && slab != current_) {
+            if (slab->partialIndex != Slab::kNotPartial) removePartial(*slab);
+            release(slab);
+            return;
+        }
+        slab->given[index / 64] |= std::uint64_t{1} << (index % 64);
+        if (slab->partialIndex == Slab::kNotPartial) {
+            slab->partialIndex = static_cast<std::uint32_t>(partial_.size());
+            partial_.push_back(slab);
+        }
+    }
+
+  private:
+    std::uint32_t takeGiven(Slab& slab) {
+        for (std::uint32_t word = 0; word < kSlabChunks / 64; ++word) {
+            if (slab.given[word] == 0) continue;
+            const auto bit = static_cast<std::uint32_t>(__builtin_ctzll(slab.given[word]));
+            slab.given[word] &= slab.given[word] - 1;
+            bool more = false;
+            for (std::uint64_t w : slab.given) more |= w != 0;
+            if (!more) removePartial(slab);
+            return word * 64 + bit;
+        }
+        return 0;  // not reached: slabs in the list have given chunks
+    }
+    void removePartial(Slab& slab) {
+        Slab* last = partial_.back();
+        partial_[slab.partialIndex] = last;
+        last->partialIndex = slab.partialIndex;
+        partial_.pop_back();
+        slab.partialIndex = Slab::kNotPartial;
+    }
+    static void release(Slab* slab) {
+        char* base = slab->base();
+        slab->~Slab();
+        unmapSlab(base);
+    }
+
+    std::mutex mutex_;
+    Slab* current_ = nullptr;     // chunks not handed out yet are carved from it
+    std::vector<Slab*> partial_;  // slabs with chunks given back
+};
+
+// Never destroyed: chunks may be given back by static values that go at exit.
+SlabCarver& slabCarver() {
+    static SlabCarver* const carver = new SlabCarver();
+    return *carver;
+}
+
+void dropChunkReference(Chunk* chunk) {
+    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) slabCarver().giveBack(chunk);
 }
 
 struct ChunkFiller {
@@ -207,6 +353,11 @@ struct ChunkFiller {
     int bulkDepth = 0;
     ~ChunkFiller() {
         if (chunk) dropChunkReference(std::exchange(chunk, nullptr));
+    }
+    Chunk* nextChunk() {
+        Chunk* fresh = slabCarver().carve();
+        if (chunk) dropChunkReference(chunk);
+        return chunk = fresh;
     }
 };
 thread_local ChunkFiller chunkFiller;
@@ -217,14 +368,9 @@ void* chunkedMemory(std::size_t bytes) {
     if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
     bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
     Chunk* chunk = filler.chunk;
-    if (!chunk || chunk->used + bytes > kChunkSize) {
-        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
-        Chunk* fresh = new (memory) Chunk();
-        if (chunk) dropChunkReference(chunk);
-        filler.chunk = chunk = fresh;
-    }
+    if (!chunk || chunk->used + bytes > kChunkSize) chunk = filler.nextChunk();
     void* memory = reinterpret_cast<char*>(chunk) + chunk->used;
-    chunk->used += bytes;
+    chunk->used += static_cast<std::uint32_t>(bytes);
     chunk->live.fetch_add(1, std::memory_order_relaxed);
     return memory;
 }
@@ -661,10 +807,7 @@ TablePtr makeTable() { return std::make_shared<Table>(); }
 
 BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
 
-BulkAllocation::~BulkAllocation() {
-    if (--chunkFiller.bulkDepth == 0 && chunkFiller.chunk)
-        dropChunkReference(std::exchange(chunkFiller.chunk, nullptr));
-}
+BulkAllocation::~BulkAllocation() { --chunkFiller.bulkDepth; }
 
 bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
 
@@ -738,7 +881,8 @@ const Value* Table::find(const SharedKey& key) const {
         for (std::uint32_t i = 0; i < shape_->count; ++i) {
             const KeySlot& at = keys[i];
             if (!at.isText) continue;
-            if (at.text == rep || (at.text->hash == rep->hash && at.text->key.text() == key.text())) {
+            if (at.text == rep ||
+                (at.text->hash == rep->hash && at.text->key.text() == key.text())) {
                 slot = i;
                 break;
             }

@@ -8,6 +8,7 @@
 #include "app/Deployment.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
+#include "app/cache/Cache.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
 #include "platform/Clock.h"
@@ -208,7 +209,18 @@ bool startLogic(const Settings& settings, platform::FileUtils& files) {
     return startApplication();
 }
 
-int run(const std::vector<std::string>& args, const std::string& defaultAssets) {
+namespace {
+
+// One reference to the store keeps every table (and what the runtime's other holders share of
+// them) alive past the runtime, until the process ends.
+void leaveTablesToTheSystem() {
+    static auto* const kept = new std::vector<platform::Value>();
+    kept->push_back(Cache::baseData());
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const std::string& defaultAssets, AfterRun after) {
     ParsedLaunchOptions parsed = parseLaunchOptions(args);
     if (!parsed.error.empty()) {
         std::fputs(("qorble: " + parsed.error + "\n" + launchUsage()).c_str(), stderr);
@@ -269,6 +281,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets) 
         std::fputs(("qorble: " + screenshotError + "\n").c_str(), stderr);
         if (code == 0) code = 1;
     }
+    if (after == AfterRun::ProcessEnds) leaveTablesToTheSystem();
     Runtime::shutdown();
     host.reset();
     platform::Director::shutdown();

@@ -88,7 +88,13 @@ std::optional<int> exitRequest();
 // The executable: parses the command line, makes the director and the host, starts the
 // client's logic (again on every restart the host asks for) and runs frames until the run ends.
 // Returns the process's exit code.
-int run(const std::vector<std::string>& args, const std::string& defaultAssets);
+//
+// When the process ends right after (the executable), the configuration tables are left to
+// the system, which takes their memory back at once, rather than released value by value:
+// tens of megabytes of tables take longer to release than to load.
+enum class AfterRun { ReleaseEverything, ProcessEnds };
+int run(const std::vector<std::string>& args, const std::string& defaultAssets,
+        AfterRun after = AfterRun::ReleaseEverything);
 
 }  // namespace Entry
 }  // namespace qorble

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,6 +148,72 @@ TEST(BulkAllocation, ValuesOutliveTheScopeAndOtherThreads) {
     EXPECT_EQ(kept[0].asText(), "from another thread");
     kept[1].set("added", "after the scope");
     EXPECT_EQ(kept[1].get("added").asText(), "after the scope");
+}
+
+// A table replaced or released leaves chunks whose values have all gone: the next bulk load
+// takes those before fresh memory, so that reloading tables does not grow the process.
+TEST(BulkAllocation, MemoryOfValuesThatWentIsUsedAgain) {
+    auto load = [] {
+        BulkAllocation bulk;
+        RecordBuilder builder;
+        std::vector<Value> rows;
+        for (int i = 0; i < 3000; ++i) {  // about 20 chunks
+            builder.add("name", std::string(80, static_cast<char>('a' + i % 26)));
+            rows.emplace_back(builder.build());
+        }
+        return rows;
+    };
+    auto chunkOf = [](const Value& row) {
+        return reinterpret_cast<std::uintptr_t>(row.get("name").textView().data()) >> 14;
+    };
+    std::set<std::uintptr_t> first;
+    {
+        std::vector<Value> rows = load();
+        for (const Value& row : rows) first.insert(chunkOf(row));
+    }
+    std::vector<Value> again = load();
+    std::size_t reused = 0;
+    for (const Value& row : again) reused += first.count(chunkOf(row));
+    EXPECT_GT(reused, again.size() * 9 / 10);
+    EXPECT_EQ(again[2999].get("name").asText(),
+              std::string(80, static_cast<char>('a' + 2999 % 26)));
+}
+
+// Loading threads carve their chunks from one shared slab at the same time: each must get
+// memory of its own, and values may die on any thread.
+TEST(BulkAllocation, ThreadsLoadingAtOnceKeepTheirValuesApart) {
+    constexpr int kThreads = 4;
+    constexpr int kRows = 20000;  // several slabs' worth
+    std::vector<std::vector<Value>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &made] {
+            BulkAllocation bulk;
+            RecordBuilder builder;
+            for (int i = 0; i < kRows; ++i) {
+                builder.add("id", i);
+                builder.add("name", "行" + std::to_string(t) + "-" + std::to_string(i));
+                made[static_cast<std::size_t>(t)].emplace_back(builder.build());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t) {  // every other thread's rows dropped elsewhere
+        threads.emplace_back([t, &made] {
+            auto& rows = made[static_cast<std::size_t>((t + 1) % kThreads)];
+            for (std::size_t i = 0; i < rows.size(); i += 2) rows[i] = Value();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        const auto& rows = made[static_cast<std::size_t>(t)];
+        for (int i = 1; i < kRows; i += 2) {
+            const Value& row = rows[static_cast<std::size_t>(i)];
+            ASSERT_EQ(row.get("name").asText(), "行" + std::to_string(t) + "-" + std::to_string(i));
+            ASSERT_EQ(row.get("id"), Value(i));
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace platform {
 
 class MainThreadQueue {
-public:
+  public:
     // Any thread.
     void post(std::function<void()> task);
     // Main thread: runs, in order, the tasks posted before the call; tasks posted while draining
@@ -18,9 +18,11 @@ public:
     std::size_t drain();
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
+    std::deque<std::function<void()>> spare_;  // main thread only: the batch being run
+    bool draining_ = false;
 };
 
 }  // namespace platform

@@ -315,10 +315,12 @@ struct TcpTransport::Impl {
     // False once the connection is gone.
     bool readSome() {
         std::size_t budget = options.readBudget;
+        bool drained = false;  // the last read took less than it asked for: the socket is empty
         for (;;) {
             if (!deliverFrames()) return false;
-            if (backlog || budget == 0) return true;
-            ssize_t n = ::recv(fd, chunk.data(), std::min(chunk.size(), budget), 0);
+            if (backlog || budget == 0 || drained) return true;
+            const std::size_t asked = std::min(chunk.size(), budget);
+            ssize_t n = ::recv(fd, chunk.data(), asked, 0);
             if (n == 0) {
                 lose("closed by the server");
                 return false;
@@ -331,6 +333,8 @@ struct TcpTransport::Impl {
             }
             reader.append(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
             budget -= static_cast<std::size_t>(n);
+            // Rather than a read that finds nothing, the next poll tells when more comes.
+            drained = static_cast<std::size_t>(n) < asked;
         }
     }
 

@@ -1,7 +1,9 @@
 #include "app/cache/TableFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "app/Entry.h"
 #include "app/Runtime.h"
@@ -42,8 +44,8 @@ bool EngineTableFiles::isFile(const std::string& path) const {
     return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> EngineTableFiles::readFile(const std::string& path) const {
-    return platform::FileUtils::shared().getStringFromFile(path);
+bool EngineTableFiles::readFile(const std::string& path, platform::FileText& text) const {
+    return text.load(path);
 }
 
 bool EngineTableFiles::isDirectory(const std::string& path) const {
@@ -68,6 +70,11 @@ TableSources::TableSources()
     auto target = platform::Device::targetPlatform();
     desktopLayout =
         target == platform::TargetPlatform::Windows || target == platform::TargetPlatform::Linux;
+}
+
+int defaultLoadingThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
 }
 
 TableSources& tableSources() { return Runtime::current().slot<TableSources>(); }

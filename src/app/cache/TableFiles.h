@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileText.h"
+
 namespace qorble {
 
 // The two module-file extensions: written copies are found by the same lookup as the
@@ -20,6 +22,8 @@ namespace qorble {
 inline constexpr std::string_view kPlainModuleExtension = ".lua";
 inline constexpr std::string_view kCompiledModuleExtension = ".luac";
 
+// Start-up reads several tables at once: searchPaths, isFile, fileSize and readFile may be
+// called from several loading threads at the same time.
 class TableFiles {
   public:
     virtual ~TableFiles() = default;
@@ -32,7 +36,9 @@ class TableFiles {
     virtual bool isFile(const std::string& path) const = 0;
     // Bytes in the file; nothing when it cannot be told. By default from the file system.
     virtual std::optional<std::uint64_t> fileSize(const std::string& path) const;
-    virtual std::optional<std::string> readFile(const std::string& path) const = 0;
+    // The whole file into `text` (which reuses its memory from one file to the next); false
+    // when it cannot be read.
+    virtual bool readFile(const std::string& path, platform::FileText& text) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
     virtual bool createDirectory(const std::string& path) = 0;
     // Replaces the whole file at once: readers see the old text or the new, never a part.
@@ -49,7 +55,7 @@ class EngineTableFiles : public TableFiles {
     std::vector<std::string> searchPaths() const override;
     std::string writablePath() const override;
     bool isFile(const std::string& path) const override;
-    std::optional<std::string> readFile(const std::string& path) const override;
+    bool readFile(const std::string& path, platform::FileText& text) const override;
     bool isDirectory(const std::string& path) const override;
     bool createDirectory(const std::string& path) override;
     bool writeFileAtomically(const std::string& path, std::string_view text) override;
@@ -60,6 +66,9 @@ class EngineTableFiles : public TableFiles {
 using ZipTextReader =
     std::function<std::string(const std::string& path, const std::string& password)>;
 
+// A few threads, fewer on a machine with few cores.
+int defaultLoadingThreads();
+
 // The settings and seams of the configuration tables, one set per runtime. By default: the
 // engine's files, the host's zip reader, and the layout of the platform the client believes
 // it runs on.
@@ -69,6 +78,9 @@ struct TableSources {
     ZipTextReader readZip;
     // Table files above this size are refused unread, as damaged.
     std::uint64_t maxTableFileSize = 64u << 20;
+    // Threads that read the tables at start-up (the main thread among them); what is loaded
+    // and printed is the same for any number.
+    int loadingThreads = defaultLoadingThreads();
     // The password handed to the host with every read of a zipped copy.
     std::string zipPassword = "qorbleTableZip";
     // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables

@@ -1,5 +1,9 @@
 #include "app/cache/TableStore.h"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,21 +28,58 @@ struct LoadedModules {
 LoadedModules& loadedModules() { return Runtime::current().slot<LoadedModules>(); }
 
 // Every file of the module along the search paths, in lookup order.
-std::vector<std::string> moduleFiles(std::string_view moduleName) {
+std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view moduleName) {
     std::vector<std::string> paths;
-    const TableSources& sources = tableSources();
-    if (!sources.files) return paths;
     std::string relative(moduleName);
     for (char& c : relative) {
         if (c == '.') c = '/';
     }
-    for (const std::string& folder : sources.files->searchPaths()) {
+    for (const std::string& folder : files.searchPaths()) {
         for (std::string_view extension : {kPlainModuleExtension, kCompiledModuleExtension}) {
             std::string path = folder + relative + std::string(extension);
-            if (sources.files->isFile(path)) paths.push_back(std::move(path));
+            if (files.isFile(path)) paths.push_back(std::move(path));
         }
     }
     return paths;
+}
+
+// What reading a module's files found: a line for each damaged file, in lookup order, and the
+// module of the first file that parsed. Reading touches nothing of the runtime, so that
+// several modules can be read on loading threads; what it found is applied on the main thread.
+struct ModuleRead {
+    std::vector<std::string> damage;
+    std::optional<TableModule> module;
+};
+
+// One file of a module; nothing (with the line that says why) when it is damaged.
+std::optional<TableModule> readOneFile(const TableFiles& files, std::uint64_t maxSize,
+                                       const std::string& path, platform::FileText& text,
+                                       std::string& why) {
+    if (auto size = files.fileSize(path); size && *size > maxSize) {
+        why = path + ": " + std::to_string(*size) + " bytes, above the limit of " +
+              std::to_string(maxSize) + "; refused";
+        return std::nullopt;
+    }
+    if (!files.readFile(path, text)) {
+        why = path + ": cannot be read";
+        return std::nullopt;
+    }
+    auto module = tryReadTableModule(text.text(), path, &why);
+    text.clear();  // a mapped file goes at once: several loading threads hold one each
+    return module;
+}
+
+// `text` is the reading thread's, reused from file to file.
+ModuleRead readModule(const TableFiles& files, std::uint64_t maxSize, std::string_view moduleName,
+                      platform::FileText& text) {
+    ModuleRead read;
+    for (const std::string& path : moduleFiles(files, moduleName)) {
+        std::string why;
+        read.module = readOneFile(files, maxSize, path, text, why);
+        if (read.module) break;
+        read.damage.push_back(std::move(why));
+    }
+    return read;
 }
 
 // Reads a module text as a table; a guard trailer gives the table its guard.
@@ -53,21 +94,45 @@ std::optional<Value> readModuleText(std::string_view text, std::string_view file
     return std::move(module->table);
 }
 
-// One file of a module; nothing (with the line that says why) when it is damaged.
-std::optional<Value> readOneFile(const std::string& path) {
-    const TableSources& sources = tableSources();
-    const TableFiles& files = *sources.files;
-    if (auto size = files.fileSize(path); size && *size > sources.maxTableFileSize) {
-        gprint(path + ": " + std::to_string(*size) + " bytes, above the limit of " +
-               std::to_string(sources.maxTableFileSize) + "; refused");
-        return std::nullopt;
+// Prints and records what a read found, on the main thread; the table when one parsed.
+std::optional<Value> applyRead(std::string_view moduleName, ModuleRead read) {
+    for (const std::string& line : read.damage) gprint(line);
+    if (!read.damage.empty()) loadedModules().damaged.emplace(moduleName);
+    if (!read.module) return std::nullopt;
+    if (read.module->guardName)
+        Cache::guardTable(read.module->table, missingKeyLine(*read.module->guardName, ""));
+    return std::move(read.module->table);
+}
+
+// Reads the modules on up to `threads` threads (the calling one among them), each module
+// wholly on one thread; the results stand in the order of the names.
+std::vector<ModuleRead> readModules(const TableFiles& files, std::uint64_t maxSize,
+                                    const std::vector<std::string>& moduleNames, int threads) {
+    std::vector<ModuleRead> reads(moduleNames.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        platform::FileText text;
+        for (std::size_t i; (i = next.fetch_add(1)) < moduleNames.size();) {
+            try {
+                reads[i] = readModule(files, maxSize, moduleNames[i], text);
+            } catch (const std::exception& e) {  // out of memory on the way, for one
+                reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}};
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted =
+        std::min(moduleNames.size(), static_cast<std::size_t>(std::max(threads, 1))) - 1;
+    for (std::size_t t = 0; t < wanted && moduleNames.size() > 1; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer threads: the calling one reads what is left
+        }
     }
-    auto text = files.readFile(path);
-    if (!text) {
-        gprint(path + ": cannot be read");
-        return std::nullopt;
-    }
-    return readModuleText(*text, path);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    return reads;
 }
 
 }  // namespace
@@ -77,11 +142,11 @@ std::string tableModuleName(std::string_view tableName) {
 }
 
 std::optional<Value> readModuleFile(std::string_view moduleName) {
-    for (const std::string& path : moduleFiles(moduleName)) {
-        if (auto table = readOneFile(path)) return table;
-        loadedModules().damaged.emplace(moduleName);
-    }
-    return std::nullopt;
+    const TableSources& sources = tableSources();
+    if (!sources.files) return std::nullopt;
+    platform::FileText text;
+    return applyRead(moduleName,
+                     readModule(*sources.files, sources.maxTableFileSize, moduleName, text));
 }
 
 std::optional<Value> loadModule(std::string_view moduleName) {
@@ -140,16 +205,59 @@ void loadLocalData() {
         gprint("tablelist can't find or file is not valid");
         return;
     }
-    list->asTable()->forEach([](const platform::Key& key, const Value&) {
+    // The list in its order: a refused name, or a table loaded before, or one to read.
+    struct Entry {
+        std::string name;
+        std::optional<std::string> refusal;
+        std::optional<Value> loaded;
+        std::size_t read = 0;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::string> toRead;
+    auto& loaded = loadedModules().tables;
+    list->asTable()->forEach([&](const platform::Key& key, const Value&) {
+        Entry entry;
         if (!key.isText() || !isPlainIdentifier(key.text())) {
-            gprint("refused table name in the list:\t" + Value(key.toValue()).toText());
-            return;
+            entry.refusal = "refused table name in the list:\t" + Value(key.toValue()).toText();
+        } else {
+            entry.name = key.text();
+            const std::string module = tableModuleName(entry.name);
+            if (auto found = loaded.find(module); found != loaded.end()) {
+                entry.loaded = found->second;
+            } else {
+                entry.read = toRead.size();
+                toRead.push_back(module);
+            }
         }
-        if (auto table = loadModule(tableModuleName(key.text())))
-            Cache::storeTable(key.text(), std::move(*table));
-        else
-            loadZippedCopy(key.text());
+        entries.push_back(std::move(entry));
     });
+
+    const TableSources& sources = tableSources();
+    std::vector<ModuleRead> reads;
+    if (sources.files) {
+        reads =
+            readModules(*sources.files, sources.maxTableFileSize, toRead, sources.loadingThreads);
+    } else {
+        reads.resize(toRead.size());
+    }
+    // Applied in the list's order, so that what is printed and stored is the same whatever
+    // the number of threads.
+    for (Entry& entry : entries) {
+        if (entry.refusal) {
+            gprint(*entry.refusal);
+            continue;
+        }
+        std::optional<Value> table = std::move(entry.loaded);
+        if (!table) {
+            const std::string& module = toRead[entry.read];
+            table = applyRead(module, std::move(reads[entry.read]));
+            if (table) loaded.emplace(module, *table);
+        }
+        if (table)
+            Cache::storeTable(entry.name, std::move(*table));
+        else
+            loadZippedCopy(entry.name);
+    }
 }
 
 }  // namespace qorble

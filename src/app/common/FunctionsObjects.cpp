@@ -60,13 +60,22 @@ void ObjectIdRegistry::purgeExtended() {
     purgeAt_ = std::max<std::size_t>(64, extended_.size() * 2);
 }
 
-ObjectPtr ObjectIdRegistry::find(ObjectId id) {
-    auto it = objects_.find(id);
-    if (it == objects_.end()) return nullptr;
+const std::weak_ptr<platform::Object>& ObjectIdRegistry::owned(Entry& entry) {
     // A client object is owned by a shared_ptr once its construction is over; an object
     // being destroyed no longer locks.
-    if (it->second.owner) return it->second.owner->weak_from_this().lock();
-    return it->second.weak.lock();
+    if (entry.owner && entry.weak.expired()) entry.weak = entry.owner->weak_from_this();
+    return entry.weak;
+}
+
+ObjectPtr ObjectIdRegistry::find(ObjectId id) {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : owned(it->second).lock();
+}
+
+platform::Object* ObjectIdRegistry::peek(ObjectId id) {
+    auto it = objects_.find(id);
+    if (it == objects_.end() || owned(it->second).expired()) return nullptr;
+    return it->second.owner ? it->second.owner : it->second.weak.lock().get();
 }
 
 std::string ObjectIdRegistry::trace(ObjectId id) const {
@@ -80,16 +89,30 @@ ObjectId getObjectID() { return ObjectIdRegistry::current()->nextId(); }
 
 ObjectPtr getObjectByID(ObjectId oid) { return live()->find(oid); }
 
-ObjectPtr getObjectByID(const Value& oid) {
+namespace {
+// The id an id value names: a number, or a text that reads as one, that is a whole number.
+std::optional<ObjectId> idOf(const Value& oid) {
     // Ids travel as numbers: the common case skips the text coercion.
     if (oid.isNumber()) {
         const double n = oid.asNumber();
         if (std::fabs(n) <= 9.0e15 && n == static_cast<double>(static_cast<ObjectId>(n)))
-            return getObjectByID(static_cast<ObjectId>(n));
+            return static_cast<ObjectId>(n);
     }
     auto n = oid.toNumber();
-    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::fabs(*n) > 9.0e15) return nullptr;
-    return getObjectByID(static_cast<ObjectId>(*n));
+    if (!n || !std::isfinite(*n) || *n != std::floor(*n) || std::fabs(*n) > 9.0e15)
+        return std::nullopt;
+    return static_cast<ObjectId>(*n);
+}
+}  // namespace
+
+ObjectPtr getObjectByID(const Value& oid) {
+    const auto id = idOf(oid);
+    return id ? getObjectByID(*id) : nullptr;
+}
+
+platform::Object* peekObjectByID(const Value& oid) {
+    const auto id = idOf(oid);
+    return id ? live()->peek(*id) : nullptr;
 }
 
 bool callObjectMethod(ObjectId oid, std::string_view funcName, const platform::Args& args) {

@@ -42,6 +42,9 @@ class ObjectIdRegistry {
 
     // Null for an id whose object is gone or that was never handed out.
     platform::ObjectPtr find(ObjectId id);
+    // The same without taking a reference, for a look that runs nothing meanwhile: valid only
+    // until something runs that may release the object.
+    platform::Object* peek(ObjectId id);
 
     void recordTrace(ObjectId id, std::string trace) { traces_[id] = std::move(trace); }
     std::string trace(ObjectId id) const;
@@ -49,8 +52,12 @@ class ObjectIdRegistry {
   private:
     struct Entry {
         platform::Object* owner = nullptr;  // a client object, removed before it dies
+        // An extended object's; a client object's once it was found owned (so that later
+        // lookups need not copy its weak self).
         std::weak_ptr<platform::Object> weak;
     };
+    // The entry's object, owned and alive; null while under construction or being destroyed.
+    static const std::weak_ptr<platform::Object>& owned(Entry& entry);
     void purgeExtended();
 
     ObjectId counter_ = 1;  // incremented before each hand-out
@@ -68,6 +75,8 @@ ObjectId getObjectID();
 platform::ObjectPtr getObjectByID(ObjectId oid);
 // The same for an id carried in a Value (a number, or a text that reads as one).
 platform::ObjectPtr getObjectByID(const platform::Value& oid);
+// getObjectByID without a reference (ObjectIdRegistry::peek).
+platform::Object* peekObjectByID(const platform::Value& oid);
 template <class T>
 std::shared_ptr<T> getObjectByIDAs(ObjectId oid) {
     return platform::objectCast<T>(getObjectByID(oid));

@@ -16,15 +16,22 @@ PLATFORM_DEFINE_METHODS(ClientMessage, (ClientObjectID)) {
     t.add("releaseGlobalEventCallback", &ClientMessage::releaseGlobalEventCallback);
 }
 
+ClientMessage::Subscriptions& ClientMessage::subs() {
+    if (!subs_) subs_ = std::make_unique<Subscriptions>();
+    return *subs_;
+}
+
 void ClientMessage::listenEvent(ObjectId iTargetID, std::string_view key, std::string_view funcName,
                                 double weight) {
     if (iTargetID == 0 || key.empty() || funcName.empty()) return;
-    for (const auto& s : m_ListenEventData)
-        if (s.targetID == iTargetID && s.key == key && s.funcName == funcName) return;
+    if (subs_)
+        for (const auto& s : subs_->m_ListenEventData)
+            if (s.targetID == iTargetID && s.key == key && s.funcName == funcName) return;
     auto target = functions::getObjectByIDAs<ClientMessage>(iTargetID);
     if (!target) return;
     target->addListener(key, getObjectID(), funcName, weight);
-    m_ListenEventData.push_back({iTargetID, std::string(key), std::string(funcName), weight});
+    subs().m_ListenEventData.push_back(
+        {iTargetID, std::string(key), std::string(funcName), weight});
 }
 
 void ClientMessage::initEventCallback(const std::vector<EventSubscription>& eventData) {
@@ -35,7 +42,8 @@ void ClientMessage::releaseListenEvent(ObjectId iTargetID, std::string_view key,
                                        std::string_view funcName) {
     if (auto target = functions::getObjectByIDAs<ClientMessage>(iTargetID))
         target->removeListener(key, getObjectID(), funcName);
-    std::erase_if(m_ListenEventData, [&](const EventSubscription& s) {
+    if (!subs_) return;
+    std::erase_if(subs_->m_ListenEventData, [&](const EventSubscription& s) {
         return s.targetID == iTargetID && s.key == key && s.funcName == funcName;
     });
 }
@@ -45,17 +53,17 @@ void ClientMessage::releaseEventCallbackByData(const std::vector<EventSubscripti
 }
 
 void ClientMessage::releaseEventCallback() {
-    if (m_ListenEventData.empty()) return;
-    const auto record = std::move(m_ListenEventData);
-    m_ListenEventData.clear();
+    if (!subs_ || subs_->m_ListenEventData.empty()) return;
+    const auto record = std::move(subs_->m_ListenEventData);
+    subs_->m_ListenEventData.clear();
     for (const auto& s : record) releaseListenEvent(s.targetID, s.key, s.funcName);
 }
 
 void ClientMessage::addListener(std::string_view key, ObjectId listenerID,
                                 std::string_view funcName, double weight) {
-    auto it = m_KeepEventData.find(key);
-    if (it == m_KeepEventData.end())
-        it = m_KeepEventData.emplace(std::string(key), Listeners{}).first;
+    auto& keep = subs().m_KeepEventData;
+    auto it = keep.find(key);
+    if (it == keep.end()) it = keep.emplace(std::string(key), Listeners{}).first;
     Listeners& list = it->second;
     // After every listener of the same weight: the newest of equal weights is called first.
     auto at = std::upper_bound(list.begin(), list.end(), weight,
@@ -66,8 +74,9 @@ void ClientMessage::addListener(std::string_view key, ObjectId listenerID,
 
 void ClientMessage::removeListener(std::string_view key, ObjectId listenerID,
                                    std::string_view funcName) {
-    auto it = m_KeepEventData.find(key);
-    if (it == m_KeepEventData.end()) return;
+    if (!subs_) return;
+    auto it = subs_->m_KeepEventData.find(key);
+    if (it == subs_->m_KeepEventData.end()) return;
     std::erase_if(it->second, [&](const auto& l) {
         if (l->id != listenerID || l->funcName != funcName) return false;
         l->removed = true;
@@ -76,13 +85,16 @@ void ClientMessage::removeListener(std::string_view key, ObjectId listenerID,
 }
 
 std::size_t ClientMessage::listenerCount(std::string_view key) const {
-    auto it = m_KeepEventData.find(key);
-    return it == m_KeepEventData.end() ? 0 : it->second.size();
+    if (!subs_) return 0;
+    auto it = subs_->m_KeepEventData.find(key);
+    return it == subs_->m_KeepEventData.end() ? 0 : it->second.size();
 }
 
 void ClientMessage::dispatchEvent(std::string_view key, const Args& args) {
-    auto it = m_KeepEventData.find(key);
-    if (it == m_KeepEventData.end() || it->second.empty()) return;
+    if (!subs_) return;
+    auto& keep = subs_->m_KeepEventData;  // the table stays while the object lives
+    auto it = keep.find(key);
+    if (it == keep.end() || it->second.empty()) return;
     auto keepAlive = weak_from_this().lock();
     const Listeners snapshot = it->second;
     for (auto l = snapshot.rbegin(); l != snapshot.rend(); ++l) {
@@ -90,21 +102,21 @@ void ClientMessage::dispatchEvent(std::string_view key, const Args& args) {
         if (listener->removed) continue;
         if (functions::callObjectMethod(listener->id, listener->funcName, args)) continue;
         listener->removed = true;
-        auto live = m_KeepEventData.find(key);
-        if (live != m_KeepEventData.end()) std::erase(live->second, listener);
+        auto live = keep.find(key);
+        if (live != keep.end()) std::erase(live->second, listener);
     }
 }
 
 void ClientMessage::removeAllCallback() {
-    if (m_KeepEventData.empty()) return;
-    for (auto& [key, list] : m_KeepEventData)
+    if (!subs_ || subs_->m_KeepEventData.empty()) return;
+    for (auto& [key, list] : subs_->m_KeepEventData)
         for (const auto& l : list) l->removed = true;
-    m_KeepEventData.clear();
+    subs_->m_KeepEventData.clear();
 }
 
 bool ClientMessage::listenGlobalEvent(std::string_view key, std::string_view funcName) {
     if (!functions::addGlobalCallback(key, getObjectID(), funcName)) return false;
-    m_GlobalEventData.push_back({std::string(key), std::string(funcName)});
+    subs().m_GlobalEventData.push_back({std::string(key), std::string(funcName)});
     return true;
 }
 
@@ -114,15 +126,16 @@ void ClientMessage::initGlobalEventCallback(const std::vector<GlobalSubscription
 
 void ClientMessage::removeGlobalCallback(std::string_view key, std::string_view funcName) {
     functions::removeGlobalCallback(key, getObjectID(), funcName);
-    std::erase_if(m_GlobalEventData, [&](const GlobalSubscription& s) {
+    if (!subs_) return;
+    std::erase_if(subs_->m_GlobalEventData, [&](const GlobalSubscription& s) {
         return s.key == key && s.funcName == funcName;
     });
 }
 
 void ClientMessage::releaseGlobalEventCallback() {
-    if (m_GlobalEventData.empty()) return;
-    const auto record = std::move(m_GlobalEventData);
-    m_GlobalEventData.clear();
+    if (!subs_ || subs_->m_GlobalEventData.empty()) return;
+    const auto record = std::move(subs_->m_GlobalEventData);
+    subs_->m_GlobalEventData.clear();
     for (const auto& s : record) functions::removeGlobalCallback(s.key, getObjectID(), s.funcName);
 }
 
@@ -139,7 +152,7 @@ void ClientMessage::clearMessage() {
 void ClientMessage::myRelease() {
     if (isRelease() || releasing_) return;
     releasing_ = true;
-    if (!m_KeepEventData.empty() && listenerCount("release") > 0)
+    if (listenerCount("release") > 0)
         dispatchEvent("release", {Value::record({{"objectID", getObjectID()}})});
     clearMessage();
     ClientObjectID::myRelease();

@@ -92,12 +92,18 @@ class ClientMessage : public ClientObjectID {
         }
     };
 
-    // Listeners of this object's events by key, sorted by weight, lowest first.
-    std::unordered_map<std::string, Listeners, TextHash, std::equal_to<>> m_KeepEventData;
-    // The subscriptions this object made on others.
-    std::vector<EventSubscription> m_ListenEventData;
-    // This object's global subscriptions.
-    std::vector<GlobalSubscription> m_GlobalEventData;
+    struct Subscriptions {
+        // Listeners of this object's events by key, sorted by weight, lowest first.
+        std::unordered_map<std::string, Listeners, TextHash, std::equal_to<>> m_KeepEventData;
+        // The subscriptions this object made on others.
+        std::vector<EventSubscription> m_ListenEventData;
+        // This object's global subscriptions.
+        std::vector<GlobalSubscription> m_GlobalEventData;
+    };
+    // Made on the first subscription: most objects (every order) never have one, and a
+    // smaller object is fewer cache lines for every release.
+    Subscriptions& subs();
+    std::unique_ptr<Subscriptions> subs_;
     // A "release" listener that releases this object again returns at once.
     bool releasing_ = false;
 };

@@ -87,8 +87,10 @@ void Order::execute() {
     // Queueing runs no callback; dead() holds the order itself.
     ClientEvent::execute();
     logStep("execute");
-    const platform::ObjectPtr target = getTarget();
-    if (auto* receiver = platform::objectCast<GameObject>(target.get())) {
+    // Queueing runs nothing that could release the receiver: no reference is needed.
+    auto* receiver = platform::objectCast<GameObject>(functions::peekObjectByID(
+        order_record::fieldRef(m_EventData, order_record::targetID())));
+    if (receiver) {
         receiver->getEvent(m_EventData);
     } else {
         logStep("receiver gone");

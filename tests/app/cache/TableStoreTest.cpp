@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "app/cache/Cache.h"
 #include "app/cache/TableStore.h"
 #include "app/common/TableModule.h"
@@ -124,6 +127,60 @@ TEST_F(TableStoreTest, ATruncatedWrittenListFallsBackToTheShippedOne) {
     EXPECT_FALSE(Cache::__getBaseData__("MonsterConfig").isNil());
     EXPECT_FALSE(Cache::__getBaseData__("Word").isNil());
     EXPECT_TRUE(moduleMetDamage("basedata.list"));
+}
+
+// Tables are read on several threads and applied in the list's order: the store, the guards
+// and every printed line (each naming its file and line) must not depend on the thread count.
+TEST_F(TableStoreTest, TheSameTablesAndLinesWhateverTheNumberOfLoadingThreads) {
+    std::map<std::string, std::string> list;
+    for (int t = 0; t < 12; ++t) {
+        const std::string name = "Table" + std::to_string(t) + "Config";
+        Value table = Value::table();
+        // Some large enough to be mapped rather than read.
+        for (int id = 1; id <= (t % 4 == 0 ? 600 : 3); ++id)
+            table.set(std::to_string(id), row(id, {{"name", "名字" + std::to_string(id * t)}}));
+        shipTable(name, table);
+        list[name] = "D" + std::to_string(t);
+    }
+    writeFile(writable() + "src/basedata/Table4Config.lua",
+              "local t={\n\t\t['1'] = {\n\t\t['id'] = 1,\n\t\t['v'] = oops,\n\t};");
+    writeFile(shippedSrc() + "basedata/Table5Config.lua", "local t={ ['1'] = {");
+    writeFile(shippedSrc() + "basedata/Table6Config.lua", "return nothing");
+    shipZippedCopy("Table6Config", writeTableModule(tableOf({row(7)}), "Table6Config"));
+    writeFile(shippedSrc() + "basedata/Table9Config.luac", "\x01\x02");
+    list["MissingConfig"] = "M";
+    list["bad name"] = "X";
+    shipList(list);
+
+    auto load = [&](int threads) {
+        restart();
+        tableSources().loadingThreads = threads;
+        lines.clear();
+        loadLocalData();
+        std::string store;
+        Cache::baseData().asTable()->forEach([&](const platform::Key& name, const Value& table) {
+            store += name.text() + (Cache::isGuarded(table) ? " guarded\n" : "\n");
+            store += writeTableModule(table) + "\n";
+        });
+        return std::make_pair(store, lines);
+    };
+    const auto one = load(1);
+    EXPECT_TRUE(printed(writable() + "src/basedata/Table4Config.lua line 4: expected a value"));
+    EXPECT_TRUE(printed(shippedSrc() + "basedata/Table5Config.lua line 1: unclosed '{'"));
+    EXPECT_TRUE(printed("zip基础数据不存在 tablename=\tMissingConfig"));
+    EXPECT_TRUE(printed("refused table name in the list:\tbad name"));
+    EXPECT_EQ(Cache::__getBaseDataById__("Table4Config", 600).get("name"), Value("名字2400"))
+        << "the shipped table stands in for its damaged written copy";
+    EXPECT_EQ(Cache::__getBaseDataById__("Table6Config", 7).get("id"), Value(7));
+    EXPECT_EQ(Cache::__getBaseDataById__("Table9Config", 3).get("id"), Value(3))
+        << "the damaged compiled copy comes after the plain one";
+    EXPECT_TRUE(Cache::__getBaseData__("Table5Config").isNil());
+    for (int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        const auto many = load(threads);
+        EXPECT_EQ(many.first, one.first);
+        EXPECT_EQ(many.second, one.second);
+    }
 }
 
 }  // namespace

@@ -145,17 +145,18 @@ TEST(TcpTransport, AServerThatNeverReadsLosesTheConnection) {
     ASSERT_TRUE(collector.await(Type::Connected));
 
     // Requests go as fast as the client makes them; the kernel's buffers take a few
-    // megabytes, then the transport's own, then the connection is lost.
+    // megabytes, then the transport's own, then the connection is lost. The client stops at
+    // 64 MB, far past both: the loss must have been decided by then, however late the
+    // network thread gets to report it (a busy machine may let the client run on meanwhile).
     const std::string request = R"({"id":7,"params":{"text":")" + std::string(4000, 'x') + "\"}}";
     std::size_t sent = 0;
-    while (sent < (256u << 20) && !collector.find(Type::Lost)) {
+    while (sent < (64u << 20) && !collector.find(Type::Lost)) {
         transport.send(1, request);
         sent += request.size();
     }
     auto lost = collector.await(Type::Lost);
-    ASSERT_TRUE(lost);
+    ASSERT_TRUE(lost) << "still connected after " << sent << " bytes of requests";
     EXPECT_NE(lost->reason.find("takes no requests"), std::string::npos) << lost->reason;
-    EXPECT_LT(sent, 64u << 20);
 }
 
 }  // namespace

@@ -92,11 +92,14 @@ EquipReturnView::FullRefund EquipReturnView::getOneKeyReturnList(const Value& re
         }
         full.list.asTable()->push(entry(type, baseId, count));
     };
-    const double cost = refineCost(record);
-    for (double left = rows::num(record, "refineLevel"); left > 0; --left) {
-        add(kEquipment, record.get("baseEquipId"), 1);
-        add(kCurrency, kCoin, cost);
-        ++full.diamonds;
+    // One piece, one refine price and one diamond per refine step, added up at once: a step
+    // at a time, a refine level from a broken record (1e12) would hang the tap.
+    const double refineLevel = rows::num(record, "refineLevel");
+    const double steps = refineLevel > 0 ? std::ceil(refineLevel) : 0;
+    if (steps > 0) {
+        add(kEquipment, record.get("baseEquipId"), steps);
+        add(kCurrency, kCoin, steps * refineCost(record));
+        full.diamonds += steps;
     }
     if (rows::num(record, "level") > 0) {
         add(kCurrency, kCoin, rows::num(record, "sumUpCoin"));

@@ -32,7 +32,7 @@ class EquipReturnView : public BaseUI {
     // What everything gives back, with equal entries merged, and the diamonds it costs.
     struct FullRefund {
         platform::Value list;
-        int diamonds = 0;
+        double diamonds = 0;
     };
     static FullRefund getOneKeyReturnList(const platform::Value& record);
 

@@ -84,7 +84,7 @@ TEST(EquipRefundLists, OneStepAndEverything) {
         const char* id;
         const char* oneStep;
         const char* full;
-        int diamonds;
+        double diamonds;
     };
     const Case cases[] = {
         {"201",
@@ -111,6 +111,13 @@ TEST(EquipRefundLists, OneStepAndEverything) {
     EXPECT_EQ(json(two.list),
               R"([{"type":3,"baseId":6011,"count":2},{"type":1,"baseId":2,"count":36000}])");
     EXPECT_EQ(two.diamonds, 2);
+
+    // A refine level no table has (a broken record) is added up, not walked step by step.
+    const auto huge = EquipReturnView::getOneKeyReturnList(
+        teamEquip(9, 6011, 1, 6, 11, {{"refineLevel", 1e12}, {"level", 1}, {"sumUpCoin", 5}}));
+    EXPECT_EQ(huge.list.get(1).get("count"), Value(1e12));
+    EXPECT_EQ(huge.list.get(2).get("count"), Value(1e12 * 18000 + 5));
+    EXPECT_EQ(huge.diamonds, 1e12 + 1);
 }
 
 TEST_F(EquipReturnViewTest, ThePreviewOfOneStep) {

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/FileText.h"
+#include "platform/FileUtils.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+std::string pattern(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+    return text;
+}
+
+// Whole files on both sides of the size from which files are mapped, read by one FileText in
+// turn (large, small, large: what the previous file left must not show) and by the file
+// utilities' one-read path.
+TEST(FileText, ReadsWholeFilesOfEverySizeOneAfterAnother) {
+    testsupport::TempDir dir;
+    const std::size_t sizes[] = {
+        FileText::kMapFrom + 1, 0, 1, 4095, FileText::kMapFrom - 1, 3 * 1024 * 1024 + 17, 10,
+        FileText::kMapFrom};
+    FileText text;
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string contents = pattern(size);
+        const std::string path = dir.write("f" + std::to_string(size), contents);
+        ASSERT_TRUE(text.load(path));
+        EXPECT_EQ(text.text().size(), size);
+        EXPECT_TRUE(text.text() == contents);
+        auto read = FileUtils::shared().getStringFromFile(path);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(*read == contents);
+    }
+    text.assign("given");
+    EXPECT_EQ(text.text(), "given");
+    text.clear();
+    EXPECT_TRUE(text.text().empty());
+}
+
+TEST(FileText, WhatCannotBeReadLeavesAnEmptyText) {
+    testsupport::TempDir dir;
+    FileText text;
+    ASSERT_TRUE(text.load(dir.write("big", pattern(FileText::kMapFrom * 2))));
+    EXPECT_FALSE(text.load(dir / "missing"));
+    EXPECT_TRUE(text.text().empty());
+    ASSERT_TRUE(text.load(dir.write("small", "x")));
+    EXPECT_FALSE(text.load(dir.path()));
+    EXPECT_TRUE(text.text().empty()) << "a folder is not a file";
+}
+
+}  // namespace
+}  // namespace platform
