@@ -21,6 +21,7 @@
 #include "app/net_service/CommonService.h"
 #include "app/net_service/TrainService.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Print.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
 #endif
@@ -77,7 +78,7 @@ void war(std::string_view argument) {
 void netmsg(std::string_view argument) {
     const auto id = wholeNumber(argument);
     if (!id || *id <= 0 || *id > 0x7fffffff) {
-        Misc::print(PRINT_ERROR, "test code netmsg: no message id in", std::string(argument));
+        ccerr("test code netmsg: no message id in " + std::string(argument));
         return;
     }
     NetCenterMgr::Send(static_cast<int>(*id));
@@ -85,7 +86,7 @@ void netmsg(std::string_view argument) {
 
 void testtext() {
     for (const TextConst::Entry& entry : TextConst::entries()) {
-        if (!XmlParse::tryParse2Table(entry.text)) Misc::print(PRINT_ERROR, entry.id, "=====not ok");
+        if (!XmlParse::tryParse2Table(entry.text)) gprint(std::to_string(entry.id) + "=====not ok");
     }
 }
 
@@ -94,7 +95,7 @@ void trainStep(std::size_t step) {
     if (entry == kSignUp) {
         TrainService::sendTrainApply();
     } else {
-        Misc::print(PRINT_NET, "test code sendorder order=", std::string(entry));
+        gprint("test code sendorder order=" + std::string(entry));
         ChatService::sendMessage(kWorld, std::string(entry), std::string(ClientTestOrder::kTrainTarget));
     }
 }
@@ -111,7 +112,7 @@ void trainall() {
 
 void level(std::string_view argument) {
     const auto level = wholeNumber(argument);
-    Misc::print(PRINT_CORE, "test code level=", std::string(argument));
+    gprint("test code level=" + std::string(argument));
     Player::setLevel(Value(static_cast<double>(level.value_or(0))));
 }
 
@@ -139,11 +140,11 @@ const Command kCommands[] = {
     // Typed scripts are never run: the command is taken and refused.
     {"/vexa", 6,
      [](ClientTestOrder&, std::string_view) {
-         Misc::print(PRINT_ERROR, "test code vexa: scripts are not run");
+         ccerr("test code vexa: scripts are not run");
      }},
     {"/+vexa", 0,
      [](ClientTestOrder&, std::string_view) {
-         Misc::print(PRINT_ERROR, "test code +vexa: scripts are not run");
+         ccerr("test code +vexa: scripts are not run");
      }},
     {"/level", 7, [](ClientTestOrder&, std::string_view a) { level(a); }},
     {"/vedio", 8,

@@ -294,6 +294,7 @@ const Row kRows[] = {
     {"RECONNECTTIPVIEW", "views/common/ConfirmTipView", "WorkTipsLayer.csb", 500, false},
     {"UPGRADE_LEVEL", "views/common/UpgradeLayer", "UpgradeLayer.csb", 403, false},
     {"CLIENT_ORDER_TEST", "views/test/EffectTest", "EffectTestLayer.csb", 300, false},  // debug
+    {"BATTLETEST_VIEW", "views/test/BattleTestView", "BattleLayer.csb", 26, false},     // debug
 };
 
 struct Registry {

@@ -266,7 +266,8 @@ ViewEntryPtr createViewConst(std::string vpath, std::string jsonName,
     X(GUIDE_LOCK) \
     X(RECONNECTTIPVIEW) \
     X(UPGRADE_LEVEL) \
-    X(CLIENT_ORDER_TEST)
+    X(CLIENT_ORDER_TEST) \
+    X(BATTLETEST_VIEW)
 
 namespace ViewConst {
 

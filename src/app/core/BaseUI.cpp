@@ -413,6 +413,14 @@ void BaseUI::setButtonImage(const NodePtr& btn, std::string_view imageName) {
     setBtnImage(btn, std::string(imageName));
 }
 
+platform::ui::EditBoxPtr BaseUI::editBoxFor(std::string_view fieldName) {
+    auto field = ui(fieldName);
+    if (!field) return nullptr;
+    auto box = createEditBox(field);
+    setUi(fieldName, box);
+    return box;
+}
+
 platform::ui::EditBoxPtr BaseUI::createEditBox(const NodePtr& node,
                                                platform::ui::EditBox::InputMode inputMode,
                                                std::string_view returnFuncName,

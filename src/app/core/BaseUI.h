@@ -188,6 +188,10 @@ class BaseUI : public IView {
         platform::ui::EditBox::InputMode inputMode = platform::ui::EditBox::InputMode::SingleLine,
         std::string_view returnFuncName = {}, std::string_view beganFuncName = {});
 
+    // The box in place of the layout's text field of that name, found under the same name
+    // afterwards; null when the layout has no such field.
+    platform::ui::EditBoxPtr editBoxFor(std::string_view fieldName);
+
     // Plays the timeline animation of the view's own layout on the layout root, after
     // `delayTime` seconds when given (on the view node itself). Timelines already running under
     // the name stop first. Without looping, endCallback runs once when the animation reaches

@@ -81,6 +81,17 @@
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/venture/ArenaRoleView.h"
+#include "app/views/venture/ArenaSaoDang.h"
+#include "app/views/venture/ArenaView.h"
+#include "app/views/venture/VentureMainView.h"
+
+#if QORBLE_DEBUG_TOOLS
+#include "app/views/test/BattleTestView.h"
+#include "app/views/test/EffectTest.h"
+#include "app/views/test/testView.h"
+#include "app/views/test/testView2.h"
+#endif
 
 namespace qorble {
 
@@ -128,6 +139,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
     factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
     factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
+#if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
+    factory.registerClass<EffectTest>("views/test/EffectTest");
+    factory.registerClass<testView>("views/test/testView");
+    factory.registerClass<testView2>("views/test/testView2");
+    factory.registerClass<BattleTestView>("views/test/BattleTestView");
+#endif
     factory.registerClass<FormationView>("views/formation/FormationView");
     factory.registerClass<EmbattleView>("views/formation/EmbattleView");
     factory.registerClass<LingshuView>("views/formation/LingshuView");
@@ -155,6 +172,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
+    factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<ArenaView>("views/venture/ArenaView");
+    factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
+    factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
 }
 
 }  // namespace qorble

@@ -79,9 +79,9 @@ TEST_F(ViewConstTest, EntriesAsTheClientSpellsThem) {
 
 TEST_F(ViewConstTest, TheWholeRegistry) {
     const auto& all = ViewConst::entries();
-    ASSERT_EQ(all.size(), 209u);
+    ASSERT_EQ(all.size(), 210u);
     EXPECT_EQ(all.front().first, "TEST_VIEW");
-    EXPECT_EQ(all.back().first, "CLIENT_ORDER_TEST");
+    EXPECT_EQ(all.back().first, "BATTLETEST_VIEW");
     std::set<std::string> ids;
     std::set<int> layers;
     int passThrough = 0;
@@ -94,7 +94,7 @@ TEST_F(ViewConstTest, TheWholeRegistry) {
     }
     EXPECT_EQ(ids.size(), all.size()) << "ids are unique";
     EXPECT_EQ(layers,
-              (std::set<int>{1,   2,   3,   4,   5,   6,   7,   10,  11,  12,  99,   100,
+              (std::set<int>{1,   2,   3,   4,   5,   6,   7,   10,  11,  12,  26,  99,   100,
                              199, 200, 201, 202, 300, 400, 401, 402, 403, 500, 1000, 1001}));
     EXPECT_EQ(passThrough, 35);
 

@@ -73,14 +73,8 @@ void placeSide(const NodePtr& node, float rowWidth, bool mine) {
 
 ChatView::ChatView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
-    if (auto field = ui("TextField_msg")) {
-        m_msgBox = createEditBox(field);
-        setUi("TextField_msg", m_msgBox);
-    }
-    if (auto field = ui("TextField_name")) {
-        m_nameBox = createEditBox(field);
-        setUi("TextField_name", m_nameBox);
-    }
+    m_msgBox = editBoxFor("TextField_msg");
+    m_nameBox = editBoxFor("TextField_name");
     const Value viewData = getData();
     if (m_nameBox && viewData.get("name").isText()) m_nameBox->setText(viewData.get("name").asText());
     listenGlobalEvent(EVENT_DEFINE::ACCEPT_CHAT_MESSAGE, "AcceptChatMessage");

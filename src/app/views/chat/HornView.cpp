@@ -20,10 +20,7 @@ HornView::HornView(const CreateKey& key, ViewEntryPtr entry, Value data)
     const double count = hornId.isNil() ? 0 : Cache::getItemCountByBaseId(hornId);
     m_count = RichText::create(ui<platform::ui::Text>("Text_count"));
     m_count->setText(functions::getString(3000073, count > 0 ? "" : "255,0,0", count, 10));
-    if (auto field = ui("TextField_msg")) {
-        m_msgBox = createEditBox(field);
-        setUi("TextField_msg", m_msgBox);
-    }
+    m_msgBox = editBoxFor("TextField_msg");
     if (auto send = ui("btn_send")) bindButtonClick(send, "OnSendClick");
     if (auto close = ui("btn_close")) bindButtonClick(close, "OnCloseClick");
     m_faces = std::make_unique<FacePicker>(*this, ui("btn_face"), ui("Panel_face"), m_msgBox);

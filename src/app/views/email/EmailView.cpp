@@ -196,7 +196,7 @@ void EmailView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Val
     const auto id = msgId.toNumber();
     if (id == MsgID::GET_EMAILS) {
         m_mails = Value::table();
-        if (const auto& list = msgData.get("emailInfo").asTable())
+        if (auto list = msgData.get("emailInfo").asTable())
             for (const Value& mail : list->array())
                 if (mail.isTable()) m_mails.asTable()->push(mail);
     } else if (id == MsgID::EMAIL_OPERATION || id == MsgID::EMAIL_PRIVATEEMAIL) {
@@ -205,7 +205,7 @@ void EmailView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Val
         merge(record);
     } else if (id == MsgID::EMAIL_ALLOPERATION) {
         std::vector<Value> records;
-        if (const auto& list = msgData.get("emailList").asTable())
+        if (auto list = msgData.get("emailList").asTable())
             for (const Value& record : list->array()) records.push_back(record);
         showRewards(records);
         for (const Value& record : records) merge(record);

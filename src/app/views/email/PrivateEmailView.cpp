@@ -12,10 +12,7 @@ using platform::Value;
 PrivateEmailView::PrivateEmailView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     if (auto name = ui<platform::ui::Text>("Text_name")) name->setString(getData().get("name").toText());
-    if (auto field = ui("TextField_msg")) {
-        m_msgBox = createEditBox(field);
-        setUi("TextField_msg", m_msgBox);
-    }
+    m_msgBox = editBoxFor("TextField_msg");
     if (auto send = ui("btn_send")) bindButtonClick(send, "OnSendClick");
     if (auto close = ui("btn_close")) bindButtonClick(close, "OnCloseClick");
     m_faces = std::make_unique<FacePicker>(*this, ui("btn_face"), ui("Panel_face"), m_msgBox);

@@ -31,10 +31,7 @@ Value listOrEmpty(const Value& value) { return value.isTable() ? value : Value::
 
 FriendsView::FriendsView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
-    if (auto field = ui("TextField_search")) {
-        m_search = createEditBox(field);
-        setUi("TextField_search", m_search);
-    }
+    m_search = editBoxFor("TextField_search");
     for (int tab = 1; tab <= kTabs; ++tab) {
         const std::string n = std::to_string(tab);
         if (auto badge = ui("Image_red" + n)) badge->setVisible(false);

@@ -86,7 +86,7 @@ void LookTeamView::showSides(const Value& reply, const Value& leftMonsters, cons
         uifunctions::setLabel(ui("Text_fight" + tail), s.intro.get("fight").toText());
         uifunctions::setLabel(ui("AtlasLabel_level" + tail), s.intro.get("level").toText());
         s.monsters = Value::table();
-        if (const auto& list = monsters[side - 1].asTable()) {
+        if (auto list = monsters[side - 1].asTable()) {
             for (const Value& entry : list->array()) {
                 if (!entry.isTable()) continue;
                 entry.set("side", side);

@@ -154,7 +154,7 @@ void PlayerTeamView::showMonster(const Value& monster) {
 void PlayerTeamView::showEquips(const Value& monsterId) {
     std::array<Value, kSlots> slots;   // the entry worn in each slot
     std::array<Value, kSlots> configs;
-    if (const auto& list = getData().get("equipList").asTable()) {
+    if (auto list = getData().get("equipList").asTable()) {
         for (const Value& equip : list->array()) {
             if (!functions::sameId(equip.get("monsterId"), monsterId)) continue;
             const Value row = Cache::getEquipDataById(equip.get("baseEquipId"));
@@ -189,7 +189,7 @@ void PlayerTeamView::showEquips(const Value& monsterId) {
 
 void PlayerTeamView::showChips(const Value& monsterId) {
     std::array<Value, kSlots> slots, configs;
-    if (const auto& list = getData().get("chipList").asTable()) {
+    if (auto list = getData().get("chipList").asTable()) {
         for (const Value& chip : list->array()) {
             if (!functions::sameId(chip.get("monsterId"), monsterId)) continue;
             const Value row = Cache::getChipDataById(chip.get("baseChipId"));

@@ -38,7 +38,7 @@ void RedBagOpenView::setData(const Value& vData) {
 
 Value RedBagOpenView::grabbers() const {
     Value list = Value::table();
-    if (const auto& all = getData().get("hongBaoInfo").get("roleInfoList").asTable())
+    if (auto all = getData().get("hongBaoInfo").get("roleInfoList").asTable())
         for (const Value& grabber : all->array())
             if (grabber.isTable() && !grabber.get("roleId").isNil()) list.asTable()->push(grabber);
     return list;

@@ -20,10 +20,7 @@ SendRedBagView::SendRedBagView(const CreateKey& key, ViewEntryPtr entry, Value d
     if (auto count = ui<platform::ui::Text>("Text_count")) count->setString(part(1));
     if (auto total = ui<platform::ui::Text>("Text_total")) total->setString(part(2));
     if (part(0) == "1" || part(0) == "2") setImage(ui("Image_kind"), "resource/red/red_zi" + part(0) + ".png");
-    if (auto field = ui("TextField_wish")) {
-        m_wish = createEditBox(field);
-        setUi("TextField_wish", m_wish);
-    }
+    m_wish = editBoxFor("TextField_wish");
     bindButtonClick(ui("btn_send"), "OnSendClick");
     bindButtonClick(ui("btn_close"), "OnCloseClick");
 }
