@@ -18,6 +18,7 @@
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/bag/BagView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/SaodangLayer.h"
@@ -30,6 +31,8 @@
 #include "app/views/chat/HornView.h"
 #include "app/views/chat/RollingInfoView.h"
 #include "app/views/common/ConfirmTipView.h"
+#include "app/views/compose/ComposePickers.h"
+#include "app/views/compose/ComposeView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
 #include "app/views/common/LoadingView.h"
@@ -62,6 +65,7 @@
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
+#include "app/views/lucky_extract/LuckyExtractView.h"
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
@@ -160,7 +164,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpBarView>("views/main/UpBarView");
     factory.registerClass<DownBarView>("views/main/DownBarView");
     factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
+    factory.registerClass<BagView>("views/bag/BagView");
     factory.registerClass<HandbookView>("views/bag/HandbookView");
+    factory.registerClass<LuckyExtractView>("views/lucky_extract/LuckyExtractView");
+    factory.registerClass<ComposeView>("views/compose/ComposeView");
+    factory.registerClass<SelectComposeStuffView>("views/compose/SelectComposeStuffView");
+    factory.registerClass<SelectComposeCrystalView>("views/compose/SelectComposeCrystalView");
     factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
     factory.registerClass<ShopView>("views/shop/ShopView");
     factory.registerClass<RechargeView>("views/shop/RechargeView");

@@ -41,16 +41,7 @@ bool listed(const Value& row) {
 
 HandbookView::HandbookView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), data) {
-    std::vector<std::string> captions;
-    for (const Value& row : rows::rowsOf(Cache::getBagShowTypeList())) {
-        m_types.push_back(row);
-        captions.push_back(rows::text(row, "name"));
-    }
-    const ObjectId self = getObjectID();
-    m_tabs.build(*this, ui<platform::ui::ScrollView>("ScrollView_tab"), captions, [self](int tab) {
-        if (auto view = functions::getObjectByIDAs<HandbookView>(self)) view->OnTabClick(tab);
-    });
-    m_tabs.select(0);
+    m_types = m_tabs.buildBagTabs(*this);
 }
 
 // Selecting lists the tab, whose cells find this view by its id: once it is owned.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/cache/Cache.h"
 #include "app/common/FunctionsView.h"
+#include "app/common/RowUtils.h"
 #include "app/core/CCSLoader.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
@@ -51,6 +53,18 @@ void TabStrip::build(BaseUI& view, const platform::ui::ScrollViewPtr& strip,
         setBadge(tab, 0);
     }
     strip->setInnerContainerSize({std::max(x, strip->getContentSize().width), height});
+}
+
+std::vector<platform::Value> TabStrip::buildBagTabs(BaseUI& view, OnTap onTap) {
+    std::vector<platform::Value> types;
+    std::vector<std::string> captions;
+    for (const platform::Value& row : rows::rowsOf(Cache::getBagShowTypeList())) {
+        types.push_back(row);
+        captions.push_back(rows::text(row, "name"));
+    }
+    build(view, view.ui<platform::ui::ScrollView>("ScrollView_tab"), captions, std::move(onTap));
+    select(0);
+    return types;
 }
 
 void TabStrip::onStripEvent(platform::ui::ScrollView& strip) {

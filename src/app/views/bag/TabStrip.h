@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/FunctionsObjects.h"
 #include "app/core/BaseUI.h"
 #include "platform/ui/ScrollView.h"
 
@@ -37,6 +38,17 @@ class TabStrip {
 
     void build(BaseUI& view, const platform::ui::ScrollViewPtr& strip,
                const std::vector<std::string>& captions, OnTap onTap);
+    // The strip of the bag kinds (TypeConfig rows with a bag order, captioned by name) on the
+    // view's "ScrollView_tab", none selected; the rows by tab. The tap reaches the view of that
+    // class through its id, so a tap after the view has gone does nothing.
+    template <class View>
+    std::vector<platform::Value> buildBagTabs(View& view) {
+        const ObjectId self = view.getObjectID();
+        return buildBagTabs(view, [self](int tab) {
+            if (auto owner = functions::getObjectByIDAs<View>(self)) owner->OnTabClick(tab);
+        });
+    }
+    std::vector<platform::Value> buildBagTabs(BaseUI& view, OnTap onTap);
     // Disables the tab's button and enables the others; 0 selects none.
     void select(int tab);
     // The tab's dot: hidden at 0 or less, else the count, 99 at most.
