@@ -148,6 +148,46 @@ void BM_TransportRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
 
+// The floor under the round trip on this machine: the same request bytes and the same echo
+// server, answered to a bare blocking socket on the calling thread (no network thread, no
+// queue, no decoding). What BM_TransportRoundTrip takes above it is the client's.
+void BM_LoopbackFloor(benchmark::State& state) {
+    EchoServer server;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    const std::string frame = encodeFrame(R"({"id":20,"params":{"roleId":1,"token":)"
+                                          R"("0123456789abcdef","ids":[0,1,2,3]}})");
+    FrameReader reader;
+    std::vector<std::string> frames;
+    char buffer[4096];
+    for (auto _ : state) {
+        if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0) break;
+        frames.clear();
+        while (frames.empty()) {
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
+                                       frames)) {
+                state.SkipWithError("the echo server went");
+                ::close(fd);
+                return;
+            }
+        }
+    }
+    ::close(fd);
+    state.counters["msgs_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoopbackFloor)->UseRealTime()->MinTime(1.0);
+
 // A window of requests in flight, as a screen that opens with several requests sends them.
 void BM_TransportWindow(benchmark::State& state) {
     Rig rig;

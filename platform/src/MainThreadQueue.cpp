@@ -8,6 +8,7 @@ namespace platform {
 void MainThreadQueue::post(std::function<void()> task) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
+    waiting_.store(tasks_.size(), std::memory_order_release);
 }
 
 namespace {
@@ -28,18 +29,21 @@ std::size_t runAll(std::deque<std::function<void()>>& batch) {
 std::size_t MainThreadQueue::drain() {
     if (draining_) {  // a task that drains again (a nested loop) runs a batch of its own
         std::deque<std::function<void()>> nested;
+        if (waiting_.load(std::memory_order_acquire) == 0) return 0;
         {
             std::lock_guard lock(mutex_);
             nested.swap(tasks_);
+            waiting_.store(0, std::memory_order_relaxed);
         }
         return runAll(nested);
     }
     // The batch's memory is kept from one drain to the next: a main thread that drains in a
     // tight loop while it waits for a reply allocates nothing.
+    if (waiting_.load(std::memory_order_acquire) == 0) return 0;
     {
         std::lock_guard lock(mutex_);
-        if (tasks_.empty()) return 0;
         spare_.swap(tasks_);
+        waiting_.store(0, std::memory_order_relaxed);
     }
     struct Done {
         MainThreadQueue& queue;
@@ -53,8 +57,7 @@ std::size_t MainThreadQueue::drain() {
 }
 
 std::size_t MainThreadQueue::pending() const {
-    std::lock_guard lock(mutex_);
-    return tasks_.size();
+    return waiting_.load(std::memory_order_acquire);
 }
 
 }  // namespace platform

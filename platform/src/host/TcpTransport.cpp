@@ -105,6 +105,9 @@ struct TcpTransport::Impl {
     std::uint64_t attempt = 0;
     std::string out;  // bytes waiting for the socket (appended by either thread)
     std::size_t outPos = 0;
+    // Whether bytes wait in `out`, for the network thread to look at without the lock, which
+    // the main thread holds while it sends.
+    std::atomic<bool> unsent{false};
     bool unsentOverflow = false;  // set by the main thread: the network thread reports the loss
     // Network thread only.
     Clock::time_point deadline;
@@ -148,6 +151,7 @@ struct TcpTransport::Impl {
         backlog = false;
         out.clear();
         outPos = 0;
+        unsent.store(false, std::memory_order_relaxed);
         unsentOverflow = false;
     }
 
@@ -189,6 +193,7 @@ struct TcpTransport::Impl {
         }
         out.assign(frame, done);
         outPos = 0;
+        unsent.store(true, std::memory_order_release);
         return true;
     }
 
@@ -362,13 +367,12 @@ struct TcpTransport::Impl {
         }
         out.clear();
         outPos = 0;
+        unsent.store(false, std::memory_order_relaxed);
         return true;
     }
 
-    bool hasPending() {
-        std::lock_guard lock(ioMutex);
-        return outPos < out.size();
-    }
+    // The main thread sets it before it wakes the network thread to write.
+    bool hasPending() { return unsent.load(std::memory_order_acquire); }
 
     // False when asked to stop.
     bool runCommands() {

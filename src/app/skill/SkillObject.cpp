@@ -83,8 +83,7 @@ PLATFORM_DEFINE_METHODS(SkillObject, (GameObject)) {
 
 std::shared_ptr<SkillObject> SkillObject::create() { return std::make_shared<SkillObject>(); }
 
-// It receives the last step of packed hits.
-SkillObject::SkillObject() { turnOnOrder(); }
+SkillObject::SkillObject() = default;
 
 // --- helpers ---------------------------------------------------------------------------------
 
@@ -347,6 +346,8 @@ SkillObject::OrderPtr SkillObject::__getHitSingleOrder(const Value& entry, Objec
     data.set("hitOrderID", packed->getObjectID());
     effects->addOrder(effectOrder(row, effect, effectNodeOf(unitID),
                                   actionConfig(effectAction, actorID, targets, data)));
+    // Its queue runs from the first packed hit on: most skills never need it.
+    turnOnOrder();
     auto last = Order::create(getObjectID(), getObjectID(), "RunHitOrder",
                               Value::record({{"hitOrderID", packed->getObjectID()}}));
     return SequenceOrder::create({effects, last});

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -17,8 +18,11 @@ namespace {
 
 using testing::ScriptedGameServer;
 using testing::Step;
-using Clock = std::chrono::steady_clock;
 using Type = NetTransportEvent::Type;
+
+// How long an awaited event may take: long, since a loaded machine (or a sanitizer) can stall
+// the threads for seconds; a passing run never waits for it.
+constexpr std::chrono::seconds kPatience{30};
 
 // The transport's sink: keeps every event, holds included, until told to let them go.
 class Collector {
@@ -54,7 +58,7 @@ class Collector {
     std::optional<NetTransportEvent> await(Type type, std::uint64_t attempt = 1) {
         std::unique_lock lock(mutex_);
         std::optional<NetTransportEvent> found;
-        changed_.wait_for(lock, std::chrono::seconds(5), [&] {
+        changed_.wait_for(lock, kPatience, [&] {
             for (const auto& event : events_) {
                 if (event.type == type && event.attempt == attempt) {
                     found = event;
@@ -67,7 +71,7 @@ class Collector {
     }
     bool awaitMessages(std::size_t n) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return messages_ >= n; });
+        return changed_.wait_for(lock, kPatience, [&] { return messages_ >= n; });
     }
 
   private:
@@ -112,9 +116,13 @@ TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
     }
 }
 
+// Both commands come while a server floods the connection: the connect to another server and
+// then the stop. How fast the stop is served is measured in bench/ (BM_StopUnderFlood); here
+// only that it is served while the flood goes on, whatever the machine's load.
 TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
-    ScriptedGameServer flooding({Step::accept(), Step::flood(900, 1, Value::record({{"n", 1}}))});
-    ScriptedGameServer other({Step::accept(), Step::awaitClose()});
+    const Value small = Value::record({{"n", 1}});
+    ScriptedGameServer flooding({Step::accept(), Step::flood(900, 1, small)});
+    ScriptedGameServer other({Step::accept(), Step::flood(901, 1, small)});
     Collector collector;
     collector.dropHoldsAtOnce();  // a client that keeps up: the thread reads all it can
     auto transport = std::make_unique<TcpTransport>();
@@ -124,13 +132,15 @@ TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
     ASSERT_TRUE(collector.awaitMessages(5000));
 
     transport->connect(2, "127.0.0.1", other.port());
-    EXPECT_TRUE(collector.await(Type::Connected, 2)) << "a connect while flooded";
+    ASSERT_TRUE(collector.await(Type::Connected, 2)) << "a connect while flooded";
     EXPECT_TRUE(flooding.finish()) << "the flooded connection was closed";
+    // Messages after the second connect are the second server's: it floods too.
+    ASSERT_TRUE(collector.awaitMessages(collector.messages() + 5000));
 
-    const auto start = Clock::now();
-    transport.reset();
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << "the stop was not stuck";
-    EXPECT_TRUE(other.finish()) << other.failureText();
+    auto stopped = std::async(std::launch::async, [&] { transport.reset(); });
+    ASSERT_EQ(stopped.wait_for(kPatience), std::future_status::ready) << "the stop was stuck";
+    EXPECT_TRUE(other.finish()) << "the stop closed the flooded connection: "
+                                << other.failureText();
 }
 
 TEST(TcpTransport, AServerThatNeverReadsLosesTheConnection) {

@@ -197,6 +197,13 @@ void Warrior::reset() {
 }
 
 void Warrior::idle() {
+    // Idle while attacking is the skip's reset: the attack's tree and its queued performs go,
+    // so that nothing of it lands on the end state.
+    if (m_State == WARRIOR_STATE::ATTACK) {
+        m_State = std::string(WARRIOR_STATE::IDLE);
+        if (auto tree = std::exchange(m_AttackTree, nullptr)) tree->myRelease();
+        clearEvent();
+    }
     if (!m_WarriorLayer) return;
     reset();
     m_IdleAction = mma::getWarriorIdleAction(m_InitPos);

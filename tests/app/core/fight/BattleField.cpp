@@ -75,20 +75,23 @@ std::vector<std::string> journalLines;  // the probe's sink while a field lives
 
 BattleField::BattleField(std::vector<Value> attackers, std::vector<Value> defenders,
                          std::vector<Value> records, int speed,
-                         std::vector<std::pair<std::string, Value>> tables) {
+                         std::vector<std::pair<std::string, Value>> tables,
+                         const Value& fields) {
     for (const auto& [name, table] : tables) qorble::Cache::storeTable(name, table);
     f.pushMaxSpeed(speed);
     Value att = Value::table(), def = Value::table(), list = Value::table();
     for (auto& u : attackers) att.asTable()->push(u);
     for (auto& u : defenders) def.asTable()->push(u);
     for (auto& r : records) list.asTable()->push(r);
-    f.reply("FIGHT_CHAPTER", 1,
-            Value::record({{"fightType", 1},
-                           {"attList", att},
-                           {"defList", def},
-                           {"warRecordList", list},
-                           {"ret_result", 1},
-                           {"ret_star", 3}}));
+    Value record = Value::record({{"fightType", 1},
+                                  {"attList", att},
+                                  {"defList", def},
+                                  {"warRecordList", list},
+                                  {"ret_result", 1},
+                                  {"ret_star", 3}});
+    if (const auto& extra = fields.asTable())
+        for (const auto& [key, value] : extra->entries()) record.set(key, value);
+    f.reply("FIGHT_CHAPTER", 1, record);
     f.h.stepFrames(1);
     journalLines.clear();
     auto probe = std::make_shared<RecordProbe>();

@@ -36,7 +36,8 @@ class BattleField {
   public:
     BattleField(std::vector<platform::Value> attackers, std::vector<platform::Value> defenders,
                 std::vector<platform::Value> records = {}, int speed = 1,
-                std::vector<std::pair<std::string, platform::Value>> tables = {});
+                std::vector<std::pair<std::string, platform::Value>> tables = {},
+                const platform::Value& fields = {});
     ~BattleField();
 
     std::shared_ptr<qorble::Warrior> unitAt(bool isAttack, int slot);

@@ -270,6 +270,21 @@ TEST(Warrior, ASecondAttackWhileAttackingFinishesAtOnceAndTheFirstPlaysOn) {
         << "only the first attack's hit";
 }
 
+TEST(Warrior, ASkipDuringAnAttackLeavesTheEndStateAsTheRecordSaysIt) {
+    Value rows = Value::record({{"1", Value::record({{"id", 1}, {"triggetHitTime", 1}})}});
+    BattleField b({unit(1, 1000, 1000)}, {unit(1, 1000, 1000)},
+                  {attackOf(true, 1, {target(1, false, 1000, 100)}, 1)}, 1, {{"SkillConfig", rows}},
+                  Value::record({{"endAttList", Value::list({unit(1, 1000, 1000)})},
+                                 {"endDefList", Value::list({unit(1, 400, 1000)})}}));
+    b.step(0.3);
+    ASSERT_EQ(b.unitAt(true, 1)->getState(), "attack");
+    ASSERT_TRUE(b.f.h.tap("FIGHT_VIEW", "btn_Button_pass"));
+    b.step(2);
+    EXPECT_EQ(b.unitAt(false, 1)->getWarriorData()->getBaseAttribute("HP"), Value(400))
+        << "the attack's hit must not land after the skip";
+    EXPECT_EQ(b.unitAt(true, 1)->getState(), "idle");
+}
+
 TEST(Warrior, TheIdleBobFollowsTheSpeedAndTheDepthFollowsTheHeight) {
     BattleField b({unit(1, 100, 100)}, {unit(1, 100, 100)}, {}, 3);
     auto u = b.unitAt(true, 1);

@@ -17,11 +17,6 @@ namespace {
 constexpr const char* kAutoTurn = "waitTurnOver";
 constexpr const char* kZoom = "zoom";
 
-bool ended(const Args& args) {
-    return args.size() > 1 &&
-           args[1].asInt(-1) == static_cast<int>(BaseUI::TouchEventType::Ended);
-}
-
 bool isArenaFight(const Value& msgId) {
     return checkedWhole(msgId) == static_cast<std::int64_t>(MsgID::GET_ARENA_FIGHT);
 }
@@ -115,25 +110,25 @@ void WarResultArena::turnOverAward(int k) {
 }
 
 void WarResultArena::OnClick_ui_Button_jan1(const Args& args) {
-    if (ended(args)) turnOverAward(1);
+    if (touchEnded(args)) turnOverAward(1);
 }
 
 void WarResultArena::OnClick_ui_Button_jan2(const Args& args) {
-    if (ended(args)) turnOverAward(2);
+    if (touchEnded(args)) turnOverAward(2);
 }
 
 void WarResultArena::OnClick_ui_Button_jan3(const Args& args) {
-    if (ended(args)) turnOverAward(3);
+    if (touchEnded(args)) turnOverAward(3);
 }
 
 void WarResultArena::OnClick_ui_Button_contrast(const Args& args) {
-    if (!ended(args)) return;
+    if (!touchEnded(args)) return;
     const Value roleId = getWarData().get("arena_atkRoleId");
     if (!roleId.isNil()) uifunctions::lookTeam(roleId);
 }
 
 void WarResultArena::OnClick_ui_Button_again(const Args& args) {
-    if (!ended(args)) return;
+    if (!touchEnded(args)) return;
     const Value index = getWarData().get("arena_atkIndex");
     // One request until its reply: a second fight reply would start the battle twice.
     if (index.isNil() || m_AgainPending || !clickInterval(kAgainInterval)) return;

@@ -15,11 +15,6 @@ using platform::Value;
 
 namespace {
 
-bool ended(const Args& args) {
-    return args.size() > 1 &&
-           args[1].asInt(-1) == static_cast<int>(BaseUI::TouchEventType::Ended);
-}
-
 // The battle ends (the result screen and this panel close with it), then the page opens.
 void endBattleAndOpen(BaseUI& panel, const ViewEntryPtr& page) {
     auto keepAlive = panel.sharedAs<platform::Object>();  // closed inside its own handler
@@ -58,15 +53,20 @@ std::shared_ptr<WarItemLayer> WarResultBase::initAwardItems(const platform::Node
 }
 
 void WarResultBase::OnClick_ui_Button_lan1(const Args& args) {
-    if (ended(args)) endBattleAndOpen(*this, ViewConst::LUCKYEXTRACT_VIEW());
+    if (touchEnded(args)) endBattleAndOpen(*this, ViewConst::LUCKYEXTRACT_VIEW());
 }
 
 void WarResultBase::OnClick_ui_Button_lan2(const Args& args) {
-    if (ended(args)) endBattleAndOpen(*this, ViewConst::FORMATION_VIEW());
+    if (touchEnded(args)) endBattleAndOpen(*this, ViewConst::FORMATION_VIEW());
 }
 
 void WarResultBase::OnClick_ui_Button_lan3(const Args& args) {
-    if (ended(args)) endBattleAndOpen(*this, ViewConst::FORMATION_VIEW());
+    if (touchEnded(args)) endBattleAndOpen(*this, ViewConst::FORMATION_VIEW());
+}
+
+bool WarResultBase::touchEnded(const Args& args) {
+    return args.size() > 1 &&
+           args[1].asInt(-1) == static_cast<int>(BaseUI::TouchEventType::Ended);
 }
 
 std::string WarResultBase::numberText(std::string_view field) const {

@@ -47,6 +47,8 @@ class WarResultBase : public BaseUI {
     void OnClick_ui_Button_lan3(const platform::Args& args);
 
   protected:
+    // A click method's touch kind is the end of the touch.
+    static bool touchEnded(const platform::Args& args);
     // A number of the record as text, "0" when it is no number.
     std::string numberText(std::string_view field) const;
     // A node shown or hidden; nothing when the layout lacks it.

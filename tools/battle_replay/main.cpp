@@ -1,0 +1,13 @@
+// battle_replay [--assets DIR] FILE...: plays each battle record headless to its end and prints
+// one line per file; the exit code is 0 only when every record ended.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "BattleReplay.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return qorble::replay::runTool(args, QORBLE_DEFAULT_ASSETS, std::cout);
+}
