@@ -236,7 +236,7 @@ class LoginRoad : public ::testing::Test {
         EXPECT_TRUE(until([] {
             for (const char* map :
                  {"RoleMonster", "RoleEquip", "RoleFruitMaterial", "RoleChip", "RoleOutfit"}) {
-                const auto& records = Cache::getRoleMap(map).asTable();
+                const auto records = Cache::getRoleMap(map).asTable();
                 if (!records || records->size() != 1) return false;
             }
             return true;

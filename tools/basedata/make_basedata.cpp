@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     for (const platform::Value& table : document->get("tables").asTable()->array()) {
         const std::string name(table.get("name").textView());
         platform::Value map = platform::Value::table();
-        if (const auto& rows = table.get("rows").asTable()) {
+        if (const auto rows = table.get("rows").asTable()) {
             for (const platform::Value& row : rows->array()) map.set(row.get("id").toText(), row);
         }
         const std::string text = qorble::writeTableModule(map, name);

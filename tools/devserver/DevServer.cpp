@@ -105,7 +105,7 @@ struct DevServer::Impl {
 
     Value serverList() {
         Value list = Value::table();
-        if (const auto& servers = fixture.get("servers").asTable()) {
+        if (const auto servers = fixture.get("servers").asTable()) {
             servers->forEach([&](const platform::Key&, const Value& server) {
                 Value record(server.asTable()->shallowCopy());
                 record.set("ip", "127.0.0.1");
@@ -209,7 +209,7 @@ struct DevServer::Impl {
     Value notices() {
         const double now = static_cast<double>(platform::Clock::nowSeconds());
         Value rows = Value::table();
-        if (const auto& list = fixture.get("notices").asTable()) {
+        if (const auto list = fixture.get("notices").asTable()) {
             list->forEach([&](const platform::Key&, const Value& notice) {
                 Value row(notice.asTable()->shallowCopy());
                 row.set("starttime", (now - 86400) * 1000);

@@ -56,7 +56,7 @@ Value analysisDataWithKeys(std::string_view tableName, const std::vector<std::st
     std::string name(tableName);
     if (auto built = indexes.find(name); built != indexes.end()) return built->second;
     Value index = guardedTable();
-    if (const TablePtr& table = __getBaseData__(tableName).asTable(); table && !keys.empty()) {
+    if (const TablePtr table = __getBaseData__(tableName).asTable(); table && !keys.empty()) {
         table->forEach([&](const Key&, const Value& row) {
             Value level = index;
             for (std::size_t i = 0; i + 1 < keys.size(); ++i) {

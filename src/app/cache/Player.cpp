@@ -167,13 +167,13 @@ void initPlayerUnioinData(const Value& data) {
 
 void updatePlayerUnionGiftState(const Value& data) {
     Value chapters = newSet();
-    if (const auto& list = data.get("roleChapterIdList").asTable()) {
+    if (const auto list = data.get("roleChapterIdList").asTable()) {
         list->forEach([&](const Key&, const Value& id) {
             if (auto key = id.toKey()) chapters.set(*key, true);
         });
     }
     Value passes = newSet();
-    if (const auto& list = data.get("rolePassIdList").asTable()) {
+    if (const auto list = data.get("rolePassIdList").asTable()) {
         list->forEach([&](const Key&, const Value& id) {
             if (auto text = idText(id)) passes.set(Key(*text), true);
         });

@@ -53,7 +53,7 @@ void CommonItemChange(const Value& data) {
 }
 
 void ItemChange(const Value& data) {
-    if (const auto& entries = data.get("infoList").asTable()) {
+    if (const auto entries = data.get("infoList").asTable()) {
         for (const Value& entry : entries->array()) {
             const auto type = numberOf(entry.get("type"));
             if (type == 1.0)

@@ -47,12 +47,18 @@
 #include "app/views/email/EmailView.h"
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/email/PrivateEmailView.h"
+#include "app/views/formation/BuyUpgradeStoneView.h"
+#include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/ChipParamView.h"
+#include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
 #include "app/views/formation/EquipInfoView.h"
 #include "app/views/formation/EquipRefineView.h"
 #include "app/views/formation/EquipReturnView.h"
 #include "app/views/formation/EquipStrengthenView.h"
+#include "app/views/formation/ComposeFruitView.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -61,6 +67,12 @@
 #include "app/views/friends/PlayerInfoView.h"
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/friends/PlayerTeamView.h"
+#include "app/views/formation/PartnersView.h"
+#include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEquipView.h"
+#include "app/views/formation/SelectFightMonsterView.h"
+#include "app/views/formation/SelectPartnerView.h"
+#include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
@@ -85,10 +97,21 @@
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/slayer/SlayerView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/endless/EndLessWarSaoDang.h"
+#include "app/views/venture/endless/EndlessMainLayer.h"
+#include "app/views/venture/endless/InspireLayer.h"
+#include "app/views/venture/endless/LessPonyLayer.h"
+#include "app/views/venture/endless/LessRankLayer.h"
+#include "app/views/venture/endless/LessRankMainLayer.h"
+#include "app/views/venture/endless/LevelTipsLayer.h"
+#include "app/views/venture/endless/RankRewardLayer.h"
+#include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/TreasureHuntView.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -156,6 +179,18 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<EquipStrengthenView>("views/formation/EquipStrengthenView");
     factory.registerClass<EquipRefineView>("views/formation/EquipRefineView");
     factory.registerClass<EquipReturnView>("views/formation/EquipReturnView");
+    factory.registerClass<SelectEquipView>("views/formation/SelectEquipView");
+    factory.registerClass<SelectChipView>("views/formation/SelectChipView");
+    factory.registerClass<SelectStuffChipView>("views/formation/SelectStuffChipView");
+    factory.registerClass<SelectFightMonsterView>("views/formation/SelectFightMonsterView");
+    factory.registerClass<ChipDataView>("views/formation/ChipDataView");
+    factory.registerClass<ChipParamView>("views/formation/ChipParamView");
+    factory.registerClass<ChipStrengthenView>("views/formation/ChipStrengthenView");
+    factory.registerClass<PartnersView>("views/formation/PartnersView");
+    factory.registerClass<SelectPartnerView>("views/formation/SelectPartnerView");
+    factory.registerClass<FruitView>("views/formation/FruitView");
+    factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
+    factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
@@ -185,6 +220,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
+    factory.registerClass<EndlessMainLayer>("views/venture/endless/EndlessMainLayer");
+    factory.registerClass<InspireLayer>("views/venture/endless/InspireLayer");
+    factory.registerClass<EndLessWarSaoDang>("views/venture/endless/EndLessWarSaoDang");
+    factory.registerClass<LevelTipsLayer>("views/venture/endless/LevelTipsLayer");
+    factory.registerClass<LessPonyLayer>("views/venture/endless/LessPonyLayer");
+    factory.registerClass<LessRankMainLayer>("views/venture/endless/LessRankMainLayer");
+    factory.registerClass<LessRankLayer>("views/venture/endless/LessRankLayer");
+    factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
+    factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
+    factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 
 }  // namespace qorble

@@ -85,7 +85,7 @@ WarMap::WarMap(const CreateKey& key, ViewEntryPtr entry, Value data)
 
     if (state) {
         for (bool isAttack : {true, false}) {
-            if (const auto& warriors = state->getWarriors(isAttack).asTable())
+            if (const auto warriors = state->getWarriors(isAttack).asTable())
                 warriors->forEach([&](const platform::Key&, const Value& record) {
                     if (auto unit = record.asObjectOf<WarriorData>()) createWarrior(unit);
                 });

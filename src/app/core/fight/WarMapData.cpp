@@ -60,7 +60,7 @@ WarMapData::WarMapData(const Value& warData)
           // A later entry of a slot replaces an earlier one.
           auto side = [&](const char* list, bool isAttack) {
               Value warriors = Value::table();
-              if (const auto& entries = warData.get(list).asTable()) {
+              if (const auto entries = warData.get(list).asTable()) {
                   for (const Value& entry : entries->array()) {
                       const auto slot = checkedWhole(entry.get("index"));
                       if (!entry.isTable() || !slot) continue;

@@ -20,7 +20,7 @@ std::shared_ptr<SequenceOrder> WarOrderAnalysis::analysis(const Value& warData) 
     if (!record || record->empty()) return nullptr;
 
     auto processes = SequenceOrder::create({}, "WarProcessList");
-    if (const auto& list = warData.get("warRecordList").asTable()) {
+    if (const auto list = warData.get("warRecordList").asTable()) {
         for (const Value& process : list->array())
             if (process.isTable()) processes->addOrder(createWarProcessOrder(process));
     }
@@ -46,7 +46,7 @@ std::shared_ptr<SqawnOrder> WarOrderAnalysis::createWarProcessOrder(const Value&
     const auto kind =
         type.isNil() ? std::optional<std::int64_t>(WAR_PROCESS_TYPE::ATTACK) : checkedWhole(type);
     auto units = [&](const char* orderName) {
-        const auto& map = processData.get("map").asTable();
+        const auto map = processData.get("map").asTable();
         if (!map) return;
         const Value isAttack = processData.get("attacker").truthy();
         for (const Value& unit : map->array()) {

@@ -59,7 +59,7 @@ void WarriorData::refreshWithUpdateData() {
 
 void WarriorData::eventRefreshAttributeUI(const Args& args) {
     const Value event = args.empty() ? Value() : args[0];
-    if (const auto& pairs = event.get("refreshUIData").asTable()) {
+    if (const auto pairs = event.get("refreshUIData").asTable()) {
         for (const Value& pair : pairs->array()) {
             const Value name = pair.get(1);
             if (name.isText()) setBaseAttribute(name.textView(), pair.get(2), event);

@@ -264,7 +264,7 @@ void loadItemByData(const Value& data, const NodePtr& imageNode, const NodePtr& 
 
 std::vector<NodePtr> getShopItems(const Node& parentNode) {
     std::vector<NodePtr> cells;
-    if (const auto& list = parentNode.getUserData(kItemLists).asTable())
+    if (const auto list = parentNode.getUserData(kItemLists).asTable())
         for (const Value& cell : list->array())
             if (auto node = cell.asObjectOf<Node>()) cells.push_back(node);
     return cells;

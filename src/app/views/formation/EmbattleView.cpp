@@ -60,7 +60,7 @@ EmbattleView::EmbattleView(const CreateKey& key, ViewEntryPtr entry, Value data)
         }
         drawPlate(i);
     }
-    if (const auto& monsters = Cache::getMonsters().asTable()) {
+    if (const auto monsters = Cache::getMonsters().asTable()) {
         monsters->forEach([&](const platform::Key&, const Value& monster) {
             const double state = rows::num(monster, "state");
             if (state < 1 || state > 6 || state != static_cast<int>(state)) return;

@@ -76,7 +76,7 @@ LingshuView::~LingshuView() = default;
 
 std::array<LingshuView::Line, 2> LingshuView::GetCfgsInfo(double atkLevel, double hpLevel) {
     std::array<Line, 2> lines{Line{kAttack, atkLevel, {}, {}}, Line{kHp, hpLevel, {}, {}}};
-    if (const auto& rows = Cache::getTeamAdditionBaseData().asTable()) {
+    if (const auto rows = Cache::getTeamAdditionBaseData().asTable()) {
         rows->forEach([&](const platform::Key&, const Value& row) {
             for (Line& line : lines) {
                 if (rows::num(row, "attributeType") != line.attributeType) continue;

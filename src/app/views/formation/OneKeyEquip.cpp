@@ -225,7 +225,7 @@ std::vector<Piece> piecesFromCache() {
     };
     std::unordered_map<std::int64_t, Base> bases;
     std::unordered_map<std::int64_t, int> suitSizes;
-    if (const auto& rowsTable = Cache::getEquipBaseData().asTable()) {
+    if (const auto rowsTable = Cache::getEquipBaseData().asTable()) {
         rowsTable->forEach([&](const platform::Key& key, const Value& row) {
             if (!row.isTable()) return;
             auto id = key.isNumber() ? std::optional<std::int64_t>(rows::toInt(key.number()))
@@ -240,7 +240,7 @@ std::vector<Piece> piecesFromCache() {
     static const platform::SharedKey kId("id"), kBase("baseEquipId"), kType("type"),
         kStar("star"), kAtt("att"), kHp("hp"), kWearer("monsterId");
     std::vector<Piece> pieces;
-    const auto& owned = Cache::getEquips().asTable();
+    const auto owned = Cache::getEquips().asTable();
     if (!owned) return pieces;
     pieces.reserve(owned->size());
     owned->forEach([&](const platform::Key&, const Value& value) {

@@ -100,7 +100,7 @@ BattleField::BattleField(std::vector<Value> attackers, std::vector<Value> defend
     probe_ = probe;
     if (auto state = f.war().getCurrentWarData()) {
         for (bool isAttack : {true, false})
-            if (const auto& side = state->getWarriors(isAttack).asTable())
+            if (const auto side = state->getWarriors(isAttack).asTable())
                 side->forEach([&](const platform::Key&, const Value& record) {
                     if (auto r = record.asObjectOf<qorble::WarriorData>()) watch(r);
                 });

@@ -43,7 +43,7 @@ Value record(double channel, std::string content, double roleId = 80002,
 std::vector<std::string> contents(const std::shared_ptr<CommonScroll>& list) {
     std::vector<std::string> out;
     if (!list) return out;
-    if (const auto& table = list->getDataList().asTable())
+    if (const auto table = list->getDataList().asTable())
         for (const Value& r : table->array()) out.push_back(r.get("content").toText());
     return out;
 }

@@ -10,6 +10,7 @@
 #include "app/views/venture/ArenaView.h"
 #include "platform/ui/ScrollView.h"
 #include "support/StandInViews.h"
+#include "app/views/venture/BattleRecord.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -323,6 +324,38 @@ TEST_F(ArenaTest, ShopOpensTheHomeScreenThenTheShop) {
     ASSERT_EQ(others.openings().size(), 2u);
     EXPECT_EQ(others.openings()[0].id, "MAIN_VIEW");
     EXPECT_EQ(others.openings()[1].id, "SHOP_VIEW");
+}
+
+// The road through the hub: the arena opens on its ladder, a challenge plays its battle to the
+// result, and the ladder comes back as it was, asking nothing; closing it brings the hub back.
+TEST_F(ArenaTest, FromTheHubThroughABattleBackToTheLadder) {
+    ASSERT_TRUE(h.open<BaseUI>("VENTUREMAIN_VIEW"));
+    ASSERT_TRUE(h.tap("VENTUREMAIN_VIEW", "Image_enter1"));
+    ASSERT_TRUE(h.lastRequest("GET_ARENA"));
+    h.reply("GET_ARENA", ladder(22, 5));
+    ASSERT_TRUE(arena());
+    EXPECT_FALSE(h.shown("VENTUREMAIN_VIEW", "Image_enter1")) << "the hub waits below";
+    h.clearRequests();
+    ASSERT_TRUE(tapFigure(3, "Button_role"));
+    ASSERT_EQ(h.lastRequest("GET_ARENA_FIGHT")->fields.get("index"), Value(3));
+    const Value reward = Value::record({{"type", 1}, {"baseId", 2}, {"count", 500}});
+    h.reply("GET_ARENA_FIGHT",
+            venturetest::battleRecord(3, 1, {{"arena_badge", 30}, {"arena_exp", 120}, {"arena_beforeIndex", 5},
+                                             {"arena_index", 3}, {"arena_baseGoods", Value::list({reward})},
+                                             {"arena_goodList", Value::list({reward, reward})},
+                                             {"arena_atkRoleId", 1003}, {"arena_atkIndex", 3}}));
+    for (int frame = 0; frame < 600 && !h.view<BaseUI>("FIGHT_WAR_RESULT"); ++frame) h.stepFrames(1);
+    ASSERT_TRUE(h.view<BaseUI>("FIGHT_WAR_RESULT")) << h.tree();
+    EXPECT_FALSE(h.shown(kArena, "Text_rank")) << "the battle hides the ladder";
+    for (int tap = 0; tap < 3 && h.view<BaseUI>("FIGHT_WAR_RESULT"); ++tap) {
+        h.tapAt({320, 900});
+        h.stepSeconds(1);
+    }
+    EXPECT_FALSE(h.view<BaseUI>("FIGHT_WAR_RESULT"));
+    EXPECT_TRUE(h.shown(kArena, "Text_rank"));
+    EXPECT_EQ(sent("GET_ARENA"), 0u) << "a battle does not reload the ladder";
+    ASSERT_TRUE(h.tap(kArena, "Button_close"));
+    EXPECT_TRUE(h.shown("VENTUREMAIN_VIEW", "Image_enter1"));
 }
 
 }  // namespace

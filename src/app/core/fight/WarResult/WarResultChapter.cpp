@@ -47,8 +47,8 @@ bool WarResultChapter::destroyCallback() {
     const Value chapter = state ? state->getBaseAttribute("RoleChapter") : Value();
     if (!chapter.isTable()) return false;
     chapter.set("hasNewPass", state->getBaseAttribute("HadNewPass"));
-    // The pass list redraws the chapter. Its class comes with the campaign; until then the
-    // list is reached through its method's name.
+    // The pass list redraws the chapter; reached through its method's name, so that any view
+    // registered as the pass list (a stand-in in tests) takes the hand-back.
     passList->tryCallMethod("setNetData", {chapter});
 
     const Value chapterId = Value::record({{"chapterID", chapter.get("baseChapterId")}});
