@@ -27,8 +27,8 @@ void ObjectIdRegistry::enter(ObjectId id, platform::Object* owner) {
 }
 
 void ObjectIdRegistry::leave(ObjectId id, const platform::Object* owner) {
-    auto it = objects_.find(id);
-    if (it != objects_.end() && it->second.owner == owner) objects_.erase(it);
+    const Entry* entry = objects_.find(id);
+    if (entry && entry->owner == owner) objects_.erase(id);
 }
 
 ObjectId ObjectIdRegistry::extend(const ObjectPtr& object) {
@@ -68,14 +68,14 @@ const std::weak_ptr<platform::Object>& ObjectIdRegistry::owned(Entry& entry) {
 }
 
 ObjectPtr ObjectIdRegistry::find(ObjectId id) {
-    auto it = objects_.find(id);
-    return it == objects_.end() ? nullptr : owned(it->second).lock();
+    Entry* entry = objects_.find(id);
+    return entry ? owned(*entry).lock() : nullptr;
 }
 
 platform::Object* ObjectIdRegistry::peek(ObjectId id) {
-    auto it = objects_.find(id);
-    if (it == objects_.end() || owned(it->second).expired()) return nullptr;
-    return it->second.owner ? it->second.owner : it->second.weak.lock().get();
+    Entry* entry = objects_.find(id);
+    if (!entry || owned(*entry).expired()) return nullptr;
+    return entry->owner ? entry->owner : entry->weak.lock().get();
 }
 
 std::string ObjectIdRegistry::trace(ObjectId id) const {

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/utils/IdTable.h"
 #include "platform/Object.h"
 
 namespace qorble {
@@ -61,7 +62,7 @@ class ObjectIdRegistry {
     void purgeExtended();
 
     ObjectId counter_ = 1;  // incremented before each hand-out
-    std::unordered_map<ObjectId, Entry> objects_;
+    IdTable<Entry> objects_;
     std::map<std::weak_ptr<platform::Object>, ObjectId, std::owner_less<>> extended_;
     std::size_t purgeAt_ = 64;
     std::unordered_map<ObjectId, std::string> traces_;  // creation traces while FMT_PRINT is set

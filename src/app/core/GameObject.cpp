@@ -121,6 +121,11 @@ const platform::MethodTable::Thunk* findHandler(const platform::MethodTable& tab
 
 GameObject::~GameObject() { turnOffOrder(); }
 
+GameObject::Queues& GameObject::queues() {
+    if (!queues_) queues_ = std::make_unique<Queues>();
+    return *queues_;
+}
+
 void GameObject::runOrder(const std::shared_ptr<ClientEvent>& order) {
     if (!order) {
         Misc::print(PRINT_ERROR, getPrintTitle() + "runOrder 失败:order = nil");
@@ -134,20 +139,22 @@ void GameObject::runOrder(const std::shared_ptr<ClientEvent>& order) {
 void GameObject::turnOnOrder() {
     if (isRelease() || isOrderOn()) return;
     GameObject* self = this;  // the destructor removes the entry
-    m_UpdateScheduler.handle =
-        scheduleFrameUpdate(m_UpdateScheduler.scheduler, [self](float) { self->update(); });
+    FrameEntry& entry = queues().m_UpdateScheduler;
+    entry.handle = scheduleFrameUpdate(entry.scheduler, [self](float) { self->update(); });
 }
 
 void GameObject::turnOffOrder() {
-    if (m_UpdateScheduler.handle == 0) return;
-    unscheduleFrameUpdate(m_UpdateScheduler.scheduler, m_UpdateScheduler.handle);
-    m_UpdateScheduler = {};
+    if (!queues_ || queues_->m_UpdateScheduler.handle == 0) return;
+    FrameEntry& entry = queues_->m_UpdateScheduler;
+    unscheduleFrameUpdate(entry.scheduler, entry.handle);
+    entry = {};
 }
 
 bool GameObject::isOrderOn() const {
-    auto scheduler = m_UpdateScheduler.scheduler.lock();
-    return scheduler && m_UpdateScheduler.handle != 0 &&
-           scheduler->isScheduled(m_UpdateScheduler.handle);
+    if (!queues_) return false;
+    const FrameEntry& entry = queues_->m_UpdateScheduler;
+    auto scheduler = entry.scheduler.lock();
+    return scheduler && entry.handle != 0 && scheduler->isScheduled(entry.handle);
 }
 
 void GameObject::update() {
@@ -155,58 +162,60 @@ void GameObject::update() {
         turnOffOrder();
         return;
     }
-    if (updating_) return;
-    if (m_ForceExecuteOrder.empty() && (m_IsPause || m_OrderEvents.empty())) {
-        trimQueues();
+    if (!queues_) return;  // no record ever came
+    Queues& q = *queues_;
+    if (q.updating) return;
+    if (q.m_ForceExecuteOrder.empty() && (m_IsPause || q.m_OrderEvents.empty())) {
+        trimQueues(q);
         return;
     }
     auto keepAlive = weak_from_this().lock();  // a handler may drop the last owner
-    updating_ = true;
+    q.updating = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
-    } reset{updating_};
-    walk(m_ForceExecuteOrder);
+    } reset{q.updating};
+    walk(q, q.m_ForceExecuteOrder);
     if (m_IsPause || isRelease()) return;
-    walk(m_OrderEvents);
-    trimQueues();
+    walk(q, q.m_OrderEvents);
+    trimQueues(q);
 }
 
-void GameObject::trimQueues() {
-    if (m_OrderEvents.capacity() <= kKeptQueueCapacity &&
-        m_ForceExecuteOrder.capacity() <= kKeptQueueCapacity)
+void GameObject::trimQueues(Queues& q) {
+    if (q.m_OrderEvents.capacity() <= kKeptQueueCapacity &&
+        q.m_ForceExecuteOrder.capacity() <= kKeptQueueCapacity)
         return;
-    if (queueBurst_) {
-        queueBurst_ = false;
-        quietFrames_ = 0;
+    if (q.burst) {
+        q.burst = false;
+        q.quietFrames = 0;
         return;
     }
-    if (++quietFrames_ < kQuietFramesBeforeTrim) return;
-    quietFrames_ = 0;
-    for (auto* queue : {&m_OrderEvents, &m_ForceExecuteOrder})
+    if (++q.quietFrames < kQuietFramesBeforeTrim) return;
+    q.quietFrames = 0;
+    for (auto* queue : {&q.m_OrderEvents, &q.m_ForceExecuteOrder})
         if (queue->empty() && queue->capacity() > kKeptQueueCapacity)
             std::vector<Value>().swap(*queue);
 }
 
-void GameObject::walk(std::vector<Value>& queue) {
+void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::size_t next = 0;
-    std::uint64_t serial = clearSerial_;
+    std::uint64_t serial = q.clearSerial;
     try {
         while (next < queue.size() && !isRelease()) {
             Value record = std::move(queue[next++]);
             handleEvents(record);
-            if (clearSerial_ != serial) {  // emptied: go on with what arrived since
-                serial = clearSerial_;
+            if (q.clearSerial != serial) {  // emptied: go on with what arrived since
+                serial = q.clearSerial;
                 next = 0;
             }
         }
     } catch (...) {
         // The records not handled yet wait for the next frame.
-        const std::size_t handled = clearSerial_ != serial ? 0 : next;
+        const std::size_t handled = q.clearSerial != serial ? 0 : next;
         queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(handled));
         throw;
     }
-    if (queue.size() > kKeptQueueCapacity) queueBurst_ = true;
+    if (queue.size() > kKeptQueueCapacity) q.burst = true;
     queue.clear();
 }
 
@@ -224,9 +233,9 @@ void GameObject::getEvent(const Value& event) {
                     "order_name=", keys::field(event, keys::name()));
     const Value& force = keys::fieldRef(event, keys::forceExecute());
     if (force.isBool() && force.asBool()) {
-        m_ForceExecuteOrder.push_back(event);
+        queues().m_ForceExecuteOrder.push_back(event);
     } else {
-        m_OrderEvents.push_back(event);
+        queues().m_OrderEvents.push_back(event);
     }
 }
 
@@ -275,9 +284,10 @@ void GameObject::handleEvents(const Value& event) {
 void GameObject::finishEvent(const Value& event) { finishOrderOf(event); }
 
 void GameObject::clearEvent() {
-    m_OrderEvents.clear();
-    m_ForceExecuteOrder.clear();
-    ++clearSerial_;
+    if (!queues_) return;  // nothing queued, no walk to tell
+    queues_->m_OrderEvents.clear();
+    queues_->m_ForceExecuteOrder.clear();
+    ++queues_->clearSerial;
 }
 
 namespace {

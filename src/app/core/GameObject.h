@@ -96,8 +96,10 @@ class GameObject : public ClientMessage {
     // 1 when never set.
     double getCurrentSpeed() const { return m_CurrentSpeed.value_or(1.0); }
 
-    std::size_t queuedOrderCount() const { return m_OrderEvents.size(); }
-    std::size_t queuedForceOrderCount() const { return m_ForceExecuteOrder.size(); }
+    std::size_t queuedOrderCount() const { return queues_ ? queues_->m_OrderEvents.size() : 0; }
+    std::size_t queuedForceOrderCount() const {
+        return queues_ ? queues_->m_ForceExecuteOrder.size() : 0;
+    }
 
     // Empties the queues, stops order handling, then the base release.
     void myRelease() override;
@@ -108,21 +110,29 @@ class GameObject : public ClientMessage {
         platform::Scheduler::Handle handle = 0;
     };
 
-    void walk(std::vector<platform::Value>& queue);
-    // Gives back queue storage above the kept size once bursts have stopped for a while.
-    void trimQueues();
+    // The queues and the per-frame entry, made by the first record or turnOnOrder: most game
+    // objects (every order) never take one, and a smaller object is fewer cache lines for each
+    // delivery and finish. Kept until the object goes (a walk holds a queue).
+    struct Queues {
+        std::vector<platform::Value> m_OrderEvents;
+        std::vector<platform::Value> m_ForceExecuteOrder;
+        FrameEntry m_UpdateScheduler;
+        bool updating = false;
+        bool burst = false;  // a walk of this frame needed the larger storage
+        int quietFrames = 0;
+        // Counts clearEvent calls, so that a walk notices its queue was emptied under it.
+        std::uint64_t clearSerial = 0;
+    };
+    Queues& queues();
 
-    std::vector<platform::Value> m_OrderEvents;
-    std::vector<platform::Value> m_ForceExecuteOrder;
-    FrameEntry m_UpdateScheduler;
+    void walk(Queues& queues, std::vector<platform::Value>& queue);
+    // Gives back queue storage above the kept size once bursts have stopped for a while.
+    void trimQueues(Queues& queues);
+
+    std::unique_ptr<Queues> queues_;
     bool m_LockEvent = false;
     bool m_IsPause = false;
     std::optional<double> m_CurrentSpeed;
-    bool updating_ = false;
-    bool queueBurst_ = false;  // a walk of this frame needed the larger storage
-    int quietFrames_ = 0;
-    // Counts clearEvent calls, so that a walk notices its queue was emptied under it.
-    std::uint64_t clearSerial_ = 0;
 };
 
 }  // namespace qorble

@@ -33,9 +33,9 @@ void OrderManager::removeTempOrderByType(int itype) {
     std::vector<std::shared_ptr<ClientEvent>> dropped;
     for (auto& [id, order] : orders) {
         order->myRelease();
-        if (auto it = m_Orders.find(id); it != m_Orders.end()) {
-            dropped.push_back(std::move(it->second));
-            m_Orders.erase(it);
+        if (auto* registered = m_Orders.find(id)) {
+            dropped.push_back(std::move(*registered));
+            m_Orders.erase(id);
         }
     }
 }
@@ -49,36 +49,33 @@ void OrderManager::removeAllTempOrder() {
 
 void OrderManager::removeUnActiveOrder() {
     std::vector<ObjectId> gone;
-    for (const auto& [id, order] : m_Orders)
+    m_Orders.forEach([&](ObjectId id, const std::shared_ptr<ClientEvent>& order) {
         if (!order->isActive() && order->getLuaRefCount() <= 1) gone.push_back(id);
+    });
     // The forgotten orders go once the map is whole again: their destruction may call back in.
     std::vector<std::shared_ptr<ClientEvent>> dropped;
     dropped.reserve(gone.size());
     for (ObjectId id : gone) {
-        auto it = m_Orders.find(id);
-        if (it == m_Orders.end()) continue;
-        dropped.push_back(std::move(it->second));
-        m_Orders.erase(it);
+        auto* registered = m_Orders.find(id);
+        if (!registered) continue;
+        dropped.push_back(std::move(*registered));
+        m_Orders.erase(id);
     }
 }
 
 std::vector<std::shared_ptr<ClientEvent>> OrderManager::getActiveOrders() const {
     std::vector<std::shared_ptr<ClientEvent>> active;
-    for (const auto& [id, order] : m_Orders)
+    m_Orders.forEach([&](ObjectId, const std::shared_ptr<ClientEvent>& order) {
         if (order->isActive()) active.push_back(order);
+    });
     std::sort(active.begin(), active.end(),
               [](const auto& a, const auto& b) { return a->getObjectID() < b->getObjectID(); });
     return active;
 }
 
 std::shared_ptr<ClientEvent> OrderManager::findOrder(ObjectId orderID) const {
-    auto it = m_Orders.find(orderID);
-    return it == m_Orders.end() ? nullptr : it->second;
-}
-
-ClientEvent* OrderManager::findOrderPtr(ObjectId orderID) const {
-    auto it = m_Orders.find(orderID);
-    return it == m_Orders.end() ? nullptr : it->second.get();
+    const auto* order = m_Orders.find(orderID);
+    return order ? *order : nullptr;
 }
 
 std::size_t OrderManager::tempOrderCount(int itype) const {

@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "app/core/GameObject.h"
+#include "app/utils/IdTable.h"
 
 namespace qorble {
 
@@ -45,15 +45,17 @@ class OrderManager : public GameObject {
 
     std::size_t orderCount() const { return m_Orders.size(); }
     std::size_t tempOrderCount(int itype) const;
-    bool hasOrder(ObjectId orderID) const { return m_Orders.count(orderID) != 0; }
+    bool hasOrder(ObjectId orderID) const { return m_Orders.contains(orderID); }
     // The registered order of that id; null when it is not registered.
     std::shared_ptr<ClientEvent> findOrder(ObjectId orderID) const;
     // The same without a reference: valid while the registry keeps it (until a purge).
-    ClientEvent* findOrderPtr(ObjectId orderID) const;
+    ClientEvent* findOrderPtr(ObjectId orderID) const {
+        const auto* order = m_Orders.find(orderID);
+        return order ? order->get() : nullptr;
+    }
 
   private:
-    using Orders = std::unordered_map<ObjectId, std::shared_ptr<ClientEvent>>;
-    Orders m_Orders;
+    IdTable<std::shared_ptr<ClientEvent>> m_Orders;
     std::map<int, std::map<ObjectId, std::shared_ptr<ClientEvent>>> m_TempOrder;
 };
 

@@ -98,6 +98,16 @@
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
 #include "app/views/slayer/SlayerView.h"
+#include "app/views/union/UnionMainView.h"
+#include "app/views/union/UnionDownMenuView.h"
+#include "app/views/union/UnionNewsView.h"
+#include "app/views/union/UnionNoticeView.h"
+#include "app/views/union/UnionLimitView.h"
+#include "app/views/union/UnionListView.h"
+#include "app/views/union/UnionCreateView.h"
+#include "app/views/union/UnionMemberView.h"
+#include "app/views/union/UnionAppointView.h"
+#include "app/views/union/UnionRankView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -166,6 +176,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RedBagTipView>("views/redBag/RedBagTipView");
     factory.registerClass<RedBagOpenView>("views/redBag/RedBagOpenView");
     factory.registerClass<SendRedBagView>("views/redBag/SendRedBagView");
+    factory.registerClass<UnionMainView>("views/union/UnionMainView");
+    factory.registerClass<UnionDownMenuView>("views/union/UnionDownMenuView");
+    factory.registerClass<UnionNewsView>("views/union/UnionNewsView");
+    factory.registerClass<UnionNoticeView>("views/union/UnionNoticeView");
+    factory.registerClass<UnionLimitView>("views/union/UnionLimitView");
+    factory.registerClass<UnionListView>("views/union/UnionListView");
+    factory.registerClass<UnionCreateView>("views/union/UnionCreateView");
+    factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
+    factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
+    factory.registerClass<UnionRankView>("views/union/UnionRankView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");

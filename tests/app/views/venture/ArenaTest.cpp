@@ -358,5 +358,30 @@ TEST_F(ArenaTest, FromTheHubThroughABattleBackToTheLadder) {
     EXPECT_TRUE(h.shown("VENTUREMAIN_VIEW", "Image_enter1"));
 }
 
+// Every 3 s one figure inside the band of the screen speaks and the one before falls silent.
+TEST_F(ArenaTest, OneFigureSpeaksEveryThreeSeconds) {
+    open(ladder(22, 5));
+    const auto speakers = [&] {
+        std::vector<int> slots;
+        for (int slot = 1; slot <= ArenaView::kSlots; ++slot)
+            if (auto f = arena()->figureInSlot(slot); f && f->ui("Image_speak")->isVisible()) slots.push_back(slot);
+        return slots;
+    };
+    h.stepSeconds(2.9);
+    EXPECT_THAT(speakers(), IsEmpty());
+    int spoke = 0;
+    for (int round = 0; round < 8; ++round) {
+        h.stepSeconds(3);
+        const auto now = speakers();
+        ASSERT_LE(now.size(), 1u);
+        if (now.empty()) continue;
+        ++spoke;
+        const float y = arena()->ui("Node_role" + std::to_string(now[0]))->convertToWorldSpace({0, 0}).y;
+        EXPECT_GT(y, ArenaView::kSpeechLow);
+        EXPECT_LT(y, 960 - ArenaView::kSpeechTopMargin);
+    }
+    EXPECT_GT(spoke, 0);
+}
+
 }  // namespace
 }  // namespace qorble

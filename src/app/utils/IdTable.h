@@ -1,0 +1,158 @@
+#pragma once
+
+// A map from object ids to values, kept in one array (open addressing, Robin Hood): the
+// registries look an id up on every order's delivery and finish, and add and drop one for every
+// object made and gone. Ids handed out one after another land in neighbouring slots, so a burst
+// of new objects is a few cache lines, not a node allocation each, and lookups in the order the
+// objects were made walk the array forward.
+//
+// Pointers into the table hold until the next insertion or erasure. forEach visits in slot
+// order, which is no particular order of ids.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace qorble {
+
+template <class V>
+class IdTable {
+  public:
+    IdTable() = default;
+    IdTable(const IdTable&) = delete;
+    IdTable& operator=(const IdTable&) = delete;
+    IdTable(IdTable&& other) noexcept { swap(other); }
+    IdTable& operator=(IdTable&& other) noexcept {
+        IdTable(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~IdTable() { clear(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t capacity() const { return capacity_; }
+
+    V* find(std::int64_t id) {
+        if (size_ == 0) return nullptr;
+        std::size_t at = home(id);
+        for (std::size_t distance = 0;; ++distance, at = (at + 1) & mask()) {
+            Slot& slot = slots_[at];
+            // Entries lie no farther from home than the ones before them: a nearer one ends it.
+            if (!slot.used || distanceOf(at) < distance) return nullptr;
+            if (slot.id == id) return &slot.value;
+        }
+    }
+    const V* find(std::int64_t id) const { return const_cast<IdTable*>(this)->find(id); }
+    bool contains(std::int64_t id) const { return find(id) != nullptr; }
+
+    // The value of the id, made (value-initialised) when absent.
+    V& operator[](std::int64_t id) {
+        if (V* found = find(id)) return *found;
+        if ((size_ + 1) * 2 > capacity_) rehash(capacity_ == 0 ? kSmallest : capacity_ * 2);
+        Slot carried{id, V(), true};
+        Slot* placed = nullptr;
+        std::size_t at = home(id);
+        for (std::size_t distance = 0;; ++distance, at = (at + 1) & mask()) {
+            Slot& slot = slots_[at];
+            if (!slot.used) {
+                slot = std::move(carried);
+                ++size_;
+                return placed ? placed->value : slot.value;
+            }
+            // The carried entry takes the place of one nearer its home, which goes on instead.
+            if (const std::size_t theirs = distanceOf(at); theirs < distance) {
+                std::swap(slot, carried);
+                if (!placed) placed = &slot;
+                distance = theirs;
+            }
+        }
+    }
+
+    // False when the id was absent. A table left sparse by erasures is made smaller, so that a
+    // walk over it costs what it holds.
+    bool erase(std::int64_t id) {
+        if (size_ == 0) return false;
+        std::size_t hole = home(id);
+        for (std::size_t distance = 0;; ++distance, hole = (hole + 1) & mask()) {
+            if (!slots_[hole].used || distanceOf(hole) < distance) return false;
+            if (slots_[hole].id == id) break;
+        }
+        // The value goes last, once the table is whole: its destruction may call back in.
+        [[maybe_unused]] V gone = std::move(slots_[hole].value);
+        // The entries after it that are away from home move one nearer.
+        for (std::size_t next = (hole + 1) & mask();
+             slots_[next].used && distanceOf(next) > 0; next = (next + 1) & mask()) {
+            slots_[hole] = std::move(slots_[next]);
+            hole = next;
+        }
+        slots_[hole] = Slot();
+        --size_;
+        if (capacity_ > kSmallest && size_ * 8 < capacity_) rehash(capacity_ / 2);
+        return true;
+    }
+
+    // f(id, value&) for every entry; f must not insert or erase.
+    template <class F>
+    void forEach(F&& f) {
+        for (std::size_t i = 0; i < capacity_; ++i)
+            if (slots_[i].used) f(slots_[i].id, slots_[i].value);
+    }
+    template <class F>
+    void forEach(F&& f) const {
+        for (std::size_t i = 0; i < capacity_; ++i)
+            if (slots_[i].used) f(slots_[i].id, static_cast<const V&>(slots_[i].value));
+    }
+
+    void clear() {
+        std::unique_ptr<Slot[]> old = std::move(slots_);  // emptied before the values go
+        capacity_ = 0;
+        size_ = 0;
+        old.reset();
+    }
+
+    void swap(IdTable& other) noexcept {
+        std::swap(slots_, other.slots_);
+        std::swap(capacity_, other.capacity_);
+        std::swap(shift_, other.shift_);
+        std::swap(size_, other.size_);
+    }
+
+  private:
+    struct Slot {
+        std::int64_t id = 0;
+        V value{};
+        bool used = false;
+    };
+    static constexpr std::size_t kSmallest = 16;
+
+    std::size_t mask() const { return capacity_ - 1; }
+    // Ids below the capacity sit at their own index; higher bits are folded in, so that ids
+    // a multiple of the capacity apart still part.
+    std::size_t home(std::int64_t id) const {
+        const auto bits = static_cast<std::uint64_t>(id);
+        return static_cast<std::size_t>(bits ^ (bits >> shift_) ^ (bits >> (2 * shift_))) &
+               mask();
+    }
+
+    std::size_t distanceOf(std::size_t at) const { return (at - home(slots_[at].id)) & mask(); }
+
+    void rehash(std::size_t capacity) {
+        auto fresh = std::make_unique<Slot[]>(capacity);
+        std::unique_ptr<Slot[]> old = std::exchange(slots_, std::move(fresh));
+        const std::size_t oldCapacity = capacity_;
+        capacity_ = capacity;
+        shift_ = static_cast<unsigned>(std::countr_zero(capacity)) & 31;
+        size_ = 0;
+        for (std::size_t i = 0; i < oldCapacity; ++i)
+            if (old[i].used) (*this)[old[i].id] = std::move(old[i].value);
+    }
+
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t capacity_ = 0;
+    unsigned shift_ = 0;  // log2 of the capacity
+    std::size_t size_ = 0;
+};
+
+}  // namespace qorble

@@ -1,0 +1,59 @@
+#pragma once
+
+// The guild list (UNIONLIST_VIEW) for a player without a guild: guilds page by page (10 a
+// page, asked as rows without data scroll into view), a search by name, apply and withdraw
+// per row, and the entry to creation.
+//
+//   ViewManager::getInstance().openView(ViewConst::UNIONLIST_VIEW());   // asks for page 1, ""
+//
+// A search empties the list and starts again from page 1 with the typed name, which every later
+// page carries too. Requests are noted in send order: a reply to a request sent before the
+// latest search is dropped, and each page of a search is asked once.
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/core/BaseUI.h"
+#include "app/views/common/CommonScroll.h"
+#include "platform/ui/EditBox.h"
+
+namespace qorble {
+
+class UnionListView : public BaseUI {
+    PLATFORM_METHODS(UnionListView)
+  public:
+    static constexpr const char* kRowLayout = "UnionListItemLayer.csb";
+    static constexpr int listPageCount = 10;
+    static constexpr int kListType = 3;
+
+    UnionListView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
+
+    // Asks for one page of the current search (once per page and search).
+    void GetUnionList(int pageIndex);
+
+    void OnSearchClick(const platform::Args& args);
+    void OnCreateClick(const platform::Args& args);
+    void OnCloseClick(const platform::Args& args);
+    void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
+                      const platform::Value& msgData) override;
+
+    const std::shared_ptr<CommonScroll>& list() const { return m_list; }
+
+  private:
+    void search(const std::string& name);
+    void onListReply(const platform::Value& msgFlag, const platform::Value& msgData);
+    void setApplied(const platform::Value& guildId, bool state);
+    void fillRow(const platform::NodePtr& row, const platform::Value& guild);
+
+    platform::ui::EditBoxPtr m_name;
+    std::shared_ptr<CommonScroll> m_list;
+    std::string m_searchName;
+    int m_search = 0;                  // the latest search; earlier ones are superseded
+    std::deque<int> m_pending;         // search of each list request still unanswered, send order
+    std::set<int> m_asked;             // pages asked in the latest search
+    bool m_filled = false;             // the latest search has its first page
+};
+
+}  // namespace qorble
