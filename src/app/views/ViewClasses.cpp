@@ -21,6 +21,7 @@
 #include "app/views/bag/BagView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
+#include "app/views/chapter/ChestsRewardLayer.h"
 #include "app/views/chapter/SaodangLayer.h"
 #include "app/views/chapter/WarChaptersSelect.h"
 #include "app/views/chapter/WarPassLayer.h"
@@ -74,6 +75,7 @@
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/login/AnnouncementView.h"
+#include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
@@ -93,10 +95,13 @@
 #include "app/views/shop/VipPrivilegeItemView.h"
 #include "app/views/shop/VipPrivilegeView.h"
 #include "app/views/shop/VipPrivilegeViewPanel.h"
+#include "app/views/role/AddPowerView.h"
 #include "app/views/role/AttributeIntroView.h"
+#include "app/views/role/GameSettingView.h"
 #include "app/views/role/RoleHeadView.h"
 #include "app/views/role/RoleInfoView.h"
 #include "app/views/role/RoleTitleView.h"
+#include "app/views/role/StrategyView.h"
 #include "app/views/slayer/SlayerView.h"
 #include "app/views/union/UnionMainView.h"
 #include "app/views/union/UnionDownMenuView.h"
@@ -158,6 +163,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RuleTipView>("views/common/RuleTipView");
     factory.registerClass<ShopBuyOptionView>("views/common/ShopBuyOptionView");
     factory.registerClass<UpgradeLayer>("views/common/UpgradeLayer");
+    factory.registerClass<ChestsRewardLayer>("views/chapter/ChestsRewardLayer");
     factory.registerClass<SaodangLayer>("views/chapter/SaodangLayer");
     factory.registerClass<WarChaptersSelect>("views/chapter/WarChaptersSelect");
     factory.registerClass<WarPassSelect>("views/chapter/WarPassSelect");
@@ -211,6 +217,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
@@ -235,7 +242,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
+    factory.registerClass<AddPowerView>("views/role/AddPowerView");
     factory.registerClass<AttributeIntroView>("views/role/AttributeIntroView");
+    factory.registerClass<GameSettingView>("views/role/GameSettingView");
+    factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");

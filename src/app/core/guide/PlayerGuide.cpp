@@ -18,4 +18,10 @@ void PlayerGuide::startGuide(const platform::Value& stepId) {
     Misc::print(PRINT_GUIDE, "startGuide: the tutorial is not built yet; step", stepId);
 }
 
+bool PlayerGuide::startGuideByGoto(const platform::Value& gotoId) {
+    if (jumpRunner) return jumpRunner(gotoId);
+    Misc::print(PRINT_GUIDE, "startGuideByGoto: no jump chains yet; goto", gotoId);
+    return false;
+}
+
 }  // namespace qorble

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/core/fight/WarItemLayer.h"
+#include "app/views/chapter/ChestsRewardLayer.h"
 #include "app/views/chapter/WarSaodangLayer.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
@@ -15,6 +17,7 @@ using testsupport::ViewHarness;
 
 constexpr const char* kPasses = "FIGHT_PASS_SELECT";
 constexpr const char* kSweep = "FIGHT_SAODAO";
+constexpr const char* kChest = "CHEST_REWARD";
 
 // A three-star pass of chapter 1001 with `attempts` left, swept from its row; the server
 // answers each sweep with the attempts then left.
@@ -119,6 +122,62 @@ TEST_F(CampaignSweepTest, ClosingRightAfterARowAsksNothingMore) {
     h.stepSeconds(3);
     EXPECT_EQ(sweepsAsked(), 0u);
     EXPECT_TRUE(h.view<BaseUI>(kPasses)) << "the pass list stays below";
+}
+
+// The chest button of a pass row previews that pass: the attempts left of the day's, the gold
+// and experience of a win, the drops in a strip; its mask keeps touches from the list below.
+TEST_F(CampaignSweepTest, TheChestPreviewsThePassOfItsRow) {
+    h.open<BaseUI>(kPasses, Value::record({{"type", 1}, {"chapterIndex", 1}}), 1001);
+    h.reply("GET_ROLE_CHAPTER_INFO",
+            Value::record({{"roleChapter", Value::record({{"baseChapterId", 1001},
+                                                          {"passStrList", Value::list({100101})},
+                                                          {"starStrList", Value::list({3})},
+                                                          {"fightStrList", Value::list({4})}})}}));
+    h.clearRequests();
+    ASSERT_TRUE(h.tap(kPasses, "ScrollView_pass", 1, "Button_baoxiang")) << h.tree();
+    auto chest = h.view<ChestsRewardLayer>(kChest);
+    ASSERT_TRUE(chest) << h.tree();
+    EXPECT_EQ(h.text(kChest, "Text_cishu"), "4/10");
+    EXPECT_EQ(h.text(kChest, "Text_reward1"), "110");
+    EXPECT_EQ(h.text(kChest, "Text_reward2"), "11");
+    auto strip = std::dynamic_pointer_cast<WarItemLayer>(
+        h.node(kChest, "Node_dropl_item")->getChildren().at(0));
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getShownCount(), 3) << "2&1001&1;2&1002&1;7&102&1";
+    EXPECT_EQ(strip->getLocalZOrder(), 100);
+
+    auto below = h.countTouchesBelowViews();
+    h.tapAt({5, 5});
+    EXPECT_EQ(*below, 0);
+    EXPECT_TRUE(h.view<BaseUI>(kChest)) << "only its close button closes it";
+    ASSERT_TRUE(h.tap(kChest, "Button_close"));
+    EXPECT_FALSE(h.view<BaseUI>(kChest));
+    EXPECT_TRUE(h.view<BaseUI>(kPasses));
+    EXPECT_TRUE(h.requests().empty()) << h.requestLog();
+}
+
+// Without drops the strip is left out; without a configuration row the texts stay empty.
+TEST(ChestsRewardLayer, APassWithoutDropsOrWithoutARowShowsLess) {
+    auto passRow = [](int id, const char* drops) {
+        return Value::record({{"id", id}, {"maxTime", 5}, {"awardCoin", 70}, {"awardExp", 7},
+                              {"dropShow", drops}});
+    };
+    Value passes = Value::table();
+    passes.set("100101", passRow(100101, ""));
+    ViewHarness h{ViewHarness::Fixture{.tables = {{"PassConfig", passes}}}};
+    struct Case {
+        int pass;
+        const char* attempts;
+        const char* coin;
+    } const cases[] = {{100101, "2/5", "70"}, {999999, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        ASSERT_TRUE(h.open<ChestsRewardLayer>(kChest, Value::record({{"passID", c.pass}, {"restNum", 2}})));
+        EXPECT_EQ(h.text(kChest, "Text_cishu"), c.attempts);
+        EXPECT_EQ(h.text(kChest, "Text_reward1"), c.coin);
+        EXPECT_TRUE(h.node(kChest, "Node_dropl_item")->getChildren().empty());
+        h.close(kChest);
+    }
 }
 
 }  // namespace
