@@ -27,7 +27,9 @@
 #include "platform/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutLoader.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
 #include "platform/ui/TextField.h"
@@ -489,9 +491,11 @@ NodePtr ViewHarness::cell(std::string_view viewId, std::string_view listName, in
     NodePtr list = node(viewId, listName);
     if (!list) return nullptr;
     const auto& items = list->getChildren();
+    // Lists taking turns on one area leave hidden cells behind: a shown one wins.
     NodePtr tagged;
     for (const NodePtr& item : items)
-        if (item->getUserData("__scroll_index__").toNumber() == row) tagged = item;
+        if (item->getUserData("__scroll_index__").toNumber() == row && (!tagged || item->isVisible()))
+            tagged = item;
     if (tagged) return tagged;
     return row >= 1 && static_cast<std::size_t>(row) <= items.size() ? items[row - 1] : nullptr;
 }
@@ -516,6 +520,26 @@ std::string ViewHarness::text(std::string_view viewId, std::string_view listName
                               std::string_view name) {
     if (!shownView(viewId)) return "<no open view " + std::string(viewId) + ">";
     return textOf(node(viewId, listName, row, name), described(viewId, listName, row, name));
+}
+
+std::string ViewHarness::pictureOf(const NodePtr& node, std::string_view what) {
+    if (!node) return "<no " + std::string(what) + ">";
+    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(node))
+        return image->getPicture().name;
+    if (auto sprite = std::dynamic_pointer_cast<platform::ui::Sprite>(node))
+        return sprite->getPicture().name;
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(node))
+        return button->getNormalPicture().name;
+    return "<" + std::string(what) + " is a " + node->className() + ", which shows no picture>";
+}
+
+std::string ViewHarness::picture(std::string_view viewId, std::string_view name) {
+    return pictureOf(node(viewId, name), described(viewId, name));
+}
+
+std::string ViewHarness::picture(std::string_view viewId, std::string_view listName, int row,
+                                 std::string_view name) {
+    return pictureOf(node(viewId, listName, row, name), described(viewId, listName, row, name));
 }
 
 bool ViewHarness::shown(std::string_view viewId, std::string_view name) {

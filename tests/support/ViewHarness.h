@@ -185,7 +185,8 @@ class ViewHarness {
 
     // --- read-back --------------------------------------------------------------------------
     platform::NodePtr node(std::string_view viewId, std::string_view name);
-    // The row-th item (from 1) of the list bound under that name.
+    // The row-th item (from 1) of the list bound under that name: the cell that carries the row
+    // as `__scroll_index__` (a shown one first), else the row-th child.
     platform::NodePtr cell(std::string_view viewId, std::string_view listName, int row);
     platform::NodePtr node(std::string_view viewId, std::string_view listName, int row,
                            std::string_view name);
@@ -196,6 +197,13 @@ class ViewHarness {
     std::string text(std::string_view viewId, std::string_view listName, int row,
                      std::string_view name);
     static std::string textOf(const platform::NodePtr& node, std::string_view described);
+    // The picture a node shows (an image view's or a sprite's, a button's normal one); for a
+    // missing view or node, or a node that shows no picture, a line in angle brackets. Hidden
+    // views are read too (a page below a pop-up keeps its pictures).
+    std::string picture(std::string_view viewId, std::string_view name);
+    std::string picture(std::string_view viewId, std::string_view listName, int row,
+                        std::string_view name);
+    static std::string pictureOf(const platform::NodePtr& node, std::string_view described);
     // Whether the node is on screen (it and every ancestor visible, its view open and shown).
     bool shown(std::string_view viewId, std::string_view name);
     // Whether the node is a widget that takes touches (it and its widget ancestors enabled).

@@ -247,6 +247,10 @@ void forEachMapOf(const Value& data, F&& each) {
 
 }  // namespace
 
+Value getRoleShopItem() { return state().roleShopItem; }
+
+void setRoleShopItem(const Value& list) { state().roleShopItem = list; }
+
 Value luckyTicketItemId() { return getGameConfigDataById(Value(15)).get("value"); }
 
 void CommonItemRefresh(const Value& data) {

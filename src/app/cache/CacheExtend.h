@@ -69,6 +69,11 @@ void updateEquips(const Value& records);
 double getItemCountByBaseId(const Value& baseOutfitId);
 double getFruitMaterialCountByBaseId(const Value& baseConfigId);
 
+// The mystery shop's last goods list as the server sent it (RoleShopItem): kept for the
+// client's run, so that the shop opens with it before its reply; nil until the first one.
+Value getRoleShopItem();
+void setRoleShopItem(const Value& list);
+
 // The item id of the lucky-draw ticket (the value of game-configuration row 15), or nil.
 Value luckyTicketItemId();
 

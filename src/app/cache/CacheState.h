@@ -34,6 +34,7 @@ struct CacheState {
     platform::Value roleOutfit;
     platform::Value roleFruitMaterial;
     platform::Value roleChip;
+    platform::Value roleShopItem;  // the mystery shop's last list: nil until the first one
     std::function<double(const platform::Value&)> moneyByBaseId;
 };
 

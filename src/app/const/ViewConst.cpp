@@ -270,6 +270,8 @@ const Row kRows[] = {
      true},  // panel: VIP level page
     {"VIPPROVILEGE_ITEM_VIEW", "views/shop/VipPrivilegeItemView", "VipPrivilegeItemLayer.csb", 3,
      true},  // panel: privilege row
+    {"VIPGIFT_VIEW", "views/shop/VipGiftView", "VipGiftLayer.csb", 1, false},  // no control opens it
+    {"RECHARGE_VIEW", "views/shop/RechargeView", "RechargeLayer.csb", 1, false},  // by id only
     {"CROSSSERVER_VIEW", "views/cross/CrossServerView", "CrossServerLayer.csb", 1, false},
     {"CROSSSWORSHIP_VIEW", "views/cross/CrossWorshipView", "CrossWorshipLayer.csb", 1, false},
     {"CROSSSRANK_VIEW", "views/cross/CrossRankView", "CrossRankLayer.csb", 6, false},

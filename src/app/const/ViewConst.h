@@ -245,6 +245,8 @@ ViewEntryPtr createViewConst(std::string vpath, std::string jsonName,
     X(VIPPROVILEGE_VIEW) \
     X(VIPPROVILEGE_PANEL_VIEW) \
     X(VIPPROVILEGE_ITEM_VIEW) \
+    X(VIPGIFT_VIEW) \
+    X(RECHARGE_VIEW) \
     X(CROSSSERVER_VIEW) \
     X(CROSSSWORSHIP_VIEW) \
     X(CROSSSRANK_VIEW) \

@@ -30,7 +30,6 @@ namespace {
 constexpr int kShopRechargePage = 4;
 constexpr double kClosedBetaServer = 2;
 constexpr int kLevelGateText = 3000075;
-constexpr std::string_view kClosedBetaRecharge = "封测期间不开启充值！！！";
 
 // Far outside the screen: eight times the screen centre.
 platform::Vec2 parkingPoint() {
@@ -79,10 +78,13 @@ bool ViewManager::isWaitingFor(const Value& msgId) const {
 
 // --- the open road ----------------------------------------------------------------------------
 
+bool ViewManager::isClosedBeta() const {
+    return services_.serverType && services_.serverType().toNumber() == kClosedBetaServer;
+}
+
 BaseUIPtr ViewManager::openView(const ViewEntryPtr& viewConst, const Value& vData,
                                 const Value& netParams) {
-    if (viewConst && viewConst == ViewConst::SHOP_VIEW() && services_.serverType &&
-        services_.serverType().toNumber() == kClosedBetaServer &&
+    if (viewConst && viewConst == ViewConst::SHOP_VIEW() && isClosedBeta() &&
         vData.get("pageIndex").toNumber() == kShopRechargePage) {
         functions::showCommonTips(kClosedBetaRecharge);
         return nullptr;

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/const/ViewConst.h"
@@ -50,6 +51,11 @@ class ViewManager {
     };
 
     static ViewManager& getInstance();
+
+    // The refusal of real-money recharge on a closed-beta server (server type 2).
+    static constexpr std::string_view kClosedBetaRecharge = "封测期间不开启充值！！！";
+    // Whether the chosen server is a closed-beta one.
+    bool isClosedBeta() const;
 
     void setServices(Services services) { services_ = std::move(services); }
     Services& services() { return services_; }

@@ -1,20 +1,26 @@
-#include "app/manager/ViewFactory.h"
-
 #include "app/core/fight/WarItemLayer.h"
+
+#include "app/core/fight/WarMap.h"
 #include "app/core/fight/WarMap.h"
 #include "app/core/fight/WarResult/WarResultArena.h"
 #include "app/core/fight/WarResult/WarResultChapter.h"
 #include "app/core/fight/WarResult/WarResultEndless.h"
-#include "app/core/fight/WarResult/WarResultkuafu.h"
 #include "app/core/fight/WarResult/WarResultNewLand.h"
 #include "app/core/fight/WarResult/WarResultPlunder.h"
 #include "app/core/fight/WarResult/WarResultSociety.h"
 #include "app/core/fight/WarResult/WarResultUltima.h"
 #include "app/core/fight/WarResult/WarResultWork.h"
 #include "app/core/fight/WarResult/WarResultWorldBoss.h"
+#include "app/core/fight/WarResult/WarResultkuafu.h"
 #include "app/core/fight/WarResultLayer.h"
 #include "app/core/fight/Warrior.h"
+
 #include "app/core/fight/WarriorHitText.h"
+#include "app/manager/ViewFactory.h"
+#include "app/manager/ViewFactory.h"
+#include "app/views/bag/BagView.h"
+#include "app/views/bag/HandbookView.h"
+#include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
 #include "app/views/chapter/SaodangLayer.h"
 #include "app/views/chapter/WarChaptersSelect.h"
@@ -25,17 +31,9 @@
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"
 #include "app/views/chat/RollingInfoView.h"
-#include "app/views/email/EmailDetailView.h"
-#include "app/views/email/EmailView.h"
-#include "app/views/email/PrivateEmailView.h"
-#include "app/views/friends/FriendsView.h"
-#include "app/views/friends/LookTeamView.h"
-#include "app/views/friends/PlayerInfoView.h"
-#include "app/views/friends/PlayerTeamView.h"
-#include "app/views/redBag/RedBagOpenView.h"
-#include "app/views/redBag/RedBagTipView.h"
-#include "app/views/redBag/SendRedBagView.h"
 #include "app/views/common/ConfirmTipView.h"
+#include "app/views/compose/ComposePickers.h"
+#include "app/views/compose/ComposeView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/GetItemView.h"
 #include "app/views/common/LoadingView.h"
@@ -44,6 +42,12 @@
 #include "app/views/common/RuleTipView.h"
 #include "app/views/common/ShopBuyOptionView.h"
 #include "app/views/common/UpgradeLayer.h"
+#include "app/views/email/EmailDetailView.h"
+#include "app/views/email/EmailDetailView.h"
+#include "app/views/email/EmailView.h"
+#include "app/views/email/EmailView.h"
+#include "app/views/email/PrivateEmailView.h"
+#include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
 #include "app/views/formation/ChipParamView.h"
@@ -57,6 +61,13 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/friends/FriendsView.h"
+#include "app/views/friends/LookTeamView.h"
+#include "app/views/friends/LookTeamView.h"
+#include "app/views/friends/PlayerInfoView.h"
+#include "app/views/friends/PlayerInfoView.h"
+#include "app/views/friends/PlayerTeamView.h"
+#include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
 #include "app/views/formation/SelectEquipView.h"
@@ -68,9 +79,22 @@
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
+#include "app/views/lucky_extract/LuckyExtractView.h"
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/MainView.h"
 #include "app/views/main/UpBarView.h"
+#include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagOpenView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/RedBagTipView.h"
+#include "app/views/redBag/SendRedBagView.h"
+#include "app/views/redBag/SendRedBagView.h"
+#include "app/views/shop/RechargeView.h"
+#include "app/views/shop/ShopView.h"
+#include "app/views/shop/VipGiftView.h"
+#include "app/views/shop/VipPrivilegeItemView.h"
+#include "app/views/shop/VipPrivilegeView.h"
+#include "app/views/shop/VipPrivilegeViewPanel.h"
 #include "app/views/role/AddPowerView.h"
 #include "app/views/role/AttributeIntroView.h"
 #include "app/views/role/GameSettingView.h"
@@ -202,6 +226,19 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UpBarView>("views/main/UpBarView");
     factory.registerClass<DownBarView>("views/main/DownBarView");
     factory.registerClass<RollingInfoView>("views/chat/RollingInfoView");
+    factory.registerClass<BagView>("views/bag/BagView");
+    factory.registerClass<HandbookView>("views/bag/HandbookView");
+    factory.registerClass<LuckyExtractView>("views/lucky_extract/LuckyExtractView");
+    factory.registerClass<ComposeView>("views/compose/ComposeView");
+    factory.registerClass<SelectComposeStuffView>("views/compose/SelectComposeStuffView");
+    factory.registerClass<SelectComposeCrystalView>("views/compose/SelectComposeCrystalView");
+    factory.registerClass<ItemInfoView>("views/bag/ItemInfoView");
+    factory.registerClass<ShopView>("views/shop/ShopView");
+    factory.registerClass<RechargeView>("views/shop/RechargeView");
+    factory.registerClass<VipPrivilegeView>("views/shop/VipPrivilegeView");
+    factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
+    factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
+    factory.registerClass<VipGiftView>("views/shop/VipGiftView");
     factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");

@@ -79,7 +79,7 @@ TEST_F(ViewConstTest, EntriesAsTheClientSpellsThem) {
 
 TEST_F(ViewConstTest, TheWholeRegistry) {
     const auto& all = ViewConst::entries();
-    ASSERT_EQ(all.size(), 208u);
+    ASSERT_EQ(all.size(), 210u);
     EXPECT_EQ(all.front().first, "TEST_VIEW");
     EXPECT_EQ(all.back().first, "BATTLETEST_VIEW");
     std::set<std::string> ids;
@@ -135,16 +135,16 @@ TEST_F(ViewConstTest, AnEntryTravelsInAValue) {
 
 TEST_F(ViewConstTest, FactoryNamesTheModuleOfAClassNotBuilt) {
     auto& factory = ViewFactory::current();
-    auto entry = ViewConst::LUCKYEXTRACT_VIEW();
+    auto entry = ViewConst::UNIONSHOP_VIEW();
     ASSERT_FALSE(factory.has(entry->vpath));
     try {
         factory.create(entry, platform::Value());
         FAIL() << "no class, no view";
     } catch (const ViewClassMissing& error) {
-        EXPECT_EQ(error.vpath(), "views/lucky_extract/LuckyExtractView");
-        EXPECT_NE(std::string(error.what()).find("views/lucky_extract/LuckyExtractView"),
+        EXPECT_EQ(error.vpath(), "views/union/UnionShopView");
+        EXPECT_NE(std::string(error.what()).find("views/union/UnionShopView"),
                   std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("LUCKYEXTRACT_VIEW"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("UNIONSHOP_VIEW"), std::string::npos);
     }
     factory.registerClass(entry->vpath, [](const ViewEntryPtr&, const platform::Value&) {
         return std::shared_ptr<BaseUI>();

@@ -1,10 +1,11 @@
-#include "app/views/shop/ShopItemNode.h"
-
 #include "app/cache/Cache.h"
+
 #include "app/common/FunctionsView.h"
 #include "app/net_service/ShopService.h"
 #include "app/net_service/TaskService.h"
 #include "app/net_service/TrainService.h"
+#include "app/views/common/UIFunction.h"
+#include "app/views/shop/ShopItemNode.h"
 
 namespace qorble {
 
@@ -16,12 +17,6 @@ PLATFORM_DEFINE_METHODS(ShopItemNode, (BaseItemUI)) {
     t.add("OnClick_ui_btn_buy", &ShopItemNode::OnClick_ui_btn_buy);
 }
 
-namespace {
-bool ended(const Args& args) {
-    return args.size() > 1 && args[1].asInt(-1) == static_cast<int>(platform::ui::TouchEventType::Ended);
-}
-}  // namespace
-
 // No mask: touches pass through the cell.
 ShopItemNode::ShopItemNode(const CreateKey& key, Value data)
     : BaseItemUI(key, kLayout, std::move(data), std::nullopt, true) {}
@@ -32,14 +27,14 @@ int ShopItemNode::getType() const {
 }
 
 void ShopItemNode::OnClick_ui_btn_icon(const Args& args) {
-    if (!ended(args)) return;
+    if (!uifunctions::touchEnded(args)) return;
     const Value record = getData();
     functions::showItemInfo(Cache::getDataByTypeAndId(record["subtype"], record["base_id"]),
                             record["subtype"]);
 }
 
 void ShopItemNode::OnClick_ui_btn_buy(const Args& args) {
-    if (!ended(args)) return;
+    if (!uifunctions::touchEnded(args)) return;
     const Value record = getData();
     switch (getType()) {
         case 2:
