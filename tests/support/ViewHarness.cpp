@@ -303,7 +303,8 @@ void ViewHarness::fillCaches(const Fixture& fixture) {
     // The profile as the LOGIN reply fills it, and the owned objects as their login lists do.
     qorble::Player::initPlayerData(Value::record({{"role", fixture.profile}}));
     if (const auto& owned = fixture.owned.asTable()) {
-        for (const auto& [name, records] : owned->entries()) {
+        for (const auto& [key, records] : owned->entries()) {
+            const auto& name = key;  // a structured binding cannot be captured by every compiler we build with
             auto map = std::find_if(
                 std::begin(kRoleMaps), std::end(kRoleMaps),
                 [&](const auto& known) { return name.isText() && name.text() == known.first; });

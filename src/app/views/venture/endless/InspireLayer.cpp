@@ -22,7 +22,8 @@ constexpr const char* kTipsTimeKey = "totayTipsLocalTime";
 InspireLayer::InspireLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     for (int i = 1; i <= 3; ++i) {
-        for (const auto& [name, configId] : {std::pair{"Button_att", i}, std::pair{"Button_life", i + 3}}) {
+        for (const auto& [name, id] : {std::pair{"Button_att", i}, std::pair{"Button_life", i + 3}}) {
+            const int configId = id;  // a structured binding cannot be captured by every compiler we build with
             if (auto button = ui(name + std::to_string(i)))
                 addTouchEventListener(button, [configId](Widget&, TouchEventType type, const Args&) {
                     if (type == TouchEventType::Ended) AbyssService::sendInspire(configId);
