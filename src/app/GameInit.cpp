@@ -11,6 +11,7 @@
 #include "app/const/ViewConst.h"
 #include "app/action/ActionDefine.h"
 #include "app/core/fight/WarController.h"
+#include "app/core/guide/DialogueLayer.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/manager/LoopManager.h"
@@ -57,6 +58,17 @@ void initLoopManager() {
 }
 
 void initWarController() { WarController::getInstance(); }
+
+// The battle's dialogue records play on the tutorial's dialogue layer; the engine itself is
+// made by the first request, which asks it for the step id.
+void initGuide() {
+    WarController::getInstance().services().playDialogue = [](double dialogId,
+                                                               const platform::Value& event) {
+        auto layer = DialogueLayer::getInstance();
+        if (layer) layer->setDialogue(dialogId, event);
+        return layer != nullptr;
+    };
+}
 
 void initRedBagManager() { RedBagManager::getInstance(); }
 
@@ -116,7 +128,7 @@ const std::vector<Step> kSteps = {
     {35, "NetPushManager", stateless},  // the global name for the push module of step 7
     {36, "GlobalEventCenter", stateless},  // the class (its order receiver comes with it)
     {37, "WarController", initWarController},  // MAX_WAR_SPEED; creates the controller
-    {38, "WarOrderAnalysis, PlayerGuide", notYet},  // GUIDE_OVER_ID; singletons on first use
+    {38, "WarOrderAnalysis, PlayerGuide", initGuide},  // GUIDE_OVER_ID; singletons on first use
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
     {41, "GlobalEventCenter.getInstance", initGlobalEventCenter},  // the global event centre

@@ -195,6 +195,20 @@ class LoginRoad : public ::testing::Test {
         };
         if (roleId.isText()) {
             steps.push_back(Step::send(MsgID::LOGIN, 1, Value::record({{"token", "game-2"}})));
+            // The tutorial battle, asked for before any step: it carries no step id.
+            steps.push_back(Step::expect(MsgID::GUIDE_WAR, [](const Value& p) {
+                return p.get("__guide_id__").isNil();
+            }));
+            const Value units = Value::list({Value::record({{"index", 1},
+                                                            {"monsterStageConfigId", 50051},
+                                                            {"hp", 100},
+                                                            {"maxHp", 100},
+                                                            {"anger", 0}})});
+            steps.push_back(Step::send(MsgID::GUIDE_WAR, 1,
+                                       Value::record({{"fightType", 9},
+                                                      {"attList", units},
+                                                      {"defList", units},
+                                                      {"warRecordList", Value::table()}})));
             steps.push_back(Step::expect(MsgID::CREATE_ROLE, [](const Value& p) {
                 return p.get("name").isText() && !p.get("name").asText().empty() &&
                        p.get("sex").isNumber();
@@ -318,7 +332,7 @@ TEST_F(LoginRoad, ANewAccountCreatesItsRoleOnTheWay) {
     ASSERT_TRUE(until([&] { return isOpen("SELECTROLE_VIEW"); })) << game->failureText();
     EXPECT_FALSE(isOpen("LOGIN_VIEW"));
     tap("SELECTROLE_VIEW", "img_next");
-    ASSERT_TRUE(until([&] { return game->requests().size() >= 9; })) << game->failureText();
+    ASSERT_TRUE(until([&] { return game->requests().size() >= 10; })) << game->failureText();
     leaveTheNotices();
     EXPECT_TRUE(game->finish()) << game->failureText();
 }

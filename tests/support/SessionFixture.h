@@ -19,7 +19,6 @@
 #include "app/common/GData.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
-#include "app/net/NetSeams.h"
 #include "support/FakeHost.h"
 #include "support/ViewHarness.h"
 

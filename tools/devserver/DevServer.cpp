@@ -271,6 +271,27 @@ struct DevServer::Impl {
                                    {"__system_time__",
                                     static_cast<double>(platform::Clock::nowMilliseconds())}})}};
             }
+            case MsgID::GUIDE_WAR: {
+                // A new account's tutorial battle: one unit a side, over at once.
+                const Value units = Value::list({Value::record({{"index", 1},
+                                                                {"monsterStageConfigId", 50051},
+                                                                {"hp", 100},
+                                                                {"maxHp", 100},
+                                                                {"anger", 0}})});
+                return {ServerMessage{id, 1,
+                                      Value::record({{"fightType", 9},
+                                                     {"attList", units},
+                                                     {"defList", units},
+                                                     {"warRecordList", Value::table()}})}};
+            }
+            case MsgID::GUIDE_VERIFY: {
+                // The tutorial's progress is kept on the role and echoed back.
+                if (session == connections.end()) return {refusal(id, "请先登录")};
+                const Value step = request.params.get("__guide_id__");
+                auto role = roles.find({session->second.userId, session->second.serverId});
+                if (role != roles.end() && step.isNumber()) role->second.set("newPlayerHelp", step);
+                return {ServerMessage{id, 1, Value::record({{"__guide_id__", step}})}};
+            }
             case MsgID::GET_BASEDATA_MD5: {
                 // The notices are always fetched afresh, so that they are current.
                 Value list(digests.asTable()->shallowCopy());

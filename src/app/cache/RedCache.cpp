@@ -12,7 +12,6 @@
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/core/Singleton.h"
-#include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/utils/Misc.h"
 

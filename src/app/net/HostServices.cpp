@@ -5,7 +5,6 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetEvent.h"
-#include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/LoginService.h"

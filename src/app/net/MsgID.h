@@ -271,6 +271,8 @@
     X(WORLDBOSS_GUWU, 3104)                                                                  \
     X(WORLDBOSS_RANKINFO, 3105)                                                              \
     X(WORLDBOSS_AUTOFIGHT, 3106)                                                             \
+    /* GuideService: 3150- */                                                                \
+    X(GUIDE_VERIFY, 3151)                                                                    \
     /* pushes */                                                                             \
     X(PUSH_REDPOINT, 9001)                                                                   \
     X(PUSH_CHATMSG, 9002)                                                                    \

@@ -1,5 +1,7 @@
 #include "app/net/NetCenterMgr.h"
 
+#include "app/core/guide/PlayerGuide.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -9,7 +11,6 @@
 #include "app/common/XmlParse.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
-#include "app/net/NetSeams.h"
 #include "app/net/NetViews.h"
 #include "app/net/ServerRecord.h"
 #include "app/sdk/SdkHandler.h"
@@ -140,11 +141,8 @@ bool SendClientRequest(int msgId, const ParamObject::Ptr& params) {
         Misc::print(PRINT_NET, "SendClientRequest without parameters", msgId);
         return false;
     }
-    if (auto& guide = net::seams().guideIdToServer) {
-        const Value step = guide();
-        if (step.isNumber())
-            CSendDataHelper::AddNumberToParamObj(params, kGuideIdKey, step.asNumber());
-    }
+    const Value step = PlayerGuide::getInstance().getGuideIDToServer();
+    if (step.isNumber()) CSendDataHelper::AddNumberToParamObj(params, kGuideIdKey, step.asNumber());
     if (!CSendDataHelper::SendClientRequest(msgId, params)) {
         // Not kept for later: the player reconnects, and the screens ask again.
         Misc::print(PRINT_NET, "request refused by the host", msgId);

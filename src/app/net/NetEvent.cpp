@@ -15,7 +15,7 @@
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetPushManager.h"
 #include "app/manager/UpdateManager.h"
-#include "app/net/NetSeams.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/net_service/LoginService.h"
 #include "app/net/NetViews.h"
 #include "app/views/common/UIFunction.h"
@@ -213,16 +213,14 @@ void OnData() {
         step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
     }
-    auto& s = net::seams();
     step("LoginService", msg, [&] { LoginService::response(msgId, msgFlag, data); });
     step("NetEvent", msg, [&] {
         functions::dispatchGlobalEvent("NetEvent", {msgId, msgFlag, data});
     });
     step("push", msg, [&] { NetPushManager::PushMsgHook(msgId, msgFlag, data); });
     step("views", msg, [&] { ViewManager::getInstance().OnNetMessage(msgId, msgFlag, data); });
-    step("guide", msg, [&] {
-        if (s.verifyGuideByNet) s.verifyGuideByNet(msgId, msgFlag, data);
-    });
+    step("guide", msg,
+         [&] { PlayerGuide::getInstance().verifyGuideByNet(msgId, msgFlag, data); });
 }
 
 bool HandlerErrorID(const Value& code) {

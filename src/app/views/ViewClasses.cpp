@@ -16,6 +16,10 @@
 #include "app/core/fight/Warrior.h"
 
 #include "app/core/fight/WarriorHitText.h"
+#include "app/core/guide/ClickLayer.h"
+#include "app/core/guide/DialogueLayer.h"
+#include "app/core/guide/GuideLockLayer.h"
+#include "app/core/guide/GuideSkipLayer.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
 #include "app/views/bag/BagView.h"
@@ -144,6 +148,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WarriorHitText>("core/fight/WarriorHitText");
     factory.registerClass<WarItemLayer>("core/fight/WarItemLayer");
     factory.registerClass<WarResultLayer>("core/fight/WarResultLayer");
+    factory.registerClass<ClickLayer>("core/guide/ClickLayer");
+    factory.registerClass<DialogueLayer>("core/guide/DialogueLayer");
+    factory.registerClass<GuideLockLayer>("core/guide/GuideLockLayer");
+    factory.registerClass<GuideSkipLayer>("core/guide/GuideSkipLayer");
     factory.registerClass<WarResultChapter>("core/fight/WarResult/WarResultChapter");
     factory.registerClass<WarResultArena>("core/fight/WarResult/WarResultArena");
     factory.registerClass<WarResultEndless>("core/fight/WarResult/WarResultEndless");

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Config.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/net/NetViews.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Print.h"
+#include "support/ConfigTables.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SessionFixture.h"
 
@@ -78,30 +81,41 @@ TEST_F(SessionTest, SendKeepsNumbersAndTextsAndDropsEveryOtherKind) {
     }
 }
 
-TEST_F(SessionTest, TheTutorialsStepIdRidesOnEveryRequestWhenItIsANumber) {
+// Nothing before the tutorial has a step, the current step's id while one is current, and
+// 99999999 once it is over.
+TEST_F(SessionTest, TheTutorialsStepIdRidesOnEveryRequestWhileItGivesOne) {
+    testsupport::putTable("GotoConfig", {Value::record({{"id", 1020}, {"gotoLogic", "10203"}})});
+    testsupport::putTable("GuideConfig",
+                          {Value::record({{"id", 10203}, {"group", -1}, {"type", 1},
+                                          {"ui", "EMAIL_VIEW"}, {"buttonName", "btn_x"}})});
+    auto& guide = qorble::PlayerGuide::getInstance();
     struct Case {
         const char* name;
-        Value answer;
+        std::function<void()> before;
         std::optional<double> guideId;
     };
     const std::vector<Case> cases = {
-        {"no step yet", Value(), std::nullopt},
-        {"a current step", Value(10203), 10203},
-        {"the tutorial is over", Value(99999999), 99999999},
-        {"an answer that is no number", Value("10203"), std::nullopt},
+        {"no step yet", [] {}, std::nullopt},
+        {"a current step",
+         [&] {
+             ASSERT_TRUE(guide.startGuideByGoto(1020));
+             h.stepFrames(1);
+         },
+         10203},
+        {"the tutorial is over", [&] { guide.guideOver(); }, 99999999},
     };
     connect();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        qorble::net::seams().guideIdToServer = [answer = c.answer] { return answer; };
+        c.before();
         Send(MsgID::GET_SYSTEM_TIME, Value::record({{"__system_time__", 1}}));
         qorble::RoleService::GetFatigueInfo();  // a service's request carries it too
         for (int id : {MsgID::GET_SYSTEM_TIME, MsgID::GET_FATIGUE_BUY_INFO}) {
-            Value guide = fake.lastRequest(id)->params.get("__guide_id__");
+            Value sent = fake.lastRequest(id)->params.get("__guide_id__");
             if (c.guideId)
-                EXPECT_EQ(guide.toNumber(), c.guideId);
+                EXPECT_EQ(sent.toNumber(), c.guideId);
             else
-                EXPECT_TRUE(guide.isNil()) << guide.toText();
+                EXPECT_TRUE(sent.isNil()) << sent.toText();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/cache/ChatCache.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsText.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetEvent.h"
 #include "app/net/NetViews.h"
@@ -27,10 +29,6 @@ class ReceiveOrderTest : public testsupport::SessionTest {
   protected:
     ReceiveOrderTest() {
         connect();
-        auto& s = qorble::net::seams();
-        s.verifyGuideByNet = [this](const Value& id, const Value&, const Value&) {
-            journal->calls.push_back("guide(" + id.toText() + ")");
-        };
         listener->listenGlobalEvent("NetEvent", "onA");
         listener->listenGlobalEvent(qorble::EVENT_DEFINE::ACCEPT_CHAT_MESSAGE, "onB");
         view = h.open("BAG_VIEW");
@@ -55,7 +53,7 @@ TEST_F(ReceiveOrderTest, OneMessageMeetsEveryStepInOrderAndAnErrorNone) {
     const int chat = MsgID::PUSH_CHATMSG;
     const std::string id = std::to_string(chat);
     const Calls all = {"listener.onA(" + id + ",FLAG,{1})",
-                       "listener.onB(1)", "view(" + id + ")", "guide(" + id + ")"};
+                       "listener.onB(1)", "view(" + id + ")"};
     struct Case {
         int flag;
         bool pushApplied;
@@ -91,11 +89,31 @@ TEST_F(ReceiveOrderTest, AStepThatFailsDoesNotStopTheOnesAfterIt) {
     listener->onCall("onA", [](testsupport::ProbeObject&, const platform::Args&) {
         throw std::runtime_error("a listener failed");
     });
-    push(MsgID::PUSH_ROLEINFO_CHANGE, Value::table());
+    push(MsgID::PUSH_ROLEINFO_CHANGE, Value::record({{"__guide_id__", 99999999}}));
     const std::string id = std::to_string(MsgID::PUSH_ROLEINFO_CHANGE);
-    EXPECT_EQ(journal->calls.back(), "guide(" + id + ")");
+    EXPECT_TRUE(qorble::PlayerGuide::getInstance().isGuideOver()) << "the tutorial had it";
     EXPECT_NE(std::find(journal->calls.begin(), journal->calls.end(), "view(" + id + ")"),
               journal->calls.end());
+}
+
+// The tutorial is the last to see a message, after every view, and never sees an error: here a
+// push carrying the end's id ends the tutorial only when it is not an error.
+TEST_F(ReceiveOrderTest, TheTutorialSeesAMessageLastAndNeverAnError) {
+    auto& guide = qorble::PlayerGuide::getInstance();
+    std::optional<bool> overWhenTheViewSawIt;
+    view->onNetMessage = [&](testsupport::ProbeView&, const Value&) {
+        overWhenTheViewSawIt = guide.isGuideOver();
+    };
+    Value data = chatPush(1);
+    data.set("__guide_id__", 99999999);
+    push(MsgID::PUSH_CHATMSG, data, -1);
+    EXPECT_FALSE(guide.isGuideOver()) << "an error reaches no one";
+    push(MsgID::PUSH_CHATMSG, data);
+    EXPECT_EQ(overWhenTheViewSawIt, false);
+    EXPECT_TRUE(guide.isGuideOver());
+    const auto verify = fake.lastRequest(MsgID::GUIDE_VERIFY);
+    ASSERT_TRUE(verify) << "the end is reported";
+    EXPECT_EQ(verify->params.get("__guide_id__"), Value(99999999));
 }
 
 // ---- errors --------------------------------------------------------------------------------

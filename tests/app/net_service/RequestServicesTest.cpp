@@ -13,7 +13,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/MsgID.h"
-#include "app/net/NetSeams.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/net_service/AbyssService.h"
 #include "app/net_service/ActivityService.h"
 #include "app/net_service/ArenaService.h"
@@ -511,7 +511,7 @@ TEST_F(RequestServicesTest, AFunctionKeepsNothingBetweenCalls) {
 }
 
 TEST_F(RequestServicesTest, ListsGoAsArraysOfTextsInTheDeclaredOrderWithTheTutorialsStep) {
-    net::seams().guideIdToServer = [] { return Value(30105); };
+    PlayerGuide::getInstance().guideOver();  // from now on every request carries 99999999
     FormationService::upgradeMonster(
         rec({{"buyNums", 2}, {"outfitIdList", list({30001, true, rec({}), "30002"})},
              {"monsterId", 501}}));
@@ -519,7 +519,7 @@ TEST_F(RequestServicesTest, ListsGoAsArraysOfTextsInTheDeclaredOrderWithTheTutor
     auto request = fake.lastRequest(MsgID::MONSTER_UPGRADE);
     ASSERT_TRUE(request);
     EXPECT_EQ(shownParams(request->params),
-              "__guide_id__=30105 buyNums=2 monsterId=\"501\" monsterIdList=[] "
+              "__guide_id__=99999999 buyNums=2 monsterId=\"501\" monsterIdList=[] "
               "outfitIdList=[\"30001\", \"30002\"] ")
         << "an absent list is an empty array; elements that are no ids are left out";
     std::vector<std::string> order;

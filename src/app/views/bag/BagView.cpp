@@ -15,7 +15,7 @@
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
 #include "app/const/ImageConst.h"
-#include "app/core/guide/GuideSeams.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/BagService.h"
@@ -211,7 +211,7 @@ Value BagView::GetDataList(int typeId) {
     const char* map = mapOf(typeId);
     if (!map) return entries;
     const bool listedBefore = m_listed.count(typeId) > 0;
-    const bool tutorial = !guide::isGuideOver();
+    const bool tutorial = !PlayerGuide::getInstance().isGuideOver();
     const char* baseField = typeId == kItems     ? "baseOutfitId"
                             : typeId == kEquips   ? "baseEquipId"
                             : typeId == kMonsters ? "baseMonsterId"
@@ -370,7 +370,7 @@ void BagView::fillItem(const NodePtr& item, const Value& entry) {
             else
                 open(ViewConst::ITEMINFO_VIEW(), row);
         } else {
-            guide::startGuideByGoto(row.get("useGotoId"));
+            PlayerGuide::getInstance().startGuideByGoto(row.get("useGotoId"));
         }
     });
 }

@@ -4,7 +4,7 @@
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
-#include "app/core/guide/GuideSeams.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/bag/ItemUse.h"
 #include "app/views/common/NodeSet.h"
@@ -77,7 +77,7 @@ void ItemInfoView::fillGoto(const NodePtr& item, const Value& gotoId) {
         if (!view) return;
         if (type == TouchEventType::Began) view->m_moved = false;
         if (type != TouchEventType::Ended || view->m_moved || !known) return;
-        if (guide::startGuideByGoto(gotoId)) view->onClose(false);
+        if (PlayerGuide::getInstance().startGuideByGoto(gotoId)) view->onClose(false);
     });
 }
 

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cache/RedCache.h"
-#include "app/core/guide/GuideSeams.h"
+#include "app/core/guide/PlayerGuide.h"
+#include "support/GuideJumps.h"
 #include "support/StandInViews.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
@@ -74,14 +75,7 @@ ViewHarness::Fixture bagFixture() {
 
 class BagViewTest : public ::testing::Test {
   protected:
-    BagViewTest() : h(bagFixture()) {
-        guide::seams().isGuideOver = [this] { return guideOver; };
-        guide::seams().startGuideByGoto = [this](const Value& id) {
-            jumps.push_back(id.toText());
-            return false;
-        };
-    }
-    ~BagViewTest() override { guide::seams() = {}; }
+    BagViewTest() : h(bagFixture()) { testsupport::addJumps({31}); }
 
     std::shared_ptr<BagView> open() {
         auto view = h.open<BagView>(kView);
@@ -111,8 +105,6 @@ class BagViewTest : public ::testing::Test {
                         "MONSTERUPGRADE_VIEW", "MONSTEREVOLUTION_VIEW", "MONSTERRETURN_VIEW",
                         "CHIPSTRENGTHEN_VIEW", "HANDBOOK_VIEW", "SHOPBUYOPTION_VIEW", "GETITEM_VIEW",
                         "MAIN_VIEW"};
-    bool guideOver = true;
-    std::vector<std::string> jumps;
 };
 
 TEST_F(BagViewTest, EachTabListsItsKindSortedByItsKeys) {
@@ -150,7 +142,7 @@ TEST_F(BagViewTest, EachTabListsItsKindSortedByItsKeys) {
 TEST_F(BagViewTest, TheTutorialItemComesFirstOnlyWhileTheTutorialRuns) {
     for (bool over : {false, true}) {
         SCOPED_TRACE(over);
-        guideOver = over;
+        if (over) PlayerGuide::getInstance().guideOver();
         owned("RoleOutfit", list({item(1, 1002, 1), item(2, 1033, 1)}));
         open();
         EXPECT_EQ(names().front(), over ? "随机箱" : "新手礼包");
@@ -227,8 +219,8 @@ TEST_F(BagViewTest, OtherGetButtonsOpenTheRedPacketOrStartTheGoTo) {
     EXPECT_EQ(others.last("SENDREDBAG_VIEW")->data, Value(1050));
     h.close("SENDREDBAG_VIEW");
     ASSERT_TRUE(h.tap(kView, kList, 2, "btn_get"));
-    EXPECT_THAT(jumps, ::testing::ElementsAre("31"));
-    EXPECT_TRUE(h.view<BaseUI>(kView)) << "a go-to that cannot start leaves the bag";
+    EXPECT_THAT(testsupport::jumpsStarted(h), ::testing::ElementsAre("31"));
+    EXPECT_TRUE(h.view<BaseUI>(kView)) << "the go-to leaves the bag open";
 }
 
 TEST_F(BagViewTest, NewMarksLastOneVisitAndBadgesClearByTab) {

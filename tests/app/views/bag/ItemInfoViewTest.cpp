@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/FunctionsIcons.h"
-#include "app/core/guide/GuideSeams.h"
+#include "support/GuideJumps.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "support/StandInViews.h"
@@ -40,12 +40,8 @@ ViewHarness::Fixture detailFixture() {
 
 class ItemInfoViewTest : public ::testing::Test {
   protected:
-    ItemInfoViewTest() : h(detailFixture()) {
-        guide::seams().startGuideByGoto = [this](const Value& id) {
-            jumps.push_back(id.toText());
-            return jumpStarts;
-        };
-    }
+    ItemInfoViewTest() : h(detailFixture()) { testsupport::addJumps({12, 13}, {11}); }
+    std::vector<std::string> jumps() { return testsupport::jumpsStarted(h); }
     std::shared_ptr<ItemInfoView> open(const Value& data) {
         auto view = h.open<ItemInfoView>(kView, data);
         if (!view) throw std::runtime_error("ITEMINFO_VIEW did not open:\n" + h.tree());
@@ -54,8 +50,6 @@ class ItemInfoViewTest : public ::testing::Test {
 
     ViewHarness h;
     testsupport::StandInViews bars = testsupport::standInBars();
-    std::vector<std::string> jumps;
-    bool jumpStarts = true;
 };
 
 TEST_F(ItemInfoViewTest, TheDescriptionByKindOfRow) {
@@ -108,14 +102,12 @@ TEST_F(ItemInfoViewTest, WhereToGetEntriesInTheOrderOfTheText) {
     EXPECT_EQ(h.text(kView, "ScrollView_goto", 4, "Text_subHeading"), "精英模式");
 
     ASSERT_TRUE(h.tap(kView, "ScrollView_goto", 3, "btn_goto"));
-    EXPECT_THAT(jumps, ::testing::IsEmpty()) << "an entry without a row does nothing";
-    jumpStarts = false;
+    EXPECT_THAT(jumps(), ::testing::IsEmpty()) << "an entry without a row does nothing";
     ASSERT_TRUE(h.tap(kView, "ScrollView_goto", 2, "btn_goto"));
-    EXPECT_THAT(jumps, ::testing::ElementsAre("11"));
+    EXPECT_THAT(jumps(), ::testing::IsEmpty()) << "11 cannot start";
     EXPECT_TRUE(h.view<BaseUI>(kView)) << "a jump that cannot start keeps the detail";
-    jumpStarts = true;
     ASSERT_TRUE(h.tap(kView, "ScrollView_goto", 1, "btn_goto"));
-    EXPECT_THAT(jumps, ::testing::ElementsAre("11", "13"));
+    EXPECT_THAT(jumps(), ::testing::ElementsAre("13"));
     EXPECT_FALSE(h.view<BaseUI>(kView)) << "a jump that starts closes it";
 }
 
@@ -143,9 +135,9 @@ TEST_F(ItemInfoViewTest, ReleasingADragOnAnEntryStartsNoJump) {
     finger.move({at.x, at.y});
     finger.release({at.x, at.y});
     h.stepFrames(1);
-    EXPECT_THAT(jumps, ::testing::IsEmpty());
+    EXPECT_THAT(jumps(), ::testing::IsEmpty());
     ASSERT_TRUE(h.tap(kView, "ScrollView_goto", 2, "btn_goto"));
-    EXPECT_THAT(jumps, ::testing::ElementsAre("12")) << "a plain tap after it still jumps";
+    EXPECT_THAT(jumps(), ::testing::ElementsAre("12")) << "a plain tap after it still jumps";
 }
 
 TEST_F(ItemInfoViewTest, CloseButtonAndMaskClose) {

@@ -155,13 +155,12 @@ TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {
 TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
     // The home screen's bars are not looked at here (the status bar asks for the profile).
     const auto bars = testsupport::standInBars();
-    config().fmtPrint = true;  // the tutorial's stand-in says what it was asked
     Player::initPlayerData(
         Value::record({{"role", Value::record({{"id", 1}, {"newPlayerHelp", 30}})}}));
     for (const char* button : {"img_close", "img_enter"}) {
         SCOPED_TRACE(button);
         g_LoginServer().set("mainViewOpened", Value());
-        h.printed.clear();
+        h.clearRequests();
         h.open<AnnouncementView>("ANNOUNCEMENT_VIEW");
         EXPECT_TRUE(shown().empty());
         testsupport::TouchInjector finger;
@@ -171,14 +170,12 @@ TEST_F(NoticeBoardTest, LeavingAnEmptyBoardOpensTheHomeScreenAndTheTutorial) {
         h.stepFrames(1);
         EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool()) << "MAIN_VIEW was opened";
         EXPECT_FALSE(h.view<AnnouncementView>("ANNOUNCEMENT_VIEW")) << "the home screen closes it";
-        auto said = [&](std::string_view text) {
-            return std::any_of(h.printed.begin(), h.printed.end(), [&](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            });
-        };
         EXPECT_TRUE(h.view<BaseUI>("MAIN_VIEW"));
-        EXPECT_TRUE(said("startGuide")) << ::testing::PrintToString(h.printed);
-        EXPECT_TRUE(said("step\t30"));
+        // Step 30 is no tutorial step: the tutorial ends at once and says so to the server.
+        auto verify = h.lastRequest("GUIDE_VERIFY");
+        ASSERT_TRUE(verify) << h.requestLog();
+        EXPECT_EQ(verify->fields.get("__guide_id__"), Value(99999999));
+        h.reply("GUIDE_VERIFY", Value::record({{"__guide_id__", 99999999}}));  // the loading view goes
     }
 }
 

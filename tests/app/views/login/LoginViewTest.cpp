@@ -257,9 +257,23 @@ TEST_F(LoginViewTest, TheLoginAnswerLeadsToRoleCreationOrTheTables) {
     h.reply("LOGIN", Value::record({{"role", Value::record({{"id", 3}, {"name", "Ann"}})}}));
     EXPECT_EQ(Player::getRoleName(), Value("Ann"));
     EXPECT_TRUE(h.lastRequest("GET_BASEDATA_MD5")) << h.requestLog();
+    h.clearRequests();
     h.reply("LOGIN", Value::record({{"token", "t"}}));
+    auto war = h.lastRequest("GUIDE_WAR");
+    ASSERT_TRUE(war) << "no role: the tutorial battle first\n" << h.requestLog();
+    EXPECT_TRUE(war->fields.get("__guide_id__").isNil()) << "no step before the tutorial";
+    EXPECT_TRUE(login()) << "the login stays until the battle's end";
+    // One unit a side and no rounds: the tutorial battle ends by itself, without a result.
+    const Value units = Value::list({Value::record(
+        {{"index", 1}, {"monsterStageConfigId", 50051}, {"hp", 100}, {"maxHp", 100}, {"anger", 0}})});
+    h.reply("GUIDE_WAR", Value::record({{"fightType", 9}, {"attList", units}, {"defList", units},
+                                        {"warRecordList", Value::table()}}));
+    for (int frame = 0; frame < 1200 && !h.view<BaseUI>("SELECTROLE_VIEW"); ++frame) h.stepFrames(1);
     EXPECT_FALSE(login());
     EXPECT_TRUE(h.view<BaseUI>("SELECTROLE_VIEW"));
+    h.clearRequests();
+    h.reply("LOGIN", Value::record({{"token", "t"}}));
+    EXPECT_FALSE(h.lastRequest("GUIDE_WAR")) << "asked for once";
 }
 
 TEST_F(LoginViewTest, TheServerMaySwitchDebuggingOffButNeverOn) {

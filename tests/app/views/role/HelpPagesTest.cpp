@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/core/guide/PlayerGuide.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/role/StrategyView.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "support/GuideJumps.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -40,20 +40,15 @@ Value helpRows() {
 class HelpPagesTest : public ::testing::Test {
   protected:
     HelpPagesTest() {
-        PlayerGuide::getInstance().jumpRunner = [this](const Value& id) {
-            jumps.push_back(id.toText());
-            return jumpStarts;
-        };
+        testsupport::addJumps({20010, 20020, 20030, 20050});
         h.open<StrategyView>(kView);
     }
-    ~HelpPagesTest() override { PlayerGuide::getInstance().jumpRunner = nullptr; }
+    std::vector<std::string> jumps() { return testsupport::jumpsStarted(h); }
     std::shared_ptr<StrategyView> view() { return h.view<StrategyView>(kView); }
     std::string intro(int row) { return h.text(kView, "scr_list", row, "text_intro2"); }
     bool tapEntry(int row, const char* node = "Image_2") { return h.tap(kView, "scr_list", row, node); }
 
     ViewHarness h{ViewHarness::Fixture{.tables = {{"HelpConfig", helpRows()}}}};
-    std::vector<std::string> jumps;
-    bool jumpStarts = true;
 };
 
 // Entries in id order, the framed kind for a star; a sub-page pushes, back pops at once.
@@ -104,17 +99,20 @@ TEST(HelpJumps, AStartedJumpClosesThePagesExceptTwentyThousandTwenty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         ViewHarness h{ViewHarness::Fixture{.tables = {{"HelpConfig", helpRows()}}}};
-        std::vector<std::string> jumps;
-        PlayerGuide::getInstance().jumpRunner = [&](const Value& id) {
-            jumps.push_back(id.toText());
-            return c.starts;
-        };
+        const int jump = c.row == 2 ? 20010 : 20020;
+        if (c.starts)
+            testsupport::addJumps({jump});
+        else
+            testsupport::addJumps({}, {jump});
         h.open<StrategyView>(kView);
         h.stepSeconds(2);
         ASSERT_TRUE(h.tap(kView, "scr_list", c.row, "btn_go"));
-        EXPECT_THAT(jumps, ElementsAre(c.row == 2 ? "20010" : "20020"));
+        const std::vector<std::string> started = testsupport::jumpsStarted(h);
+        if (c.starts)
+            EXPECT_THAT(started, ElementsAre(std::to_string(jump)));
+        else
+            EXPECT_TRUE(started.empty());
         EXPECT_EQ(h.view<StrategyView>(kView) != nullptr, c.staysOpen);
-        PlayerGuide::getInstance().jumpRunner = nullptr;
     }
 }
 
@@ -137,11 +135,11 @@ TEST_F(HelpPagesTest, ADragEndingOnAnEntryDoesNotOpenIt) {
         h.stepFrames(1);
     };
     drag(60);
-    EXPECT_TRUE(jumps.empty()) << "a drag of 60 units";
+    EXPECT_TRUE(jumps().empty()) << "a drag of 60 units";
     drag(6);
-    EXPECT_THAT(jumps, ElementsAre("20020")) << "a drag of 6 units is a tap";
+    EXPECT_THAT(jumps(), ElementsAre("20020")) << "a drag of 6 units is a tap";
     ASSERT_TRUE(tapEntry(2, "btn_go"));
-    EXPECT_THAT(jumps, ElementsAre("20020", "20010"));
+    EXPECT_THAT(jumps(), ElementsAre("20020", "20010"));
 }
 
 // Entry k sets off 0.1 × k s after the start and takes 0.3 s; the shield takes touches until
