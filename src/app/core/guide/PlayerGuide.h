@@ -73,6 +73,8 @@ class PlayerGuide : public GameObject {
     // The records of the steps received and not yet completed, the current one last.
     const std::vector<platform::Value>& stepStack() const { return m_stack; }
     bool isJumpRun() const { return m_isJumpRun; }
+    // The run last started; null before any.
+    const std::shared_ptr<SequenceOrder>& mainRun() const { return m_mainRun; }
 
     void handleEvents(const platform::Value& event) override;
 
