@@ -21,6 +21,7 @@ namespace {
 using platform::Value;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using teamtest::tableOf;
 using teamtest::teamMonster;
 using teamtest::withFields;
 using testsupport::StandInViews;
@@ -29,12 +30,6 @@ using testsupport::ViewHarness;
 constexpr const char* kView = "MONSTERDATA_VIEW";
 constexpr int kFull = 7001;   // stages 1-4, reborn once, talents, four intimacies
 constexpr int kShort = 7002;  // stages 1 and 2 only, no rebirth rows, no intimacy
-
-Value tableOf(std::initializer_list<Value> rows) {
-    Value t = Value::table();
-    for (const Value& r : rows) t.set(r.get("id").toText(), r);
-    return t;
-}
 
 Value stage(int species, int s, const char* name) {
     return Value::record({{"id", species * 10 + s}, {"monsterId", species}, {"stage", s}, {"name", name},
