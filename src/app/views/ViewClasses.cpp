@@ -50,6 +50,12 @@
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/MonsterDataView.h"
+#include "app/views/formation/MonsterReturnView.h"
+#include "app/views/formation/tech/MonsterTechAwardView.h"
+#include "app/views/formation/tech/MonsterTechSwallowView.h"
+#include "app/views/formation/tech/MonsterTechView.h"
+#include "app/views/formation/tech/SelectTechMonsterView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
@@ -227,6 +233,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
     factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
     factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
+    factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
+    factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
+    factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
+    factory.registerClass<MonsterTechSwallowView>("views/formation/tech/MonsterTechSwallowView");
+    factory.registerClass<MonsterTechAwardView>("views/formation/tech/MonsterTechAwardView");
+    factory.registerClass<SelectTechMonsterView>("views/formation/tech/SelectTechMonsterView");
     factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
