@@ -18,6 +18,7 @@
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
@@ -192,6 +193,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<ActUpListView>("views/activity/ActUpListView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
