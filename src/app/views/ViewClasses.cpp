@@ -20,6 +20,10 @@
 #include "app/manager/ViewFactory.h"
 #include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/task/AchTipsView.h"
+#include "app/views/task/AchievementView.h"
+#include "app/views/task/ActiveAwardView.h"
+#include "app/views/task/TaskView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
@@ -194,6 +198,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
     factory.registerClass<ActUpListView>("views/activity/ActUpListView");
+    factory.registerClass<TaskView>("views/task/TaskView");
+    factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
+    factory.registerClass<AchievementView>("views/task/AchievementView");
+    factory.registerClass<AchTipsView>("views/task/AchTipsView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
