@@ -20,6 +20,10 @@
 #include "app/manager/ViewFactory.h"
 #include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/discount/ConsumeAwardView.h"
+#include "app/views/discount/DisShopView.h"
+#include "app/views/discount/DiscountMainView.h"
+#include "app/views/discount/RechargeAwardView.h"
 #include "app/views/task/AchTipsView.h"
 #include "app/views/task/AchievementView.h"
 #include "app/views/task/ActiveAwardView.h"
@@ -202,6 +206,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
     factory.registerClass<AchievementView>("views/task/AchievementView");
     factory.registerClass<AchTipsView>("views/task/AchTipsView");
+    factory.registerClass<DiscountMainView>("views/discount/DiscountMainView");
+    factory.registerClass<DisShopView>("views/discount/DisShopView");
+    factory.registerClass<ConsumeAwardView>("views/discount/ConsumeAwardView");
+    factory.registerClass<RechargeAwardView>("views/discount/RechargeAwardView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");

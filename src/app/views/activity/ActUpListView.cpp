@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "app/cache/Cache.h"
@@ -109,7 +108,8 @@ void ActUpListView::setData(const Value& vData) {
             });
         m_list->setRepeatUseItemView(false);
         m_list->setScrollHandler([self](platform::ui::ScrollView& scroll) {
-            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self)) bar->onStripMoved(scroll);
+            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
+                bar->m_drag.onScroll(scroll.getInnerContainerPosition().x);
         });
     }
     if (!m_listening) {
@@ -122,12 +122,6 @@ void ActUpListView::setData(const Value& vData) {
     m_list->setDataList(m_tabs, 1);
 }
 
-void ActUpListView::onStripMoved(platform::ui::ScrollView& strip) {
-    const float x = strip.getInnerContainerPosition().x;
-    if (!m_dragStart) m_dragStart = x;
-    if (std::fabs(x - *m_dragStart) > kDragLimit) m_moved = true;
-}
-
 void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
     const NodeSet nodes(item);
     if (!item->hasUserData(kTabReady)) {
@@ -138,9 +132,8 @@ void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
             auto bar = functions::getObjectByIDAs<ActUpListView>(self);
             if (!bar) return;
             if (type == TouchEventType::Began) {
-                bar->m_moved = false;
-                bar->m_dragStart.reset();
-            } else if (type == TouchEventType::Ended && !bar->m_moved) {
+                bar->m_drag.begin();
+            } else if (type == TouchEventType::Ended && !bar->m_drag.moved()) {
                 bar->OpenView(bar->m_tabs.get(index));
             }
         });

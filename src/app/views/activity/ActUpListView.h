@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "app/core/BaseUI.h"
+#include "app/views/common/DragGuard.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qorble {
@@ -30,7 +31,6 @@ class ActUpListView : public BaseUI {
     PLATFORM_METHODS(ActUpListView)
   public:
     static constexpr const char* kTabLayout = "ActListItemLayer.csb";
-    static constexpr float kDragLimit = 15;
 
     ActUpListView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
     ~ActUpListView() override;
@@ -54,14 +54,12 @@ class ActUpListView : public BaseUI {
   private:
     void fillTab(const platform::NodePtr& item, const platform::Value& row, int index);
     void refreshBadge(int subtype);
-    void onStripMoved(platform::ui::ScrollView& strip);
 
     std::shared_ptr<CommonScroll> m_list;
     platform::Value m_tabs;          // the listed rows by tab index
     int m_count = 0;
     std::map<int, int> m_tabBySubtype;
-    std::optional<float> m_dragStart;
-    bool m_moved = false;
+    DragGuard m_drag;
     bool m_listening = false;
 };
 
