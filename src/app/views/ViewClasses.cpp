@@ -131,6 +131,9 @@
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
+#include "app/views/venture/KingRankLayer.h"
+#include "app/views/venture/KingRewardListLayer.h"
+#include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
@@ -142,6 +145,13 @@
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "app/views/venture/train/TrainGroupLayer.h"
+#include "app/views/venture/train/TrainGuessLayer.h"
+#include "app/views/venture/train/TrainKingLayer.h"
+#include "app/views/venture/train/TrainMainLayer.h"
+#include "app/views/venture/train/TrainRewardLayer.h"
+#include "app/views/venture/train/TrainShopLayer.h"
+#include "app/views/venture/train/TrainVideoLayer.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -290,6 +300,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
+    factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
+    factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
+    factory.registerClass<TrainVideoLayer>("views/venture/train/TrainVideoLayer");
+    factory.registerClass<TrainRewardLayer>("views/venture/train/TrainRewardLayer");
+    factory.registerClass<TrainShopLayer>("views/venture/train/TrainShopLayer");
+    factory.registerClass<TrainKingLayer>("views/venture/train/TrainKingLayer");
+    factory.registerClass<KingRankLayer>("views/venture/KingRankLayer");
+    factory.registerClass<KingWelfareLayer>("views/venture/KingWelfareLayer");
+    factory.registerClass<KingRewardListLayer>("views/venture/KingRewardListLayer");
     factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 
