@@ -18,7 +18,16 @@
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/discount/ConsumeAwardView.h"
+#include "app/views/discount/DisShopView.h"
+#include "app/views/discount/DiscountMainView.h"
+#include "app/views/discount/RechargeAwardView.h"
+#include "app/views/task/AchTipsView.h"
+#include "app/views/task/AchievementView.h"
+#include "app/views/task/ActiveAwardView.h"
+#include "app/views/task/TaskView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
@@ -67,6 +76,9 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/MonsterEvolutionView.h"
+#include "app/views/formation/MonsterReincarnationView.h"
+#include "app/views/formation/MonsterUpgradeView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -76,10 +88,12 @@
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEvolutionMonsterView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
+#include "app/views/formation/SelectStuffMonsterView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
@@ -122,6 +136,9 @@
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
+#include "app/views/venture/KingRankLayer.h"
+#include "app/views/venture/KingRewardListLayer.h"
+#include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
@@ -133,6 +150,13 @@
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "app/views/venture/train/TrainGroupLayer.h"
+#include "app/views/venture/train/TrainGuessLayer.h"
+#include "app/views/venture/train/TrainKingLayer.h"
+#include "app/views/venture/train/TrainMainLayer.h"
+#include "app/views/venture/train/TrainRewardLayer.h"
+#include "app/views/venture/train/TrainShopLayer.h"
+#include "app/views/venture/train/TrainVideoLayer.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -198,6 +222,15 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<ActUpListView>("views/activity/ActUpListView");
+    factory.registerClass<TaskView>("views/task/TaskView");
+    factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
+    factory.registerClass<AchievementView>("views/task/AchievementView");
+    factory.registerClass<AchTipsView>("views/task/AchTipsView");
+    factory.registerClass<DiscountMainView>("views/discount/DiscountMainView");
+    factory.registerClass<DisShopView>("views/discount/DisShopView");
+    factory.registerClass<ConsumeAwardView>("views/discount/ConsumeAwardView");
+    factory.registerClass<RechargeAwardView>("views/discount/RechargeAwardView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
@@ -223,6 +256,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterUpgradeView>("views/formation/MonsterUpgradeView");
+    factory.registerClass<SelectStuffMonsterView>("views/formation/SelectStuffMonsterView");
+    factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
+    factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
+    factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
     factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
     factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
     factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
@@ -272,6 +310,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
+    factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
+    factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
+    factory.registerClass<TrainVideoLayer>("views/venture/train/TrainVideoLayer");
+    factory.registerClass<TrainRewardLayer>("views/venture/train/TrainRewardLayer");
+    factory.registerClass<TrainShopLayer>("views/venture/train/TrainShopLayer");
+    factory.registerClass<TrainKingLayer>("views/venture/train/TrainKingLayer");
+    factory.registerClass<KingRankLayer>("views/venture/KingRankLayer");
+    factory.registerClass<KingWelfareLayer>("views/venture/KingWelfareLayer");
+    factory.registerClass<KingRewardListLayer>("views/venture/KingRewardListLayer");
     factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 
