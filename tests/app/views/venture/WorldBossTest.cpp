@@ -85,8 +85,10 @@ TEST_F(WorldBossTest, OutsideAnOpeningTheStartCountdownRunsToTheNextOpening) {
     struct Case {
         int h, m;
         const char* shown;
+        const char* twoSecondsOn;
     };
-    for (const Case& c : {Case{0, 10, "12:20:00"}, Case{13, 0, "05:30:00"}, Case{18, 45, "17:45:00"}, Case{12, 30, "00:00:00"}}) {
+    for (const Case& c : {Case{0, 10, "12:20:00", "12:19:58"}, Case{13, 0, "05:30:00", "05:29:58"},
+                          Case{18, 45, "17:45:00", "17:44:58"}, Case{12, 30, "00:00:00", "00:00:00"}}) {
         SCOPED_TRACE(c.shown);
         open(bossData({{"state", 0}, {"worldboss_hp_rate", 30}, {"__system_time__", utcMs(c.h, c.m, 0)}}));
         EXPECT_EQ(h.text(kBoss, "Text_startcd"), c.shown);
@@ -96,6 +98,9 @@ TEST_F(WorldBossTest, OutsideAnOpeningTheStartCountdownRunsToTheNextOpening) {
         EXPECT_FALSE(fightUsable());
         EXPECT_FALSE(h.enabled(kBoss, "CheckBox_auto"));
         EXPECT_EQ(boss()->ui("Image_monster")->getColor(), WorldBossView::kDimColor);
+        h.stepSeconds(2.05);
+        h.reply("WORLDBOSS_GUWU", Value::record({{"type", 1}, {"world_incr_rate", 10}}));
+        EXPECT_EQ(h.text(kBoss, "Text_startcd"), c.twoSecondsOn) << "a redraw goes on counting";
         h.close(kBoss);
         h.clearRequests();
     }

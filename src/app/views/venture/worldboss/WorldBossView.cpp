@@ -101,7 +101,15 @@ void WorldBossView::ShowWorldBossInfo() {
     const double ms = numberOf(data.get("__system_time__"));
     const double seconds = std::isfinite(ms) && std::fabs(ms) < 1e18 ? std::floor(ms / 1000) : 0;
     const std::int64_t left = GetToStartTimeSec(functions::serverSecondsOfDay(static_cast<std::int64_t>(seconds)));
-    uifunctions::creatCoolTimer(static_cast<double>(left), 1, ui("Text_startcd"), nullptr, [this] { askInfo(); });
+    // The clock moves on with the countdown, so that a redraw (an inspire) goes on from where
+    // it stands instead of from the reply's moment.
+    uifunctions::creatCoolTimer(
+        static_cast<double>(left), 1, ui("Text_startcd"),
+        [this, seconds, left](std::int64_t s) {
+            getData().set("__system_time__", (seconds + static_cast<double>(left - s)) * 1000);
+            return functions::formatTimeToHourMinSec(s);
+        },
+        [this] { askInfo(); });
     UpdateBossHpShow();
 }
 
