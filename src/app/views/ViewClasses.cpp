@@ -50,6 +50,12 @@
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/MonsterDataView.h"
+#include "app/views/formation/MonsterReturnView.h"
+#include "app/views/formation/tech/MonsterTechAwardView.h"
+#include "app/views/formation/tech/MonsterTechSwallowView.h"
+#include "app/views/formation/tech/MonsterTechView.h"
+#include "app/views/formation/tech/SelectTechMonsterView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
@@ -225,6 +231,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
+    factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
+    factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
+    factory.registerClass<MonsterTechSwallowView>("views/formation/tech/MonsterTechSwallowView");
+    factory.registerClass<MonsterTechAwardView>("views/formation/tech/MonsterTechAwardView");
+    factory.registerClass<SelectTechMonsterView>("views/formation/tech/SelectTechMonsterView");
     factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
