@@ -122,6 +122,9 @@
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
+#include "app/views/venture/KingRankLayer.h"
+#include "app/views/venture/KingRewardListLayer.h"
+#include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
@@ -141,6 +144,13 @@
 #include "app/views/venture/worldboss/WorldBossGuwuView.h"
 #include "app/views/venture/worldboss/WorldBossView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "app/views/venture/train/TrainGroupLayer.h"
+#include "app/views/venture/train/TrainGuessLayer.h"
+#include "app/views/venture/train/TrainKingLayer.h"
+#include "app/views/venture/train/TrainMainLayer.h"
+#include "app/views/venture/train/TrainRewardLayer.h"
+#include "app/views/venture/train/TrainShopLayer.h"
+#include "app/views/venture/train/TrainVideoLayer.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -288,6 +298,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<WorldBossView>("views/venture/worldboss/WorldBossView");
     factory.registerClass<WorldBossGuwuView>("views/venture/worldboss/WorldBossGuwuView");
     factory.registerClass<WorldBossAwardView>("views/venture/worldboss/WorldBossAwardView");
+    factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
+    factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
+    factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
+    factory.registerClass<TrainVideoLayer>("views/venture/train/TrainVideoLayer");
+    factory.registerClass<TrainRewardLayer>("views/venture/train/TrainRewardLayer");
+    factory.registerClass<TrainShopLayer>("views/venture/train/TrainShopLayer");
+    factory.registerClass<TrainKingLayer>("views/venture/train/TrainKingLayer");
+    factory.registerClass<KingRankLayer>("views/venture/KingRankLayer");
+    factory.registerClass<KingWelfareLayer>("views/venture/KingWelfareLayer");
+    factory.registerClass<KingRewardListLayer>("views/venture/KingRewardListLayer");
     factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 

@@ -6,6 +6,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/PartnersView.h"
 #include "app/views/formation/TeamFixtures.h"
 #include <set>
 
@@ -46,7 +47,8 @@ Value match(int id, int order, int target, int buff, const char* name) {
                           {"buffid", buff}, {"name", name}});
 }
 
-// In the battle team: 71 (the full species, slot 1), 72 (slot 3), 73 (slot 5); 74 rests.
+// In the battle team: 71 (the full species, slot 1), 72 (slot 3), 73 (slot 5); 74 rests; 75 is
+// the first partner.
 ViewHarness::Fixture sheetFixture() {
     Value team = Value::list({
         teamMonster(71, kFull, 1, 5, 1, {{"evolveLevel", 5}, {"level", 33}, {"fight", 4321.9}, {"att", 250.8},
@@ -54,6 +56,7 @@ ViewHarness::Fixture sheetFixture() {
         teamMonster(72, kShort, 1, 3, 3),
         teamMonster(73, 5001, 2, 4, 5),
         teamMonster(74, kShort, 1, 5, 0),
+        teamMonster(75, kShort, 2, 4, 7),
     });
     return ViewHarness::Fixture{
         .profile = Value::record({{"level", 50}}),
@@ -348,6 +351,19 @@ TEST_F(MonsterDataViewTest, WithdrawWaitsForTheReplyThenRedrawsTheTeamAndCloses)
     h.reply("DEPLOY_MONSTER");
     EXPECT_FALSE(h.view<BaseUI>(kView));
     EXPECT_TRUE(h.node("FORMATION_VIEW", "scroll_view", 1, "l_img_add")->isVisible()) << "slot 1 is empty now";
+}
+
+TEST_F(MonsterDataViewTest, WithdrawingAPartnerRedrawsThePartnerPage) {
+    ASSERT_TRUE(h.open<PartnersView>("PARTNERS_VIEW")) << h.tree();
+    auto nameShown = [&] { return h.node("PARTNERS_VIEW", "img_partner1")->getChildByName("l_text_name")->isVisible(); };
+    ASSERT_TRUE(nameShown());
+    openOn(cached("75"), 2);
+    ASSERT_TRUE(h.tap(kView, "img_off"));
+    ASSERT_TRUE(h.lastRequest("DEPLOY_MONSTER"));
+    h.push("PUSH_ITEM_CHANGE", Value::record({{"type", 1}, {"RoleMonster", Value::list({withFields(cached("75"), {{"index", 0}})})}}));
+    h.reply("DEPLOY_MONSTER");
+    EXPECT_FALSE(h.view<BaseUI>(kView));
+    EXPECT_FALSE(nameShown()) << "the first place is empty now";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/cache/CacheExtend.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/formation/FormationView.h"
 #include "app/views/formation/RefundReadback.h"
 #include "app/views/formation/TeamFixtures.h"
 #include "platform/Json.h"
@@ -42,14 +43,14 @@ Value intensify() {
     return table;
 }
 
-// Species 6001 at: 61 stage 2 evolve 3 level 30; 62 one rebirth, level 1; 63 stage 3;
+// Species 6001 at: 61 stage 2 evolve 3 level 30, in battle slot 1; 62 one rebirth, level 1; 63 stage 3;
 // 64 first state; 65 levels only (40, 55 experience); 66 no attack.
 ViewHarness::Fixture refundFixture() {
     auto m = [](int id) {
         return teamMonster(id, kSpecies, 1, 6, 0, {{"level", 1}, {"att", 1000.7}, {"hp", 9000}, {"exp", 0}});
     };
     Value list = Value::list({
-        teamtest::withFields(m(61), {{"stage", 2}, {"evolveLevel", 3}, {"level", 30}}),
+        teamtest::withFields(m(61), {{"stage", 2}, {"evolveLevel", 3}, {"level", 30}, {"index", 1}}),
         teamtest::withFields(m(62), {{"reincarnationNum", 1}}),
         teamtest::withFields(m(63), {{"stage", 3}}),
         m(64),
@@ -199,6 +200,8 @@ TEST_F(MonsterReturnViewTest, FirstStateRefusesBothControlsWithoutSending) {
 
 TEST_F(MonsterReturnViewTest, OneStepSendsAtOnceAndTheReplyRefreshesTheGrowthScreens) {
     growthProbes();
+    others.add("EMBATTLE_VIEW");
+    ASSERT_TRUE(h.open<FormationView>("FORMATION_VIEW")) << h.tree();
     h.open<BaseUI>("MONSTERUPGRADE_VIEW", Cache::getMonsters().get("61"));
     auto view = openOn("61");
     ASSERT_TRUE(h.tap(kView, "img_refine"));
@@ -210,7 +213,7 @@ TEST_F(MonsterReturnViewTest, OneStepSendsAtOnceAndTheReplyRefreshesTheGrowthScr
 
     h.push("PUSH_ITEM_CHANGE",
            Value::record({{"type", 1},
-                          {"RoleMonster", Value::list({teamMonster(61, kSpecies, 2, 6, 0,
+                          {"RoleMonster", Value::list({teamMonster(61, kSpecies, 2, 6, 1,
                                                                    {{"evolveLevel", 2}, {"level", 30}})})}}));
     h.reply("MONSTER_RETURN", Value::record({{"BaseGoods", "4&6001&1;1&2&10000"}}));
     auto popup = h.view<BaseUI>("GETITEM_VIEW");
@@ -220,6 +223,7 @@ TEST_F(MonsterReturnViewTest, OneStepSendsAtOnceAndTheReplyRefreshesTheGrowthScr
     EXPECT_EQ(view->shownRecord(), Cache::getMonsters().get("61"));
     EXPECT_EQ(sides("img_panel1"), "炎灵+2 | 炎灵+1");
     EXPECT_THAT(*growthLog, ElementsAre("MONSTERUPGRADE_VIEW.setMonsterData", "MONSTERUPGRADE_VIEW.showInfo"));
+    EXPECT_EQ(h.text("FORMATION_VIEW", "text_name"), "炎灵+2") << "the team screen redrew its monster";
     EXPECT_EQ(h.view<GrowthProbe>("MONSTERUPGRADE_VIEW")->record_, Cache::getMonsters().get("61"));
 }
 
