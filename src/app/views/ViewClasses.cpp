@@ -67,6 +67,9 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/MonsterEvolutionView.h"
+#include "app/views/formation/MonsterReincarnationView.h"
+#include "app/views/formation/MonsterUpgradeView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -76,10 +79,12 @@
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEvolutionMonsterView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
+#include "app/views/formation/SelectStuffMonsterView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
@@ -241,6 +246,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterUpgradeView>("views/formation/MonsterUpgradeView");
+    factory.registerClass<SelectStuffMonsterView>("views/formation/SelectStuffMonsterView");
+    factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
+    factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
+    factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
     factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
     factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
     factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
