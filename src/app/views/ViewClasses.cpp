@@ -22,7 +22,16 @@
 #include "app/core/guide/GuideSkipLayer.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/discount/ConsumeAwardView.h"
+#include "app/views/discount/DisShopView.h"
+#include "app/views/discount/DiscountMainView.h"
+#include "app/views/discount/RechargeAwardView.h"
+#include "app/views/task/AchTipsView.h"
+#include "app/views/task/AchievementView.h"
+#include "app/views/task/ActiveAwardView.h"
+#include "app/views/task/TaskView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
@@ -144,6 +153,14 @@
 #include "app/views/venture/endless/LevelTipsLayer.h"
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/ultimafight/UltimaFightFindPlayerView.h"
+#include "app/views/venture/ultimafight/UltimaFightJoinTipView.h"
+#include "app/views/venture/ultimafight/UltimaFightResultView.h"
+#include "app/views/venture/ultimafight/UltimaFightTeamView.h"
+#include "app/views/venture/ultimafight/UltimaFightView.h"
+#include "app/views/venture/worldboss/WorldBossAwardView.h"
+#include "app/views/venture/worldboss/WorldBossGuwuView.h"
+#include "app/views/venture/worldboss/WorldBossView.h"
 #include "app/views/venture/TreasureHuntView.h"
 #include "app/views/venture/train/TrainGroupLayer.h"
 #include "app/views/venture/train/TrainGuessLayer.h"
@@ -221,6 +238,15 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<ActUpListView>("views/activity/ActUpListView");
+    factory.registerClass<TaskView>("views/task/TaskView");
+    factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
+    factory.registerClass<AchievementView>("views/task/AchievementView");
+    factory.registerClass<AchTipsView>("views/task/AchTipsView");
+    factory.registerClass<DiscountMainView>("views/discount/DiscountMainView");
+    factory.registerClass<DisShopView>("views/discount/DisShopView");
+    factory.registerClass<ConsumeAwardView>("views/discount/ConsumeAwardView");
+    factory.registerClass<RechargeAwardView>("views/discount/RechargeAwardView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
@@ -300,6 +326,14 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<UltimaFightView>("views/venture/ultimafight/UltimaFightView");
+    factory.registerClass<UltimaFightJoinTipView>("views/venture/ultimafight/UltimaFightJoinTipView");
+    factory.registerClass<UltimaFightFindPlayerView>("views/venture/ultimafight/UltimaFightFindPlayerView");
+    factory.registerClass<UltimaFightTeamView>("views/venture/ultimafight/UltimaFightTeamView");
+    factory.registerClass<UltimaFightResultView>("views/venture/ultimafight/UltimaFightResultView");
+    factory.registerClass<WorldBossView>("views/venture/worldboss/WorldBossView");
+    factory.registerClass<WorldBossGuwuView>("views/venture/worldboss/WorldBossGuwuView");
+    factory.registerClass<WorldBossAwardView>("views/venture/worldboss/WorldBossAwardView");
     factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
     factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
     factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
