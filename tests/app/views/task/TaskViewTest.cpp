@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/cache/Cache.h"
-#include "app/core/guide/PlayerGuide.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/shop/ShopItemNode.h"
 #include "app/views/task/ActiveAwardView.h"
 #include "platform/ui/LoadingBar.h"
 #include "support/ConfigTables.h"
+#include "support/GuideJumps.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
@@ -120,15 +120,10 @@ TEST_F(TaskViewTest, AClaimSendsTheTaskAndItsReplyMovesItBehind) {
 }
 
 TEST_F(TaskViewTest, AGoToStartsTheTasksJumpAndKeepsTheScreen) {
-    std::vector<Value> jumps;
-    PlayerGuide::getInstance().jumpRunner = [&](const Value& id) {
-        jumps.push_back(id);
-        return false;
-    };
+    testsupport::addJumps({102});
     open(Value::record({{"list", Value::list({task(2, 0)})}}));
     ASSERT_TRUE(h.tap(kTask, kList, 1, "btn_goto"));
-    PlayerGuide::getInstance().jumpRunner = nullptr;
-    EXPECT_THAT(jumps, ElementsAre(Value(102)));
+    EXPECT_THAT(testsupport::jumpsStarted(h), ElementsAre("102"));
     EXPECT_TRUE(h.view<TaskView>(kTask));
 }
 
