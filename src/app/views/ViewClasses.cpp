@@ -119,6 +119,9 @@
 #include "app/views/union/UnionMemberView.h"
 #include "app/views/union/UnionAppointView.h"
 #include "app/views/union/UnionRankView.h"
+#include "app/views/cross/CrossChipExchangeView.h"
+#include "app/views/cross/CrossChipView.h"
+#include "app/views/cross/CrossGalaxyChipView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -208,6 +211,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<CrossChipView>("views/cross/CrossChipView");
+    factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
+    factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
