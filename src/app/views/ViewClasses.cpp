@@ -18,7 +18,16 @@
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/discount/ConsumeAwardView.h"
+#include "app/views/discount/DisShopView.h"
+#include "app/views/discount/DiscountMainView.h"
+#include "app/views/discount/RechargeAwardView.h"
+#include "app/views/task/AchTipsView.h"
+#include "app/views/task/AchievementView.h"
+#include "app/views/task/ActiveAwardView.h"
+#include "app/views/task/TaskView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
@@ -67,6 +76,9 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/MonsterEvolutionView.h"
+#include "app/views/formation/MonsterReincarnationView.h"
+#include "app/views/formation/MonsterUpgradeView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -76,10 +88,12 @@
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEvolutionMonsterView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
+#include "app/views/formation/SelectStuffMonsterView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
@@ -138,6 +152,14 @@
 #include "app/views/venture/endless/LevelTipsLayer.h"
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/ultimafight/UltimaFightFindPlayerView.h"
+#include "app/views/venture/ultimafight/UltimaFightJoinTipView.h"
+#include "app/views/venture/ultimafight/UltimaFightResultView.h"
+#include "app/views/venture/ultimafight/UltimaFightTeamView.h"
+#include "app/views/venture/ultimafight/UltimaFightView.h"
+#include "app/views/venture/worldboss/WorldBossAwardView.h"
+#include "app/views/venture/worldboss/WorldBossGuwuView.h"
+#include "app/views/venture/worldboss/WorldBossView.h"
 #include "app/views/venture/TreasureHuntView.h"
 #include "app/views/venture/train/TrainGroupLayer.h"
 #include "app/views/venture/train/TrainGuessLayer.h"
@@ -214,6 +236,15 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
+    factory.registerClass<ActUpListView>("views/activity/ActUpListView");
+    factory.registerClass<TaskView>("views/task/TaskView");
+    factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
+    factory.registerClass<AchievementView>("views/task/AchievementView");
+    factory.registerClass<AchTipsView>("views/task/AchTipsView");
+    factory.registerClass<DiscountMainView>("views/discount/DiscountMainView");
+    factory.registerClass<DisShopView>("views/discount/DisShopView");
+    factory.registerClass<ConsumeAwardView>("views/discount/ConsumeAwardView");
+    factory.registerClass<RechargeAwardView>("views/discount/RechargeAwardView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
@@ -239,6 +270,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterUpgradeView>("views/formation/MonsterUpgradeView");
+    factory.registerClass<SelectStuffMonsterView>("views/formation/SelectStuffMonsterView");
+    factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
+    factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
+    factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
     factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
     factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
     factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
@@ -288,6 +324,14 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<UltimaFightView>("views/venture/ultimafight/UltimaFightView");
+    factory.registerClass<UltimaFightJoinTipView>("views/venture/ultimafight/UltimaFightJoinTipView");
+    factory.registerClass<UltimaFightFindPlayerView>("views/venture/ultimafight/UltimaFightFindPlayerView");
+    factory.registerClass<UltimaFightTeamView>("views/venture/ultimafight/UltimaFightTeamView");
+    factory.registerClass<UltimaFightResultView>("views/venture/ultimafight/UltimaFightResultView");
+    factory.registerClass<WorldBossView>("views/venture/worldboss/WorldBossView");
+    factory.registerClass<WorldBossGuwuView>("views/venture/worldboss/WorldBossGuwuView");
+    factory.registerClass<WorldBossAwardView>("views/venture/worldboss/WorldBossAwardView");
     factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
     factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
     factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
