@@ -117,6 +117,7 @@
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/work/WorkMainView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
 #include "app/views/venture/endless/InspireLayer.h"
@@ -247,6 +248,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<GameSettingView>("views/role/GameSettingView");
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
