@@ -118,6 +118,9 @@
 #include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/work/WorkMainView.h"
+#include "app/views/venture/work/WorkInsideView.h"
+#include "app/views/venture/work/WorkRewardView.h"
+#include "app/views/venture/work/WorkSelMonsterView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
 #include "app/views/venture/endless/InspireLayer.h"
@@ -249,6 +252,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
     factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
+    factory.registerClass<WorkInsideView>("views/venture/work/WorkInsideView");
+    factory.registerClass<WorkRewardView>("views/venture/work/WorkRewardView");
+    factory.registerClass<WorkSelMonsterView>("views/venture/work/WorkSelMonsterView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");

@@ -71,3 +71,24 @@ inline Value detail(int type, std::initializer_list<std::pair<Key, Value>> field
 }
 
 }  // namespace qorble::worktest
+
+namespace qorble::worktest {
+
+// Steps the virtual clock in coarse frames: hours of countdowns without millions of frames.
+inline void advance(testsupport::ViewHarness& h, double seconds, double frame = 60) {
+    const double old = h.director->getAnimationInterval();
+    h.director->setAnimationInterval(frame);
+    h.stepSeconds(seconds);
+    h.director->setAnimationInterval(old);
+}
+
+inline Value monster(int id, int base, double fight, int star, int stage = 1) {
+    return Value::record({{"id", id}, {"baseMonsterId", base}, {"stage", stage}, {"fight", fight}, {"star", star},
+                          {"level", 20}, {"evolveLevel", 0}, {"index", 0}});
+}
+
+inline Value item(int id, int base, double count) {
+    return Value::record({{"id", id}, {"baseOutfitId", base}, {"count", count}});
+}
+
+}  // namespace qorble::worktest
