@@ -118,6 +118,12 @@
 #include "app/views/venture/ArenaView.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/work/WorkMainView.h"
+#include "app/views/venture/work/WorkFingerResultView.h"
+#include "app/views/venture/work/WorkFingerView.h"
+#include "app/views/venture/work/WorkInviteView.h"
+#include "app/views/venture/work/WorkRevengeView.h"
+#include "app/views/venture/work/WorkSeeView.h"
+#include "app/views/venture/work/WorkSeekView.h"
 #include "app/views/venture/work/WorkInsideView.h"
 #include "app/views/venture/work/WorkRewardView.h"
 #include "app/views/venture/work/WorkSelMonsterView.h"
@@ -252,6 +258,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
     factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
+    factory.registerClass<WorkFingerResultView>("views/venture/work/WorkFingerResultView");
+    factory.registerClass<WorkFingerView>("views/venture/work/WorkFingerView");
+    factory.registerClass<WorkInviteView>("views/venture/work/WorkInviteView");
+    factory.registerClass<WorkRevengeView>("views/venture/work/WorkRevengeView");
+    factory.registerClass<WorkSeeView>("views/venture/work/WorkSeeView");
+    factory.registerClass<WorkSeekView>("views/venture/work/WorkSeekView");
     factory.registerClass<WorkInsideView>("views/venture/work/WorkInsideView");
     factory.registerClass<WorkRewardView>("views/venture/work/WorkRewardView");
     factory.registerClass<WorkSelMonsterView>("views/venture/work/WorkSelMonsterView");

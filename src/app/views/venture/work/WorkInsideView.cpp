@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kAwardTypeKey = "__work_award_type__";
 constexpr const char* kLoop = "animation0";
-constexpr const char* kTroubleMakers[] = {"小捣蛋", "坏脾气", "大魔王"};
 constexpr std::string_view kMoneyIcons[] = {"COIN", "DIAMOND", "BADGE"};
 
 void show(const NodePtr& node, bool visible) {
@@ -65,11 +64,6 @@ int WorkInsideView::currencyOfType(double type) {
     if (type == 2) return 1;
     if (type == 3) return 3;
     return 0;
-}
-
-std::string WorkInsideView::troubleMakerName(std::int64_t id) {
-    if (id >= 1 && id <= 3) return kTroubleMakers[id - 1];
-    return std::to_string(id);
 }
 
 WorkInsideView::WorkInsideView(const CreateKey& key, ViewEntryPtr entry, Value data)
@@ -404,7 +398,7 @@ void WorkInsideView::ShowLogList(const Value& lines) {
         float height = m_logTemplate->getContentSize().height;
         if (content) {
             content->ignoreContentAdaptWithSize(true);
-            content->setString(TextTables::workLogText(*line, names, &troubleMakerName));
+            content->setString(TextTables::workLogText(*line, names, &WorkRules::troubleMakerName));
             const auto size = content->getContentSize();
             if (size.width > kLogWrapWidth) {
                 const float lines = std::ceil(size.width / kLogWrapWidth);

@@ -68,8 +68,6 @@ class WorkInsideView : public BaseUI {
 
     // The currency a plot type produces (1 gold 2, 2 diamonds 1, 3 badges 3); 0 otherwise.
     static int currencyOfType(double type);
-    // The display name of troublemaker 1-3; the number itself for any other.
-    static std::string troubleMakerName(std::int64_t id);
 
   private:
     void showOnly(State state);

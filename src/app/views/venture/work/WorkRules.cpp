@@ -15,6 +15,7 @@ namespace {
 constexpr std::int64_t kHour = 3600;
 constexpr double kBonusBase = 50000;
 constexpr double kBonusFloor = 0.05;
+constexpr const char* kTroubleMakers[] = {"小捣蛋", "坏脾气", "大魔王"};
 
 std::optional<std::int64_t> wholePositive(const Value& v) {
     const auto n = v.toNumber();
@@ -73,6 +74,11 @@ double bonusPercent(const Value& fight) {
     const double f = fight.toNumber().value_or(0);
     const double b = f > 0 && std::isfinite(f) ? f / (f + kBonusBase) + kBonusFloor : kBonusFloor;
     return std::min(100.0, std::floor(b * 10000) / 100);
+}
+
+std::string troubleMakerName(std::int64_t id) {
+    if (id >= 1 && id <= 3) return kTroubleMakers[id - 1];
+    return std::to_string(id);
 }
 
 }  // namespace qorble::WorkRules

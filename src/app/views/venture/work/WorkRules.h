@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/Value.h"
 
@@ -54,5 +55,9 @@ std::int64_t income(const platform::Value& plot, std::int64_t steps, std::int64_
 // A worker's bonus from its fight power: fight / (fight + 50000) + 5 %, as a percentage cut to
 // hundredths and at most 100; 5 % for a fight of 0 or less (or none).
 double bonusPercent(const platform::Value& fight);
+
+// The display name of troublemaker 1-3 (work log lines, the rescue game); the number itself
+// for any other.
+std::string troubleMakerName(std::int64_t id);
 
 }  // namespace qorble::WorkRules

@@ -254,7 +254,7 @@ TEST_F(WorkInsideViewTest, LogLinesFillTheirWordsAndSkipWhatIsMalformed) {
     ASSERT_EQ(times, (std::vector<std::string>{"10:01", "10:02", "10:03", "10:04", "10:06"}));
     EXPECT_EQ(texts[0], "阿强开始在店里打工");
     EXPECT_EQ(texts[1], "阿强抢走了魂玉 120");
-    EXPECT_EQ(texts[2], "小美赶走了" + WorkInsideView::troubleMakerName(2) + "，收益提高10%");
+    EXPECT_EQ(texts[2], "小美赶走了" + WorkRules::troubleMakerName(2) + "，收益提高10%");
     EXPECT_EQ(texts[3], "x没能赶走9，收益提高10%") << "a troublemaker out of range keeps its number";
     const auto wideSize = rows[4]->seekByName("Text_content")->getContentSize();
     EXPECT_FLOAT_EQ(wideSize.width, 540);
