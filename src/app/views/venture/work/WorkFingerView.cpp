@@ -9,6 +9,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/WorkService.h"
+#include "app/utils/Print.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/venture/work/WorkRules.h"
@@ -140,6 +141,10 @@ void WorkFingerView::OnNetMessage(const Value& msgId, const Value& msgFlag, cons
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (msgFlag.toNumber() != 1 || msgId.toNumber() != MsgID::WORK_RESCUE) return;
     const double res = rows::num(msgData, "res");
+    if (res != 1 && res != 2 && res != 3) {
+        gprint("rescue: unknown outcome " + msgData.get("res").toText() + "; nothing staged");
+        return;  // a pick waiting for it is released by its time-out
+    }
     if (!m_towClick) {
         m_towClick = true;
         m_oneResult = res;

@@ -131,7 +131,8 @@ TEST_F(WorkFingerViewTest, AnUnansweredAttemptIsReleasedAndTheGameCanBeLeft) {
     h.stepSeconds(1.5);
     pickFive();
     ASSERT_EQ(h.requests().size(), 1u);
-    h.reply("WORK_RESCUE", Value::table(), 0);  // refused: nothing to stage
+    h.reply("WORK_RESCUE", Value::record({{"res", 7}}));  // no outcome to stage
+    EXPECT_THAT(h.printed, ::testing::Contains(::testing::HasSubstr("unknown outcome 7")));
     EXPECT_FALSE(h.tap(kGame, "Button_close")) << "no leaving while it waits";
     h.stepSeconds(9.5);
     EXPECT_TRUE(game()->waiting());
