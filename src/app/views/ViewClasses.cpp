@@ -50,6 +50,12 @@
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/MonsterDataView.h"
+#include "app/views/formation/MonsterReturnView.h"
+#include "app/views/formation/tech/MonsterTechAwardView.h"
+#include "app/views/formation/tech/MonsterTechSwallowView.h"
+#include "app/views/formation/tech/MonsterTechView.h"
+#include "app/views/formation/tech/SelectTechMonsterView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
@@ -116,6 +122,9 @@
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
+#include "app/views/venture/KingRankLayer.h"
+#include "app/views/venture/KingRewardListLayer.h"
+#include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/work/WorkMainView.h"
 #include "app/views/venture/work/WorkFingerResultView.h"
@@ -137,6 +146,13 @@
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "app/views/venture/train/TrainGroupLayer.h"
+#include "app/views/venture/train/TrainGuessLayer.h"
+#include "app/views/venture/train/TrainKingLayer.h"
+#include "app/views/venture/train/TrainMainLayer.h"
+#include "app/views/venture/train/TrainRewardLayer.h"
+#include "app/views/venture/train/TrainShopLayer.h"
+#include "app/views/venture/train/TrainVideoLayer.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -227,6 +243,12 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
+    factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
+    factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
+    factory.registerClass<MonsterTechSwallowView>("views/formation/tech/MonsterTechSwallowView");
+    factory.registerClass<MonsterTechAwardView>("views/formation/tech/MonsterTechAwardView");
+    factory.registerClass<SelectTechMonsterView>("views/formation/tech/SelectTechMonsterView");
     factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
@@ -280,6 +302,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
+    factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
+    factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
+    factory.registerClass<TrainVideoLayer>("views/venture/train/TrainVideoLayer");
+    factory.registerClass<TrainRewardLayer>("views/venture/train/TrainRewardLayer");
+    factory.registerClass<TrainShopLayer>("views/venture/train/TrainShopLayer");
+    factory.registerClass<TrainKingLayer>("views/venture/train/TrainKingLayer");
+    factory.registerClass<KingRankLayer>("views/venture/KingRankLayer");
+    factory.registerClass<KingWelfareLayer>("views/venture/KingWelfareLayer");
+    factory.registerClass<KingRewardListLayer>("views/venture/KingRewardListLayer");
     factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 
