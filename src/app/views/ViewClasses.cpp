@@ -18,7 +18,16 @@
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/activity/ActUpListView.h"
 #include "app/views/bag/BagView.h"
+#include "app/views/discount/ConsumeAwardView.h"
+#include "app/views/discount/DisShopView.h"
+#include "app/views/discount/DiscountMainView.h"
+#include "app/views/discount/RechargeAwardView.h"
+#include "app/views/task/AchTipsView.h"
+#include "app/views/task/AchievementView.h"
+#include "app/views/task/ActiveAwardView.h"
+#include "app/views/task/TaskView.h"
 #include "app/views/bag/HandbookView.h"
 #include "app/views/bag/ItemInfoView.h"
 #include "app/views/chapter/ChestsRewardLayer.h"
@@ -67,6 +76,9 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/MonsterEvolutionView.h"
+#include "app/views/formation/MonsterReincarnationView.h"
+#include "app/views/formation/MonsterUpgradeView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -76,10 +88,12 @@
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEvolutionMonsterView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
+#include "app/views/formation/SelectStuffMonsterView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
@@ -218,6 +232,15 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<ActUpListView>("views/activity/ActUpListView");
+    factory.registerClass<TaskView>("views/task/TaskView");
+    factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
+    factory.registerClass<AchievementView>("views/task/AchievementView");
+    factory.registerClass<AchTipsView>("views/task/AchTipsView");
+    factory.registerClass<DiscountMainView>("views/discount/DiscountMainView");
+    factory.registerClass<DisShopView>("views/discount/DisShopView");
+    factory.registerClass<ConsumeAwardView>("views/discount/ConsumeAwardView");
+    factory.registerClass<RechargeAwardView>("views/discount/RechargeAwardView");
 #if QORBLE_DEBUG_TOOLS  // the debug chat commands' screens
     factory.registerClass<EffectTest>("views/test/EffectTest");
     factory.registerClass<testView>("views/test/testView");
@@ -243,6 +266,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterUpgradeView>("views/formation/MonsterUpgradeView");
+    factory.registerClass<SelectStuffMonsterView>("views/formation/SelectStuffMonsterView");
+    factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
+    factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
+    factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
     factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
     factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
     factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");

@@ -17,8 +17,9 @@ using platform::Value;
 KingRankLayer::KingRankLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     if (auto scroll = ui<platform::ui::ScrollView>("ScrollView_rank"))
-        m_list = CommonScroll::create(scroll, std::string(kRowLayout),
-                                      [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
+        m_list = CommonScroll::create(
+            scroll, std::string(kRowLayout),
+            [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
     setVisible(false);
     TrainService::sendTrainRank();
 }

@@ -15,13 +15,20 @@ using platform::Value;
 
 const std::map<int, LikesUiRow> LIKES_UI_CONFIG{
     {TRAIN_LIKS::NORMAL,
-     {"Image_set1", "Text_tips1_nun", "Text_gold",
+     {"Image_set1",
+      "Text_tips1_nun",
+      "Text_gold",
       {{"Text_tips2_num", TRAIN_LIKS::MIDDLE, 1}, {"Text_tips3_num", TRAIN_LIKS::TRAIN_HIGHT, 4}}}},
     {TRAIN_LIKS::MIDDLE,
-     {"Image_set1", "Text_tips1_nun", "Text_gold",
+     {"Image_set1",
+      "Text_tips1_nun",
+      "Text_gold",
       {{"Text_tips2_num", TRAIN_LIKS::MIDDLE, 1}, {"Text_tips3_num", TRAIN_LIKS::TRAIN_HIGHT, 4}}}},
     {TRAIN_LIKS::TRAIN_HIGHT,
-     {"Image_set2", "Text_tips4_num", "Text_gold2", {{"Text_tips5_num", TRAIN_LIKS::TRAIN_HIGHT, 7}}}},
+     {"Image_set2",
+      "Text_tips4_num",
+      "Text_gold2",
+      {{"Text_tips5_num", TRAIN_LIKS::TRAIN_HIGHT, 7}}}},
 };
 
 KingRewardListLayer::KingRewardListLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
@@ -33,7 +40,8 @@ void KingRewardListLayer::draw() {
     const Value level = getData().get("configID");
     const auto it = LIKES_UI_CONFIG.find(static_cast<int>(level.toNumber().value_or(0)));
     for (const char* part : {"Image_set1", "Image_set2"})
-        if (auto node = ui(part)) node->setVisible(it != LIKES_UI_CONFIG.end() && it->second.part == std::string(part));
+        if (auto node = ui(part))
+            node->setVisible(it != LIKES_UI_CONFIG.end() && it->second.part == std::string(part));
     if (it == LIKES_UI_CONFIG.end()) return;
     const LikesUiRow& row = it->second;
     const Value own = Cache::getLiskeAward(level);
@@ -50,8 +58,8 @@ void KingRewardListLayer::draw() {
             for (const char* name : {"Image_di", "Image_item", "Image_puty", "Text_name"})
                 if (auto node = ui(name + n)) node->setVisible(has);
             if (has)
-                uifunctions::loadItemByData(Value(awards[k]), ui("Image_item" + n), ui("Image_puty" + n),
-                                            ui("Text_name" + n));
+                uifunctions::loadItemByData(Value(awards[k]), ui("Image_item" + n),
+                                            ui("Image_puty" + n), ui("Text_name" + n));
         }
     }
 }

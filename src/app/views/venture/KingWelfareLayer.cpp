@@ -35,10 +35,12 @@ void KingWelfareLayer::chooseLevel(int level) {
         TrainService::sendSetLikes(level);
         return;
     }
-    ViewManager::getInstance().openView(ViewConst::TRAIN_KING_REWARD_WELFARE(), Value::record({{"configID", level}}));
+    ViewManager::getInstance().openView(ViewConst::TRAIN_KING_REWARD_WELFARE(),
+                                        Value::record({{"configID", level}}));
 }
 
-void KingWelfareLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+void KingWelfareLayer::OnNetMessage(const Value& msgId, const Value& msgFlag,
+                                    const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (msgId.toNumber() != MsgID::TRAIN_SET_LIKES || msgFlag.toNumber() != 1) return;
     const Value goods = msgData.get("baseGoods");
@@ -49,12 +51,15 @@ void KingWelfareLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, co
 
 void KingWelfareLayer::drawDay() {
     const Value data = getData();
-    uifunctions::setLabel(ui("Text_time"), functions::formatPrintf(kDayFormat, {data.get("nowCount"), data.get("maxCount")}));
+    uifunctions::setLabel(
+        ui("Text_time"),
+        functions::formatPrintf(kDayFormat, {data.get("nowCount"), data.get("maxCount")}));
 }
 
 void KingWelfareLayer::OnClick_ui_Button_rule(const Args& args) {
     if (uifunctions::touchEnded(args))
-        ViewManager::getInstance().openView(ViewConst::RULETIP_VIEW(), Value(functions::getString(kRulesText)));
+        ViewManager::getInstance().openView(ViewConst::RULETIP_VIEW(),
+                                            Value(functions::getString(kRulesText)));
 }
 
 void KingWelfareLayer::OnClick_ui_Button_close(const Args& args) {

@@ -27,7 +27,8 @@ constexpr const char* kConfirm = "TRAIN_KING_REWARD_WELFARE";
 // The like levels as the tournament ships them.
 Value likeLevels() {
     const auto row = [](int id, const char* name, int cost, int coin, const char* award) {
-        return Value::record({{"id", id}, {"name", name}, {"cost", cost}, {"awardCoin", coin}, {"award", award}});
+        return Value::record(
+            {{"id", id}, {"name", name}, {"cost", cost}, {"awardCoin", coin}, {"award", award}});
     };
     return Value::record({{"1", row(1, "普通", 0, 10000, "")},
                           {"2", row(2, "中级", 252, 30000, "2&1015&1;2&1025&2")},
@@ -36,14 +37,23 @@ Value likeLevels() {
 
 Value items() {
     const auto item = [](int id, const char* name) {
-        return Value::record({{"id", id}, {"name", name}, {"icon", "ui/resource/icon_item/item1002.png"}, {"star", 3}});
+        return Value::record({{"id", id},
+                              {"name", name},
+                              {"icon", "ui/resource/icon_item/item1002.png"},
+                              {"star", 3}});
     };
-    return Value::record({{"1015", item(1015, "Gem")}, {"1016", item(1016, "Orb")}, {"1025", item(1025, "Ore")}});
+    return Value::record(
+        {{"1015", item(1015, "Gem")}, {"1016", item(1016, "Orb")}, {"1025", item(1025, "Ore")}});
 }
 
 Value champion(std::initializer_list<std::pair<platform::Key, Value>> fields = {}) {
-    Value c = Value::record({{"name", "King"}, {"sex", 1}, {"likeCount", 12}, {"configId", 1}, {"state", 0},
-                             {"nowCount", 2}, {"maxCount", 3}});
+    Value c = Value::record({{"name", "King"},
+                             {"sex", 1},
+                             {"likeCount", 12},
+                             {"configId", 1},
+                             {"state", 0},
+                             {"nowCount", 2},
+                             {"maxCount", 3}});
     for (const auto& [key, value] : fields) c.set(key, value);
     return c;
 }
@@ -59,8 +69,9 @@ class TrainChampionTest : public ::testing::Test {
         return h.view<TrainKingLayer>(kKing);
     }
 
-    ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 60}, {"id", 7}}),
-                                       .tables = {{"LikesAwardConfig", likeLevels()}, {"OutfitConfig", items()}}}};
+    ViewHarness h{ViewHarness::Fixture{
+        .profile = Value::record({{"level", 60}, {"id", 7}}),
+        .tables = {{"LikesAwardConfig", likeLevels()}, {"OutfitConfig", items()}}}};
     StandInViews bars = testsupport::standInBars();
     StandInViews others{"LOOKTEAM_VIEW", "RULETIP_VIEW", "GETITEM_VIEW", "MAIN_VIEW", "TRAIN_SHOP"};
 };
@@ -129,10 +140,14 @@ TEST_F(TrainChampionTest, TheRankingShowsRanksAndComparesWithTheRoleInFriendId) 
     ASSERT_TRUE(h.lastRequest("TRAIN_KING_RANK")) << h.requestLog();
     EXPECT_FALSE(h.shown(kRank, "Button_close")) << "hidden until the answer";
     const auto entry = [](int rank, double friendId, const char* name) {
-        return Value::record({{"roleid", rank}, {"friendId", friendId}, {"icon", 3}, {"name", name},
+        return Value::record({{"roleid", rank},
+                              {"friendId", friendId},
+                              {"icon", 3},
+                              {"name", name},
                               {"influenceName", "Guild"}});
     };
-    h.reply("TRAIN_KING_RANK", Value::record({{"rank", Value::list({entry(2, 777, "Two"), entry(4, 0, "Four")})}}));
+    h.reply("TRAIN_KING_RANK",
+            Value::record({{"rank", Value::list({entry(2, 777, "Two"), entry(4, 0, "Four")})}}));
     EXPECT_TRUE(h.shown(kRank, "Button_close"));
     const char* list = "ScrollView_rank";
     EXPECT_EQ(h.text(kRank, list, 1, "Text_name"), "Two");
@@ -185,13 +200,15 @@ TEST_F(TrainChampionTest, TheLastDayOfTheTermSetsALevelAtOnce) {
 TEST_F(TrainChampionTest, TheSettingsAnswerMergesIntoTheChampionData) {
     ASSERT_TRUE(open(champion({{"nowCount", 3}, {"maxCount", 3}})));
     ASSERT_TRUE(h.tap(kKing, "Button_welfare"));
-    h.reply("TRAIN_SET_LIKES", Value::record({{"baseGoods", Value::list({})}, {"nowCount", 1}, {"configId", 3}}));
+    h.reply("TRAIN_SET_LIKES",
+            Value::record({{"baseGoods", Value::list({})}, {"nowCount", 1}, {"configId", 3}}));
     EXPECT_EQ(others.count("GETITEM_VIEW"), 0u);
     EXPECT_EQ(h.text(kWelfare, "Text_time"), "第1/3天");
     EXPECT_EQ(h.view<BaseUI>(kKing)->getData().get("configId"), Value(3));
     EXPECT_TRUE(h.view<BaseUI>(kKing)->getData().get("baseGoods").isNil());
     h.reply("TRAIN_SET_LIKES",
-            Value::record({{"baseGoods", Value::list({Value::record({{"type", 2}, {"baseId", 1015}, {"count", 1}})})}}));
+            Value::record({{"baseGoods", Value::list({Value::record(
+                                             {{"type", 2}, {"baseId", 1015}, {"count", 1}})})}}));
     EXPECT_EQ(others.count("GETITEM_VIEW"), 1u);
 }
 
@@ -208,7 +225,8 @@ TEST_F(TrainChampionTest, TheConfirmationShowsTheLevelsAbove) {
     EXPECT_EQ(h.text(kConfirm, "Text_name4"), "OrbX1");
     EXPECT_EQ(h.text(kConfirm, "Text_name6"), "OrbX1");
     EXPECT_FALSE(h.shown(kConfirm, "Image_di3"));
-    for (const char* slot : {"Image_di4", "Image_di5", "Image_di6"}) EXPECT_TRUE(h.shown(kConfirm, slot)) << slot;
+    for (const char* slot : {"Image_di4", "Image_di5", "Image_di6"})
+        EXPECT_TRUE(h.shown(kConfirm, slot)) << slot;
     ASSERT_TRUE(h.tap(kConfirm, "Button_quxiao"));
     EXPECT_FALSE(h.view<BaseUI>(kConfirm));
     EXPECT_THAT(h.requests(), IsEmpty());

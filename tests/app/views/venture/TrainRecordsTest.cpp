@@ -29,7 +29,10 @@ constexpr const char* kGroup = "TRAIN_GROUP";
 constexpr const char* kReward = "TRAIN_REWARD";
 
 Value match(int rank, const char* left, const char* right, Value winner, double warId = 1) {
-    return Value::record({{"rank", rank}, {"name", left}, {"targetName", right}, {"winnerName", std::move(winner)},
+    return Value::record({{"rank", rank},
+                          {"name", left},
+                          {"targetName", right},
+                          {"winnerName", std::move(winner)},
                           {"warId", warId}});
 }
 
@@ -58,7 +61,8 @@ class TrainRecordsTest : public ::testing::Test {
             const Value e = list.get(static_cast<double>(r));
             const Value title = e.get("title");
             out.push_back(title.isNil() ? e.get("name").toText()
-                                        : "# " + TrainVideoLayer::stageTitle(static_cast<int>(title.asNumber())));
+                                        : "# " + TrainVideoLayer::stageTitle(
+                                                     static_cast<int>(title.asNumber())));
         }
         return out;
     }
@@ -75,10 +79,12 @@ TEST_F(TrainRecordsTest, ReplaysAreHeadedByStageFinalLast) {
     ASSERT_TRUE(h.open<BaseUI>(kVideo, Value::record({{"type", 1}})));
     ASSERT_TRUE(h.lastRequest("TRAIN_VEDIO")) << h.requestLog();
     EXPECT_FALSE(h.shown(kVideo, "Button_my")) << "no tabs before the answer";
-    Value top = Value::list({match(2, "s1", "x", "s1"), match(4, "q1", "x", "q1"), match(1, "f1", "x", "f1"),
-                             match(4, "q2", "x", "q2"), match(0, "g1", "x", "g1"), match(4, "q3", "x", "q3"),
+    Value top = Value::list({match(2, "s1", "x", "s1"), match(4, "q1", "x", "q1"),
+                             match(1, "f1", "x", "f1"), match(4, "q2", "x", "q2"),
+                             match(0, "g1", "x", "g1"), match(4, "q3", "x", "q3"),
                              match(2, "s2", "x", "s2"), match(4, "q4", "x", "q4")});
-    h.reply("TRAIN_VEDIO", Value::record({{"myInfo", Value::list({match(0, "mine", "x", "x")})}, {"info", top}}));
+    h.reply("TRAIN_VEDIO",
+            Value::record({{"myInfo", Value::list({match(0, "mine", "x", "x")})}, {"info", top}}));
     EXPECT_TRUE(h.shown(kVideo, "Button_my"));
     EXPECT_FALSE(h.shown(kVideo, "Text_name"));
     EXPECT_EQ(listed(), (std::vector<std::string>{"mine"}));
@@ -113,15 +119,18 @@ TEST_F(TrainRecordsTest, TheWinnerIsTheLeftByNameElseTheRight) {
                           Case{Value("someone"), false, "R"}, Case{Value(), false, "R"}}) {
         SCOPED_TRACE(c.winner.toText());
         h.open<BaseUI>(kVideo, Value::record({{"type", 1}}));
-        h.reply("TRAIN_VEDIO", Value::record({{"myInfo", Value::list({match(0, left.c_str(), "R", c.winner)})}}));
+        h.reply("TRAIN_VEDIO",
+                Value::record({{"myInfo", Value::list({match(0, left.c_str(), "R", c.winner)})}}));
         const auto bright = [&](const char* name) {
-            auto w = std::dynamic_pointer_cast<platform::ui::Widget>(h.node(kVideo, "ScrollView_video", 1, name));
+            auto w = std::dynamic_pointer_cast<platform::ui::Widget>(
+                h.node(kVideo, "ScrollView_video", 1, name));
             return w && w->isBright();
         };
         EXPECT_EQ(bright("Image_defeat1"), c.leftWon);
         EXPECT_EQ(bright("Image_defeat2"), !c.leftWon);
         EXPECT_EQ(h.text(kVideo, "ScrollView_video", 1, "Text_name1"), left);
-        EXPECT_EQ(h.text(kVideo, "ScrollView_video", 1, "Text_tips2"), functions::getString(9000013, {c.named}));
+        EXPECT_EQ(h.text(kVideo, "ScrollView_video", 1, "Text_tips2"),
+                  functions::getString(9000013, {c.named}));
         h.close(kVideo);
     }
 }
@@ -131,9 +140,9 @@ TEST_F(TrainRecordsTest, OneContestantsMatchesShowTheirNameAndNoTabs) {
     auto asked = h.lastRequest("TRAIN_TARGET_VEDIO");
     ASSERT_TRUE(asked) << h.requestLog();
     EXPECT_EQ(asked->fields.get("roleId"), Value(21));
-    h.reply("TRAIN_TARGET_VEDIO",
-            Value::record({{"myInfo", Value::list({match(1, "A", "B", "A")})}, {"info", Value::list({match(2, "C", "D", "C")})},
-                           {"myName", "Ann"}}));
+    h.reply("TRAIN_TARGET_VEDIO", Value::record({{"myInfo", Value::list({match(1, "A", "B", "A")})},
+                                                 {"info", Value::list({match(2, "C", "D", "C")})},
+                                                 {"myName", "Ann"}}));
     EXPECT_EQ(h.text(kVideo, "Text_name"), "Ann");
     EXPECT_FALSE(h.shown(kVideo, "Button_my"));
     EXPECT_FALSE(h.shown(kVideo, "Button_power"));
@@ -150,14 +159,16 @@ TEST_F(TrainRecordsTest, OneContestantsMatchesShowTheirNameAndNoTabs) {
 // A replay is a battle of the tournament's type: it plays over the list and comes back to it.
 TEST_F(TrainRecordsTest, AReplayPlaysAndReturnsToTheList) {
     h.open<BaseUI>(kVideo, Value::record({{"type", 1}}));
-    h.reply("TRAIN_VEDIO", Value::record({{"myInfo", Value::list({match(4, "A", "B", "A", 9001)})}}));
+    h.reply("TRAIN_VEDIO",
+            Value::record({{"myInfo", Value::list({match(4, "A", "B", "A", 9001)})}}));
     h.clearRequests();
     ASSERT_TRUE(h.tap(kVideo, "ScrollView_video", 2, "Button_video")) << h.tree();
     auto replay = h.lastRequest("PLAY_VIDEO");
     ASSERT_TRUE(replay) << h.requestLog();
     EXPECT_EQ(replay->fields.get("warId"), Value(9001));
     h.reply("PLAY_VIDEO", venturetest::battleRecord(8, 1, {}));
-    for (int frame = 0; frame < 600 && !h.view<BaseUI>("FIGHT_WAR_RESULT"); ++frame) h.stepFrames(1);
+    for (int frame = 0; frame < 600 && !h.view<BaseUI>("FIGHT_WAR_RESULT"); ++frame)
+        h.stepFrames(1);
     ASSERT_TRUE(h.view<BaseUI>("FIGHT_WAR_RESULT")) << h.tree();
     for (int tap = 0; tap < 3 && h.view<BaseUI>("FIGHT_WAR_RESULT"); ++tap) {
         h.tapAt({320, 900});
@@ -179,15 +190,19 @@ TEST_F(TrainRecordsTest, RewardsListTheBandsFromTheFirstPlace) {
         std::string label;  // the number label for pictured rows, the text otherwise
         bool third;
     };
-    const std::vector<Row> rows{{true, "1", true}, {true, "2", true}, {false, "3-4", true},
-                                {false, "5-8", false}, {false, functions::getString(9000010), false}};
+    const std::vector<Row> rows{{true, "1", true},
+                                {true, "2", true},
+                                {false, "3-4", true},
+                                {false, "5-8", false},
+                                {false, functions::getString(9000010), false}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r + 1);
         const int row = static_cast<int>(r) + 1;
         const Row& want = rows[r];
         EXPECT_EQ(h.node(kReward, list, row, "Image_rank")->isVisible(), want.picture);
         EXPECT_EQ(h.node(kReward, list, row, "Text_paiming")->isVisible(), !want.picture);
-        EXPECT_EQ(h.text(kReward, list, row, want.picture ? "AtlasLabel_paiming" : "Text_paiming"), want.label);
+        EXPECT_EQ(h.text(kReward, list, row, want.picture ? "AtlasLabel_paiming" : "Text_paiming"),
+                  want.label);
         EXPECT_EQ(h.node(kReward, list, row, "Image_di3")->isVisible(), want.third);
         EXPECT_TRUE(h.node(kReward, list, row, "Image_di2")->isVisible());
     }
@@ -205,15 +220,19 @@ TEST_F(TrainRecordsTest, TheGroupListsItsMembersAndComparesLineUps) {
     h.reply("TRAIN_GROUP", Value::record({{"info", Value::list({})}}));
     const auto empty = h.cell(kGroup, "ScrollView_group", 1);
     EXPECT_FALSE(empty && empty->isVisible()) << "an empty list shows no row";
-    h.reply("TRAIN_GROUP",
-            Value::record({{"info", Value::list({Value::record({{"name", "A"}, {"fight", 12345}, {"roleId", 31}}),
-                                                 Value::record({{"name", "B"}, {"fight", "9万"}, {"roleId", 0}})})}}));
+    h.reply(
+        "TRAIN_GROUP",
+        Value::record(
+            {{"info",
+              Value::list({Value::record({{"name", "A"}, {"fight", 12345}, {"roleId", 31}}),
+                           Value::record({{"name", "B"}, {"fight", "9万"}, {"roleId", 0}})})}}));
     EXPECT_EQ(h.text(kGroup, "ScrollView_group", 1, "Text_fight"), "12345");
     EXPECT_EQ(h.text(kGroup, "ScrollView_group", 2, "Text_fight"), "9万");
     ASSERT_TRUE(h.tap(kGroup, "ScrollView_group", 1, "Button_battle"));
     ASSERT_TRUE(others.last("LOOKTEAM_VIEW"));
     EXPECT_EQ(others.last("LOOKTEAM_VIEW")->data.get("roleId2"), Value(31));
-    EXPECT_TRUE(others.last("LOOKTEAM_VIEW")->data.get("roleId1").isNil()) << "the player's own line-up";
+    EXPECT_TRUE(others.last("LOOKTEAM_VIEW")->data.get("roleId1").isNil())
+        << "the player's own line-up";
     h.close("LOOKTEAM_VIEW");
     ASSERT_TRUE(h.tap(kGroup, "ScrollView_group", 2, "Button_battle"));
     EXPECT_EQ(others.count("LOOKTEAM_VIEW"), 1u);
@@ -234,18 +253,22 @@ class TrainShopTest : public TrainRecordsTest {
     // Whether the goods of each cell of the shown group can still be bought.
     std::vector<bool> buyable() {
         std::vector<bool> out;
-        for (const auto& cell : uifunctions::getShopItems(*h.view<BaseUI>(kShop)->ui("Panel_shop"))) {
+        for (const auto& cell :
+             uifunctions::getShopItems(*h.view<BaseUI>(kShop)->ui("Panel_shop"))) {
             auto item = std::dynamic_pointer_cast<ShopItemNode>(cell);
             if (!item || !item->isVisible()) continue;
             out.push_back(item->ui<platform::ui::Widget>("btn_buy")->isEnabled());
         }
         return out;
     }
-    void select(int group) { ASSERT_TRUE(h.tap(kShop, "Button_favor" + std::to_string(group))) << h.tree(); }
+    void select(int group) {
+        ASSERT_TRUE(h.tap(kShop, "Button_favor" + std::to_string(group))) << h.tree();
+    }
 };
 
 TEST_F(TrainShopTest, BoughtGoodsAreTheIdsInTheList) {
-    auto shop = openShop(Value::record({{"time", 600}, {"badge", 500}, {"idList", Value::list({9, 17})}}));
+    auto shop =
+        openShop(Value::record({{"time", 600}, {"badge", 500}, {"idList", Value::list({9, 17})}}));
     ASSERT_TRUE(shop);
     EXPECT_EQ(h.text(kShop, "Text_hunyu"), "500");
     const std::vector<bool> all(8, true);
@@ -279,7 +302,8 @@ TEST_F(TrainShopTest, BoughtGoodsAreTheIdsInTheList) {
 }
 
 TEST_F(TrainShopTest, ChangingGroupKeepsTheCountdownRunning) {
-    ASSERT_TRUE(openShop(Value::record({{"time", 600}, {"badge", 1}, {"idList", Value::list({})}})));
+    ASSERT_TRUE(
+        openShop(Value::record({{"time", 600}, {"badge", 1}, {"idList", Value::list({})}})));
     EXPECT_EQ(h.text(kShop, "Text_time"), "00:10:00");
     h.stepSeconds(2.05);
     select(4);

@@ -29,10 +29,17 @@ constexpr const char* kGuess = "TRAIN_GUESS";
 // Pairing k: role ids 10k (left) and 10k + 1 (right), names "Lk" and "Rk", team numbers k and
 // 100 + k, no bet yet (the server always sends the bet fields).
 Value pairing(int k, std::initializer_list<std::pair<platform::Key, Value>> fields = {}) {
-    Value p = Value::record({{"recordId", 500 + k}, {"roleId", 10 * k}, {"name", "L" + std::to_string(k)},
-                             {"icon", 1}, {"teamId", k}, {"targetRoleId", 10 * k + 1},
-                             {"targetName", "R" + std::to_string(k)}, {"targetIcon", 2},
-                             {"targetTeamId", 100 + k}, {"betId", 0}, {"betConfigId", 0}});
+    Value p = Value::record({{"recordId", 500 + k},
+                             {"roleId", 10 * k},
+                             {"name", "L" + std::to_string(k)},
+                             {"icon", 1},
+                             {"teamId", k},
+                             {"targetRoleId", 10 * k + 1},
+                             {"targetName", "R" + std::to_string(k)},
+                             {"targetIcon", 2},
+                             {"targetTeamId", 100 + k},
+                             {"betId", 0},
+                             {"betConfigId", 0}});
     for (const auto& [key, value] : fields) p.set(key, value);
     return p;
 }
@@ -40,14 +47,24 @@ Value pairing(int k, std::initializer_list<std::pair<platform::Key, Value>> fiel
 Value mainReply(int state, double startTime, int pairings = 0) {
     Value info = Value::list({});
     for (int k = 1; k <= pairings; ++k) info.asTable()->push(pairing(k));
-    return Value::record({{"state", state}, {"startTime", startTime}, {"content", "news"}, {"apply", false},
-                          {"topName", "Top"}, {"icon", 1}, {"configId", 1}, {"TopGameInfo", info}});
+    return Value::record({{"state", state},
+                          {"startTime", startTime},
+                          {"content", "news"},
+                          {"apply", false},
+                          {"topName", "Top"},
+                          {"icon", 1},
+                          {"configId", 1},
+                          {"TopGameInfo", info}});
 }
 
 // The quarter-final wagers as the tournament ships them.
 Value wagerRows() {
-    return Value::record({{"1", Value::record({{"id", 1}, {"type", 1}, {"plaryerNum", 8}, {"wager1", 3000},
-                                               {"wager2", 10000}, {"wager3", 30000}})}});
+    return Value::record({{"1", Value::record({{"id", 1},
+                                               {"type", 1},
+                                               {"plaryerNum", 8},
+                                               {"wager1", 3000},
+                                               {"wager2", 10000},
+                                               {"wager3", 30000}})}});
 }
 
 class TrainTournamentTest : public ::testing::Test {
@@ -78,7 +95,8 @@ class TrainTournamentTest : public ::testing::Test {
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 60}, {"id", 7}}),
                                        .tables = {{"WagerConfig", wagerRows()}}}};
     StandInViews bars = testsupport::standInBars();
-    StandInViews others{"TRAIN_VIDEO", "TRAIN_GROUP", "TRAIN_REWARD", "TRAIN_SHOP", "LOOKTEAM_VIEW"};
+    StandInViews others{"TRAIN_VIDEO", "TRAIN_GROUP", "TRAIN_REWARD", "TRAIN_SHOP",
+                        "LOOKTEAM_VIEW"};
     TouchInjector touch;
 };
 
@@ -97,7 +115,8 @@ TEST_F(TrainTournamentTest, ApplyingClearsTheHubBadgeAndTheApplyButton) {
     EXPECT_TRUE(h.shown(kMain, "Image_speak"));
     EXPECT_FALSE(h.tap(kMain, "Button_apply")) << "applied: the button takes no touch";
     EXPECT_TRUE(main()->getData().get("unknown").isNil()) << "a merge adds no field";
-    EXPECT_EQ(h.text(kMain, "Text_time"), "00:10:00") << "the countdown restarts from the last startTime";
+    EXPECT_EQ(h.text(kMain, "Text_time"), "00:10:00")
+        << "the countdown restarts from the last startTime";
 
     // Any value but false or absent counts as applied; a phase outside 0-7 shows no page.
     Value zero = mainReply(TRAIN_MAIN_TYPE::APPLY, 600);
@@ -105,7 +124,8 @@ TEST_F(TrainTournamentTest, ApplyingClearsTheHubBadgeAndTheApplyButton) {
     h.reply("TRAIN_MAIN", zero);
     EXPECT_EQ(RedCache::getInstance().getVentureTrainValue(), 0);
     h.reply("TRAIN_MAIN", mainReply(9, 600));
-    for (const char* page : {"Node_apply", "Node_wait", "Node_guess"}) EXPECT_FALSE(h.shown(kMain, page)) << page;
+    for (const char* page : {"Node_apply", "Node_wait", "Node_guess"})
+        EXPECT_FALSE(h.shown(kMain, page)) << page;
 }
 
 // The application page's bubble animation: first after 6 s, then every 3 s.
@@ -174,10 +194,11 @@ TEST_F(TrainTournamentTest, TheBettingPageShowsThePairingsOfItsSlots) {
         std::vector<int> shown;
         bool stage, semi, final;
     };
-    for (const Case& c : {Case{TRAIN_MAIN_TYPE::GUESS_8, 2, {1, 2, 3, 4}, false, false, false},
-                          Case{TRAIN_MAIN_TYPE::GUESS_8, 4, {1, 2, 3, 4, 5, 6, 7, 8}, false, false, false},
-                          Case{TRAIN_MAIN_TYPE::GUESS_4, 2, {1, 2, 5, 6}, true, true, false},
-                          Case{TRAIN_MAIN_TYPE::GUESS_2, 1, {1, 2}, true, false, true}}) {
+    for (const Case& c :
+         {Case{TRAIN_MAIN_TYPE::GUESS_8, 2, {1, 2, 3, 4}, false, false, false},
+          Case{TRAIN_MAIN_TYPE::GUESS_8, 4, {1, 2, 3, 4, 5, 6, 7, 8}, false, false, false},
+          Case{TRAIN_MAIN_TYPE::GUESS_4, 2, {1, 2, 5, 6}, true, true, false},
+          Case{TRAIN_MAIN_TYPE::GUESS_2, 1, {1, 2}, true, false, true}}) {
         SCOPED_TRACE(std::to_string(c.phase) + " with " + std::to_string(c.pairings));
         open(mainReply(c.phase, 600, c.pairings));
         std::vector<int> shown;
@@ -207,7 +228,8 @@ TEST_F(TrainTournamentTest, ASwipeOfFiftyTurnsTheCarouselOneOfFortyNineDoesNot) 
         double dx;
         const char* front;
     };
-    for (const Case& c : {Case{49, "L1|R1"}, Case{-49, "L1|R1"}, Case{50, "L4|R4"}, Case{-50, "L2|R2"}}) {
+    for (const Case& c :
+         {Case{49, "L1|R1"}, Case{-49, "L1|R1"}, Case{50, "L4|R4"}, Case{-50, "L2|R2"}}) {
         SCOPED_TRACE(c.dx);
         open(mainReply(TRAIN_MAIN_TYPE::GUESS_8, 600, 4));
         swipe(c.dx);
@@ -237,7 +259,8 @@ TEST_F(TrainTournamentTest, ASemiFinalSwipeSwapsThePairingsInOneSecond) {
     EXPECT_EQ(main()->frontPairing(), 2);
     EXPECT_EQ(main()->ui("Image_pan5")->getPosition(), frontHome);
     EXPECT_EQ(main()->ui("Image_pan1")->getPosition(), backHome);
-    EXPECT_GT(main()->ui("Image_pan5")->getLocalZOrder(), main()->ui("Image_pan1")->getLocalZOrder());
+    EXPECT_GT(main()->ui("Image_pan5")->getLocalZOrder(),
+              main()->ui("Image_pan1")->getLocalZOrder());
     EXPECT_TRUE(h.tap(kMain, "Button_group"));
     h.close("TRAIN_GROUP");
 
@@ -249,15 +272,22 @@ TEST_F(TrainTournamentTest, ASemiFinalSwipeSwapsThePairingsInOneSecond) {
 }
 
 TEST_F(TrainTournamentTest, PhasesWithoutStepsDoNotTurnALaterPhaseDoes) {
-    for (int phase : {TRAIN_MAIN_TYPE::APPLY, TRAIN_MAIN_TYPE::FIGHT_4, TRAIN_MAIN_TYPE::GUESS_2, TRAIN_MAIN_TYPE::FIGHT_2}) {
+    for (int phase : {TRAIN_MAIN_TYPE::APPLY, TRAIN_MAIN_TYPE::FIGHT_4, TRAIN_MAIN_TYPE::GUESS_2,
+                      TRAIN_MAIN_TYPE::FIGHT_2}) {
         SCOPED_TRACE(phase);
         if (!main()) open(mainReply(phase, 600, 1));
         h.reply("TRAIN_MAIN", mainReply(phase, 600, 1));
-        const platform::Vec2 at = main()->ui(phase == TRAIN_MAIN_TYPE::GUESS_2 ? "Image_pan1" : "Image_move1")->getPosition();
+        const platform::Vec2 at =
+            main()
+                ->ui(phase == TRAIN_MAIN_TYPE::GUESS_2 ? "Image_pan1" : "Image_move1")
+                ->getPosition();
         swipe(200);
         EXPECT_FALSE(main()->isBusy());
         h.stepSeconds(1.1);
-        EXPECT_EQ(main()->ui(phase == TRAIN_MAIN_TYPE::GUESS_2 ? "Image_pan1" : "Image_move1")->getPosition(), at);
+        EXPECT_EQ(main()
+                      ->ui(phase == TRAIN_MAIN_TYPE::GUESS_2 ? "Image_pan1" : "Image_move1")
+                      ->getPosition(),
+                  at);
     }
     EXPECT_FALSE(h.shown(kMain, "Image_move1")) << "the final's waiting page shows its own picture";
     EXPECT_TRUE(h.shown(kMain, "Node_wait_final"));
@@ -268,7 +298,8 @@ TEST_F(TrainTournamentTest, PhasesWithoutStepsDoNotTurnALaterPhaseDoes) {
     const platform::Vec2 five = main()->ui("Image_move5")->getPosition();
     swipe(-200);
     h.stepSeconds(1.1);
-    EXPECT_EQ(main()->ui("Image_move1")->getPosition(), five) << "1 -> 5 on the left turn over 1, 2, 5, 6";
+    EXPECT_EQ(main()->ui("Image_move1")->getPosition(), five)
+        << "1 -> 5 on the left turn over 1, 2, 5, 6";
 }
 
 // A countdown end that moves the phase on mid-turn sends the figures home and names the front.
@@ -303,7 +334,8 @@ TEST_F(TrainTournamentTest, TheBetButtonOpensTheFrontPairingUnlessASideIsEmpty) 
     auto guess = h.view<TrainGuessLayer>(kGuess);
     ASSERT_TRUE(guess) << h.tree();
     const Value data = guess->getData();
-    EXPECT_TRUE(data.get("groupData") == main()->getData().get("TopGameInfo").get(2)) << "the same record";
+    EXPECT_TRUE(data.get("groupData") == main()->getData().get("TopGameInfo").get(2))
+        << "the same record";
     EXPECT_EQ(data.get("state"), Value(TRAIN_MAIN_TYPE::GUESS_8));
     EXPECT_EQ(data.get("configId"), Value(1));
 }
@@ -314,8 +346,9 @@ TEST_F(TrainTournamentTest, ButtonsOpenTheTournamentsPages) {
         const char* button;
         const char* view;
     };
-    for (const Case& c : {Case{"Button_group", "TRAIN_GROUP"}, Case{"Button_video", "TRAIN_VIDEO"},
-                          Case{"Button_reward", "TRAIN_REWARD"}, Case{"Button_favor", "TRAIN_SHOP"}}) {
+    for (const Case& c :
+         {Case{"Button_group", "TRAIN_GROUP"}, Case{"Button_video", "TRAIN_VIDEO"},
+          Case{"Button_reward", "TRAIN_REWARD"}, Case{"Button_favor", "TRAIN_SHOP"}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(h.tap(kMain, c.button));
         EXPECT_EQ(others.count(c.view), 1u);
@@ -332,7 +365,8 @@ TEST_F(TrainTournamentTest, ButtonsOpenTheTournamentsPages) {
 class TrainGuessTest : public TrainTournamentTest {
   protected:
     std::shared_ptr<TrainGuessLayer> openGuess(const Value& record) {
-        h.open<BaseUI>(kGuess, Value::record({{"groupData", record}, {"state", 2}, {"configId", 1}}));
+        h.open<BaseUI>(kGuess,
+                       Value::record({{"groupData", record}, {"state", 2}, {"configId", 1}}));
         return h.view<TrainGuessLayer>(kGuess);
     }
     bool guessEnabled() { return h.enabled(kGuess, "Button_guess"); }
@@ -412,9 +446,14 @@ TEST_F(TrainGuessTest, TheAnswerIsMergedIntoTheSharedPairing) {
     ASSERT_TRUE(h.tap(kGuess, "Button_bet1"));
     ASSERT_TRUE(h.tap(kGuess, "Button_sum1"));
     ASSERT_TRUE(h.tap(kGuess, "Button_guess"));
-    h.reply("TRAIN_GUESS", Value::record({{"info", Value::record({{"betId", 10}, {"betConfigId", 1001}, {"extra", 1}})}}), 0);
+    h.reply("TRAIN_GUESS",
+            Value::record(
+                {{"info", Value::record({{"betId", 10}, {"betConfigId", 1001}, {"extra", 1}})}}),
+            0);
     EXPECT_FALSE(h.shown(kGuess, "Image_yitouzhu")) << "only a success counts";
-    h.reply("TRAIN_GUESS", Value::record({{"info", Value::record({{"betId", 10}, {"betConfigId", 1001}, {"extra", 1}})}}));
+    h.reply("TRAIN_GUESS",
+            Value::record(
+                {{"info", Value::record({{"betId", 10}, {"betConfigId", 1001}, {"extra", 1}})}}));
     EXPECT_TRUE(h.shown(kGuess, "Image_bet1"));
     EXPECT_EQ(h.text(kGuess, "Text_sum4"), "3000");
     const Value record = main()->getData().get("TopGameInfo").get(1);

@@ -1,7 +1,7 @@
 #include "app/views/venture/train/TrainGroupLayer.h"
 
-#include "app/common/RowUtils.h"
 #include "app/common/FunctionsView.h"
+#include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/TrainService.h"
 #include "app/views/common/CommonScroll.h"
@@ -13,12 +13,12 @@ using platform::Args;
 using platform::NodePtr;
 using platform::Value;
 
-
 TrainGroupLayer::TrainGroupLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     if (auto scroll = ui<platform::ui::ScrollView>("ScrollView_group")) {
-        m_list = CommonScroll::create(scroll, std::string(kRowLayout),
-                                      [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
+        m_list = CommonScroll::create(
+            scroll, std::string(kRowLayout),
+            [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
         m_list->setDataList(Value::list({}), 1);
     }
     TrainService::sendGetGroupData();

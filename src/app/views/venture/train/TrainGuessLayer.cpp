@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/common/RowUtils.h"
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsData.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
+#include "app/common/RowUtils.h"
 #include "app/common/tables/GuildTables.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/TrainService.h"
@@ -19,7 +19,6 @@ using platform::Args;
 using platform::Value;
 
 namespace {
-
 
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
 
@@ -48,7 +47,9 @@ Value TrainGuessLayer::pairing() const { return getData().get("groupData"); }
 
 Value TrainGuessLayer::wagerRow() const { return Cache::getBetConfig(getData().get("configId")); }
 
-double TrainGuessLayer::wager(int index) const { return GuildTables::wagerAmount(wagerRow(), index); }
+double TrainGuessLayer::wager(int index) const {
+    return GuildTables::wagerAmount(wagerRow(), index);
+}
 
 bool TrainGuessLayer::isPlaced() const { return pairing().get("betId").toNumber().value_or(0) > 0; }
 
@@ -116,7 +117,8 @@ void TrainGuessLayer::showEstimate() {
 
 void TrainGuessLayer::showAfter() {
     const Value record = pairing();
-    for (const char* name : {"Image_bet1", "Image_bet2", "Button_bet1", "Button_bet2", "Node_guess"})
+    for (const char* name :
+         {"Image_bet1", "Image_bet2", "Button_bet1", "Button_bet2", "Node_guess"})
         if (auto node = ui(name)) node->setVisible(false);
     if (auto button = ui<Widget>("Button_guess")) button->setEnabled(false);
     uifunctions::setLabel(ui("Text_guess"), functions::getString(9000012));
@@ -129,7 +131,8 @@ void TrainGuessLayer::showAfter() {
     if (auto stamp = ui("Image_yitouzhu")) stamp->setVisible(true);
     if (auto marker = ui("Image_move"); marker && ui("Node_move"))
         marker->setPosition(convertLocalPositon(*marker, *ui("Node_move")));
-    const auto index = GuildTables::wagerIndexOfBet(static_cast<std::int64_t>(record.get("betConfigId").toNumber().value_or(0)));
+    const auto index = GuildTables::wagerIndexOfBet(
+        static_cast<std::int64_t>(record.get("betConfigId").toNumber().value_or(0)));
     uifunctions::setLabel(ui("Text_sum4"), Value(wager(static_cast<int>(index))).toText());
     showContestants();
 }
@@ -152,7 +155,8 @@ void TrainGuessLayer::OnClick_ui_Button_guess(const Args& args) {
 void TrainGuessLayer::OnClick_ui_Button_contrast(const Args& args) {
     if (!uifunctions::touchEnded(args)) return;
     const Value record = pairing();
-    uifunctions::lookTeam(Value(roleIdOf(record.get("targetRoleId"))), {}, {}, record.get("roleId"));
+    uifunctions::lookTeam(Value(roleIdOf(record.get("targetRoleId"))), {}, {},
+                          record.get("roleId"));
 }
 
 void TrainGuessLayer::OnClick_ui_Button_close(const Args& args) {

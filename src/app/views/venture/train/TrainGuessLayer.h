@@ -8,7 +8,8 @@
 // bet without asking. A record that already holds a bet (`betId` > 0) opens placed.
 //
 //   openView(ViewConst::TRAIN_GUESS(), {groupData = pairing, state = 2, configId = 1});
-//   // Button_bet2, Button_sum3, Button_guess -> {recordId, winnerId = targetRoleId, betConfigId = 1003}
+//   // Button_bet2, Button_sum3, Button_guess -> {recordId, winnerId = targetRoleId, betConfigId =
+//   1003}
 
 #include <optional>
 

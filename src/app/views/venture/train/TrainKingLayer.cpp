@@ -41,7 +41,8 @@ void TrainKingLayer::refresh() {
     uifunctions::setLabel(ui("Text_name"), rows::text(data, "name"));
     uifunctions::setLabel(ui("Text_give"), rows::text(data, "likeCount"));
     uifunctions::setLabel(ui("Text_gold"), rows::text(level, "awardCoin"));
-    uifunctions::setLabel(ui("Text_level"), level.isTable() ? rows::text(level, "name") + kLikeSuffix : "");
+    uifunctions::setLabel(ui("Text_level"),
+                          level.isTable() ? rows::text(level, "name") + kLikeSuffix : "");
     const bool male = data.get("sex").toNumber() == 1;
     if (auto figure = ui("Image_role_nan")) figure->setVisible(male);
     if (auto figure = ui("Image_role_nv")) figure->setVisible(!male);
@@ -55,7 +56,8 @@ void TrainKingLayer::OnClick_ui_Button_click(const Args& args) {
 }
 
 void TrainKingLayer::OnClick_ui_Button_rank(const Args& args) {
-    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::TRAIN_KING_RANK());
+    if (uifunctions::touchEnded(args))
+        ViewManager::getInstance().openView(ViewConst::TRAIN_KING_RANK());
 }
 
 void TrainKingLayer::OnClick_ui_Button_shop(const Args& args) {

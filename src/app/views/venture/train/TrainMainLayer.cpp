@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/common/RowUtils.h"
 #include "app/cache/RedCache.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
+#include "app/common/RowUtils.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/TrainService.h"
@@ -29,13 +29,21 @@ const std::map<int, TrainPhaseScreen> TRAIN_MAIN_CONFIG{
     {TRAIN_MAIN_TYPE::WAIT,
      {"Node_wait", &TrainMainLayer::refreshWait, Figures::Waiting, {1, 2, 3, 4, 5, 6, 7, 8}, 2}},
     {TRAIN_MAIN_TYPE::GUESS_8,
-     {"Node_guess", &TrainMainLayer::refreshGuess8, Figures::Contestants, {1, 2, 3, 4, 5, 6, 7, 8}, 2}},
-    {TRAIN_MAIN_TYPE::FIGHT_8, {"Node_wait", &TrainMainLayer::refreshFight8, Figures::Waiting, {1, 2, 5, 6}, 2}},
+     {"Node_guess",
+      &TrainMainLayer::refreshGuess8,
+      Figures::Contestants,
+      {1, 2, 3, 4, 5, 6, 7, 8},
+      2}},
+    {TRAIN_MAIN_TYPE::FIGHT_8,
+     {"Node_wait", &TrainMainLayer::refreshFight8, Figures::Waiting, {1, 2, 5, 6}, 2}},
     {TRAIN_MAIN_TYPE::GUESS_4,
      {"Node_guess", &TrainMainLayer::refreshGuess4, Figures::Contestants, {1, 2, 5, 6}, 2}},
-    {TRAIN_MAIN_TYPE::FIGHT_4, {"Node_wait", &TrainMainLayer::refreshFight4, Figures::Waiting, {1, 2}, 0}},
-    {TRAIN_MAIN_TYPE::GUESS_2, {"Node_guess", &TrainMainLayer::refreshGuess2, Figures::Contestants, {1, 2}, 0}},
-    {TRAIN_MAIN_TYPE::FIGHT_2, {"Node_wait", &TrainMainLayer::refreshFight2, Figures::Waiting, {1}, 0}},
+    {TRAIN_MAIN_TYPE::FIGHT_4,
+     {"Node_wait", &TrainMainLayer::refreshFight4, Figures::Waiting, {1, 2}, 0}},
+    {TRAIN_MAIN_TYPE::GUESS_2,
+     {"Node_guess", &TrainMainLayer::refreshGuess2, Figures::Contestants, {1, 2}, 0}},
+    {TRAIN_MAIN_TYPE::FIGHT_2,
+     {"Node_wait", &TrainMainLayer::refreshFight2, Figures::Waiting, {1}, 0}},
 };
 
 namespace {
@@ -53,7 +61,6 @@ std::string numbered(const char* name, int n) { return name + std::to_string(n);
 
 // Larger figures stand in front.
 int zOfScale(float scale) { return static_cast<int>(std::lround(10.0 * scale - 10.0)); }
-
 
 // The pairing record k of the reply (from 1); nil for an absent or empty one.
 Value pairingRecord(const Value& data, int k) {
@@ -80,7 +87,8 @@ TrainMainLayer::TrainMainLayer(const CreateKey& key, ViewEntryPtr entry, Value d
         addTouchEventListener(role, [this](Widget& sender, TouchEventType type, const Args&) {
             if (type != TouchEventType::Ended || m_busy) return;
             ViewManager::getInstance().openView(
-                ViewConst::TRAIN_VIDEO(), Value::record({{"type", 2}, {"roleID", sender.getUserData(kRoleIdKey)}}));
+                ViewConst::TRAIN_VIDEO(),
+                Value::record({{"type", 2}, {"roleID", sender.getUserData(kRoleIdKey)}}));
         });
     }
     for (const char* page : kPages)
@@ -135,13 +143,14 @@ void TrainMainLayer::refreshAll() {
         (this->*screen->refresh)();
     }
     const bool applied = getData().get("apply").truthy();
-    RedCache::getInstance().setVentureTrainValue(phase() == TRAIN_MAIN_TYPE::APPLY && !applied ? 1 : 0);
+    RedCache::getInstance().setVentureTrainValue(phase() == TRAIN_MAIN_TYPE::APPLY && !applied ? 1
+                                                                                               : 0);
 }
 
 void TrainMainLayer::startCountdown() {
     stopActionByName("ask");
-    uifunctions::creatCoolTimer(getData().get("startTime").toNumber().value_or(0), 1, ui("Text_time"), nullptr,
-                                [this] { askMain(); });
+    uifunctions::creatCoolTimer(getData().get("startTime").toNumber().value_or(0), 1,
+                                ui("Text_time"), nullptr, [this] { askMain(); });
 }
 
 void TrainMainLayer::askMain() {
@@ -149,7 +158,8 @@ void TrainMainLayer::askMain() {
     if (m_lastAsk) {
         const double wait = *m_lastAsk + kAskGap - now;
         if (wait > 1e-3) {
-            doWithDelay(static_cast<float>(wait), [this] { askMain(); }, "ask");
+            doWithDelay(
+                static_cast<float>(wait), [this] { askMain(); }, "ask");
             return;
         }
     }
@@ -171,13 +181,15 @@ void TrainMainLayer::refreshApply() {
     if (auto button = ui<Widget>("Button_rolemid")) button->setTouchEnabled(applied);
     // First after kSpeakFirst, then every kSpeakEvery, until the next refresh.
     const auto speak = [this] { playUIAnimation("speak"); };
-    runActionByName("speak", platform::Sequence::create(
-                                 {platform::DelayTime::create(kSpeakFirst), platform::CallFunc::create(speak),
-                                  platform::CallFunc::create([this, speak] {
-                                      runActionByName("speak", platform::RepeatForever::create(platform::Sequence::create(
-                                                                   {platform::DelayTime::create(kSpeakEvery),
-                                                                    platform::CallFunc::create(speak)})));
-                                  })}));
+    runActionByName(
+        "speak", platform::Sequence::create(
+                     {platform::DelayTime::create(kSpeakFirst), platform::CallFunc::create(speak),
+                      platform::CallFunc::create([this, speak] {
+                          runActionByName(
+                              "speak", platform::RepeatForever::create(platform::Sequence::create(
+                                           {platform::DelayTime::create(kSpeakEvery),
+                                            platform::CallFunc::create(speak)})));
+                      })}));
 }
 
 void TrainMainLayer::refreshWait() { refreshWaitPage(); }
@@ -209,16 +221,20 @@ void TrainMainLayer::startCaption(const std::array<const char*, 3>& names) {
         std::weak_ptr<platform::Node> weak = node;
         node->runAction(platform::Sequence::create(
             {platform::MoveBy::create(MOVE_TIME * (i + 1), {0, (i + 1) * h}),
-             platform::ScaleTo::create(1.2f, scale * 1.2f), platform::CallFunc::create([weak, base, h] {
+             platform::ScaleTo::create(1.2f, scale * 1.2f),
+             platform::CallFunc::create([weak, base, h] {
                  auto n = weak.lock();
                  if (!n) return;
                  n->runAction(platform::RepeatForever::create(platform::Sequence::create(
-                     {platform::Place::create({base.x, base.y - h}), platform::MoveBy::create(MOVE_TIME * 3, {0, 3 * h})})));
+                     {platform::Place::create({base.x, base.y - h}),
+                      platform::MoveBy::create(MOVE_TIME * 3, {0, 3 * h})})));
              })}));
     }
 }
 
-NodePtr TrainMainLayer::slotNode(const char* setName, int slot) const { return ui(numbered(setName, slot)); }
+NodePtr TrainMainLayer::slotNode(const char* setName, int slot) const {
+    return ui(numbered(setName, slot));
+}
 
 // Stops every move of the set and puts its nodes back where the layout has them.
 void TrainMainLayer::sendHome(const char* setName) {
@@ -255,7 +271,7 @@ void TrainMainLayer::refreshGuessPage() {
             node->setVisible(false);
             continue;
         }
-        drawContestant(slot, position, *screen);
+        drawContestant(slot, position);
     }
     const int state = phase();
     if (auto stage = ui("Node_final")) stage->setVisible(state != TRAIN_MAIN_TYPE::GUESS_8);
@@ -265,7 +281,7 @@ void TrainMainLayer::refreshGuessPage() {
 }
 
 // Slot 2k-1 of the phase's list holds pairing k's left contestant, slot 2k its right one.
-void TrainMainLayer::drawContestant(int slot, int listPosition, const TrainPhaseScreen&) {
+void TrainMainLayer::drawContestant(int slot, int listPosition) {
     auto node = slotNode(kPedestals, slot);
     const Value record = pairingRecord(getData(), (listPosition + 1) / 2);
     if (record.isNil()) {
@@ -352,13 +368,16 @@ void TrainMainLayer::rotate(bool right) {
         for (int j = 1; j <= screen->rotationNum; ++j) {
             const int target = right ? (i - 1 + j) % n : ((i - 1 - j) % n + n) % n;
             const Home to = start[target];
-            steps.push_back(platform::Spawn::create(
-                {platform::MoveTo::create(kStepTime, to.position), platform::ScaleTo::create(kStepTime, to.scale)}));
+            steps.push_back(
+                platform::Spawn::create({platform::MoveTo::create(kStepTime, to.position),
+                                         platform::ScaleTo::create(kStepTime, to.scale)}));
             steps.push_back(platform::CallFunc::create([weak, to] {
                 if (auto n = weak.lock()) n->setLocalZOrder(zOfScale(to.scale));
             }));
         }
-        if (i == 1) steps.push_back(platform::CallFunc::create([this, betting] { finishRotation(betting); }));
+        if (i == 1)
+            steps.push_back(
+                platform::CallFunc::create([this, betting] { finishRotation(betting); }));
         node->runAction(platform::Sequence::create(std::move(steps)));
     }
 }
@@ -378,17 +397,20 @@ void TrainMainLayer::OnClick_ui_Button_guess(const Args& args) {
     const Value data = getData();
     const Value record = pairingRecord(data, *m_SelectGrouDataIndex);
     if (record.isNil()) return;
-    if (!(record.get("roleId").toNumber().value_or(0) > 0) || !(record.get("targetRoleId").toNumber().value_or(0) > 0)) {
+    if (!(record.get("roleId").toNumber().value_or(0) > 0) ||
+        !(record.get("targetRoleId").toNumber().value_or(0) > 0)) {
         functions::showCommonTips(functions::getString(9000025));
         return;
     }
-    ViewManager::getInstance().openView(
-        ViewConst::TRAIN_GUESS(),
-        Value::record({{"groupData", record}, {"state", data.get("state")}, {"configId", data.get("configId")}}));
+    ViewManager::getInstance().openView(ViewConst::TRAIN_GUESS(),
+                                        Value::record({{"groupData", record},
+                                                       {"state", data.get("state")},
+                                                       {"configId", data.get("configId")}}));
 }
 
 void TrainMainLayer::OnClick_ui_Button_group(const Args& args) {
-    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::TRAIN_GROUP());
+    if (uifunctions::touchEnded(args))
+        ViewManager::getInstance().openView(ViewConst::TRAIN_GROUP());
 }
 
 void TrainMainLayer::OnClick_ui_Button_video(const Args& args) {
@@ -397,11 +419,13 @@ void TrainMainLayer::OnClick_ui_Button_video(const Args& args) {
 }
 
 void TrainMainLayer::OnClick_ui_Button_reward(const Args& args) {
-    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::TRAIN_REWARD());
+    if (uifunctions::touchEnded(args))
+        ViewManager::getInstance().openView(ViewConst::TRAIN_REWARD());
 }
 
 void TrainMainLayer::OnClick_ui_Button_favor(const Args& args) {
-    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::TRAIN_SHOP(), Value::table());
+    if (uifunctions::touchEnded(args))
+        ViewManager::getInstance().openView(ViewConst::TRAIN_SHOP(), Value::table());
 }
 
 void TrainMainLayer::OnClick_ui_Button_close(const Args& args) {

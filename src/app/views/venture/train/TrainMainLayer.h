@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/BaseUI.h"
 #include "app/core/BaseNode.h"
+#include "app/core/BaseUI.h"
 #include "platform/Geometry.h"
 
 namespace qorble {
@@ -32,21 +32,21 @@ class TrainMainLayer;
 // What a phase shows.
 struct TrainPhaseScreen {
     enum class Figures { None, Waiting, Contestants };
-    const char* page;                    // Node_apply, Node_wait or Node_guess
-    void (TrainMainLayer::*refresh)();   // its refresh
+    const char* page;                   // Node_apply, Node_wait or Node_guess
+    void (TrainMainLayer::*refresh)();  // its refresh
     Figures figures;
-    std::vector<int> index;              // the slots used, in carousel order
-    int rotationNum;                     // steps per swipe; 0 does not rotate
+    std::vector<int> index;  // the slots used, in carousel order
+    int rotationNum;         // steps per swipe; 0 does not rotate
 };
 extern const std::map<int, TrainPhaseScreen> TRAIN_MAIN_CONFIG;
 
 class TrainMainLayer : public BaseUI {
     PLATFORM_METHODS(TrainMainLayer)
   public:
-    static constexpr double kMinSwipe = 50;     // design units
-    static constexpr float kStepTime = 0.5f;    // one carousel step
-    static constexpr float MOVE_TIME = 5;       // the caption climbs one height in this time
-    static constexpr double kAskGap = 5;        // seconds between the screen's own asks
+    static constexpr double kMinSwipe = 50;   // design units
+    static constexpr float kStepTime = 0.5f;  // one carousel step
+    static constexpr float MOVE_TIME = 5;     // the caption climbs one height in this time
+    static constexpr double kAskGap = 5;      // seconds between the screen's own asks
     static constexpr float kSpeakFirst = 6;
     static constexpr float kSpeakEvery = 3;
     static constexpr const char* kDefaultCaption = "wordText1";
@@ -86,7 +86,6 @@ class TrainMainLayer : public BaseUI {
         platform::Vec2 position;
         float scale = 1;
     };
-    using SlotSet = std::array<platform::NodePtr, 9>;  // by slot number, 0 unused
 
     void refreshAll();
     const TrainPhaseScreen* phaseScreen() const;
@@ -97,7 +96,7 @@ class TrainMainLayer : public BaseUI {
     void sendHome(const char* setName);
     void refreshGuessPage();
     void refreshWaitPage();
-    void drawContestant(int slot, int listPosition, const TrainPhaseScreen& screen);
+    void drawContestant(int slot, int listPosition);
     void chooseFront();
     void finishRotation(bool bettingPage);
     void setSwallow(bool swallow);

@@ -22,15 +22,18 @@ TrainRewardLayer::TrainRewardLayer(const CreateKey& key, ViewEntryPtr entry, Val
     if (auto tab = ui<Widget>("Button_reward")) tab->setEnabled(false);
     auto scroll = ui<platform::ui::ScrollView>("ScrollView_reward");
     if (!scroll) return;
-    m_list = CommonScroll::create(scroll, std::string(kRowLayout),
-                                  [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
+    m_list =
+        CommonScroll::create(scroll, std::string(kRowLayout),
+                             [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
     Value bands = Value::list({});
     for (const Value& band : GuildTables::topGameBands()) bands.asTable()->push(band);
     m_list->setDataList(bands, 1);
 }
 
 void TrainRewardLayer::fillRow(const NodePtr& row, const Value& band) {
-    const auto node = [&row](const std::string& name) { return functions::getBoundNode(*row, name); };
+    const auto node = [&row](const std::string& name) {
+        return functions::getBoundNode(*row, name);
+    };
     const auto show = [&node](const std::string& name, bool visible) {
         if (auto n = node(name)) n->setVisible(visible);
     };
@@ -58,14 +61,15 @@ void TrainRewardLayer::fillRow(const NodePtr& row, const Value& band) {
         const bool has = !champion && static_cast<std::size_t>(i) <= awards.size();
         show("Image_di" + n, has);
         if (has)
-            uifunctions::loadItemByData(Value(awards[i - 1]), node("Image_item" + n), node("Image_puty" + n),
-                                        node("Text_name" + n));
+            uifunctions::loadItemByData(Value(awards[i - 1]), node("Image_item" + n),
+                                        node("Image_puty" + n), node("Text_name" + n));
     }
 }
 
 void TrainRewardLayer::OnClick_ui_Button_rule(const Args& args) {
     if (uifunctions::touchEnded(args))
-        ViewManager::getInstance().openView(ViewConst::RULETIP_VIEW(), Value(functions::getString(kRulesText)));
+        ViewManager::getInstance().openView(ViewConst::RULETIP_VIEW(),
+                                            Value(functions::getString(kRulesText)));
 }
 
 void TrainRewardLayer::OnClick_ui_Button_close(const Args& args) {

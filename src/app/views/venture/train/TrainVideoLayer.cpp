@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/common/RowUtils.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
+#include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/CommonService.h"
 #include "app/net_service/TrainService.h"
@@ -19,7 +19,6 @@ using platform::NodePtr;
 using platform::Value;
 
 namespace {
-
 
 constexpr const char* kQuarterFinal = "八强赛";
 constexpr const char* kSemiFinal = "半决赛";
@@ -37,8 +36,9 @@ void show(const NodePtr& node, bool visible) {
 TrainVideoLayer::TrainVideoLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     if (auto scroll = ui<platform::ui::ScrollView>("ScrollView_video"))
-        m_list = CommonScroll::create(scroll, std::string(kRowLayout),
-                                      [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
+        m_list = CommonScroll::create(
+            scroll, std::string(kRowLayout),
+            [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
     for (const char* tab : {"Button_my", "Button_power"})
         if (auto button = ui(tab)) setButtonGroup("tab", button);
     if (auto my = ui<Widget>("Button_my")) __selectButton__(*my);
@@ -117,7 +117,8 @@ void TrainVideoLayer::refresh() {
     show(ui("Button_my"), own);
     show(ui("Button_power"), own);
     show(ui("Text_name"), m_mode == Mode::Contestant);
-    if (m_mode == Mode::Contestant) uifunctions::setLabel(ui("Text_name"), m_name.isNil() ? "" : m_name.toText());
+    if (m_mode == Mode::Contestant)
+        uifunctions::setLabel(ui("Text_name"), m_name.isNil() ? "" : m_name.toText());
     if (m_list) m_list->setDataList(shownList(), 1);
 }
 
@@ -132,18 +133,22 @@ void TrainVideoLayer::fillRow(const NodePtr& row, const Value& entry) {
     show(node("Image_video1"), !title.isNil());
     show(node("Image_video2"), title.isNil());
     if (!title.isNil()) {
-        uifunctions::setLabel(node("Text_tips1"), stageTitle(static_cast<int>(title.toNumber().value_or(0))));
+        uifunctions::setLabel(node("Text_tips1"),
+                              stageTitle(static_cast<int>(title.toNumber().value_or(0))));
         return;
     }
     const std::string left = rows::text(entry, "name");
     const std::string right = rows::text(entry, "targetName");
     const Value winner = entry.get("winnerName");
     const bool leftWon = !winner.isNil() && winner.toText() == left;
-    if (auto mark = std::dynamic_pointer_cast<Widget>(node("Image_defeat1"))) mark->setBright(leftWon);
-    if (auto mark = std::dynamic_pointer_cast<Widget>(node("Image_defeat2"))) mark->setBright(!leftWon);
+    if (auto mark = std::dynamic_pointer_cast<Widget>(node("Image_defeat1")))
+        mark->setBright(leftWon);
+    if (auto mark = std::dynamic_pointer_cast<Widget>(node("Image_defeat2")))
+        mark->setBright(!leftWon);
     uifunctions::setLabel(node("Text_name1"), left);
     uifunctions::setLabel(node("Text_name2"), right);
-    uifunctions::setLabel(node("Text_tips2"), functions::getString(kWinnerText, {leftWon ? left : right}));
+    uifunctions::setLabel(node("Text_tips2"),
+                          functions::getString(kWinnerText, {leftWon ? left : right}));
     if (auto replay = node("Button_video")) {
         const Value warId = entry.get("warId");
         addTouchEventListener(replay, [warId](Widget&, TouchEventType type, const Args&) {
