@@ -159,6 +159,14 @@
 #include "app/views/venture/endless/LevelTipsLayer.h"
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/ultimafight/UltimaFightFindPlayerView.h"
+#include "app/views/venture/ultimafight/UltimaFightJoinTipView.h"
+#include "app/views/venture/ultimafight/UltimaFightResultView.h"
+#include "app/views/venture/ultimafight/UltimaFightTeamView.h"
+#include "app/views/venture/ultimafight/UltimaFightView.h"
+#include "app/views/venture/worldboss/WorldBossAwardView.h"
+#include "app/views/venture/worldboss/WorldBossGuwuView.h"
+#include "app/views/venture/worldboss/WorldBossView.h"
 #include "app/views/venture/TreasureHuntView.h"
 #include "app/views/venture/train/TrainGroupLayer.h"
 #include "app/views/venture/train/TrainGuessLayer.h"
@@ -330,6 +338,14 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<UltimaFightView>("views/venture/ultimafight/UltimaFightView");
+    factory.registerClass<UltimaFightJoinTipView>("views/venture/ultimafight/UltimaFightJoinTipView");
+    factory.registerClass<UltimaFightFindPlayerView>("views/venture/ultimafight/UltimaFightFindPlayerView");
+    factory.registerClass<UltimaFightTeamView>("views/venture/ultimafight/UltimaFightTeamView");
+    factory.registerClass<UltimaFightResultView>("views/venture/ultimafight/UltimaFightResultView");
+    factory.registerClass<WorldBossView>("views/venture/worldboss/WorldBossView");
+    factory.registerClass<WorldBossGuwuView>("views/venture/worldboss/WorldBossGuwuView");
+    factory.registerClass<WorldBossAwardView>("views/venture/worldboss/WorldBossAwardView");
     factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
     factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
     factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
