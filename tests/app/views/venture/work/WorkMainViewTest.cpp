@@ -146,6 +146,15 @@ TEST_F(WorkMainViewTest, CloudsCloseBeforeEachMoveAndOpenOnTheNextPage) {
     EXPECT_FALSE(h.shown(kMain, "Node_other"));
 }
 
+// The clouds' follow-up and the tile countdowns live on the screen: closed, it asks nothing.
+TEST_F(WorkMainViewTest, AClosedIslandAsksNothingMore) {
+    open(page({plot(), plot(1)}));
+    ASSERT_TRUE(h.tap(kMain, "Button_qiangduo"));
+    h.close(kMain);
+    h.stepSeconds(3);
+    EXPECT_THAT(h.requests(), IsEmpty());
+}
+
 // Raid mode: any tap plunders, idle plots too; each plunder lowers the own count and reloads
 // the page by name; a refused plunder does neither.
 TEST_F(WorkMainViewTest, RaidTapsPlunderAndEachPlunderReloadsThePage) {
