@@ -143,6 +143,16 @@
 #include "app/views/venture/KingRewardListLayer.h"
 #include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/work/WorkMainView.h"
+#include "app/views/venture/work/WorkFingerResultView.h"
+#include "app/views/venture/work/WorkFingerView.h"
+#include "app/views/venture/work/WorkInviteView.h"
+#include "app/views/venture/work/WorkRevengeView.h"
+#include "app/views/venture/work/WorkSeeView.h"
+#include "app/views/venture/work/WorkSeekView.h"
+#include "app/views/venture/work/WorkInsideView.h"
+#include "app/views/venture/work/WorkRewardView.h"
+#include "app/views/venture/work/WorkSelMonsterView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
 #include "app/views/venture/endless/InspireLayer.h"
@@ -311,6 +321,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<GameSettingView>("views/role/GameSettingView");
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
+    factory.registerClass<WorkFingerResultView>("views/venture/work/WorkFingerResultView");
+    factory.registerClass<WorkFingerView>("views/venture/work/WorkFingerView");
+    factory.registerClass<WorkInviteView>("views/venture/work/WorkInviteView");
+    factory.registerClass<WorkRevengeView>("views/venture/work/WorkRevengeView");
+    factory.registerClass<WorkSeeView>("views/venture/work/WorkSeeView");
+    factory.registerClass<WorkSeekView>("views/venture/work/WorkSeekView");
+    factory.registerClass<WorkInsideView>("views/venture/work/WorkInsideView");
+    factory.registerClass<WorkRewardView>("views/venture/work/WorkRewardView");
+    factory.registerClass<WorkSelMonsterView>("views/venture/work/WorkSelMonsterView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
