@@ -41,6 +41,7 @@ std::string font(std::string_view text, const char* color = nullptr) {
 VipShopView::VipShopView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : ActivityBase(key, std::move(entry), std::move(data)) {
     for (const char* line : kLines) m_lines[line] = RichText::create(ui<platform::ui::Text>(line));
+    NodeSet(*this).show("Button_buy", false);  // until the own level's tab is selected
     ActivityService::getVipShopInfo();
     if (auto scroll = ui<platform::ui::ScrollView>("ScrollView_level")) {
         const ObjectId self = getObjectID();

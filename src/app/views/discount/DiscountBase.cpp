@@ -4,8 +4,15 @@
 
 namespace qorble {
 
-DiscountBase::DiscountBase(const CreateKey& key, ViewEntryPtr entry, platform::Value data)
+using platform::Value;
+
+DiscountBase::DiscountBase(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {}
+
+Value DiscountBase::activity() const {
+    const Value record = getData().get("activity");
+    return record.isTable() ? record : Value::table();
+}
 
 void DiscountBase::active() {
     BaseUI::active();

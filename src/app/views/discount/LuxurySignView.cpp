@@ -59,10 +59,35 @@ void LuxurySignView::OnNetMessage(const Value& msgId, const Value& msgFlag, cons
     m_run = welfare::highlightRun(m_candidates, target);
     if (m_run.empty()) {
         const int day = static_cast<int>(target);
-        after(kGoodsDelay, [day](LuxurySignView& view) { view.finish(day); });
+        const ObjectId self = getObjectID();
+        runAction(platform::Sequence::create({
+            platform::DelayTime::create(kGoodsDelay),
+            platform::CallFunc::create([self, day] {
+                if (auto view = functions::getObjectByIDAs<LuxurySignView>(self)) view->finish(day);
+            }),
+        }));
         return;
     }
-    step(1);
+    runHighlight();
+}
+
+void LuxurySignView::runHighlight() {
+    // One sequence for the whole run, so that the steps keep their times to the frame.
+    const ObjectId self = getObjectID();
+    std::vector<platform::ActionPtr> steps;
+    step(1);  // at once
+    for (std::size_t k = 2; k <= m_run.size(); ++k) {
+        steps.push_back(platform::DelayTime::create(static_cast<float>(welfare::highlightStepDelay(static_cast<int>(k - 1)))));
+        steps.push_back(platform::CallFunc::create([self, k] {
+            if (auto view = functions::getObjectByIDAs<LuxurySignView>(self)) view->step(k);
+        }));
+    }
+    const int day = m_run.back();
+    steps.push_back(platform::DelayTime::create(kGoodsDelay));
+    steps.push_back(platform::CallFunc::create([self, day] {
+        if (auto view = functions::getObjectByIDAs<LuxurySignView>(self)) view->finish(day);
+    }));
+    runAction(platform::Sequence::create(std::move(steps)));
 }
 
 void LuxurySignView::step(std::size_t k) {
@@ -71,27 +96,11 @@ void LuxurySignView::step(std::size_t k) {
     for (int day : m_candidates)
         if (auto frame = nodes.as<platform::ui::Widget>(slotName("Image_frame", day)))
             frame->setBright(day != m_highlighted);
-    if (k == m_run.size()) {
-        const int day = m_highlighted;
-        after(kGoodsDelay, [day](LuxurySignView& view) { view.finish(day); });
-        return;
-    }
-    after(welfare::highlightStepDelay(static_cast<int>(k)), [k](LuxurySignView& view) { view.step(k + 1); });
 }
 
 void LuxurySignView::finish(int day) {
     if (welfare::signSlotOfDay(day)) NodeSet(*this).show(slotName("Image_got", day), true);
     uifunctions::showGetItems(m_goods);
-}
-
-void LuxurySignView::after(double seconds, std::function<void(LuxurySignView&)> then) {
-    const ObjectId self = getObjectID();
-    runAction(platform::Sequence::create({
-        platform::DelayTime::create(static_cast<float>(seconds)),
-        platform::CallFunc::create([self, then = std::move(then)] {
-            if (auto view = functions::getObjectByIDAs<LuxurySignView>(self)) then(*view);
-        }),
-    }));
 }
 
 PLATFORM_DEFINE_METHODS(LuxurySignView, (DiscountBase)) {

@@ -32,9 +32,9 @@ class LuxurySignView : public DiscountBase {
     int highlightedDay() const { return m_highlighted; }
 
   private:
+    void runHighlight();
     void step(std::size_t k);
     void finish(int day);
-    void after(double seconds, std::function<void(LuxurySignView&)> then);
 
     std::vector<bool> m_claimed;     // by day - 1, as the page opened
     std::vector<int> m_candidates;   // the unclaimed days, in day order
