@@ -5,7 +5,13 @@
 #include <string>
 
 #include "app/const/ViewConst.h"
+#include "app/core/fight/Warrior.h"
+#include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
+#include "app/views/chapter/SaodangLayer.h"
+#include "app/views/shop/VipPrivilegeItemView.h"
+#include "app/views/shop/VipPrivilegeViewPanel.h"
+#include "app/views/venture/ArenaRoleView.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
@@ -46,6 +52,32 @@ TEST(BuiltViews, EachOpensLivesASecondAndClosesCleanly) {
         }
         for (const std::string& line : h.printed)
             EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("error")));
+    }
+}
+
+// Panels that their screens build (a battle unit, its hit text, a sweep row, an arena rival, the
+// VIP pages) come from their own registry entries as their own classes: a wrong module path in
+// the registry would leave the screen holding a blank view.
+TEST(BuiltViews, PanelsOpenAsTheirOwnClass) {
+    ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"level", 99}})}};
+    using Probe = bool (*)(ViewHarness&, std::string_view);
+    const auto as = []<class View>(View*) -> Probe {
+        return [](ViewHarness& harness, std::string_view id) { return harness.view<View>(id) != nullptr; };
+    };
+    const std::pair<const char*, Probe> panels[] = {
+        {"FIGHT_WARRIOR", as(static_cast<Warrior*>(nullptr))},
+        {"FIGHT_WARRIOR_HIT_TEXT", as(static_cast<WarriorHitText*>(nullptr))},
+        {"ITEM_SAODAO", as(static_cast<SaodangLayer*>(nullptr))},
+        {"ARENA_ROLE", as(static_cast<ArenaRoleView*>(nullptr))},
+        {"VIPPROVILEGE_PANEL_VIEW", as(static_cast<VipPrivilegeViewPanel*>(nullptr))},
+        {"VIPPROVILEGE_ITEM_VIEW", as(static_cast<VipPrivilegeItemView*>(nullptr))},
+    };
+    for (const auto& [id, isItsClass] : panels) {
+        SCOPED_TRACE(id);
+        h.open<BaseUI>(id);
+        EXPECT_TRUE(isItsClass(h, id)) << h.tree();
+        h.close(id);
+        h.stepFrames(1);
     }
 }
 
