@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <algorithm>
 
 #include "app/cache/Cache.h"
 #include "app/common/RowUtils.h"
@@ -200,11 +201,13 @@ Value getMonsterReincarnationBaseData(std::int64_t monsterId, std::int64_t reinc
 }
 
 Reincarnation checkCanReincarnation(std::int64_t monsterId) {
-    const Value row = rows::firstRow(Cache::getMonsterReincarnationBaseData(), [&](const Value& r) {
-        return rows::fieldIs(r, "monsterId", monsterId) && rows::num(r, "reincarnation") > 0;
-    });
-    if (!row.isTable()) return {};
-    return {true, rows::toInt(rows::num(row, "reincarnation"))};
+    // The limit is the species' highest rebirth row, whatever order the table keeps.
+    Reincarnation best;
+    for (const Value& row : rows::filterRows(Cache::getMonsterReincarnationBaseData(), [&](const Value& r) {
+             return rows::fieldIs(r, "monsterId", monsterId) && rows::num(r, "reincarnation") > 0;
+         }))
+        best = {true, std::max(best.count, rows::toInt(rows::num(row, "reincarnation")))};
+    return best;
 }
 
 double getMonsterUpgradeNeedExp(std::int64_t level, std::int64_t starLevel) {

@@ -46,6 +46,7 @@ struct Reincarnation {
     std::int64_t count = 0;  // reincarnations the row allows
     friend bool operator==(const Reincarnation&, const Reincarnation&) = default;
 };
+// The highest rebirth count the species's rows above 0 allow.
 Reincarnation checkCanReincarnation(std::int64_t monsterId);
 double getMonsterUpgradeNeedExp(std::int64_t level, std::int64_t starLevel);
 double getStrengthenConsumeCoin(std::int64_t level, std::int64_t starLevel);

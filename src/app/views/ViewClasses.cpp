@@ -50,6 +50,12 @@
 #include "app/views/email/PrivateEmailView.h"
 #include "app/views/formation/BuyUpgradeStoneView.h"
 #include "app/views/formation/ChipDataView.h"
+#include "app/views/formation/MonsterDataView.h"
+#include "app/views/formation/MonsterReturnView.h"
+#include "app/views/formation/tech/MonsterTechAwardView.h"
+#include "app/views/formation/tech/MonsterTechSwallowView.h"
+#include "app/views/formation/tech/MonsterTechView.h"
+#include "app/views/formation/tech/SelectTechMonsterView.h"
 #include "app/views/formation/ChipParamView.h"
 #include "app/views/formation/ChipStrengthenView.h"
 #include "app/views/formation/EmbattleView.h"
@@ -61,6 +67,9 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/LingshuView.h"
+#include "app/views/formation/MonsterEvolutionView.h"
+#include "app/views/formation/MonsterReincarnationView.h"
+#include "app/views/formation/MonsterUpgradeView.h"
 #include "app/views/friends/FriendsView.h"
 #include "app/views/friends/LookTeamView.h"
 #include "app/views/friends/LookTeamView.h"
@@ -70,10 +79,12 @@
 #include "app/views/friends/PlayerTeamView.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/SelectChipView.h"
+#include "app/views/formation/SelectEvolutionMonsterView.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectFightMonsterView.h"
 #include "app/views/formation/SelectPartnerView.h"
 #include "app/views/formation/SelectStuffChipView.h"
+#include "app/views/formation/SelectStuffMonsterView.h"
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
@@ -130,6 +141,9 @@
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
+#include "app/views/venture/KingRankLayer.h"
+#include "app/views/venture/KingRewardListLayer.h"
+#include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
@@ -141,6 +155,13 @@
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "app/views/venture/train/TrainGroupLayer.h"
+#include "app/views/venture/train/TrainGuessLayer.h"
+#include "app/views/venture/train/TrainKingLayer.h"
+#include "app/views/venture/train/TrainMainLayer.h"
+#include "app/views/venture/train/TrainRewardLayer.h"
+#include "app/views/venture/train/TrainShopLayer.h"
+#include "app/views/venture/train/TrainVideoLayer.h"
 
 #if QORBLE_DEBUG_TOOLS
 #include "app/views/test/BattleTestView.h"
@@ -231,6 +252,17 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<FruitView>("views/formation/FruitView");
     factory.registerClass<ComposeFruitView>("views/formation/ComposeFruitView");
     factory.registerClass<BuyUpgradeStoneView>("views/formation/BuyUpgradeStoneView");
+    factory.registerClass<MonsterUpgradeView>("views/formation/MonsterUpgradeView");
+    factory.registerClass<SelectStuffMonsterView>("views/formation/SelectStuffMonsterView");
+    factory.registerClass<MonsterEvolutionView>("views/formation/MonsterEvolutionView");
+    factory.registerClass<SelectEvolutionMonsterView>("views/formation/SelectEvolutionMonsterView");
+    factory.registerClass<MonsterReincarnationView>("views/formation/MonsterReincarnationView");
+    factory.registerClass<MonsterReturnView>("views/formation/MonsterReturnView");
+    factory.registerClass<MonsterDataView>("views/formation/MonsterDataView");
+    factory.registerClass<MonsterTechView>("views/formation/tech/MonsterTechView");
+    factory.registerClass<MonsterTechSwallowView>("views/formation/tech/MonsterTechSwallowView");
+    factory.registerClass<MonsterTechAwardView>("views/formation/tech/MonsterTechAwardView");
+    factory.registerClass<SelectTechMonsterView>("views/formation/tech/SelectTechMonsterView");
     factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
@@ -288,6 +320,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
+    factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
+    factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");
+    factory.registerClass<TrainVideoLayer>("views/venture/train/TrainVideoLayer");
+    factory.registerClass<TrainRewardLayer>("views/venture/train/TrainRewardLayer");
+    factory.registerClass<TrainShopLayer>("views/venture/train/TrainShopLayer");
+    factory.registerClass<TrainKingLayer>("views/venture/train/TrainKingLayer");
+    factory.registerClass<KingRankLayer>("views/venture/KingRankLayer");
+    factory.registerClass<KingWelfareLayer>("views/venture/KingWelfareLayer");
+    factory.registerClass<KingRewardListLayer>("views/venture/KingRewardListLayer");
     factory.registerClass<SlayerView>("views/slayer/SlayerView");
 }
 

@@ -107,9 +107,13 @@ TEST_F(SysDataTest, ReincarnationNeedsARowAboveZero) {
     putTable("MonsterReincarnationConfig",
              {Value::record({{"id", 50050}, {"monsterId", 5005}, {"reincarnation", 0}}),
               Value::record({{"id", 40030}, {"monsterId", 4003}, {"reincarnation", 0}}),
-              Value::record({{"id", 40031}, {"monsterId", 4003}, {"reincarnation", 1}})});
+              Value::record({{"id", 40031}, {"monsterId", 4003}, {"reincarnation", 1}}),
+              Value::record({{"id", 70011}, {"monsterId", 7001}, {"reincarnation", 1}}),
+              Value::record({{"id", 70012}, {"monsterId", 7001}, {"reincarnation", 2}})});
     EXPECT_EQ(SysData::checkCanReincarnation(5005), (SysData::Reincarnation{false, 0}));
     EXPECT_EQ(SysData::checkCanReincarnation(4003), (SysData::Reincarnation{true, 1}));
+    EXPECT_EQ(SysData::checkCanReincarnation(7001), (SysData::Reincarnation{true, 2}))
+        << "the highest row, not the first met";
     EXPECT_EQ(SysData::getMonsterReincarnationBaseData(4003, 1).get("id"), Value(40031));
 }
 

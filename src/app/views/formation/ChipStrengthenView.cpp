@@ -14,6 +14,7 @@
 #include "app/views/formation/ChipRules.h"
 #include "app/views/formation/ChooserList.h"
 #include "app/views/formation/FormationView.h"
+#include "app/views/formation/MonsterGrowth.h"
 #include "app/views/formation/TeamUi.h"
 #include "platform/Armature.h"
 #include "platform/ui/LoadingBar.h"
@@ -87,15 +88,8 @@ void ChipStrengthenView::bind(const std::string& name, float pressed,
 
 double ChipStrengthenView::getAfterLevel(double level, double exp, double maxLevel, double gain,
                                          double star) {
-    if (gain == 0) return level;
-    const double toNext = std::max(0.0, need(level, star) - exp);
-    double rest = gain - toNext;
-    double after = level;
-    while (rest >= 0 && after <= maxLevel) {
-        after += 1;
-        rest -= need(after, star);
-    }
-    return std::min(after, maxLevel);
+    return MonsterGrowth::reachableLevel(level, exp, gain, maxLevel,
+                                         [star](double at) { return need(at, star); });
 }
 
 double ChipStrengthenView::calculExp(const Value& ids) {

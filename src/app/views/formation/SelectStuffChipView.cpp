@@ -83,7 +83,7 @@ void SelectStuffChipView::loadItem(const NodePtr& item, int row) {
     ChooserList::showBasics(node("img_quality"), node("text_level"), node("text_name"),
                             base.isTable() ? base.get("star") : Value(),
                             Value(rows::num(chip, "level")), base.isTable() ? &name : nullptr);
-    setImage(node("img_icon"), base.isTable() ? rows::text(base, "icon") : "");
+    setImage(node("img_head"), base.isTable() ? rows::text(base, "icon") : "");
     TeamUi::setText(node("text_exp"), TeamUi::floorText(rows::num(base, "getExp")));
     TeamUi::show(node("img_gou"), find(m_selected, chip.get("id")) != 0);
     TeamUi::bindRelease<SelectStuffChipView>(*this, node("img_check"),

@@ -55,7 +55,7 @@ void testView::onRichNode(const Args& args) {
              functions::getMonsterHeadIcon(row.get("headIcon").toText()));
     setImage(functions::getBoundNode(*cell, "Image_frame"), functions::getQualityIconByStar(row.get("star")));
     if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(
-            functions::getBoundNode(*cell, "LoadingBar_progress")))
+            functions::getBoundNode(*cell, "LoadingBar_jd")))
         bar->setPercent(25);
     if (auto item = functions::getBoundNode(*cell, "Image_item"))
         addTouchEventListener(item, [row](auto&, platform::ui::TouchEventType type, const auto&) {

@@ -6,6 +6,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/views/common/RichText.h"
 #include "app/views/formation/EquipStrengthenView.h"
+#include "app/views/formation/RefundReadback.h"
 #include "app/views/formation/TeamFixtures.h"
 #include "platform/Json.h"
 #include "support/StandInViews.h"
@@ -48,26 +49,8 @@ class EquipReturnViewTest : public ::testing::Test {
     std::shared_ptr<EquipReturnView> openOn(const char* id) {
         return h.open<EquipReturnView>(kView, Cache::getEquips().get(id));
     }
-    std::string sides(const char* panel) {
-        auto p = h.node(kView, panel);
-        if (!p) return "<no panel>";
-        if (!p->isVisible()) return "hidden";
-        return ViewHarness::textOf(p->getChildByName("l_text_left"), "left") + " | " +
-               ViewHarness::textOf(p->getChildByName("l_text_right"), "right");
-    }
-    // The refund items shown, as their texts, left to right.
-    std::vector<std::string> items() {
-        std::vector<std::pair<float, std::string>> shown;
-        auto scroll = h.node(kView, "scroll_view");
-        for (const auto& item : scroll->getChildren())
-            if (item->isVisible() && item->getName() == "img_item")
-                shown.emplace_back(item->getPositionX(),
-                                   ViewHarness::textOf(item->getChildByName("l_text_name"), "name"));
-        std::sort(shown.begin(), shown.end());
-        std::vector<std::string> texts;
-        for (auto& [x, t] : shown) texts.push_back(t);
-        return texts;
-    }
+    std::string sides(const char* panel) { return refundtest::sides(h, kView, panel); }
+    std::vector<std::string> items() { return refundtest::goods(h, kView); }
     Value gotItems() {
         auto popup = h.view<BaseUI>("GETITEM_VIEW");
         return popup ? popup->getData().get("list") : Value();

@@ -124,7 +124,7 @@ TEST_F(DebugViewsTest, TheMarkupScreensCellLinksAndConnectButtonAct) {
         return false;
     });
     ASSERT_TRUE(cell && link);
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(functions::getBoundNode(*cell, "LoadingBar_progress"));
+    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(functions::getBoundNode(*cell, "LoadingBar_jd"));
     ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(bar->getPercent(), 25);
     h.tap(link);
