@@ -6,9 +6,14 @@ namespace testsupport {
 
 using platform::Value;
 
-Value putTable(std::string_view name, const std::vector<Value>& rows) {
+Value tableOf(const std::vector<Value>& rows) {
     Value table = Value::table();
     for (const Value& r : rows) table.set(r.get("id").toText(), r);
+    return table;
+}
+
+Value putTable(std::string_view name, const std::vector<Value>& rows) {
+    Value table = tableOf(rows);
     qorble::Cache::storeTable(name, table);
     return table;
 }

@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// The table (id text -> row) of the rows, e.g. for a view fixture's `tables`.
+platform::Value tableOf(const std::vector<platform::Value>& rows);
+
 // Puts the table into the store under the name, replacing any earlier one, and returns it.
 // Each row must carry an `id`; it is filed under the decimal text of that id.
 platform::Value putTable(std::string_view name, const std::vector<platform::Value>& rows);

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Json.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/ScrollView.h"
 #include "support/ProbeObject.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
@@ -391,6 +392,25 @@ TEST_F(SelectStuffMonsterViewTest, TheLimitCountsQueuedStonesAndTakesTheRowThatR
     view->updateView(Value::list({21}), Value::table());
     EXPECT_EQ(view->stones(), 4);
     EXPECT_TRUE(h.shown(kView, "img_card5"));
+}
+
+TEST_F(SelectStuffMonsterViewTest, TicksStayWithTheirUnitWhenRowsAreReusedByScrolling) {
+    restart(30, false);
+    Cache::setItems(Value::list({expItem(31, 1001, 20)}));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(h.tap(kView, "img_add1"));
+    ASSERT_TRUE(h.tap(kChooser, "scr_list", 2, "img_check"));
+    auto scroll = std::dynamic_pointer_cast<platform::ui::ScrollView>(h.node(kChooser, "scr_list"));
+    ASSERT_TRUE(scroll);
+    scroll->jumpToBottom();
+    h.stepFrames(2);
+    ASSERT_TRUE(h.node(kChooser, "scr_list", 20, "img_gou")) << "the last unit is on screen";
+    for (int row = 14; row <= 20; ++row) EXPECT_FALSE(ticked(row)) << row;
+    scroll->jumpToTop();
+    h.stepFrames(2);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_TRUE(ticked(2));
+    EXPECT_EQ(json(chooser()->itemIds()), "[31]");
 }
 
 }  // namespace

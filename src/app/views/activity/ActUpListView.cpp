@@ -1,0 +1,208 @@
+#include "app/views/activity/ActUpListView.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/cache/Cache.h"
+#include "app/cache/RedCache.h"
+#include "app/common/FunctionsObjects.h"
+#include "app/common/FunctionsView.h"
+#include "app/common/RowUtils.h"
+#include "app/core/FrameAnimation.h"
+#include "app/manager/EffectManager.h"
+#include "app/manager/ViewFactory.h"
+#include "app/manager/ViewManager.h"
+#include "app/views/activity/ActivityBase.h"
+#include "app/views/common/CommonScroll.h"
+#include "app/views/common/NodeSet.h"
+#include "app/views/common/UIFunction.h"
+#include "app/utils/Misc.h"
+
+namespace qorble {
+
+using platform::Args;
+using platform::NodePtr;
+using platform::Value;
+using TouchEventType = platform::ui::TouchEventType;
+
+namespace {
+
+constexpr int kPermanentType = 1;
+constexpr int kSelectEffect = 2002;
+constexpr const char* kSelectMovement = "Animation2";
+constexpr const char* kEffectName = "Effect_select";  // the selection effect in a tab view
+constexpr const char* kTabReady = "__act_tab_ready__";
+
+struct Page {
+    int subtype;
+    const char* view;
+    const char* event;                   // nullptr: no badge
+    double (RedCache::*counter)() const;
+    bool showCount;
+};
+constexpr std::array<Page, 10> kPages{{
+    {1, "BRINGCOIN_VIEW", "global_red_zhaocai", &RedCache::getZhaoCaiValue, true},
+    {2, "GETVIALITY_VIEW", "global_red_act_fatigue", &RedCache::getActFatigueValue, true},
+    {3, "DAILYGIFT_VIEW", "global_red_everydaygift", &RedCache::getEverydayGiftValue, false},
+    {4, "DAILYSINGLE_VIEW", "global_red_singlerecharge", &RedCache::getSingleRechargeValue, false},
+    {5, "DAILYACCUMULATE_VIEW", "global_red_cumurecharge", &RedCache::getCumuRechargeValue, false},
+    {6, "VIPSHOP_VIEW", "global_red_vipshop", &RedCache::getVipShopValue, false},
+    {7, "MONTHCARD_VIEW", "global_red_monthcard", &RedCache::getMonthCardValue, false},
+    {8, "LEVELREWARD_VIEW", "global_red_levelgift", &RedCache::getLevelGiftValue, true},
+    {9, "INVITATION_VIEW", nullptr, nullptr, false},
+    {10, "PACKAGECODE_VIEW", nullptr, nullptr, false},
+}};
+
+const Page* pageFor(int subtype) {
+    for (const Page& page : kPages)
+        if (page.subtype == subtype) return &page;
+    return nullptr;
+}
+
+std::string badgeMethod(int subtype) { return "onRedEvent_" + std::to_string(subtype); }
+
+int subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
+
+}  // namespace
+
+ActUpListView::ActUpListView(const CreateKey& key, ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), std::move(data)) {}
+
+ActUpListView::~ActUpListView() = default;
+
+std::string_view ActUpListView::pageOf(int subtype) {
+    const Page* page = pageFor(subtype);
+    return page ? page->view : std::string_view{};
+}
+
+std::optional<int> ActUpListView::tabOf(int subtype) const {
+    auto it = m_tabBySubtype.find(subtype);
+    return it == m_tabBySubtype.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+void ActUpListView::setData(const Value& vData) {
+    BaseUI::setData(vData);
+    std::vector<Value> listed;
+    for (const Value& row : rows::rowsOf(Cache::getActivityConfig()))
+        if (rows::fieldIs(row, "type", kPermanentType) && rows::num(row, "order") != 0)
+            listed.push_back(row);
+    rows::sortByField(listed, "order");
+
+    m_tabs = Value::table();
+    m_tabBySubtype.clear();
+    m_count = 0;
+    for (const Value& row : listed) {
+        m_tabs.set(++m_count, row);
+        m_tabBySubtype.emplace(subtypeOf(row), m_count);
+    }
+
+    if (!m_list) {
+        auto strip = ui<platform::ui::ScrollView>("ScrollView_tab");
+        if (!strip) return;
+        const ObjectId self = getObjectID();
+        m_list = CommonScroll::create(
+            strip, std::string(kTabLayout), [self](const NodePtr& item, const Value& row, int index) {
+                if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
+                    bar->fillTab(item, row, index);
+            });
+        m_list->setRepeatUseItemView(false);
+        m_list->setScrollHandler([self](platform::ui::ScrollView& scroll) {
+            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
+                bar->m_drag.onScroll(scroll.getInnerContainerPosition().x);
+        });
+    }
+    if (!m_listening) {
+        m_listening = true;
+        for (const Page& page : kPages)
+            if (page.event) listenGlobalEvent(page.event, badgeMethod(page.subtype));
+        listenGlobalEvent(ActivityBase::kActiveEvent, "onActViewActive");
+        listenGlobalEvent(ActivityBase::kAutoHideEvent, "onActViewAutoHide");
+    }
+    m_list->setDataList(m_tabs, 1);
+}
+
+void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
+    const NodeSet nodes(item);
+    if (!item->hasUserData(kTabReady)) {
+        item->setUserData(kTabReady, true);
+        const ObjectId self = getObjectID();
+        addTouchEventListener(nodes("Image_tab"), [self, index](Widget&, TouchEventType type,
+                                                                const Args&) {
+            auto bar = functions::getObjectByIDAs<ActUpListView>(self);
+            if (!bar) return;
+            if (type == TouchEventType::Began) {
+                bar->m_drag.begin();
+            } else if (type == TouchEventType::Ended && !bar->m_drag.moved()) {
+                bar->OpenView(bar->m_tabs.get(index));
+            }
+        });
+        if (auto effect = EffectManager::getInstance().createEffect(kSelectEffect)) {
+            effect->setName(kEffectName);
+            effect->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+            item->addChild(effect, 5);
+            effect->playWithoutRemove(kSelectMovement);
+            effect->setVisible(false);
+        }
+        nodes.show("Image_select", false);
+        nodes.show("Image_red", false);
+    }
+    if (rows::num(row, "order") == 1 && index == 1) OpenView(row);
+    nodes.text("Text_name", rows::text(row, "name"));
+    setImage(nodes("Image_tab"), rows::text(row, "icon"));
+    refreshBadge(subtypeOf(row));
+}
+
+void ActUpListView::OpenView(const Value& row) {
+    const auto selected = tabOf(subtypeOf(row));
+    for (int index = 1; index <= m_count; ++index) {
+        const NodePtr item = m_list ? m_list->getItemViewByIndex(index) : nullptr;
+        if (!item) continue;
+        const bool on = selected && *selected == index;
+        if (auto effect = item->getChildByName(kEffectName)) effect->setVisible(on);
+        NodeSet(item).show("Image_select", on);
+    }
+    auto& views = ViewManager::getInstance();
+    views.closeOtherViewsExcept(std::vector<ViewEntryPtr>{
+        ViewConst::ACTUPLIST_VIEW(), ViewConst::DOWNBAR_VIEW(), ViewConst::ROLLINGINFO_VIEW()});
+    const std::string_view page = pageOf(subtypeOf(row));
+    if (page.empty()) return;
+    try {
+        views.openView(ViewConst::get(page), row);
+    } catch (const ViewClassMissing& missing) {
+        // A row that names a page this client does not have yet leaves only the bar.
+        Misc::print(PRINT_UI, "ActUpListView: no page", missing.what());
+    }
+}
+
+void ActUpListView::refreshBadge(int subtype) {
+    const Page* page = pageFor(subtype);
+    const auto tab = tabOf(subtype);
+    if (!page || !page->counter || !tab || !m_list) return;
+    const NodePtr item = m_list->getItemViewByIndex(*tab);
+    if (!item || !item->hasUserData(kTabReady)) return;
+    const NodeSet nodes(item);
+    uifunctions::refreshRedPoint(nodes("Image_red"), nodes("Text_red"),
+                                 (RedCache::getInstance().*(page->counter))(), page->showCount);
+}
+
+void ActUpListView::onBadgeEvent(int subtype) { refreshBadge(subtype); }
+
+void ActUpListView::onActViewActive(const Args&) { setVisible(true); }
+
+void ActUpListView::onActViewAutoHide(const Args&) { setVisible(false); }
+
+PLATFORM_DEFINE_METHODS(ActUpListView, (BaseUI)) {
+    t.add("onActViewActive", &ActUpListView::onActViewActive);
+    t.add("onActViewAutoHide", &ActUpListView::onActViewAutoHide);
+    for (const Page& page : kPages) {
+        if (!page.event) continue;
+        t.addThunk(badgeMethod(page.subtype), [subtype = page.subtype](platform::Object& self,
+                                                                       const Args&) {
+            dynamic_cast<ActUpListView&>(self).onBadgeEvent(subtype);
+            return Value();
+        });
+    }
+}
+
+}  // namespace qorble

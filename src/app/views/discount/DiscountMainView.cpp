@@ -1,0 +1,285 @@
+#include "app/views/discount/DiscountMainView.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/cache/Cache.h"
+#include "app/cache/RedCache.h"
+#include "app/common/FunctionsObjects.h"
+#include "app/common/FunctionsText.h"
+#include "app/common/RowUtils.h"
+#include "app/manager/ViewFactory.h"
+#include "app/manager/ViewManager.h"
+#include "app/net/MsgID.h"
+#include "app/net_service/DisShopService.h"
+#include "app/utils/Misc.h"
+#include "app/views/common/CommonScroll.h"
+#include "app/views/common/NodeSet.h"
+#include "app/views/common/ShowCommonTips.h"
+#include "app/views/common/UIFunction.h"
+#include "app/views/discount/DiscountBase.h"
+#include "platform/ActionInstant.h"
+#include "platform/ActionInterval.h"
+
+namespace qorble {
+
+using platform::Args;
+using platform::NodePtr;
+using platform::Value;
+using TouchEventType = platform::ui::TouchEventType;
+
+namespace {
+
+constexpr int kPermanentType = 1;
+constexpr int kNoEventText = 5000061;
+constexpr int kSaleText = 5000017;
+constexpr int kRechargeSumText = 5000018;
+constexpr int kDayText = 5000003, kHourText = 5000019, kMinuteText = 5000020, kSecondText = 5000021;
+constexpr const char* kTabReady = "__dis_tab_ready__";
+
+struct Page {
+    int subtype;
+    const char* view;
+    int openType;  // 0: none
+};
+constexpr std::array<Page, 8> kPages{{
+    {11, "DISCOUNTSHOP_VIEW", 0},
+    {12, "LUXURYSIGN_VIEW", 0},
+    {13, "RECHARGEAWARD_VIEW", 1},
+    {14, "RECHARGEAWARD_VIEW", 2},
+    {15, "CONSUMEAWARD_VIEW", 0},
+    {16, "SEVENSTAR_VIEW", 0},
+    {17, "TURNTABLE_VIEW", 0},
+    {18, "SEVENSTAR_VIEW", 0},
+}};
+
+struct Badge {
+    int subtype;  // 16 stands for 16 and 18
+    const char* event;
+    double (RedCache::*counter)() const;
+};
+constexpr std::array<Badge, 5> kBadges{{
+    {12, "global_red_luxurysignawards", &RedCache::getLuxurySignValue},
+    {13, "global_red_singlerebate", &RedCache::getSingleRebateValue},
+    {14, "global_red_accumurebate", &RedCache::getAccumuRebateValue},
+    {15, "global_red_consumawards", &RedCache::getConsumAwardsValue},
+    {16, "global_red_sevenstarawards", &RedCache::getSevenStarValue},
+}};
+
+const Page* pageFor(int subtype) {
+    for (const Page& page : kPages)
+        if (page.subtype == subtype) return &page;
+    return nullptr;
+}
+
+int badgeSubtype(int subtype) { return subtype == 18 ? 16 : subtype; }
+
+std::string badgeMethod(int subtype) { return "onRedEvent_" + std::to_string(subtype); }
+
+int subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
+
+}  // namespace
+
+DiscountMainView::DiscountMainView(const CreateKey& key, ViewEntryPtr entry, Value data)
+    : BaseUI(key, std::move(entry), std::move(data)) {}
+
+DiscountMainView::~DiscountMainView() = default;
+
+std::string_view DiscountMainView::pageOf(int subtype) {
+    const Page* page = pageFor(subtype);
+    return page ? page->view : std::string_view{};
+}
+
+std::optional<int> DiscountMainView::tabOf(int subtype) const {
+    auto it = m_tabBySubtype.find(subtype);
+    return it == m_tabBySubtype.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+std::string DiscountMainView::formatTimeLeft(std::int64_t t) {
+    t = std::max<std::int64_t>(t, 0);
+    const std::int64_t d = t / 86400, h = t % 86400 / 3600, m = t % 3600 / 60, s = t % 60;
+    std::string text;
+    if (d > 0) text += std::to_string(d) + functions::getString(kDayText);
+    if (d > 0 || h > 0) text += std::to_string(h) + functions::getString(kHourText);
+    if (d > 0 || h > 0 || m > 0) text += std::to_string(m) + functions::getString(kMinuteText);
+    return text + std::to_string(s) + functions::getString(kSecondText);
+}
+
+void DiscountMainView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+    BaseUI::OnNetMessage(msgId, msgFlag, msgData);
+    if (msgFlag.toNumber() != 1.0) return;
+    switch (msgId.asInt()) {
+        case MsgID::GET_SYSTEM_TIME:
+            // The bar is built by its own time question; a later answer (another screen's)
+            // does not rebuild it under the open page.
+            if (!m_built) buildStrip(rows::num(msgData, "time"));
+            break;
+        case MsgID::GET_DISCOUNT_DATA:
+            openPage(msgData);
+            break;
+        default:
+            break;
+    }
+}
+
+void DiscountMainView::buildStrip(double now) {
+    m_built = true;
+    std::map<int, Value> byOrder;
+    for (const Value& row : rows::rowsOf(Cache::getActivityConfig())) {
+        if (rows::fieldIs(row, "type", kPermanentType)) continue;
+        const auto start = rows::optNum(row, "starttime"), end = rows::optNum(row, "endtime");
+        if (!start || !end || !(*start <= now && now <= *end)) continue;
+        byOrder.emplace(static_cast<int>(rows::num(row, "order")), row);  // the first row wins
+    }
+    m_tabs = Value::table();
+    for (int order = 1; byOrder.count(order); ++order) {
+        m_tabs.set(order, byOrder[order]);
+        m_tabBySubtype.emplace(subtypeOf(byOrder[order]), order);
+        m_count = order;
+    }
+    if (m_count == 0) {
+        functions::showCommonTips(functions::getString(kNoEventText));
+        return;
+    }
+    auto strip = ui<platform::ui::ScrollView>("ScrollView_tab");
+    if (!strip) return;
+    const ObjectId self = getObjectID();
+    m_list = CommonScroll::create(strip, std::string(kTabLayout),
+                                  [self](const NodePtr& item, const Value& row, int index) {
+                                      if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self))
+                                          bar->fillTab(item, row, index);
+                                  });
+    m_list->setRepeatUseItemView(false);
+    m_list->setScrollHandler([self](platform::ui::ScrollView& scroll) {
+        if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self))
+            bar->m_drag.onScroll(scroll.getInnerContainerPosition().x);
+    });
+    m_list->setDataList(m_tabs, 1);
+    for (const Badge& badge : kBadges) listenGlobalEvent(badge.event, badgeMethod(badge.subtype));
+    listenGlobalEvent(DiscountBase::kActiveEvent, "onDisViewActive");
+    listenGlobalEvent(DiscountBase::kAutoHideEvent, "onDisViewAutoHide");
+}
+
+void DiscountMainView::fillTab(const NodePtr& item, const Value& row, int index) {
+    const NodeSet nodes(item);
+    if (!item->hasUserData(kTabReady)) {
+        item->setUserData(kTabReady, true);
+        const ObjectId self = getObjectID();
+        addTouchEventListener(nodes("Image_tab"), [self, index](Widget&, TouchEventType type, const Args&) {
+            auto bar = functions::getObjectByIDAs<DiscountMainView>(self);
+            if (!bar) return;
+            if (type == TouchEventType::Began) {
+                bar->m_drag.begin();
+            } else if (type == TouchEventType::Ended && !bar->m_drag.moved()) {
+                bar->selectTab(index);
+                bar->askEvent(index);
+            }
+        });
+    }
+    setImage(nodes("Image_tab"), rows::text(row, "icon"));
+    if (auto tab = nodes.as<Widget>("Image_tab")) tab->setBright(index != 1);
+    nodes.show("Image_red", false);
+    refreshBadge(badgeSubtype(subtypeOf(row)));
+    if (index == 1) askEvent(1);
+}
+
+void DiscountMainView::selectTab(int index) {
+    for (int i = 1; i <= m_count; ++i) {
+        const NodePtr item = m_list ? m_list->getItemViewByIndex(i) : nullptr;
+        if (!item) continue;
+        if (auto tab = NodeSet(item).as<Widget>("Image_tab")) tab->setBright(i != index);
+    }
+}
+
+void DiscountMainView::askEvent(int index) {
+    const Value row = m_tabs.get(index);
+    if (!row.isTable()) return;
+    m_current = index;
+    DisShopService::GetDisShopData(row.get("type"), row.get("subtype"));
+}
+
+void DiscountMainView::openPage(const Value& data) {
+    auto& views = ViewManager::getInstance();
+    views.closeOtherViewsExcept(std::vector<ViewEntryPtr>{
+        ViewConst::DISCOUNTMAIN_VIEW(), ViewConst::DOWNBAR_VIEW(), ViewConst::ROLLINGINFO_VIEW()});
+    const Value activity = data.get("activity");
+    if (!m_countdown)
+        startCountdown((rows::num(activity, "endtime") - rows::num(data, "__system_time__")) / 1000);
+
+    const int subtype = subtypeOf(activity);
+    std::string promo;
+    if (subtype == 11) promo = functions::getString(kSaleText);
+    if (subtype == 14) promo = functions::getString(kRechargeSumText, rows::num(data, "sumRecharge"));
+    NodeSet(*this).text("Text_promo", promo);
+
+    const Page* page = pageFor(subtype);
+    if (!page) return;
+    if (page->openType) data.set("openType", page->openType);
+    try {
+        views.openView(ViewConst::get(page->view), data);
+    } catch (const ViewClassMissing& missing) {
+        // An event whose page this client does not have yet leaves only the bar.
+        Misc::print(PRINT_UI, "DiscountMainView: no page", missing.what());
+    }
+}
+
+void DiscountMainView::startCountdown(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    m_left = std::floor(seconds);
+    const ObjectId self = getObjectID();
+    m_countdown = runAction(platform::RepeatForever::create(platform::Sequence::create({
+        platform::DelayTime::create(1),
+        platform::CallFunc::create([self] {
+            if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self)) bar->tick();
+        }),
+    })));
+}
+
+void DiscountMainView::tick() {
+    m_left -= 1;
+    if (m_left > 0) {
+        NodeSet(*this).text("Text_time", formatTimeLeft(static_cast<std::int64_t>(m_left)));
+        return;
+    }
+    stopAction(m_countdown);
+    m_countdown.reset();
+    askEvent(m_current);
+}
+
+void DiscountMainView::refreshBadge(int subtype) {
+    const Badge* badge = nullptr;
+    for (const Badge& b : kBadges)
+        if (b.subtype == subtype) badge = &b;
+    if (!badge || !m_list) return;
+    auto tab = tabOf(subtype);
+    if (!tab && subtype == 16) tab = tabOf(18);
+    if (!tab) return;
+    const NodePtr item = m_list->getItemViewByIndex(*tab);
+    if (!item || !item->hasUserData(kTabReady)) return;
+    NodeSet(item).show("Image_red", (RedCache::getInstance().*(badge->counter))() > 0);
+}
+
+void DiscountMainView::onBadgeEvent(int subtype) { refreshBadge(subtype); }
+
+void DiscountMainView::onDisViewActive(const Args&) { setVisible(true); }
+
+void DiscountMainView::onDisViewAutoHide(const Args&) { setVisible(false); }
+
+void DiscountMainView::OnClick_ui_btn_close(const Args& args) {
+    if (uifunctions::touchEnded(args)) ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
+}
+
+PLATFORM_DEFINE_METHODS(DiscountMainView, (BaseUI)) {
+    t.add("OnClick_ui_btn_close", &DiscountMainView::OnClick_ui_btn_close);
+    t.add("onDisViewActive", &DiscountMainView::onDisViewActive);
+    t.add("onDisViewAutoHide", &DiscountMainView::onDisViewAutoHide);
+    for (const Badge& badge : kBadges) {
+        t.addThunk(badgeMethod(badge.subtype), [subtype = badge.subtype](platform::Object& self, const Args&) {
+            dynamic_cast<DiscountMainView&>(self).onBadgeEvent(subtype);
+            return Value();
+        });
+    }
+}
+
+}  // namespace qorble
