@@ -44,7 +44,8 @@ void MonthCardView::showCards() {
     nodes.text("Text_days", days.isNil() ? std::string() : functions::getString(kDaysText, days));
     for (int card = 1; card <= 2; ++card) {
         const std::string n = std::to_string(card);
-        const auto pieces = rows::split(rows::text(m_cards, "award" + n), '&');
+        const std::string award = rows::text(m_cards, "award" + n);
+        const auto pieces = rows::split(award, '&');
         const Value count = pieces.size() >= 3 ? Value(std::string(pieces[2])) : Value(0);
         if (const auto& line = m_lines[static_cast<std::size_t>(card - 1)])
             line->setText(functions::getString(kDailyText, welfare::richNumber(count)));
