@@ -42,6 +42,15 @@ class FieldReader {
         else
             refuse(name, v, "an integer");
     }
+    void integerIn(const char* name, std::optional<int>& out, int min, int max) const {
+        Value v = data_.get(name);
+        if (v.isNil()) return;
+        double n = v.asNumber();
+        if (v.isNumber() && n == std::floor(n) && n >= min && n <= max)
+            out = static_cast<int>(n);
+        else
+            refuse(name, v, ("an integer from " + std::to_string(min) + " to " + std::to_string(max)).c_str());
+    }
     void text(const char* name, std::string& out) const {
         Value v = data_.get(name);
         if (v.isNil()) return;
@@ -79,6 +88,8 @@ LaunchConfig parseLaunchConfig(const Value& data, std::vector<std::string>* erro
     top.boolean("SHOW_PANEL_BACKGROUND", out.showPanelBackground);
     top.boolean("USE_FRAMEWORK", out.useFramework);
     top.boolean("SHOW_FPS", out.showFps);
+    // UTC-12:00 to UTC+14:00 are the zones there are.
+    top.integerIn("SERVER_UTC_OFFSET", out.serverUtcOffset, -12 * 3600, 14 * 3600);
 
     Value design = data.get("DESIGN_RESOLUTION");
     if (design.isTable()) {

@@ -5,6 +5,7 @@
 // so an updated copy in the writable folder wins at the next start. The login changes `debug`
 // and `fmtPrint` at run time.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct LaunchConfig {
     DesignResolution designResolution;
     bool useFramework = true;  // USE_FRAMEWORK: the engine's application framework
     bool showFps = false;      // SHOW_FPS: the engine's frame-rate display
+    // SERVER_UTC_OFFSET: seconds east of UTC of the game server's clock, on which the daily
+    // windows of the modes are read; absent: the device's zone.
+    std::optional<int> serverUtcOffset;
     // The developer switch: read from no file, set by --developer or a developer build. What
     // a server could otherwise turn on (debug levels, debug commands, test purchases and
     // hooks) hangs on it.

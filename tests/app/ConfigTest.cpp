@@ -48,7 +48,8 @@ TEST(LaunchConfig, ParsingKeepsShippedValuesForMissingAndWrongFields) {
     } bad[] = {
         {"{\"DEBUG\": 1.5}", "DEBUG"}, {"{\"BASE_TIME\": -1}", "BASE_TIME"},
         {"[1, 2]", "not a record"},    {"{\"DEBUG\": ", "launch configuration"},
-        {"", "launch configuration"},
+        {"", "launch configuration"},    {"{\"SERVER_UTC_OFFSET\": 54000}", "SERVER_UTC_OFFSET"},
+        {"{\"SERVER_UTC_OFFSET\": \"+8\"}", "SERVER_UTC_OFFSET"},
     };
     for (const auto& b : bad) {
         errors.clear();
@@ -57,7 +58,10 @@ TEST(LaunchConfig, ParsingKeepsShippedValuesForMissingAndWrongFields) {
         EXPECT_EQ(d.baseTime, 1) << b.text;
         ASSERT_EQ(errors.size(), 1u) << b.text;
         EXPECT_NE(errors[0].find(b.mentions), std::string::npos) << errors[0];
+        EXPECT_FALSE(d.serverUtcOffset) << b.text;
     }
+    EXPECT_EQ(parseLaunchConfigText(R"({"SERVER_UTC_OFFSET": -18000})", &errors).serverUtcOffset, -18000);
+    EXPECT_FALSE(parseLaunchConfigText("{}", &errors).serverUtcOffset) << "the device's zone";
 }
 
 TEST(LaunchConfig, TheShippedFileHoldsTheShippedValues) {

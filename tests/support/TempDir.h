@@ -1,7 +1,8 @@
 #pragma once
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
-// of the test.
+// of the test. TempDir("app") hands out a folder one level further down, so that a test of
+// escaping paths ("../x") still stays inside its own temporary folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,15 +16,21 @@ namespace testsupport {
 
 class TempDir {
   public:
-    TempDir() {
+    TempDir() : TempDir("") {}
+    explicit TempDir(std::string_view below) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qorble-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
+        root_ = pattern + "/";
+        path_ = root_;
+        if (!below.empty()) {
+            path_ += std::string(below) + "/";
+            std::filesystem::create_directories(path_);
+        }
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(root_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -50,6 +57,7 @@ class TempDir {
     }
 
   private:
+    std::string root_;
     std::string path_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <cmath>
 
+#include "app/Config.h"
 #include "app/common/FunctionsText.h"
 #include "platform/Clock.h"
 
@@ -60,6 +63,19 @@ std::int64_t todayLeftSecAt(int hour, int minute, int second) {
 std::int64_t getTodayLeftSec() {
     auto now = platform::Clock::localNow();
     return todayLeftSecAt(now.hour, now.minute, now.second);
+}
+
+std::int64_t serverSecondsOfDay(std::int64_t epochSeconds) {
+    if (const auto offset = config().serverUtcOffset) {
+        // Far outside any reply's clock, where the sum could overflow, the offset is moot.
+        constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+        const bool far = epochSeconds > kMax - kDay || epochSeconds < -kMax + kDay;
+        const std::int64_t shifted = far ? epochSeconds : epochSeconds + *offset;
+        const std::int64_t day = shifted % kDay;
+        return day < 0 ? day + kDay : day;
+    }
+    const auto local = platform::Clock::localTime(epochSeconds);
+    return std::min<std::int64_t>(local.hour * kHour + local.minute * kMinute + local.second, kDay - 1);
 }
 
 std::string showTimeStringAt(double nowSeconds, double eventMs) {

@@ -23,6 +23,11 @@ std::string getTimeFormat(std::int64_t seconds);
 std::int64_t getTodayLeftSec();
 std::int64_t todayLeftSecAt(int hour, int minute, int second);
 
+// The time of day, in seconds from midnight (0-86399), of a moment in whole seconds since the
+// epoch on the game server's clock: UTC plus the launch configuration's SERVER_UTC_OFFSET, or
+// the device's zone when it sets none. The modes' daily windows are read this way.
+std::int64_t serverSecondsOfDay(std::int64_t epochSeconds);
+
 // How long ago an event was, from `nowSeconds`: "N天前", "N小时前", "N分钟前" or "刚刚" (also
 // for a time in the future). The event time is in milliseconds, rounded up to seconds.
 std::string showTimeStringAt(double nowSeconds, double eventMs);

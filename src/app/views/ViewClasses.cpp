@@ -154,6 +154,16 @@
 #include "app/views/venture/KingRewardListLayer.h"
 #include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/work/WorkMainView.h"
+#include "app/views/venture/work/WorkFingerResultView.h"
+#include "app/views/venture/work/WorkFingerView.h"
+#include "app/views/venture/work/WorkInviteView.h"
+#include "app/views/venture/work/WorkRevengeView.h"
+#include "app/views/venture/work/WorkSeeView.h"
+#include "app/views/venture/work/WorkSeekView.h"
+#include "app/views/venture/work/WorkInsideView.h"
+#include "app/views/venture/work/WorkRewardView.h"
+#include "app/views/venture/work/WorkSelMonsterView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
 #include "app/views/venture/endless/InspireLayer.h"
@@ -163,6 +173,14 @@
 #include "app/views/venture/endless/LevelTipsLayer.h"
 #include "app/views/venture/endless/RankRewardLayer.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
+#include "app/views/venture/ultimafight/UltimaFightFindPlayerView.h"
+#include "app/views/venture/ultimafight/UltimaFightJoinTipView.h"
+#include "app/views/venture/ultimafight/UltimaFightResultView.h"
+#include "app/views/venture/ultimafight/UltimaFightTeamView.h"
+#include "app/views/venture/ultimafight/UltimaFightView.h"
+#include "app/views/venture/worldboss/WorldBossAwardView.h"
+#include "app/views/venture/worldboss/WorldBossGuwuView.h"
+#include "app/views/venture/worldboss/WorldBossView.h"
 #include "app/views/venture/TreasureHuntView.h"
 #include "app/views/venture/train/TrainGroupLayer.h"
 #include "app/views/venture/train/TrainGuessLayer.h"
@@ -325,6 +343,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<GameSettingView>("views/role/GameSettingView");
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
+    factory.registerClass<WorkFingerResultView>("views/venture/work/WorkFingerResultView");
+    factory.registerClass<WorkFingerView>("views/venture/work/WorkFingerView");
+    factory.registerClass<WorkInviteView>("views/venture/work/WorkInviteView");
+    factory.registerClass<WorkRevengeView>("views/venture/work/WorkRevengeView");
+    factory.registerClass<WorkSeeView>("views/venture/work/WorkSeeView");
+    factory.registerClass<WorkSeekView>("views/venture/work/WorkSeekView");
+    factory.registerClass<WorkInsideView>("views/venture/work/WorkInsideView");
+    factory.registerClass<WorkRewardView>("views/venture/work/WorkRewardView");
+    factory.registerClass<WorkSelMonsterView>("views/venture/work/WorkSelMonsterView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
@@ -338,6 +366,14 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<RankRewardLayer>("views/venture/endless/RankRewardLayer");
     factory.registerClass<TreasureHuntView>("views/venture/TreasureHuntView");
     factory.registerClass<TreasureHuntSelLevelView>("views/venture/TreasureHuntSelLevelView");
+    factory.registerClass<UltimaFightView>("views/venture/ultimafight/UltimaFightView");
+    factory.registerClass<UltimaFightJoinTipView>("views/venture/ultimafight/UltimaFightJoinTipView");
+    factory.registerClass<UltimaFightFindPlayerView>("views/venture/ultimafight/UltimaFightFindPlayerView");
+    factory.registerClass<UltimaFightTeamView>("views/venture/ultimafight/UltimaFightTeamView");
+    factory.registerClass<UltimaFightResultView>("views/venture/ultimafight/UltimaFightResultView");
+    factory.registerClass<WorldBossView>("views/venture/worldboss/WorldBossView");
+    factory.registerClass<WorldBossGuwuView>("views/venture/worldboss/WorldBossGuwuView");
+    factory.registerClass<WorldBossAwardView>("views/venture/worldboss/WorldBossAwardView");
     factory.registerClass<TrainMainLayer>("views/venture/train/TrainMainLayer");
     factory.registerClass<TrainGuessLayer>("views/venture/train/TrainGuessLayer");
     factory.registerClass<TrainGroupLayer>("views/venture/train/TrainGroupLayer");

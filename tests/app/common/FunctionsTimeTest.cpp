@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/Config.h"
+#include "app/Runtime.h"
 #include "app/common/FunctionsTime.h"
 #include "platform/Clock.h"
 
@@ -79,6 +81,29 @@ TEST(ClockTimeTexts, FollowTheLocalClockOrTheServerTime) {
               "1小时前");
     platform::Clock::clearOverride();
     platform::Clock::setUtcOffsetOverride(std::nullopt);
+}
+
+// The modes' windows follow the server's zone when the launch configuration names one, and
+// the device's zone (here fixed at UTC+1) when it does not.
+TEST(ServerSecondsOfDay, FollowTheConfiguredZoneElseTheDevices) {
+    ScopedRuntime runtime;
+    platform::Clock::setUtcOffsetOverride(3600);
+    struct ResetZone {
+        ~ResetZone() { platform::Clock::setUtcOffsetOverride(std::nullopt); }
+    } resetZone;
+    const std::int64_t utc1959 = 19 * 3600 + 59 * 60 + 59;  // 1970-01-01 19:59:59 UTC
+    struct Case {
+        std::optional<int> serverOffset;
+        std::int64_t epochSeconds, secondsOfDay;
+    };
+    for (const Case& c : {Case{std::nullopt, utc1959, utc1959 + 3600}, Case{0, utc1959, utc1959},
+                          Case{8 * 3600, utc1959, utc1959 + 8 * 3600 - 86400},
+                          Case{-5 * 3600, 3600, 86400 - 4 * 3600}, Case{0, -1, 86399},
+                          Case{14 * 3600, std::numeric_limits<std::int64_t>::max(), 55807}}) {
+        SCOPED_TRACE(c.epochSeconds);
+        config().serverUtcOffset = c.serverOffset;
+        EXPECT_EQ(serverSecondsOfDay(c.epochSeconds), c.secondsOfDay);
+    }
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ class Update : public ::testing::Test {
         {"res/new.png", noise(300 * 1024)},
     });
 
-    TempDir folder;
+    // One level down: the escaping-path cases look at "../x" and "../escaped.txt".
+    TempDir folder{"app"};
     MainThreadQueue queue;
     ClientPoster poster{queue};
     RecordingClient client;

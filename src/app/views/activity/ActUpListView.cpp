@@ -14,7 +14,6 @@
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
 #include "app/views/activity/ActivityBase.h"
-#include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 #include "app/utils/Misc.h"
@@ -24,7 +23,6 @@ namespace qorble {
 using platform::Args;
 using platform::NodePtr;
 using platform::Value;
-using TouchEventType = platform::ui::TouchEventType;
 
 namespace {
 
@@ -97,20 +95,14 @@ void ActUpListView::setData(const Value& vData) {
         m_tabBySubtype.emplace(subtypeOf(row), m_count);
     }
 
-    if (!m_list) {
-        auto strip = ui<platform::ui::ScrollView>("ScrollView_tab");
-        if (!strip) return;
+    if (!m_strip.built()) {
         const ObjectId self = getObjectID();
-        m_list = CommonScroll::create(
-            strip, std::string(kTabLayout), [self](const NodePtr& item, const Value& row, int index) {
-                if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
-                    bar->fillTab(item, row, index);
-            });
-        m_list->setRepeatUseItemView(false);
-        m_list->setScrollHandler([self](platform::ui::ScrollView& scroll) {
-            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
-                bar->m_drag.onScroll(scroll.getInnerContainerPosition().x);
-        });
+        m_strip.build(ui<platform::ui::ScrollView>("ScrollView_tab"), kTabLayout,
+                      [self](const NodePtr& item, const Value& row, int index) {
+                          if (auto bar = functions::getObjectByIDAs<ActUpListView>(self))
+                              bar->fillTab(item, row, index);
+                      });
+        if (!m_strip.built()) return;
     }
     if (!m_listening) {
         m_listening = true;
@@ -119,7 +111,7 @@ void ActUpListView::setData(const Value& vData) {
         listenGlobalEvent(ActivityBase::kActiveEvent, "onActViewActive");
         listenGlobalEvent(ActivityBase::kAutoHideEvent, "onActViewAutoHide");
     }
-    m_list->setDataList(m_tabs, 1);
+    m_strip.setData(m_tabs);
 }
 
 void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
@@ -127,15 +119,8 @@ void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
     if (!item->hasUserData(kTabReady)) {
         item->setUserData(kTabReady, true);
         const ObjectId self = getObjectID();
-        addTouchEventListener(nodes("Image_tab"), [self, index](Widget&, TouchEventType type,
-                                                                const Args&) {
-            auto bar = functions::getObjectByIDAs<ActUpListView>(self);
-            if (!bar) return;
-            if (type == TouchEventType::Began) {
-                bar->m_drag.begin();
-            } else if (type == TouchEventType::Ended && !bar->m_drag.moved()) {
-                bar->OpenView(bar->m_tabs.get(index));
-            }
+        m_strip.wireTap(*this, nodes("Image_tab"), [self, index] {
+            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self)) bar->OpenView(bar->m_tabs.get(index));
         });
         if (auto effect = EffectManager::getInstance().createEffect(kSelectEffect)) {
             effect->setName(kEffectName);
@@ -156,7 +141,7 @@ void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
 void ActUpListView::OpenView(const Value& row) {
     const auto selected = tabOf(subtypeOf(row));
     for (int index = 1; index <= m_count; ++index) {
-        const NodePtr item = m_list ? m_list->getItemViewByIndex(index) : nullptr;
+        const NodePtr item = m_strip.item(index);
         if (!item) continue;
         const bool on = selected && *selected == index;
         if (auto effect = item->getChildByName(kEffectName)) effect->setVisible(on);
@@ -178,8 +163,8 @@ void ActUpListView::OpenView(const Value& row) {
 void ActUpListView::refreshBadge(int subtype) {
     const Page* page = pageFor(subtype);
     const auto tab = tabOf(subtype);
-    if (!page || !page->counter || !tab || !m_list) return;
-    const NodePtr item = m_list->getItemViewByIndex(*tab);
+    if (!page || !page->counter || !tab) return;
+    const NodePtr item = m_strip.item(*tab);
     if (!item || !item->hasUserData(kTabReady)) return;
     const NodeSet nodes(item);
     uifunctions::refreshRedPoint(nodes("Image_red"), nodes("Text_red"),

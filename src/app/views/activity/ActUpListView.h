@@ -20,12 +20,10 @@
 #include <string_view>
 
 #include "app/core/BaseUI.h"
-#include "app/views/common/DragGuard.h"
+#include "app/views/common/GuardedTabs.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qorble {
-
-class CommonScroll;
 
 class ActUpListView : public BaseUI {
     PLATFORM_METHODS(ActUpListView)
@@ -55,11 +53,10 @@ class ActUpListView : public BaseUI {
     void fillTab(const platform::NodePtr& item, const platform::Value& row, int index);
     void refreshBadge(int subtype);
 
-    std::shared_ptr<CommonScroll> m_list;
+    GuardedTabs m_strip;
     platform::Value m_tabs;          // the listed rows by tab index
     int m_count = 0;
     std::map<int, int> m_tabBySubtype;
-    DragGuard m_drag;
     bool m_listening = false;
 };
 

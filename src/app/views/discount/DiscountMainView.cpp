@@ -14,7 +14,6 @@
 #include "app/net/MsgID.h"
 #include "app/net_service/DisShopService.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/common/UIFunction.h"
@@ -27,7 +26,6 @@ namespace qorble {
 using platform::Args;
 using platform::NodePtr;
 using platform::Value;
-using TouchEventType = platform::ui::TouchEventType;
 
 namespace {
 
@@ -142,20 +140,13 @@ void DiscountMainView::buildStrip(double now) {
         functions::showCommonTips(functions::getString(kNoEventText));
         return;
     }
-    auto strip = ui<platform::ui::ScrollView>("ScrollView_tab");
-    if (!strip) return;
     const ObjectId self = getObjectID();
-    m_list = CommonScroll::create(strip, std::string(kTabLayout),
-                                  [self](const NodePtr& item, const Value& row, int index) {
-                                      if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self))
-                                          bar->fillTab(item, row, index);
-                                  });
-    m_list->setRepeatUseItemView(false);
-    m_list->setScrollHandler([self](platform::ui::ScrollView& scroll) {
-        if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self))
-            bar->m_drag.onScroll(scroll.getInnerContainerPosition().x);
-    });
-    m_list->setDataList(m_tabs, 1);
+    m_strip.build(ui<platform::ui::ScrollView>("ScrollView_tab"), kTabLayout,
+                  [self](const NodePtr& item, const Value& row, int index) {
+                      if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self)) bar->fillTab(item, row, index);
+                  });
+    if (!m_strip.built()) return;
+    m_strip.setData(m_tabs);
     for (const Badge& badge : kBadges) listenGlobalEvent(badge.event, badgeMethod(badge.subtype));
     listenGlobalEvent(DiscountBase::kActiveEvent, "onDisViewActive");
     listenGlobalEvent(DiscountBase::kAutoHideEvent, "onDisViewAutoHide");
@@ -166,12 +157,8 @@ void DiscountMainView::fillTab(const NodePtr& item, const Value& row, int index)
     if (!item->hasUserData(kTabReady)) {
         item->setUserData(kTabReady, true);
         const ObjectId self = getObjectID();
-        addTouchEventListener(nodes("Image_tab"), [self, index](Widget&, TouchEventType type, const Args&) {
-            auto bar = functions::getObjectByIDAs<DiscountMainView>(self);
-            if (!bar) return;
-            if (type == TouchEventType::Began) {
-                bar->m_drag.begin();
-            } else if (type == TouchEventType::Ended && !bar->m_drag.moved()) {
+        m_strip.wireTap(*this, nodes("Image_tab"), [self, index] {
+            if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self)) {
                 bar->selectTab(index);
                 bar->askEvent(index);
             }
@@ -186,7 +173,7 @@ void DiscountMainView::fillTab(const NodePtr& item, const Value& row, int index)
 
 void DiscountMainView::selectTab(int index) {
     for (int i = 1; i <= m_count; ++i) {
-        const NodePtr item = m_list ? m_list->getItemViewByIndex(i) : nullptr;
+        const NodePtr item = m_strip.item(i);
         if (!item) continue;
         if (auto tab = NodeSet(item).as<Widget>("Image_tab")) tab->setBright(i != index);
     }
@@ -251,11 +238,11 @@ void DiscountMainView::refreshBadge(int subtype) {
     const Badge* badge = nullptr;
     for (const Badge& b : kBadges)
         if (b.subtype == subtype) badge = &b;
-    if (!badge || !m_list) return;
+    if (!badge) return;
     auto tab = tabOf(subtype);
     if (!tab && subtype == 16) tab = tabOf(18);
     if (!tab) return;
-    const NodePtr item = m_list->getItemViewByIndex(*tab);
+    const NodePtr item = m_strip.item(*tab);
     if (!item || !item->hasUserData(kTabReady)) return;
     NodeSet(item).show("Image_red", (RedCache::getInstance().*(badge->counter))() > 0);
 }

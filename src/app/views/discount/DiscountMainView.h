@@ -19,12 +19,10 @@
 #include <string>
 
 #include "app/core/BaseUI.h"
-#include "app/views/common/DragGuard.h"
+#include "app/views/common/GuardedTabs.h"
 #include "platform/Action.h"
 
 namespace qorble {
-
-class CommonScroll;
 
 class DiscountMainView : public BaseUI {
     PLATFORM_METHODS(DiscountMainView)
@@ -61,7 +59,7 @@ class DiscountMainView : public BaseUI {
     void tick();
     void refreshBadge(int subtype);
 
-    std::shared_ptr<CommonScroll> m_list;
+    GuardedTabs m_strip;
     platform::Value m_tabs;  // the listed rows by position
     int m_count = 0;
     std::map<int, int> m_tabBySubtype;
@@ -69,7 +67,6 @@ class DiscountMainView : public BaseUI {
     bool m_built = false;
     double m_left = 0;
     platform::ActionPtr m_countdown;
-    DragGuard m_drag;
 };
 
 }  // namespace qorble
