@@ -112,6 +112,20 @@
 #include "app/views/shop/RechargeView.h"
 #include "app/views/shop/ShopView.h"
 #include "app/views/shop/VipGiftView.h"
+#include "app/views/activity/DailyGiftView.h"
+#include "app/views/activity/DailySingleView.h"
+#include "app/views/activity/DailyAccumulateView.h"
+#include "app/views/activity/LevelRewardView.h"
+#include "app/views/activity/GetVialityView.h"
+#include "app/views/activity/InvitationView.h"
+#include "app/views/activity/InvitedFriendsView.h"
+#include "app/views/activity/PackageCodeView.h"
+#include "app/views/activity/BringCoinView.h"
+#include "app/views/activity/MonthCardView.h"
+#include "app/views/activity/VipShopView.h"
+#include "app/views/discount/LuxurySignView.h"
+#include "app/views/discount/SevenStarView.h"
+#include "app/views/discount/TurnTableView.h"
 #include "app/views/shop/VipPrivilegeItemView.h"
 #include "app/views/shop/VipPrivilegeView.h"
 #include "app/views/shop/VipPrivilegeViewPanel.h"
@@ -313,6 +327,20 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
     factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
     factory.registerClass<VipGiftView>("views/shop/VipGiftView");
+    factory.registerClass<DailyGiftView>("views/activity/DailyGiftView");
+    factory.registerClass<DailySingleView>("views/activity/DailySingleView");
+    factory.registerClass<DailyAccumulateView>("views/activity/DailyAccumulateView");
+    factory.registerClass<LevelRewardView>("views/activity/LevelRewardView");
+    factory.registerClass<GetVialityView>("views/activity/GetVialityView");
+    factory.registerClass<InvitationView>("views/activity/InvitationView");
+    factory.registerClass<InvitedFriendsView>("views/activity/InvitedFriendsView");
+    factory.registerClass<PackageCodeView>("views/activity/PackageCodeView");
+    factory.registerClass<BringCoinView>("views/activity/BringCoinView");
+    factory.registerClass<MonthCardView>("views/activity/MonthCardView");
+    factory.registerClass<VipShopView>("views/activity/VipShopView");
+    factory.registerClass<LuxurySignView>("views/discount/LuxurySignView");
+    factory.registerClass<SevenStarView>("views/discount/SevenStarView");
+    factory.registerClass<TurnTableView>("views/discount/TurnTableView");
     factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
