@@ -116,6 +116,20 @@
 #include "app/views/shop/RechargeView.h"
 #include "app/views/shop/ShopView.h"
 #include "app/views/shop/VipGiftView.h"
+#include "app/views/activity/DailyGiftView.h"
+#include "app/views/activity/DailySingleView.h"
+#include "app/views/activity/DailyAccumulateView.h"
+#include "app/views/activity/LevelRewardView.h"
+#include "app/views/activity/GetVialityView.h"
+#include "app/views/activity/InvitationView.h"
+#include "app/views/activity/InvitedFriendsView.h"
+#include "app/views/activity/PackageCodeView.h"
+#include "app/views/activity/BringCoinView.h"
+#include "app/views/activity/MonthCardView.h"
+#include "app/views/activity/VipShopView.h"
+#include "app/views/discount/LuxurySignView.h"
+#include "app/views/discount/SevenStarView.h"
+#include "app/views/discount/TurnTableView.h"
 #include "app/views/shop/VipPrivilegeItemView.h"
 #include "app/views/shop/VipPrivilegeView.h"
 #include "app/views/shop/VipPrivilegeViewPanel.h"
@@ -137,6 +151,9 @@
 #include "app/views/union/UnionMemberView.h"
 #include "app/views/union/UnionAppointView.h"
 #include "app/views/union/UnionRankView.h"
+#include "app/views/cross/CrossChipExchangeView.h"
+#include "app/views/cross/CrossChipView.h"
+#include "app/views/cross/CrossGalaxyChipView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -144,6 +161,16 @@
 #include "app/views/venture/KingRewardListLayer.h"
 #include "app/views/venture/KingWelfareLayer.h"
 #include "app/views/venture/VentureMainView.h"
+#include "app/views/venture/work/WorkMainView.h"
+#include "app/views/venture/work/WorkFingerResultView.h"
+#include "app/views/venture/work/WorkFingerView.h"
+#include "app/views/venture/work/WorkInviteView.h"
+#include "app/views/venture/work/WorkRevengeView.h"
+#include "app/views/venture/work/WorkSeeView.h"
+#include "app/views/venture/work/WorkSeekView.h"
+#include "app/views/venture/work/WorkInsideView.h"
+#include "app/views/venture/work/WorkRewardView.h"
+#include "app/views/venture/work/WorkSelMonsterView.h"
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 #include "app/views/venture/endless/EndlessMainLayer.h"
 #include "app/views/venture/endless/InspireLayer.h"
@@ -238,6 +265,9 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<CrossChipView>("views/cross/CrossChipView");
+    factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
+    factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
     factory.registerClass<ActUpListView>("views/activity/ActUpListView");
     factory.registerClass<TaskView>("views/task/TaskView");
     factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
@@ -305,6 +335,20 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<VipPrivilegeViewPanel>("views/shop/VipPrivilegeViewPanel");
     factory.registerClass<VipPrivilegeItemView>("views/shop/VipPrivilegeItemView");
     factory.registerClass<VipGiftView>("views/shop/VipGiftView");
+    factory.registerClass<DailyGiftView>("views/activity/DailyGiftView");
+    factory.registerClass<DailySingleView>("views/activity/DailySingleView");
+    factory.registerClass<DailyAccumulateView>("views/activity/DailyAccumulateView");
+    factory.registerClass<LevelRewardView>("views/activity/LevelRewardView");
+    factory.registerClass<GetVialityView>("views/activity/GetVialityView");
+    factory.registerClass<InvitationView>("views/activity/InvitationView");
+    factory.registerClass<InvitedFriendsView>("views/activity/InvitedFriendsView");
+    factory.registerClass<PackageCodeView>("views/activity/PackageCodeView");
+    factory.registerClass<BringCoinView>("views/activity/BringCoinView");
+    factory.registerClass<MonthCardView>("views/activity/MonthCardView");
+    factory.registerClass<VipShopView>("views/activity/VipShopView");
+    factory.registerClass<LuxurySignView>("views/discount/LuxurySignView");
+    factory.registerClass<SevenStarView>("views/discount/SevenStarView");
+    factory.registerClass<TurnTableView>("views/discount/TurnTableView");
     factory.registerClass<RoleInfoView>("views/role/RoleInfoView");
     factory.registerClass<RoleHeadView>("views/role/RoleHeadView");
     factory.registerClass<RoleTitleView>("views/role/RoleTitleView");
@@ -313,6 +357,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<GameSettingView>("views/role/GameSettingView");
     factory.registerClass<StrategyView>("views/role/StrategyView");
     factory.registerClass<VentureMainView>("views/venture/VentureMainView");
+    factory.registerClass<WorkMainView>("views/venture/work/WorkMainView");
+    factory.registerClass<WorkFingerResultView>("views/venture/work/WorkFingerResultView");
+    factory.registerClass<WorkFingerView>("views/venture/work/WorkFingerView");
+    factory.registerClass<WorkInviteView>("views/venture/work/WorkInviteView");
+    factory.registerClass<WorkRevengeView>("views/venture/work/WorkRevengeView");
+    factory.registerClass<WorkSeeView>("views/venture/work/WorkSeeView");
+    factory.registerClass<WorkSeekView>("views/venture/work/WorkSeekView");
+    factory.registerClass<WorkInsideView>("views/venture/work/WorkInsideView");
+    factory.registerClass<WorkRewardView>("views/venture/work/WorkRewardView");
+    factory.registerClass<WorkSelMonsterView>("views/venture/work/WorkSelMonsterView");
     factory.registerClass<ArenaView>("views/venture/ArenaView");
     factory.registerClass<ArenaRoleView>("views/venture/ArenaRoleView");
     factory.registerClass<ArenaSaoDang>("views/venture/ArenaSaoDang");
