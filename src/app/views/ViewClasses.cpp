@@ -151,6 +151,10 @@
 #include "app/views/union/UnionMemberView.h"
 #include "app/views/union/UnionAppointView.h"
 #include "app/views/union/UnionRankView.h"
+#include "app/views/union/UnionResearchBoxView.h"
+#include "app/views/union/UnionResearchView.h"
+#include "app/views/union/UnionShopBuyOptionView.h"
+#include "app/views/union/UnionShopView.h"
 #include "app/views/cross/CrossChipExchangeView.h"
 #include "app/views/cross/CrossChipView.h"
 #include "app/views/cross/CrossGalaxyChipView.h"
@@ -265,6 +269,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<UnionResearchView>("views/union/UnionResearchView");
+    factory.registerClass<UnionResearchBoxView>("views/union/UnionResearchBoxView");
+    factory.registerClass<UnionShopView>("views/union/UnionShopView");
+    factory.registerClass<UnionShopBuyOptionView>("views/union/UnionShopBuyOptionView");
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
