@@ -14,6 +14,7 @@
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/cross/CrossNames.h"
+#include "app/views/cross/CrossSides.h"
 #include "platform/ui/Text.h"
 
 namespace qorble {
@@ -166,8 +167,8 @@ void CrossBattleView::drawFinal(const Value& row) {
     const bool first = cross::sameRole(winner, row.get("roleId"));
     if (!first && !cross::sameRole(winner, row.get("targetRoleId"))) return;
     nodes.show("Panel_champion", true);
-    nodes.text("Text_champion", first ? cross::displayName(row.get("serverId"), row.get("roleName"))
-                                      : cross::displayName(row.get("targetServerId"), row.get("targetRoleName")));
+    nodes.text("Text_champion", first ? crossDisplayName(row.get("serverId"), row.get("roleName"))
+                                      : crossDisplayName(row.get("targetServerId"), row.get("targetRoleName")));
     nodes.picture("Image_champion", functions::getRoleIcon(row.get(first ? "roleIcon" : "targetIcon")));
 }
 

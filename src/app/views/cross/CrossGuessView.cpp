@@ -14,6 +14,7 @@
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/cross/CrossNames.h"
+#include "app/views/cross/CrossSides.h"
 
 namespace qorble {
 
@@ -74,8 +75,8 @@ void CrossGuessView::init() {
     };
     nodes.show("btn_edit", isSide("serverId", "roleId") || isSide("targetServerId", "targetRoleId"));
 
-    nodes.text("Text_name1", cross::displayName(match.get("serverId"), match.get("roleName")));
-    nodes.text("Text_name2", cross::displayName(match.get("targetServerId"), match.get("targetRoleName")));
+    nodes.text("Text_name1", crossDisplayName(match.get("serverId"), match.get("roleName")));
+    nodes.text("Text_name2", crossDisplayName(match.get("targetServerId"), match.get("targetRoleName")));
     nodes.picture("Image_head1", functions::getRoleIcon(match.get("roleIcon")));
     nodes.picture("Image_head2", functions::getRoleIcon(match.get("targetIcon")));
 

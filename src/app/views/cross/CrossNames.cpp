@@ -1,38 +1,32 @@
 #include "app/views/cross/CrossNames.h"
 
+#include <cmath>
+
 #include "app/common/FunctionsText.h"
 
-namespace qorble::cross {
+namespace qorble {
 
 using platform::Value;
 
 namespace {
-constexpr int kEmptySide = 2000076;
+
+// Whole server ids only: "%d" of anything else would show its text.
+long long serverNumber(const Value& serverId) {
+    const double id = serverId.toNumber().value_or(0);
+    return std::isfinite(id) && std::fabs(id) < 9.0e15 ? static_cast<long long>(id) : 0;
+}
+
 }  // namespace
 
-bool isEmptySide(const Value& serverId) { return serverId.toNumber() == -1.0; }
-
-std::string displayName(const Value& serverId, const Value& name) {
-    if (isEmptySide(serverId)) return functions::getString(kEmptySide);
-    return functions::formatPrintf("s%d.%s", {Value(serverId.toNumber().value_or(0)), Value(name.toText())});
+std::string crossPlainName(const Value& name) {
+    return name.isText() || name.isNumber() ? name.toText() : std::string();
 }
 
-bool sameServer(const Value& a, const Value& b) {
-    const auto x = a.toNumber(), y = b.toNumber();
-    return x && y && *x == *y;
+std::string crossServerTag(const Value& serverId) { return "s" + std::to_string(serverNumber(serverId)) + "."; }
+
+std::string crossDisplayName(const Value& serverId, const Value& name) {
+    if (serverNumber(serverId) == -1) return functions::getString(kCrossByeText);
+    return crossServerTag(serverId) + crossPlainName(name);
 }
 
-bool sameRole(const Value& a, const Value& b) {
-    return !a.isNil() && !b.isNil() && a.toText() == b.toText();
-}
-
-std::string upright(const std::string& text) {
-    std::string lines;
-    for (const std::string& ch : functions::getTextList(text).chars) {
-        if (!lines.empty()) lines += '\n';
-        lines += ch;
-    }
-    return lines;
-}
-
-}  // namespace qorble::cross
+}  // namespace qorble

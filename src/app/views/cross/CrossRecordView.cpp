@@ -10,6 +10,7 @@
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/cross/CrossNames.h"
+#include "app/views/cross/CrossSides.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qorble {
@@ -36,8 +37,8 @@ int sideOf(const Value& match, const Value& serverId, const Value& roleId) {
 }
 
 std::string nameOf(const Value& match, int side) {
-    return side == 1 ? cross::displayName(match.get("serverId"), match.get("roleName"))
-                     : cross::displayName(match.get("targetServerId"), match.get("targetRoleName"));
+    return side == 1 ? crossDisplayName(match.get("serverId"), match.get("roleName"))
+                     : crossDisplayName(match.get("targetServerId"), match.get("targetRoleName"));
 }
 }  // namespace
 
