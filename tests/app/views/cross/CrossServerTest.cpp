@@ -305,12 +305,13 @@ Value matchPush(int result) {
 
 TEST_F(CrossServerTest, AMatchWaitsThreeSecondsPlaysAndItsPanelReadsTheHomesRecord) {
     struct Case {
-        int result;
-        const char *node, *points;
+        int level, result;
+        const char *block, *points;  // no points: the block stays hidden
     };
-    for (const auto& c : {Case{1, "Text_wgold", "+25"}, Case{0, "Text_lgold", "-14"}}) {
-        SCOPED_TRACE(c.result);
-        openHome(home(7, 40));
+    for (const auto& c : {Case{7, 1, "Node_warwin", "+25"}, Case{7, 0, "Node_lose", "-14"},
+                          Case{0, 1, "Node_warwin", nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.result));
+        openHome(home(c.level, 40));
         h.push("CROSS_BATTLEPUSH", matchPush(c.result));
         EXPECT_TRUE(h.view<BaseUI>("CROSSLOADING_VIEW")) << h.tree();
         EXPECT_EQ(text("Text_targetGrade"), "超凡大师");
@@ -321,8 +322,11 @@ TEST_F(CrossServerTest, AMatchWaitsThreeSecondsPlaysAndItsPanelReadsTheHomesReco
         for (int frame = 0; frame < 900 && !h.view<BaseUI>("FIGHT_WAR_RESULT_KAUFU"); ++frame) h.stepFrames(1);
         ASSERT_TRUE(h.view<BaseUI>("FIGHT_WAR_RESULT_KAUFU")) << h.tree();
         h.stepSeconds(1);
-        EXPECT_EQ(h.text("FIGHT_WAR_RESULT_KAUFU", c.node), c.points);
-        EXPECT_EQ(h.text("FIGHT_WAR_RESULT_KAUFU", c.result ? "Text_wexp" : "Text_lexp"), "+12");
+        EXPECT_EQ(h.shown("FIGHT_WAR_RESULT_KAUFU", c.block), c.points != nullptr) << "placement shows no points";
+        if (c.points) {
+            EXPECT_EQ(h.text("FIGHT_WAR_RESULT_KAUFU", c.result ? "Text_wgold" : "Text_lgold"), c.points);
+            EXPECT_EQ(h.text("FIGHT_WAR_RESULT_KAUFU", c.result ? "Text_wexp" : "Text_lexp"), "+12");
+        }
 
         h.clearRequests();
         for (int tap = 0; tap < 5 && h.view<BaseUI>("FIGHT_WAR_RESULT_KAUFU"); ++tap) {
