@@ -159,6 +159,11 @@
 #include "app/views/cross/CrossModifyMsgView.h"
 #include "app/views/cross/CrossPrizeView.h"
 #include "app/views/cross/CrossRecordView.h"
+#include "app/views/cross/CrossAchieveView.h"
+#include "app/views/cross/CrossLoadingView.h"
+#include "app/views/cross/CrossRankView.h"
+#include "app/views/cross/CrossServerView.h"
+#include "app/views/cross/CrossWorshipView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -278,6 +283,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<CrossModifyMsgView>("views/cross/CrossModifyMsgView");
     factory.registerClass<CrossPrizeView>("views/cross/CrossPrizeView");
     factory.registerClass<CrossRecordView>("views/cross/CrossRecordView");
+    factory.registerClass<CrossServerView>("views/cross/CrossServerView");
+    factory.registerClass<CrossAchieveView>("views/cross/CrossAchieveView");
+    factory.registerClass<CrossRankView>("views/cross/CrossRankView");
+    factory.registerClass<CrossWorshipView>("views/cross/CrossWorshipView");
+    factory.registerClass<CrossLoadingView>("views/cross/CrossLoadingView");
     factory.registerClass<ActUpListView>("views/activity/ActUpListView");
     factory.registerClass<TaskView>("views/task/TaskView");
     factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");
