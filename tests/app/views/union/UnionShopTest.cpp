@@ -167,5 +167,35 @@ TEST_F(UnionShopTest, BoughtBeyondTheLimitShowsNoneLeft) {
     EXPECT_FALSE(buyEnabled(2));
 }
 
+// Two tabs of seven rows each: more than the list shows at once.
+Value longShop() {
+    Value table = Value::table();
+    for (int id = 1; id <= 14; ++id)
+        table.set(std::to_string(id), goods(id, id <= 7 ? 1 : 2, "2&1001&1", 10, 5, 1));
+    return table;
+}
+
+TEST(UnionShopListTest, AnotherTabStartsFromTheTop) {
+    ViewHarness h{ViewHarness::Fixture{
+        .profile = Value::record({{"id", 70001}, {"level", 40}, {"influenceId", 9}}),
+        .tables = {{"InfluenceShopConfig", longShop()},
+                   {"OutfitConfig", Value::record({{"1001", item(1001, "强化石", 3)}})}}}};
+    StandInViews bars = testsupport::standInBars();
+    StandInViews screens = testsupport::standInMissingViews();
+    h.open<UnionShopView>("UNIONSHOP_VIEW");
+    h.reply("UNION_INFO", guildReply(Value(2)));
+    h.reply("GET_UNION_SHOP", Value::record({{"shopList", Value::table()}}));
+    auto shop = h.view<UnionShopView>("UNIONSHOP_VIEW");
+    ASSERT_TRUE(shop && shop->list());
+    shop->list()->jumpToIndex(7);
+    h.stepFrames(1);
+    ASSERT_GT(shop->list()->getStartIndex().value_or(1), 1);
+
+    ASSERT_TRUE(h.tap("UNIONSHOP_VIEW", "Image_tab2"));
+    h.stepSeconds(0.4);
+    EXPECT_EQ(shop->list()->getStartIndex(), 1);
+    EXPECT_EQ(h.text("UNIONSHOP_VIEW", "ScrollView_list", 1, "Text_name"), "强化石");
+}
+
 }  // namespace
 }  // namespace qorble
