@@ -147,6 +147,8 @@ TEST_F(UnionDungeonTest, TheReplyStoresTheTypedSetsAndDrawsTheChainToTheChapterA
     EXPECT_TRUE(guild.get("passIdList").get("600201").truthy()) << "claimable passes by text";
     EXPECT_TRUE(guild.get("passIdList").get("600202").truthy());
     EXPECT_THAT(events->seen, ElementsAre("dep"));
+    h.open<UnionDeplicateView>(kPage);
+    EXPECT_EQ(sent("UNION_DEP_GIFT_STATE"), 1u) << "an open page only comes to the front";
     ASSERT_TRUE(page()->list());
     EXPECT_EQ(page()->list()->getDataCount(), 4) << "6001-6003 and the one after";
 
@@ -435,14 +437,23 @@ TEST_F(UnionDungeonTest, AClaimedPassRewardLeavesTheListWhereItIsAndCanCloseTheC
     EXPECT_FALSE(h.node(kPasses, "ScrollView_pass", 2, "Image_glow")->isVisible());
 
     closePasses();
+    page()->list()->jumpToIndex(2);
+    h.stepFrames(1);
+    EXPECT_FALSE(h.node(kPage, "ScrollView_chapter", 2, "Image_red")->isVisible())
+        << "the parked page redrew its badge";
     const auto toasts = h.toasts().size();
     ASSERT_TRUE(tapChapter(2));
     EXPECT_FALSE(passes()) << "nothing left to claim in a cleared chapter";
     EXPECT_EQ(h.toasts().size(), toasts + 1);
 
-    // A pass whose reward is not waiting: the claim stays off.
-    h.open("UNIONDEPLICATEAWARD_VIEW", Value::record({{"passId", 600101}}));
+    // A pass whose reward is not waiting: the claim stays off. One without a row shows no slot.
+    h.open<BaseUI>("UNIONDEPLICATEAWARD_VIEW", Value::record({{"passId", 600101}}));
     EXPECT_FALSE(h.enabled("UNIONDEPLICATEAWARD_VIEW", "btn_get"));
+    EXPECT_TRUE(h.shown("UNIONDEPLICATEAWARD_VIEW", "Image_icon"));
+    h.close("UNIONDEPLICATEAWARD_VIEW");
+    h.open<BaseUI>("UNIONDEPLICATEAWARD_VIEW", Value::record({{"passId", 999}}));
+    for (const char* slot : {"Image_icon", "Image_frame", "Text_name"})
+        EXPECT_FALSE(h.shown("UNIONDEPLICATEAWARD_VIEW", slot)) << slot;
 }
 
 TEST_F(UnionDungeonTest, ChapterRewardsListUnclaimedFirstAndAClaimRaisesTheGuildEventFirst) {
