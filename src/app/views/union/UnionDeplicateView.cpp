@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/cache/Cache.h"
 #include "app/cache/Player.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/common/RowUtils.h"
