@@ -157,9 +157,14 @@
 #include "app/views/union/UnionDeplicateAwardView.h"
 #include "app/views/union/UnionDeplicateGiftView.h"
 #include "app/views/union/UnionDeplicateScoreView.h"
+#include "app/views/cross/CrossBattleView.h"
 #include "app/views/cross/CrossChipExchangeView.h"
 #include "app/views/cross/CrossChipView.h"
 #include "app/views/cross/CrossGalaxyChipView.h"
+#include "app/views/cross/CrossGuessView.h"
+#include "app/views/cross/CrossModifyMsgView.h"
+#include "app/views/cross/CrossPrizeView.h"
+#include "app/views/cross/CrossRecordView.h"
 #include "app/views/cross/CrossAchieveView.h"
 #include "app/views/cross/CrossLoadingView.h"
 #include "app/views/cross/CrossRankView.h"
@@ -285,6 +290,11 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
+    factory.registerClass<CrossBattleView>("views/cross/CrossBattleView");
+    factory.registerClass<CrossGuessView>("views/cross/CrossGuessView");
+    factory.registerClass<CrossModifyMsgView>("views/cross/CrossModifyMsgView");
+    factory.registerClass<CrossPrizeView>("views/cross/CrossPrizeView");
+    factory.registerClass<CrossRecordView>("views/cross/CrossRecordView");
     factory.registerClass<CrossServerView>("views/cross/CrossServerView");
     factory.registerClass<CrossAchieveView>("views/cross/CrossAchieveView");
     factory.registerClass<CrossRankView>("views/cross/CrossRankView");
