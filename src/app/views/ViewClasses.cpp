@@ -157,6 +157,10 @@
 #include "app/views/union/UnionDeplicateAwardView.h"
 #include "app/views/union/UnionDeplicateGiftView.h"
 #include "app/views/union/UnionDeplicateScoreView.h"
+#include "app/views/union/UnionResearchBoxView.h"
+#include "app/views/union/UnionResearchView.h"
+#include "app/views/union/UnionShopBuyOptionView.h"
+#include "app/views/union/UnionShopView.h"
 #include "app/views/cross/CrossBattleView.h"
 #include "app/views/cross/CrossChipExchangeView.h"
 #include "app/views/cross/CrossChipView.h"
@@ -287,6 +291,10 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionDeplicateAwardView>("views/union/UnionDeplicateAwardView");
     factory.registerClass<UnionDeplicateGiftView>("views/union/UnionDeplicateGiftView");
     factory.registerClass<UnionDeplicateScoreView>("views/union/UnionDeplicateScoreView");
+    factory.registerClass<UnionResearchView>("views/union/UnionResearchView");
+    factory.registerClass<UnionResearchBoxView>("views/union/UnionResearchBoxView");
+    factory.registerClass<UnionShopView>("views/union/UnionShopView");
+    factory.registerClass<UnionShopBuyOptionView>("views/union/UnionShopBuyOptionView");
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
