@@ -22,10 +22,10 @@ using platform::Value;
 using testsupport::StandInViews;
 using testsupport::ViewHarness;
 
-Value guildReply(double maxCount) {
+Value guildReply(double maxCount, double fullExp = 200) {
     return Value::record(
         {{"influence", Value::record({{"id", 9}, {"name", "星河"}, {"icon", 2}, {"level", 2},
-                                      {"exp", 40}, {"fullExp", 200}, {"roleCount", 12},
+                                      {"exp", 40}, {"fullExp", fullExp}, {"roleCount", 12},
                                       {"maxCount", maxCount}, {"position", 1}})},
          {"contribution", 150}, {"position", 1}});
 }
@@ -50,10 +50,10 @@ Value content(int id, const char* rewards) { return Value::record({{"id", id}, {
 class UnionResearchTest : public ::testing::Test {
   protected:
     // The page with its guild menu loaded, then the page's own reply.
-    void openPage(const Value& state, double maxCount = 30) {
+    void openPage(const Value& state, double maxCount = 30, double fullExp = 200) {
         h.open<UnionResearchView>("UNIONRESEARCH_VIEW");
         ASSERT_TRUE(h.lastRequest("GET_UNION_RESEARCH")) << h.requestLog();
-        h.reply("UNION_INFO", guildReply(maxCount));
+        h.reply("UNION_INFO", guildReply(maxCount, fullExp));
         ASSERT_TRUE(h.view<UnionDownMenuView>("UNIONDOWNMENU_VIEW")) << h.tree();
         h.reply("GET_UNION_RESEARCH", state);
     }
@@ -127,9 +127,11 @@ TEST_F(UnionResearchTest, TheBarAndTheBoxesFollowProgressAndOpenedBoxes) {
     EXPECT_EQ(h.text("UNIONRESEARCH_VIEW", "Text_addContribution2"), "+1125");
 }
 
-TEST_F(UnionResearchTest, AGuildWithoutAMemberLimitShowsAnEmptyBarAndNoBoxes) {
-    openPage(researchState(90, 0), 0);
+TEST_F(UnionResearchTest, ZeroMemberLimitAndNextLevelExperienceShowEmptyBarsAndNoBoxes) {
+    openPage(researchState(90, 0), 0, 0);
     EXPECT_FLOAT_EQ(bar("LoadingBar_research"), 0.0f);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_exp"), 0.0f);
+    EXPECT_EQ(h.text("UNIONRESEARCH_VIEW", "Text_exp"), "40/0");
     for (int box = 1; box <= 4; ++box) {
         SCOPED_TRACE(box);
         EXPECT_FALSE(h.shown("UNIONRESEARCH_VIEW", "Image_box" + std::to_string(box)));
