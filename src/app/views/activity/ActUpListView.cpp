@@ -30,7 +30,6 @@ constexpr int kPermanentType = 1;
 constexpr int kSelectEffect = 2002;
 constexpr const char* kSelectMovement = "Animation2";
 constexpr const char* kEffectName = "Effect_select";  // the selection effect in a tab view
-constexpr const char* kTabReady = "__act_tab_ready__";
 
 struct Page {
     int subtype;
@@ -58,9 +57,9 @@ const Page* pageFor(int subtype) {
     return nullptr;
 }
 
-std::string badgeMethod(int subtype) { return "onRedEvent_" + std::to_string(subtype); }
+std::string badgeMethod(int subtype) { return GuardedTabs::badgeMethod(subtype); }
 
-int subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
+int subtypeOf(const Value& row) { return GuardedTabs::subtypeOf(row); }
 
 }  // namespace
 
@@ -74,10 +73,7 @@ std::string_view ActUpListView::pageOf(int subtype) {
     return page ? page->view : std::string_view{};
 }
 
-std::optional<int> ActUpListView::tabOf(int subtype) const {
-    auto it = m_tabBySubtype.find(subtype);
-    return it == m_tabBySubtype.end() ? std::nullopt : std::optional<int>(it->second);
-}
+std::optional<int> ActUpListView::tabOf(int subtype) const { return m_strip.tabOf(subtype); }
 
 void ActUpListView::setData(const Value& vData) {
     BaseUI::setData(vData);
@@ -88,11 +84,11 @@ void ActUpListView::setData(const Value& vData) {
     rows::sortByField(listed, "order");
 
     m_tabs = Value::table();
-    m_tabBySubtype.clear();
+    m_strip.clearSubtypes();
     m_count = 0;
     for (const Value& row : listed) {
         m_tabs.set(++m_count, row);
-        m_tabBySubtype.emplace(subtypeOf(row), m_count);
+        m_strip.mapSubtype(subtypeOf(row), m_count);
     }
 
     if (!m_strip.built()) {
@@ -116,8 +112,7 @@ void ActUpListView::setData(const Value& vData) {
 
 void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
     const NodeSet nodes(item);
-    if (!item->hasUserData(kTabReady)) {
-        item->setUserData(kTabReady, true);
+    if (m_strip.firstFill(item)) {
         const ObjectId self = getObjectID();
         m_strip.wireTap(*this, nodes("Image_tab"), [self, index] {
             if (auto bar = functions::getObjectByIDAs<ActUpListView>(self)) bar->OpenView(bar->m_tabs.get(index));
@@ -164,8 +159,8 @@ void ActUpListView::refreshBadge(int subtype) {
     const Page* page = pageFor(subtype);
     const auto tab = tabOf(subtype);
     if (!page || !page->counter || !tab) return;
-    const NodePtr item = m_strip.item(*tab);
-    if (!item || !item->hasUserData(kTabReady)) return;
+    const NodePtr item = m_strip.filledItem(*tab);
+    if (!item) return;
     const NodeSet nodes(item);
     uifunctions::refreshRedPoint(nodes("Image_red"), nodes("Text_red"),
                                  (RedCache::getInstance().*(page->counter))(), page->showCount);

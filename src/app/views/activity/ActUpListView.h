@@ -13,7 +13,6 @@
 // A tap that ends a drag of the strip by more than 15 units opens nothing. Tabs are laid out
 // in `order`; rows that share an order keep the table's order, and gaps close up.
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +55,6 @@ class ActUpListView : public BaseUI {
     GuardedTabs m_strip;
     platform::Value m_tabs;          // the listed rows by tab index
     int m_count = 0;
-    std::map<int, int> m_tabBySubtype;
     bool m_listening = false;
 };
 

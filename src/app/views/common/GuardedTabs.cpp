@@ -1,10 +1,16 @@
 #include "app/views/common/GuardedTabs.h"
 
+#include "app/common/RowUtils.h"
+
 namespace qorble {
 
 using platform::NodePtr;
 using platform::Value;
 using TouchEventType = platform::ui::TouchEventType;
+
+namespace {
+constexpr const char* kTabReady = "__tab_ready__";
+}  // namespace
 
 void GuardedTabs::build(const platform::ui::ScrollViewPtr& strip, const std::string& layout,
                         CommonScroll::ItemHandler fill) {
@@ -30,5 +36,23 @@ void GuardedTabs::wireTap(BaseUI& owner, const NodePtr& node, std::function<void
 }
 
 NodePtr GuardedTabs::item(int index) const { return list_ ? list_->getItemViewByIndex(index) : nullptr; }
+
+bool GuardedTabs::firstFill(const NodePtr& view) const {
+    if (view->hasUserData(kTabReady)) return false;
+    view->setUserData(kTabReady, true);
+    return true;
+}
+
+NodePtr GuardedTabs::filledItem(int index) const {
+    NodePtr view = item(index);
+    return view && view->hasUserData(kTabReady) ? view : nullptr;
+}
+
+std::optional<int> GuardedTabs::tabOf(int subtype) const {
+    auto it = tabBySubtype_.find(subtype);
+    return it == tabBySubtype_.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+int GuardedTabs::subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
 
 }  // namespace qorble

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "app/cache/Cache.h"
@@ -34,7 +35,6 @@ constexpr int kNoEventText = 5000061;
 constexpr int kSaleText = 5000017;
 constexpr int kRechargeSumText = 5000018;
 constexpr int kDayText = 5000003, kHourText = 5000019, kMinuteText = 5000020, kSecondText = 5000021;
-constexpr const char* kTabReady = "__dis_tab_ready__";
 
 struct Page {
     int subtype;
@@ -73,9 +73,9 @@ const Page* pageFor(int subtype) {
 
 int badgeSubtype(int subtype) { return subtype == 18 ? 16 : subtype; }
 
-std::string badgeMethod(int subtype) { return "onRedEvent_" + std::to_string(subtype); }
+std::string badgeMethod(int subtype) { return GuardedTabs::badgeMethod(subtype); }
 
-int subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
+int subtypeOf(const Value& row) { return GuardedTabs::subtypeOf(row); }
 
 }  // namespace
 
@@ -89,10 +89,7 @@ std::string_view DiscountMainView::pageOf(int subtype) {
     return page ? page->view : std::string_view{};
 }
 
-std::optional<int> DiscountMainView::tabOf(int subtype) const {
-    auto it = m_tabBySubtype.find(subtype);
-    return it == m_tabBySubtype.end() ? std::nullopt : std::optional<int>(it->second);
-}
+std::optional<int> DiscountMainView::tabOf(int subtype) const { return m_strip.tabOf(subtype); }
 
 std::string DiscountMainView::formatTimeLeft(std::int64_t t) {
     t = std::max<std::int64_t>(t, 0);
@@ -133,7 +130,7 @@ void DiscountMainView::buildStrip(double now) {
     m_tabs = Value::table();
     for (int order = 1; byOrder.count(order); ++order) {
         m_tabs.set(order, byOrder[order]);
-        m_tabBySubtype.emplace(subtypeOf(byOrder[order]), order);
+        m_strip.mapSubtype(subtypeOf(byOrder[order]), order);
         m_count = order;
     }
     if (m_count == 0) {
@@ -154,8 +151,7 @@ void DiscountMainView::buildStrip(double now) {
 
 void DiscountMainView::fillTab(const NodePtr& item, const Value& row, int index) {
     const NodeSet nodes(item);
-    if (!item->hasUserData(kTabReady)) {
-        item->setUserData(kTabReady, true);
+    if (m_strip.firstFill(item)) {
         const ObjectId self = getObjectID();
         m_strip.wireTap(*this, nodes("Image_tab"), [self, index] {
             if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self)) {
@@ -242,8 +238,8 @@ void DiscountMainView::refreshBadge(int subtype) {
     auto tab = tabOf(subtype);
     if (!tab && subtype == 16) tab = tabOf(18);
     if (!tab) return;
-    const NodePtr item = m_strip.item(*tab);
-    if (!item || !item->hasUserData(kTabReady)) return;
+    const NodePtr item = m_strip.filledItem(*tab);
+    if (!item) return;
     NodeSet(item).show("Image_red", (RedCache::getInstance().*(badge->counter))() > 0);
 }
 

@@ -13,7 +13,6 @@
 // running and stays empty. When the countdown runs out the current event is asked again; a
 // reply with no time left starts no countdown, so an ended event is asked once, not each second.
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +61,6 @@ class DiscountMainView : public BaseUI {
     GuardedTabs m_strip;
     platform::Value m_tabs;  // the listed rows by position
     int m_count = 0;
-    std::map<int, int> m_tabBySubtype;
     int m_current = 0;  // the tab whose event was asked last
     bool m_built = false;
     double m_left = 0;
