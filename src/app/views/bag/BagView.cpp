@@ -129,6 +129,13 @@ bool showCommon(const NodeSet& cell, const Value& row, const Value& star, const 
     return true;
 }
 
+// Items and fruits: their buttons wait for the row's kind.
+bool showGoodsHead(const NodeSet& cell, const Value& row) {
+    for (const char* node : {"btn_use", "btn_useTen", "btn_get", "btn_sell"}) cell.show(node, false);
+    return showCommon(cell, row, row.get("star"), rows::text(row, "name"),
+                      functions::getItemIcon(row.get("icon").textView()));
+}
+
 void showNewMark(const NodeSet& cell, const Value& record, const char* layout) {
     const NodePtr mark = cell("Node_new");
     if (!mark) return;
@@ -310,6 +317,17 @@ void BagView::UpdateRedShow() {
         m_tabs.setBadge(static_cast<int>(i + 1), red.getBagValueByType(m_types[i].get("id")));
 }
 
+bool BagView::showKnown(const NodePtr& item, bool known, std::initializer_list<const char*> nodes,
+                        bool attrs) {
+    const NodeSet cell(item);
+    for (const char* node : nodes) cell.show(node, known);
+    if (!known) {
+        if (attrs) SetAttrShow(cell, {});
+        onCell(item, "btn_frame", [] {});
+    }
+    return known;
+}
+
 void BagView::onCell(const NodePtr& cell, const char* name, std::function<void()> action) {
     addTouchEventListener(NodeSet(cell)(name),
                           [action = std::move(action)](Widget&, TouchEventType type, const Args&) {
@@ -323,15 +341,7 @@ void BagView::fillItem(const NodePtr& item, const Value& entry) {
     const NodeSet cell(item);
     const Value record = entry, row = rowOf(kItems, record);
     showNewMark(cell, record, layoutOf(kItems));
-    const bool known = showCommon(cell, row, row.get("star"), rows::text(row, "name"),
-                                  functions::getItemIcon(row.get("icon").textView()));
-    for (const char* node : {"btn_use", "btn_useTen", "btn_get", "btn_sell"}) cell.show(node, false);
-    cell.show("Text_count", known);
-    cell.show("Text_intro", known);
-    if (!known) {
-        onCell(item, "btn_frame", [] {});
-        return;
-    }
+    if (!showKnown(item, showGoodsHead(cell, row), {"Text_count", "Text_intro"}, false)) return;
     const double count = rows::num(record, "count");
     const Value baseId = record.get("baseOutfitId");
     const std::int64_t kind = ItemUse::kindOf(row);
@@ -383,12 +393,7 @@ void BagView::fillEquip(const NodePtr& item, const Value& entry) {
     const bool known = showCommon(cell, row, row.get("star"),
                                   plusLevel(rows::text(row, "name"), record.get("refineLevel")),
                                   functions::getItemIcon(row.get("icon").textView()));
-    cell.show("Text_level", known);
-    if (!known) {
-        SetAttrShow(cell, {});
-        onCell(item, "btn_frame", [] {});
-        return;
-    }
+    if (!showKnown(item, known, {"Text_level"}, true)) return;
     cell.text("Text_level", Value(rows::num(record, "level")).toText());
     SetAttrShow(cell, fieldAttrs(record, equipFields(rows::num(row, "type"))));
     onCell(item, "btn_frame", [record] {
@@ -416,12 +421,7 @@ void BagView::fillMonster(const NodePtr& item, const Value& entry) {
     const bool known = showCommon(cell, stage.isTable() ? row : Value(), row.get("star"),
                                   plusLevel(rows::text(stage, "name"), record.get("evolveLevel")),
                                   functions::getMonsterHeadIcon(stage.get("headIcon").textView()));
-    cell.show("Text_level", known);
-    if (!known) {
-        SetAttrShow(cell, {});
-        onCell(item, "btn_frame", [] {});
-        return;
-    }
+    if (!showKnown(item, known, {"Text_level"}, true)) return;
     cell.text("Text_level", Value(rows::num(record, "level", 1)).toText());
     SetAttrShow(cell, fieldAttrs(record, {"att", "hp"}));
     onCell(item, "btn_frame", [record] {
@@ -449,12 +449,7 @@ void BagView::fillChip(const NodePtr& item, const Value& entry) {
     cell.show("img_worn", false);
     const bool known = showCommon(cell, row, row.get("star"), rows::text(row, "name"),
                                   functions::getItemIcon(row.get("icon").textView()));
-    cell.show("Text_level", known);
-    if (!known) {
-        SetAttrShow(cell, {});
-        onCell(item, "btn_frame", [] {});
-        return;
-    }
+    if (!showKnown(item, known, {"Text_level"}, true)) return;
     const double level = rows::num(record, "level");
     cell.text("Text_level", Value(level).toText());
     SetAttrShow(cell, {{SysData::getAttriIconByType(row.get("attributeType")).value_or(""),
@@ -473,15 +468,7 @@ void BagView::fillFruit(const NodePtr& item, const Value& entry) {
     const NodeSet cell(item);
     const Value record = entry, row = rowOf(kFruits, record);
     showNewMark(cell, record, layoutOf(kFruits));
-    for (const char* node : {"btn_use", "btn_useTen", "btn_get", "btn_sell"}) cell.show(node, false);
-    const bool known = showCommon(cell, row, row.get("star"), rows::text(row, "name"),
-                                  functions::getItemIcon(row.get("icon").textView()));
-    cell.show("Text_count", known);
-    cell.show("Text_intro", known);
-    if (!known) {
-        onCell(item, "btn_frame", [] {});
-        return;
-    }
+    if (!showKnown(item, showGoodsHead(cell, row), {"Text_count", "Text_intro"}, false)) return;
     const double count = rows::num(record, "count");
     const Value baseId = record.get("baseConfigId");
     cell.text("Text_count", Value(count).toText());

@@ -12,6 +12,8 @@
 // tab. Each tab keeps its own list on the shared list area; a hidden bag does not relist on
 // item changes, only when it is the top page again.
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,6 +64,10 @@ class BagView : public BaseUI {
     void fillMonster(const platform::NodePtr& cell, const platform::Value& entry);
     void fillChip(const platform::NodePtr& cell, const platform::Value& entry);
     void fillFruit(const platform::NodePtr& cell, const platform::Value& entry);
+    // Shows the nodes only a known row fills; an unknown row's frame does nothing and, with
+    // attrs, its attribute slots are emptied. Returns known.
+    bool showKnown(const platform::NodePtr& item, bool known, std::initializer_list<const char*> nodes,
+                   bool attrs);
     void onCell(const platform::NodePtr& cell, const char* name, std::function<void()> action);
 
     TabStrip m_tabs;
