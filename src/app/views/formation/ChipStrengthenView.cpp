@@ -11,12 +11,12 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/views/common/ArmatureEffect.h"
 #include "app/views/formation/ChipRules.h"
 #include "app/views/formation/ChooserList.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/MonsterGrowth.h"
 #include "app/views/formation/TeamUi.h"
-#include "platform/Armature.h"
 #include "platform/ui/LoadingBar.h"
 
 namespace qorble {
@@ -251,21 +251,12 @@ void ChipStrengthenView::OnNetMessage(const Value& msgId, const Value& msgFlag,
 
 void ChipStrengthenView::playStrengthenEffect() {
     m_busy = true;
-    if (auto effect = ui<platform::Armature>("ArmatureNode_up")) {
-        effect->setVisible(true);
-        effect->getAnimation().play("Animation1");
-    }
-    const ObjectId self = getObjectID();
-    doWithDelay(
-        kEffectSeconds,
-        [self] {
-            auto v = functions::getObjectByIDAs<ChipStrengthenView>(self);
-            if (!v) return;
-            if (auto effect = v->ui("ArmatureNode_up")) effect->setVisible(false);
-            v->m_busy = false;
-            v->updateView(Value::table());
-        },
-        "strengthenEffect");
+    playArmatureThen(*this, "ArmatureNode_up", kEffectSeconds, "strengthenEffect",
+                                  [](BaseUI& view) {
+                                      auto& v = static_cast<ChipStrengthenView&>(view);
+                                      v.m_busy = false;
+                                      v.updateView(Value::table());
+                                  });
 }
 
 }  // namespace qorble

@@ -11,6 +11,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/views/common/ArmatureEffect.h"
 #include "app/views/formation/TeamUi.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
@@ -208,21 +209,11 @@ void EquipRefineView::playEffect() {
 
 void EquipRefineView::endEffect() {
     show(ui("ArmatureNode_ball"), false);
-    if (auto effect = ui<platform::Armature>("ArmatureNode_effect")) {
-        effect->setVisible(true);
-        effect->getAnimation().play("Animation1");
-    }
-    const ObjectId self = getObjectID();
-    doWithDelay(
-        kBurstSeconds,
-        [self] {
-            auto v = functions::getObjectByIDAs<EquipRefineView>(self);
-            if (!v) return;
-            show(v->ui("ArmatureNode_effect"), false);
-            v->m_busy = false;
-            v->showInfo();
-        },
-        "refineBurst");
+    playArmatureThen(*this, "ArmatureNode_effect", kBurstSeconds, "refineBurst", [](BaseUI& view) {
+        auto& v = static_cast<EquipRefineView&>(view);
+        v.m_busy = false;
+        v.showInfo();
+    });
 }
 
 }  // namespace qorble

@@ -8,8 +8,8 @@
 #include "app/common/SysData.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/views/common/ArmatureEffect.h"
 #include "app/views/formation/TeamUi.h"
-#include "platform/Armature.h"
 
 namespace qorble {
 namespace {
@@ -86,21 +86,12 @@ void EquipStrengthenView::OnNetMessage(const Value& msgId, const Value& msgFlag,
 
 void EquipStrengthenView::playEffect() {
     m_busy = true;
-    if (auto effect = ui<platform::Armature>("ArmatureNode_qianghua")) {
-        effect->setVisible(true);
-        effect->getAnimation().play("Animation1");
-    }
-    const ObjectId self = getObjectID();
-    doWithDelay(
-        kEffectSeconds,
-        [self] {
-            auto v = functions::getObjectByIDAs<EquipStrengthenView>(self);
-            if (!v) return;
-            if (auto effect = v->ui("ArmatureNode_qianghua")) effect->setVisible(false);
-            v->m_busy = false;
-            v->showInfo();
-        },
-        "strengthenEffect");
+    playArmatureThen(*this, "ArmatureNode_qianghua", kEffectSeconds, "strengthenEffect",
+                                  [](BaseUI& view) {
+                                      auto& v = static_cast<EquipStrengthenView&>(view);
+                                      v.m_busy = false;
+                                      v.showInfo();
+                                  });
 }
 
 }  // namespace qorble
