@@ -151,6 +151,16 @@
 #include "app/views/union/UnionMemberView.h"
 #include "app/views/union/UnionAppointView.h"
 #include "app/views/union/UnionRankView.h"
+#include "app/views/union/UnionDeplicateView.h"
+#include "app/views/union/UnionDeplicateListView.h"
+#include "app/views/union/UnionDeplicateMenuView.h"
+#include "app/views/union/UnionDeplicateAwardView.h"
+#include "app/views/union/UnionDeplicateGiftView.h"
+#include "app/views/union/UnionDeplicateScoreView.h"
+#include "app/views/union/UnionResearchBoxView.h"
+#include "app/views/union/UnionResearchView.h"
+#include "app/views/union/UnionShopBuyOptionView.h"
+#include "app/views/union/UnionShopView.h"
 #include "app/views/cross/CrossBattleView.h"
 #include "app/views/cross/CrossChipExchangeView.h"
 #include "app/views/cross/CrossChipView.h"
@@ -275,6 +285,16 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<UnionDeplicateView>("views/union/UnionDeplicateView");
+    factory.registerClass<UnionDeplicateListView>("views/union/UnionDeplicateListView");
+    factory.registerClass<UnionDeplicateMenuView>("views/union/UnionDeplicateMenuView");
+    factory.registerClass<UnionDeplicateAwardView>("views/union/UnionDeplicateAwardView");
+    factory.registerClass<UnionDeplicateGiftView>("views/union/UnionDeplicateGiftView");
+    factory.registerClass<UnionDeplicateScoreView>("views/union/UnionDeplicateScoreView");
+    factory.registerClass<UnionResearchView>("views/union/UnionResearchView");
+    factory.registerClass<UnionResearchBoxView>("views/union/UnionResearchBoxView");
+    factory.registerClass<UnionShopView>("views/union/UnionShopView");
+    factory.registerClass<UnionShopBuyOptionView>("views/union/UnionShopBuyOptionView");
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
