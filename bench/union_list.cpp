@@ -2,24 +2,24 @@
 // through the view harness, whose fake host answers each guild-list request on the frame after
 // it left (so every page takes the client's receive path). One iteration is a fling from the
 // first row to the last at the argument's speed (points a second, one move a frame); while a
-// page is pending the list holds its place, as on a phone. Goals: each append under 0.5 ms,
-// the list's work under 1 ms a frame, each page asked once, rows built within the window plus
-// one line.
+// page is pending the list holds its place. Goals: each append under 0.5 ms, the list's work
+// under 1 ms a frame, each page asked once, rows built within the window plus one line.
 // Counters, times in ms: append_* (one reply, from the host to the refilled window), list_*
 // (the list's work for a frame of movement), frame_* (the rest of that frame: scheduler,
-// actions, the loading mask), each as median, worst, worst_alone (the worst of the samples the
-// machine's scheduler did not interrupt), preempted and over_goal (samples); asks_min and
-// asks_max (requests per page over all pages), asks_off_range (pages outside the list),
-// rows_built against window_plus_line.
+// actions, the loading mask), each as first, median, worst, worst_alone (the worst of the
+// samples the machine's scheduler did not interrupt), preempted and over_goal (samples);
+// asks_min and asks_max (requests per page over all pages), asks_off_range (pages outside the
+// list), rows_built against window_plus_line.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <sys/resource.h>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "app/common/FunctionsView.h"
 #include "app/net/MsgID.h"
@@ -81,6 +81,7 @@ struct Spread {
     static double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
     void report(benchmark::State& state, const std::string& name, double goal) const {
         state.counters[name + "_median"] = median(wall);
+        state.counters[name + "_first"] = wall.empty() ? 0 : wall.front();
         state.counters[name + "_over_goal"] =
             static_cast<double>(std::count_if(wall.begin(), wall.end(), [&](double t) { return t > goal; }));
         state.counters[name + "_worst"] = worst(wall);
@@ -193,8 +194,9 @@ void BM_FlingThroughTheGuildList(benchmark::State& state) {
     state.counters["rows_built"] = rowsBuilt;
     state.counters["window_plus_line"] = windowPlusLine;
 }
-// 3,000 points a second is a brisk fling; 30,000 moves four rows (500 points) a frame.
-BENCHMARK(BM_FlingThroughTheGuildList)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 3,000 points a second is a brisk fling, 30,000 moves four rows (500 points) a frame, and
+// 200,000 crosses whole pages in a frame (as a long hitch under a fast fling does).
+BENCHMARK(BM_FlingThroughTheGuildList)->Arg(3000)->Arg(30000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace qorble

@@ -112,7 +112,7 @@ void CrossBattleView::fillSlot(int slot, const Value& serverId, const Value& rol
     m_slotRole[slot] = roleId;
     if (!hasPlayer(serverId)) return;
     const NodeSet nodes(*this);
-    nodes.text("Text_name" + n(slot), cross::upright(name.toText()));
+    nodes.text("Text_name" + n(slot), cross::upright(crossPlainName(name)));
     nodes.text("Text_server" + n(slot), cross::upright("s" + serverId.toText()));
 }
 

@@ -72,6 +72,7 @@ void CrossPrizeView::fillRow(const NodePtr& cell, const Value& band, int index) 
         nodes.picture("Image_frame" + s, functions::getQualityIconByStar(row.get("star")));
         nodes.picture("Image_icon" + s, functions::getItemIconByTypeAnID(type, id));
         nodes.text("Text_item" + s, rows::text(row, "name") + "×" + award.get("count").toText());
+        nodes.qualityName("Text_item" + s, row.get("star"));
         CellRecord::wire(*this, cell, "Image_frame" + s, [slot](const Value& shownBand) {
             const Value entry = uifunctions::toAwardRecords(shownBand.get("award")).get(slot);
             const Value item = Cache::getDataByTypeAndId(entry.get("type"), entry.get("baseId"));
