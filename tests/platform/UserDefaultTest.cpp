@@ -116,7 +116,7 @@ TEST_F(UserDefaultTest, DamagedFileWithoutACopyIsReportedOnceAndReadAsEmpty) {
         store.setStringForKey("a", "2");
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(UserDefault(path).getString("a"), "2");
-        EXPECT_THAT(log.lines, testing::SizeIs(1));
+        EXPECT_THAT(log.lines, ::testing::SizeIs(1));
     }
 }
 

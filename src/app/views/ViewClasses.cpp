@@ -151,9 +151,29 @@
 #include "app/views/union/UnionMemberView.h"
 #include "app/views/union/UnionAppointView.h"
 #include "app/views/union/UnionRankView.h"
+#include "app/views/union/UnionDeplicateView.h"
+#include "app/views/union/UnionDeplicateListView.h"
+#include "app/views/union/UnionDeplicateMenuView.h"
+#include "app/views/union/UnionDeplicateAwardView.h"
+#include "app/views/union/UnionDeplicateGiftView.h"
+#include "app/views/union/UnionDeplicateScoreView.h"
+#include "app/views/union/UnionResearchBoxView.h"
+#include "app/views/union/UnionResearchView.h"
+#include "app/views/union/UnionShopBuyOptionView.h"
+#include "app/views/union/UnionShopView.h"
+#include "app/views/cross/CrossBattleView.h"
 #include "app/views/cross/CrossChipExchangeView.h"
 #include "app/views/cross/CrossChipView.h"
 #include "app/views/cross/CrossGalaxyChipView.h"
+#include "app/views/cross/CrossGuessView.h"
+#include "app/views/cross/CrossModifyMsgView.h"
+#include "app/views/cross/CrossPrizeView.h"
+#include "app/views/cross/CrossRecordView.h"
+#include "app/views/cross/CrossAchieveView.h"
+#include "app/views/cross/CrossLoadingView.h"
+#include "app/views/cross/CrossRankView.h"
+#include "app/views/cross/CrossServerView.h"
+#include "app/views/cross/CrossWorshipView.h"
 #include "app/views/venture/ArenaRoleView.h"
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
@@ -265,9 +285,29 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<UnionMemberView>("views/union/UnionMemberView");
     factory.registerClass<UnionAppointView>("views/union/UnionAppointView");
     factory.registerClass<UnionRankView>("views/union/UnionRankView");
+    factory.registerClass<UnionDeplicateView>("views/union/UnionDeplicateView");
+    factory.registerClass<UnionDeplicateListView>("views/union/UnionDeplicateListView");
+    factory.registerClass<UnionDeplicateMenuView>("views/union/UnionDeplicateMenuView");
+    factory.registerClass<UnionDeplicateAwardView>("views/union/UnionDeplicateAwardView");
+    factory.registerClass<UnionDeplicateGiftView>("views/union/UnionDeplicateGiftView");
+    factory.registerClass<UnionDeplicateScoreView>("views/union/UnionDeplicateScoreView");
+    factory.registerClass<UnionResearchView>("views/union/UnionResearchView");
+    factory.registerClass<UnionResearchBoxView>("views/union/UnionResearchBoxView");
+    factory.registerClass<UnionShopView>("views/union/UnionShopView");
+    factory.registerClass<UnionShopBuyOptionView>("views/union/UnionShopBuyOptionView");
     factory.registerClass<CrossChipView>("views/cross/CrossChipView");
     factory.registerClass<CrossGalaxyChipView>("views/cross/CrossGalaxyChipView");
     factory.registerClass<CrossChipExchangeView>("views/cross/CrossChipExchangeView");
+    factory.registerClass<CrossBattleView>("views/cross/CrossBattleView");
+    factory.registerClass<CrossGuessView>("views/cross/CrossGuessView");
+    factory.registerClass<CrossModifyMsgView>("views/cross/CrossModifyMsgView");
+    factory.registerClass<CrossPrizeView>("views/cross/CrossPrizeView");
+    factory.registerClass<CrossRecordView>("views/cross/CrossRecordView");
+    factory.registerClass<CrossServerView>("views/cross/CrossServerView");
+    factory.registerClass<CrossAchieveView>("views/cross/CrossAchieveView");
+    factory.registerClass<CrossRankView>("views/cross/CrossRankView");
+    factory.registerClass<CrossWorshipView>("views/cross/CrossWorshipView");
+    factory.registerClass<CrossLoadingView>("views/cross/CrossLoadingView");
     factory.registerClass<ActUpListView>("views/activity/ActUpListView");
     factory.registerClass<TaskView>("views/task/TaskView");
     factory.registerClass<ActiveAwardView>("views/task/ActiveAwardView");

@@ -135,16 +135,23 @@ TEST_F(ViewConstTest, AnEntryTravelsInAValue) {
 
 TEST_F(ViewConstTest, FactoryNamesTheModuleOfAClassNotBuilt) {
     auto& factory = ViewFactory::current();
-    auto entry = ViewConst::UNIONSHOP_VIEW();
-    ASSERT_FALSE(factory.has(entry->vpath));
+    // Any entry whose class is not built yet (which ones are changes as screens land).
+    ViewEntryPtr entry;
+    std::string id;
+    for (const auto& [entryId, candidate] : ViewConst::entries())
+        if (!factory.has(candidate->vpath)) {
+            entry = candidate;
+            id = entryId;
+            break;
+        }
+    if (!entry) GTEST_SKIP() << "every view class is built";
     try {
         factory.create(entry, platform::Value());
         FAIL() << "no class, no view";
     } catch (const ViewClassMissing& error) {
-        EXPECT_EQ(error.vpath(), "views/union/UnionShopView");
-        EXPECT_NE(std::string(error.what()).find("views/union/UnionShopView"),
-                  std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("UNIONSHOP_VIEW"), std::string::npos);
+        EXPECT_EQ(error.vpath(), entry->vpath);
+        EXPECT_NE(std::string(error.what()).find(entry->vpath), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(id), std::string::npos);
     }
     factory.registerClass(entry->vpath, [](const ViewEntryPtr&, const platform::Value&) {
         return std::shared_ptr<BaseUI>();

@@ -44,6 +44,13 @@ bool passEnterable(std::int64_t passId, std::int64_t currentPassId) {
     return passId == currentPassId;
 }
 
+bool researchBoxOpened(const Value& opened, std::int64_t box) {
+    if (const auto& boxes = opened.asTable())
+        for (const Value& b : boxes->array())
+            if (b.toNumber() == static_cast<double>(box)) return true;
+    return false;
+}
+
 double boughtCount(const Value& shopList, std::int64_t goodsId) {
     if (!shopList.isTable()) return 0;
     const auto& items = shopList.asTable()->array();

@@ -27,6 +27,10 @@ platform::Value passStrList(const platform::Value& chapterRow);
 bool passBright(std::int64_t passId, std::int64_t currentPassId);
 bool passEnterable(std::int64_t passId, std::int64_t currentPassId);
 
+// ---- Guild research ----
+// Whether the box number is in the server's list of the research boxes already opened.
+bool researchBoxOpened(const platform::Value& opened, std::int64_t box);
+
 // ---- Guild shop ----
 // The count bought of a goods id in the server's flat list of (id, count) pairs; 0 when absent.
 double boughtCount(const platform::Value& shopList, std::int64_t goodsId);

@@ -237,9 +237,6 @@ void CommonScroll::computeGrid() {
     } else if (m_itemView) {
         ccerr(std::string(kBadRender) + ": the cell has no size");
     }
-    if (cols != m_colCount || rows != m_rowCount) m_itemPointList.clear();
-    // Sized at the fill, so that scrolling never grows it.
-    m_itemPointList.resize(static_cast<std::size_t>(m_dataListCount) + 1);
     m_colCount = cols;
     m_rowCount = rows;
     m_realityInnerSize = {cols * item.width, rows * item.height};
@@ -264,12 +261,10 @@ int CommonScroll::getPageCount() {
     return *m_pageCount;
 }
 
-const CommonScroll::Cell& CommonScroll::getItemPoint(int index) {
+// Worked out at each call (a few products): cells kept per index would fill half a megabyte on
+// the first page of a list of 10,000 rows.
+CommonScroll::Cell CommonScroll::getItemPoint(int index) {
     index = std::max(index, 1);
-    const auto slot = static_cast<std::size_t>(index);
-    if (slot >= m_itemPointList.size()) m_itemPointList.resize(slot + 1);
-    auto& cached = m_itemPointList[slot];
-    if (cached) return *cached;
     const Size item = getItemSize(), view = getScrollSize();
     const int k = index - 1;
     int col = 0, row = 0;
@@ -289,14 +284,13 @@ const CommonScroll::Cell& CommonScroll::getItemPoint(int index) {
                         : row * item.height;
     const Vec2 anchor = m_itemView ? m_itemView->getAnchorPoint() : Vec2();
     const Vec2 bl{x - item.width * anchor.x, y - item.height * anchor.y};
-    cached = Cell{{x, y},
-                  {bl, bl + Vec2(item.width, 0), bl + Vec2(0, item.height),
-                   bl + Vec2(item.width, item.height)}};
-    return *cached;
+    return Cell{{x, y},
+                {bl, bl + Vec2(item.width, 0), bl + Vec2(0, item.height),
+                 bl + Vec2(item.width, item.height)}};
 }
 
 bool CommonScroll::checkIndexCanShow(int index) {
-    const Cell& cell = getItemPoint(index);
+    const Cell cell = getItemPoint(index);
     for (const Vec2& corner : cell.corners)
         if (contains(m_viewport, corner)) return true;
     return false;
@@ -325,7 +319,7 @@ std::pair<int, int> CommonScroll::getStartAndStopIndex() {
         start = static_cast<int>(std::floor(s / item.height)) * m_colCount + 1;
         stop = start + page - 1;
         if (stop <= n) {
-            const Cell& cell = getItemPoint(stop);
+            const Cell cell = getItemPoint(stop);
             if (m_topToBottomAdd ? cell.corners[0].y > m_viewport.origin.y
                                  : cell.corners[2].y < m_viewport.origin.y + view.height)
                 stop += m_colCount;
@@ -414,9 +408,8 @@ void CommonScroll::setDataList(const Value& dataList, std::optional<int> index,
     if (!viewportSet_) {
         m_viewport = Rect(0, 0, size.width, size.height);
         viewportSet_ = true;
-    } else if (size != m_viewport.size) {
+    } else {
         m_viewport.size = size;
-        m_itemPointList.clear();
     }
     m_pageCount.reset();
     takeOverScroll();
@@ -483,7 +476,7 @@ void CommonScroll::jumpToIndex(std::optional<int> index) {
     }
     // The stored window stays until the update, which hides what the jump leaves behind.
     if (m_startIndex != target) {
-        const Cell& cell = getItemPoint(target);
+        const Cell cell = getItemPoint(target);
         const Size item = getItemSize(), view = getScrollSize();
         if (!vertical())
             m_viewport.origin = {cell.position.x, 0};

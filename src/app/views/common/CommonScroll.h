@@ -112,7 +112,7 @@ class CommonScroll : public ClientObjectID {
     platform::NodePtr getItemViewByIndex(int index) const;
     void clearShowItemView();
     bool checkIndexCanShow(int index);
-    const Cell& getItemPoint(int index);
+    Cell getItemPoint(int index);
     platform::Size getItemSize();
     // The template view, made on first use.
     platform::NodePtr getItemView();
@@ -178,7 +178,6 @@ class CommonScroll : public ClientObjectID {
     std::unordered_map<int, platform::NodePtr> m_itemShowList;
     std::deque<platform::NodePtr> m_itemHidePool;                  // reuse mode
     std::unordered_map<int, platform::NodePtr> m_itemHideByIndex;  // per-index mode
-    std::vector<std::optional<Cell>> m_itemPointList;
     std::vector<bool> m_itemDataInitList;
     platform::Rect m_viewport;
     bool viewportSet_ = false;

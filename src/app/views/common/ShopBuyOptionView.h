@@ -36,14 +36,16 @@ class ShopBuyOptionView : public BaseUI {
     double getMaxCount() const { return m_maxCount; }
     double getPrice() const { return m_price; }
 
-  private:
-    void lower(const platform::Args& args, double by);
-    void raise(const platform::Args& args, double by);
+  protected:
     void refresh();
 
     double m_inputCount = 0;
     double m_maxCount = 0;
     double m_price = 0;
+
+  private:
+    void lower(const platform::Args& args, double by);
+    void raise(const platform::Args& args, double by);
 };
 
 }  // namespace qorble

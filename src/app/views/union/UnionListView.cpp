@@ -37,14 +37,14 @@ UnionListView::UnionListView(const CreateKey& key, ViewEntryPtr entry, Value dat
 }
 
 void UnionListView::GetUnionList(int pageIndex) {
-    if (pageIndex < 1 || !m_asked.insert(pageIndex).second) return;
+    if (pageIndex < 1 || (!m_pending.empty() && m_pending.back() == m_search)) return;
     m_pending.push_back(m_search);
-    UnionService::getUnionList(kListType, listPageCount, pageIndex, m_searchName);
+    UnionService::getUnionList(kListType, listPageCount, m_nextPage++, m_searchName);
 }
 
 void UnionListView::search(const std::string& name) {
     ++m_search;
-    m_asked.clear();
+    m_nextPage = 1;
     m_filled = false;
     m_searchName = name;
     if (m_list) m_list->setDataList(Value::table(), 1);

@@ -8,11 +8,13 @@
 //
 // A search empties the list and starts again from page 1 with the typed name, which every later
 // page carries too. Requests are noted in send order: a reply to a request sent before the
-// latest search is dropped, and each page of a search is asked once.
+// latest search is dropped. Replies are appended as they come, so pages are asked in order and
+// one at a time, each once: a page asked past one not yet here (a fling that crosses a whole
+// page in a frame) or after a short one (the server's list changed) would put its rows in other
+// rows' places, and the list would wait for a page asked already.
 
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/core/BaseUI.h"
@@ -30,7 +32,8 @@ class UnionListView : public BaseUI {
 
     UnionListView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
-    // Asks for one page of the current search (once per page and search).
+    // The list's loader: a row of that page waits for its data. Asks for the next page of the
+    // current search unless one is on its way (its reply refills the list, which asks again).
     void GetUnionList(int pageIndex);
 
     void OnSearchClick(const platform::Args& args);
@@ -52,7 +55,7 @@ class UnionListView : public BaseUI {
     std::string m_searchName;
     int m_search = 0;                  // the latest search; earlier ones are superseded
     std::deque<int> m_pending;         // search of each list request still unanswered, send order
-    std::set<int> m_asked;             // pages asked in the latest search
+    int m_nextPage = 1;                // of the latest search
     bool m_filled = false;             // the latest search has its first page
 };
 

@@ -466,23 +466,6 @@ TEST(WarResultEndless, TheInspirePageOpensUnlessAWonBattleIsToldNotToday) {
     }
 }
 
-// The cross-server page's stand-in: it keeps the record of a match and counts home requests.
-class CrossPage : public BaseUI {
-    PLATFORM_METHODS(CrossPage)
-  public:
-    using BaseUI::BaseUI;
-    static Value result;
-    static int homeRequests;
-    Value getResultData() { return result; }
-    void getCrossHomeData() { ++homeRequests; }
-};
-Value CrossPage::result;
-int CrossPage::homeRequests = 0;
-PLATFORM_DEFINE_METHODS(CrossPage, (BaseUI)) {
-    t.add("getResultData", &CrossPage::getResultData);
-    t.add("getCrossHomeData", &CrossPage::getCrossHomeData);
-}
-
 TEST(WarResultkuafu, TheStreakTextsNeedMoreThanFiveWinsAndTheSecondNoTopGrade) {
     struct Case {
         Value continueWin;
@@ -495,18 +478,17 @@ TEST(WarResultkuafu, TheStreakTextsNeedMoreThanFiveWinsAndTheSecondNoTopGrade) {
                           Case{"%s%s%n", false, "", ""}}) {
         SCOPED_TRACE(c.continueWin.toText());
         ResultStage s;
-        auto page = ViewConst::get("CROSSSERVER_VIEW");
-        page->jsonName.clear();
-        page->netFunc = nullptr;
-        ViewFactory::current().registerClass<CrossPage>(page->vpath);
-        CrossPage::homeRequests = 0;
-        CrossPage::result = Value::record({{"isShow", true},
-                                           {"fullLevel", c.top},
-                                           {"addPoint", 25},
-                                           {"addSoul", 7},
-                                           {"continueWin", c.continueWin},
-                                           {"continueWinAdd", 3}});
+        // The real page: its home reply grades the player, a waiting match push fills the record.
         s.openPage("CROSSSERVER_VIEW");
+        s.h.reply("CROSS_HOME", Value::record({{"maxPkCount", 5},
+                                               {"record", Value::record({{"level", c.top ? 21 : 7},
+                                                                         {"winPoint", 10}})}}));
+        s.h.push("CROSS_BATTLEPUSH", Value::record({{"matchWait", true},
+                                                    {"addPoint", 25},
+                                                    {"addSoul", 7},
+                                                    {"continueWin", c.continueWin},
+                                                    {"continueWinAdd", 3}}));
+        s.h.clearRequests();
         s.play("CROSS_VIDEO", record(11, 1, 3));
         EXPECT_EQ(s.h.text("FIGHT_WAR_RESULT_KAUFU", "Text_wgold"), "+25");
         EXPECT_EQ(s.h.text("FIGHT_WAR_RESULT_KAUFU", "Text_wexp"), "+7");
@@ -514,7 +496,7 @@ TEST(WarResultkuafu, TheStreakTextsNeedMoreThanFiveWinsAndTheSecondNoTopGrade) {
         EXPECT_EQ(s.h.text("FIGHT_WAR_RESULT_KAUFU", "Text_tips1"), c.tips1);
         EXPECT_EQ(s.h.text("FIGHT_WAR_RESULT_KAUFU", "Text_tips2"), c.tips2);
         s.tapScreen();
-        EXPECT_EQ(CrossPage::homeRequests, 1);
+        EXPECT_TRUE(s.h.lastRequest("CROSS_HOME")) << s.h.requestLog();
     }
     ResultStage s;  // no cross-server page: nothing shows, the tap only closes
     s.play("CROSS_VIDEO", record(11, 1, 3));

@@ -56,7 +56,8 @@ class UnionHallTest : public ::testing::Test {
                                            {"2003", word("&1加入了公会")}})}}}};
     StandInViews bars = testsupport::standInBars();
     StandInViews screens = testsupport::standInMissingViews();
-    StandInViews others{"MAIN_VIEW", "UNIONRESEARCH_VIEW", "UNIONRANK_VIEW", "UNIONMEMBER_VIEW"};
+    StandInViews others{"MAIN_VIEW", "UNIONRESEARCH_VIEW", "UNIONSHOP_VIEW", "UNIONRANK_VIEW",
+                        "UNIONMEMBER_VIEW"};
 };
 
 TEST_F(UnionHallTest, TheMenuReplyFillsTheRecordAndTheHall) {
@@ -122,6 +123,9 @@ TEST_F(UnionHallTest, TheTechEntryOnlyToastsAndTheOthersOpenTheirPages) {
     EXPECT_EQ(h.toasts().back(), functions::getString(3000110));
     ASSERT_TRUE(h.tap("UNIONMAIN_VIEW", "btn_research"));
     EXPECT_EQ(others.count("UNIONRESEARCH_VIEW"), 1u);
+    h.views().closeView(ViewConst::UNIONRESEARCH_VIEW());
+    ASSERT_TRUE(h.tap("UNIONMAIN_VIEW", "btn_shop")) << h.tree();
+    EXPECT_EQ(others.count("UNIONSHOP_VIEW"), 1u);
 }
 
 TEST_F(UnionHallTest, OnlyManagersSeeTheJoinLimitEntryAndThePanelGrowsForIt) {

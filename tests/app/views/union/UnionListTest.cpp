@@ -95,6 +95,40 @@ TEST_F(UnionListTest, RowsAskForTheirPageOnceWhenTheyComeIntoView) {
     EXPECT_EQ(asked().size(), 3u) << "a page already asked is not asked again";
 }
 
+// Pages are appended as they come: a page asked past one not yet here, or asked again after a
+// short one, would put rows in other rows' places or leave the list waiting for an answered page.
+TEST_F(UnionListTest, PagesAreAskedInOrderSoRowsKeepTheirPlaces) {
+    struct Case {
+        const char* what;
+        std::vector<int> sizes;  // rows the server sends for pages 2, 3, ...
+        int jumpTo;
+        int row;
+        const char* shows;
+        std::vector<Asked> asked;
+    };
+    const Case cases[] = {
+        {"a move past whole pages", {10, 10, 10}, 31, 31, "会31", {{1, ""}, {2, ""}, {3, ""}, {4, ""}}},
+        {"a short page (the server's list changed)", {8, 10}, 17, 19, "会21", {{1, ""}, {2, ""}, {3, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.views().closeView(ViewConst::UNIONLIST_VIEW());
+        h.clearRequests();
+        auto view = open();
+        h.reply("GET_UNIONLIST", page(1, 10, 40));
+        view->list()->jumpToIndex(c.jumpTo);
+        // The server answers whatever the list asks, until it asks nothing more.
+        for (std::size_t answered = 1; asked().size() > answered; ++answered) {
+            const int number = static_cast<int>(asked().back().page);
+            ASSERT_LE(static_cast<std::size_t>(number - 1), c.sizes.size()) << h.requestLog();
+            h.reply("GET_UNIONLIST", page((number - 1) * 10 + 1, c.sizes[static_cast<std::size_t>(number - 2)], 40));
+        }
+        EXPECT_EQ(asked(), c.asked) << h.requestLog();
+        EXPECT_EQ(rowText(c.row, "Text_name"), c.shows);
+        EXPECT_FALSE(view->list()->isLoadingData());
+    }
+}
+
 TEST_F(UnionListTest, TotalsOfZeroOrMissingAskForNothingMore) {
     struct Case {
         std::optional<int> maxSize;

@@ -4,6 +4,7 @@
 #include "app/const/ViewConst.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/manager/ViewManager.h"
+#include "app/views/cross/CrossServerView.h"
 
 namespace qorble {
 
@@ -14,12 +15,9 @@ PLATFORM_DEFINE_METHODS(WarResultkuafu, (WarResultBase)) {}
 namespace {
 
 // The cross-server page's record of the match; nothing when the page is closed or has none.
-// Its class comes with the cross-server features; until then it is reached by method name.
 Value matchResult() {
-    auto page = ViewManager::getInstance().getView(ViewConst::CROSSSERVER_VIEW());
-    if (!page) return Value();
-    const auto result = page->tryCallMethod("getResultData");
-    return result && result->isTable() ? *result : Value();
+    auto page = ViewManager::getInstance().getViewAs<CrossServerView>(ViewConst::CROSSSERVER_VIEW());
+    return page ? page->getResultData() : Value();
 }
 
 // A number of the record as text ("0" for none): the server's values are shown as numbers.
@@ -61,8 +59,8 @@ void WarResultkuafu::initLostUI() {
 }
 
 bool WarResultkuafu::destroyCallback() {
-    if (auto page = ViewManager::getInstance().getView(ViewConst::CROSSSERVER_VIEW()))
-        page->tryCallMethod("getCrossHomeData");
+    if (auto page = ViewManager::getInstance().getViewAs<CrossServerView>(ViewConst::CROSSSERVER_VIEW()))
+        page->getCrossHomeData();
     return false;
 }
 
