@@ -11,17 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Runtime.h"
 #include "app/cache/ChatCache.h"
 #include "app/manager/ViewManager.h"
-#include "app/manager/ViewState.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetPushManager.h"
-#include "app/utils/Print.h"
 #include "app/views/chat/ChatView.h"
 #include "platform/Director.h"
-#include "platform/FileUtils.h"
-#include "platform/Scene.h"
+
+#include "ViewClient.h"
 
 namespace qorble {
 namespace {
@@ -31,31 +28,9 @@ using platform::Value;
 constexpr int kPushes = 5000;
 constexpr int kScrollEvery = 100;
 
-struct Client {
-    Client() {
-        setPrintSink([](std::string_view) {});  // keeps the console out of the measurement
-        platform::Director::resetForTests();
-        saved = platform::FileUtils::shared().searchPaths();
-        platform::FileUtils::shared().setSearchPaths(
-            {std::string(QORBLE_ASSETS) + "/res/ui/", std::string(QORBLE_ASSETS) + "/res/"});
-        scene = platform::Scene::create();
-        root = platform::Node::create();
-        scene->addChild(root);
-        platform::Director::getInstance().runWithScene(scene);
-        platform::Director::getInstance().drawFrame();
-        ViewState::init();
-        ViewConst::CHAT_VIEW()->auxiliaryList.reset();  // the bars are not measured here
-        ViewManager::getInstance().setViewRoot(root);
-    }
-    ~Client() {
-        Runtime::shutdown();
-        platform::Director::shutdown();
-        platform::FileUtils::shared().setSearchPaths(saved);
-    }
-    std::vector<std::string> saved;
-    ScopedRuntime runtime;
-    std::shared_ptr<platform::Scene> scene;
-    platform::NodePtr root;
+// The bars are not measured here.
+struct Client : bench::ViewClient {
+    Client() { ViewConst::CHAT_VIEW()->auxiliaryList.reset(); }
 };
 
 Value worldPush(int n) {

@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/manager/ViewManager.h"
-#include "app/manager/ViewState.h"
-#include "app/utils/Print.h"
 #include "app/views/formation/SelectEquipView.h"
 #include "app/views/formation/SelectStuffChipView.h"
 #include "app/views/formation/SelectStuffMonsterView.h"
 #include "platform/Director.h"
-#include "platform/FileUtils.h"
-#include "platform/Scene.h"
+
+#include "ViewClient.h"
 
 namespace qorble {
 namespace {
@@ -32,27 +29,8 @@ using platform::Value;
 
 constexpr int kPieces = 2000;
 
-struct Client {
-    Client() {
-        setPrintSink([](std::string_view) {});
-        platform::Director::resetForTests();
-        saved = platform::FileUtils::shared().searchPaths();
-        platform::FileUtils::shared().setSearchPaths(
-            {std::string(QORBLE_ASSETS) + "/res/ui/", std::string(QORBLE_ASSETS) + "/res/"});
-        scene = platform::Scene::create();
-        root = platform::Node::create();
-        scene->addChild(root);
-        platform::Director::getInstance().runWithScene(scene);
-        platform::Director::getInstance().drawFrame();
-        ViewState::init();
-        ViewManager::getInstance().setViewRoot(root);
-        putRows();
-    }
-    ~Client() {
-        Runtime::shutdown();
-        platform::Director::shutdown();
-        platform::FileUtils::shared().setSearchPaths(saved);
-    }
+struct Client : bench::ViewClient {
+    Client() { putRows(); }
     static void putRows() {
         Value equips = Value::table();
         Value chips = Value::table();
@@ -71,10 +49,6 @@ struct Client {
         Cache::storeTable("EquipConfig", equips);
         Cache::storeTable("ChipConfig", chips);
     }
-    std::vector<std::string> saved;
-    ScopedRuntime runtime;
-    std::shared_ptr<platform::Scene> scene;
-    platform::NodePtr root;
 };
 
 // Weapons and other pieces of random stars, one in five worn.

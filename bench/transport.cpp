@@ -8,13 +8,16 @@
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include "platform/Json.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
@@ -148,45 +151,105 @@ void BM_TransportRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
 
+// A floor's echo server and its socket to it with the client's options (-1 when it cannot
+// connect), and the request the round trip sends, as one frame.
+struct Floor {
+    Floor() {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    ~Floor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    EchoServer server;
+    int fd = -1;
+    const std::string frame = encodeFrame(R"({"id":20,"params":{"roleId":1,"token":)"
+                                          R"("0123456789abcdef","ids":[0,1,2,3]}})");
+};
+
 // The floor under the round trip on this machine: the same request bytes and the same echo
 // server, answered to a bare blocking socket on the calling thread (no network thread, no
 // queue, no decoding). What BM_TransportRoundTrip takes above it is the client's.
 void BM_LoopbackFloor(benchmark::State& state) {
-    EchoServer server;
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    Floor floor;
+    if (floor.fd < 0) {
         state.SkipWithError("cannot connect");
         return;
     }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    const std::string frame = encodeFrame(R"({"id":20,"params":{"roleId":1,"token":)"
-                                          R"("0123456789abcdef","ids":[0,1,2,3]}})");
     FrameReader reader;
     std::vector<std::string> frames;
     char buffer[4096];
     for (auto _ : state) {
-        if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0) break;
+        if (::send(floor.fd, floor.frame.data(), floor.frame.size(), MSG_NOSIGNAL) < 0) break;
         frames.clear();
         while (frames.empty()) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            ssize_t n = ::recv(floor.fd, buffer, sizeof buffer, 0);
             if (n <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
                                        frames)) {
                 state.SkipWithError("the echo server went");
-                ::close(fd);
                 return;
             }
         }
     }
-    ::close(fd);
     state.counters["msgs_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LoopbackFloor)->UseRealTime()->MinTime(1.0);
+
+// The floor with the client's shape: a second thread waits on the socket (poll, then a read)
+// and hands each reply to the calling thread through a main-thread queue, which the calling
+// thread drains as the round trip's does. No encoding, no decoding. What BM_TransportRoundTrip
+// takes above this is the client's own work; what this takes above BM_LoopbackFloor is the
+// hand-off between two threads on this machine.
+void BM_LoopbackHandOffFloor(benchmark::State& state) {
+    Floor floor;
+    if (floor.fd < 0) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    const int fd = floor.fd;
+    MainThreadQueue queue;
+    std::int64_t delivered = 0;
+    std::thread reader([&queue, &delivered, fd] {
+        FrameReader frames;
+        std::vector<std::string> got;
+        char buffer[65536];
+        for (;;) {
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, -1) < 0 && errno != EINTR) return;
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (n <= 0) return;
+            got.clear();
+            if (!frames.feed(std::string_view(buffer, static_cast<std::size_t>(n)), got)) return;
+            for (std::size_t i = 0; i < got.size(); ++i) queue.post([&delivered] { ++delivered; });
+        }
+    });
+    for (auto _ : state) {
+        const std::int64_t want = delivered + 1;
+        if (::send(fd, floor.frame.data(), floor.frame.size(), MSG_NOSIGNAL) < 0) break;
+        while (delivered < want)
+            if (queue.drain() == 0) std::this_thread::yield();
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    reader.join();
+    state.counters["msgs_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoopbackHandOffFloor)->UseRealTime()->MinTime(1.0);
 
 // A window of requests in flight, as a screen that opens with several requests sends them.
 void BM_TransportWindow(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "app/common/FunctionsShortcuts.h"
 #include "app/manager/OrderManager.h"
 #include "app/order/Order.h"
@@ -359,6 +362,75 @@ TEST_F(OrderFrameworkTest, OrdersFinishedByRecordsAndTheirLookups) {
     made = order(a, "Hold", "y");
     a->finishEvent(made->getEventData());
     EXPECT_TRUE(made->isFinished());
+}
+
+
+// A handler's finish names its order by the record's orderID, whatever it did to the record or
+// in between: the order the record came from is not assumed.
+TEST_F(OrderFrameworkTest, AFinishDuringAHandlerFinishesTheOrderTheRecordNamesThen) {
+    struct Orders {
+        std::shared_ptr<Order> x, y, z;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Orders&, OrderReceiver& self, const Value& record)> act;
+        bool xFinished, yFinished;
+    };
+    const std::vector<Case> cases = {
+        {"its own record", [](Orders&, OrderReceiver& self, const Value& r) { self.finishEvent(r); },
+         true, false},
+        {"its record renamed to another order",
+         [](Orders& o, OrderReceiver& self, const Value& r) {
+             r.set("orderID", o.y->getObjectID());
+             self.finishEvent(r);
+         },
+         false, true},
+        {"another order's record",
+         [](Orders& o, OrderReceiver& self, const Value&) { self.finishEvent(o.y->getEventData()); },
+         false, true},
+        {"a copy of its record",
+         [](Orders&, OrderReceiver& self, const Value& r) {
+             self.finishEvent(Value::record({{"orderID", r.get("orderID")}}));
+         },
+         true, false},
+        {"its own record after another receiver's walk",
+         [](Orders& o, OrderReceiver& self, const Value& r) {
+             auto other = std::dynamic_pointer_cast<OrderReceiver>(o.z->getTarget());
+             other->update();
+             EXPECT_TRUE(o.z->isFinished());
+             self.finishEvent(r);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Orders o{order(a, "Hook", "x"), order(b, "Hold", "y"), order(b, "Done", "z")};
+        a->hook = [&](OrderReceiver& self, const Value& record) { c.act(o, self, record); };
+        o.x->execute();
+        o.z->execute();
+        frame();
+        EXPECT_EQ(o.x->isFinished(), c.xFinished);
+        EXPECT_EQ(o.y->isFinished(), c.yFinished);
+        take();
+    }
+}
+
+// The order may be gone by its record's turn: the finish then finds nothing.
+TEST_F(OrderFrameworkTest, ARecordWhoseOrderWentIsHandledAndFinishesNothing) {
+    auto gone = order(a, "Hook", "x");
+    const ObjectId id = gone->getObjectID();
+    bool handled = false;
+    a->hook = [&](OrderReceiver& self, const Value& record) {
+        handled = true;
+        self.finishEvent(record);
+    };
+    gone->execute();
+    gone->myRelease();
+    OrderManager::getInstance().removeUnActiveOrder();
+    gone.reset();
+    ASSERT_EQ(functions::getObjectByID(id), nullptr);
+    frame();
+    EXPECT_TRUE(handled);
 }
 
 }  // namespace

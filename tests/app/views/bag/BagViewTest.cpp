@@ -7,6 +7,7 @@
 #include "app/core/guide/PlayerGuide.h"
 #include "support/GuideJumps.h"
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
@@ -14,6 +15,7 @@ namespace qorble {
 namespace {
 
 using platform::Value;
+using test::tableOf;
 using testsupport::StandInViews;
 using testsupport::ViewHarness;
 
@@ -22,16 +24,6 @@ constexpr const char* kList = "ScrollView_list";
 constexpr const char* kTabs = "ScrollView_tab";
 enum Tab { kItemTab = 1, kEquipTab, kMonsterTab, kChipTab, kFruitTab };
 
-Value rows(std::initializer_list<Value> list) {
-    Value map = Value::table();
-    for (const Value& row : list) map.set(row["id"].toText(), row);
-    return map;
-}
-Value list(std::initializer_list<Value> records) {
-    Value out = Value::table();
-    for (const Value& r : records) out.asTable()->push(r);
-    return out;
-}
 Value item(int id, int base, double count, Value mark = {}) {
     return Value::record({{"id", id}, {"baseOutfitId", base}, {"count", count}, {"isNewAdd", mark}});
 }
@@ -47,28 +39,28 @@ ViewHarness::Fixture bagFixture() {
                              {"RoleFruitMaterial", Value::table()}});
     f.tables = {
         {"OutfitConfig",
-         rows({Value::record({{"id", 1001}, {"name", "宝箱"}, {"star", 3}, {"type", 2001}}),
-               Value::record({{"id", 1002}, {"name", "随机箱"}, {"star", 5}, {"type", 2002}}),
-               Value::record({{"id", 1033}, {"name", "新手礼包"}, {"star", 1}, {"type", 2001}}),
-               Value::record({{"id", 1050}, {"name", "红包"}, {"star", 4}, {"type", 2004},
-                              {"buttonName", "发红包"}}),
-               Value::record({{"id", 1060}, {"name", "经验书"}, {"star", 2}, {"type", 2003},
-                              {"buttonName", "前往"}, {"useGotoId", 31}}),
-               Value::record({{"id", 1090}, {"name", "碎片"}, {"star", 4}, {"type", 2005},
-                              {"attribute", "200;4&7104&1"}, {"intro", "合成需要：%s/%s"}}),
-               Value::record({{"id", 1091}, {"name", "坏碎片"}, {"star", 4}, {"type", 2005},
-                              {"attribute", "x;4&7104&1"}, {"intro", "合成需要：%s/%s"}})})},
+         tableOf({Value::record({{"id", 1001}, {"name", "宝箱"}, {"star", 3}, {"type", 2001}}),
+                  Value::record({{"id", 1002}, {"name", "随机箱"}, {"star", 5}, {"type", 2002}}),
+                  Value::record({{"id", 1033}, {"name", "新手礼包"}, {"star", 1}, {"type", 2001}}),
+                  Value::record({{"id", 1050}, {"name", "红包"}, {"star", 4}, {"type", 2004},
+                                 {"buttonName", "发红包"}}),
+                  Value::record({{"id", 1060}, {"name", "经验书"}, {"star", 2}, {"type", 2003},
+                                 {"buttonName", "前往"}, {"useGotoId", 31}}),
+                  Value::record({{"id", 1090}, {"name", "碎片"}, {"star", 4}, {"type", 2005},
+                                 {"attribute", "200;4&7104&1"}, {"intro", "合成需要：%s/%s"}}),
+                  Value::record({{"id", 1091}, {"name", "坏碎片"}, {"star", 4}, {"type", 2005},
+                                 {"attribute", "x;4&7104&1"}, {"intro", "合成需要：%s/%s"}})})},
         {"EquipConfig",
-         rows({Value::record({{"id", 2103}, {"name", "铁剑"}, {"star", 3}, {"type", 2}}),
-               Value::record({{"id", 2104}, {"name", "银剑"}, {"star", 4}, {"type", 6}})})},
+         tableOf({Value::record({{"id", 2103}, {"name", "铁剑"}, {"star", 3}, {"type", 2}}),
+                  Value::record({{"id", 2104}, {"name", "银剑"}, {"star", 4}, {"type", 6}})})},
         {"MonsterConfig",
-         rows({Value::record({{"id", 3001}, {"star", 3}}), Value::record({{"id", 3004}, {"star", 4}})})},
+         tableOf({Value::record({{"id", 3001}, {"star", 3}}), Value::record({{"id", 3004}, {"star", 4}})})},
         {"MonsterStageConfig",
-         rows({Value::record({{"id", 30011}, {"monsterId", 3001}, {"stage", 1}, {"name", "火龟"}}),
-               Value::record({{"id", 30041}, {"monsterId", 3004}, {"stage", 1}, {"name", "雷鸟"}})})},
-        {"ChipConfig", rows({Value::record({{"id", 5101}, {"name", "晶核"}, {"star", 2}, {"attributeType", 1},
-                                            {"param4", 3}, {"param5", 1}})})},
-        {"FruitMaterialConfig", rows({Value::record({{"id", 205}, {"name", "蘑菇"}, {"star", 1}})})},
+         tableOf({Value::record({{"id", 30011}, {"monsterId", 3001}, {"stage", 1}, {"name", "火龟"}}),
+                  Value::record({{"id", 30041}, {"monsterId", 3004}, {"stage", 1}, {"name", "雷鸟"}})})},
+        {"ChipConfig", tableOf({Value::record({{"id", 5101}, {"name", "晶核"}, {"star", 2}, {"attributeType", 1},
+                                               {"param4", 3}, {"param5", 1}})})},
+        {"FruitMaterialConfig", tableOf({Value::record({{"id", 205}, {"name", "蘑菇"}, {"star", 1}})})},
     };
     return f;
 }
@@ -108,14 +100,14 @@ class BagViewTest : public ::testing::Test {
 };
 
 TEST_F(BagViewTest, EachTabListsItsKindSortedByItsKeys) {
-    owned("RoleEquip", list({Value::record({{"id", 1}, {"baseEquipId", 2103}, {"monsterId", 9}}),
-                             Value::record({{"id", 2}, {"baseEquipId", 2104}}),
-                             Value::record({{"id", 3}, {"baseEquipId", 2103}})}));
-    owned("RoleMonster", list({Value::record({{"id", 11}, {"stage", 1}, {"baseMonsterId", 3001}, {"index", 2}}),
-                               Value::record({{"id", 12}, {"stage", 1}, {"baseMonsterId", 3004}, {"index", 0}}),
-                               Value::record({{"id", 13}, {"stage", 1}, {"baseMonsterId", 3004}, {"index", 8}})}));
-    owned("RoleChip", list({Value::record({{"id", 21}, {"baseChipId", 5101}, {"inBag", true}, {"level", 2}}),
-                            Value::record({{"id", 22}, {"baseChipId", 5101}, {"inBag", false}})}));
+    owned("RoleEquip", Value::list({Value::record({{"id", 1}, {"baseEquipId", 2103}, {"monsterId", 9}}),
+                                    Value::record({{"id", 2}, {"baseEquipId", 2104}}),
+                                    Value::record({{"id", 3}, {"baseEquipId", 2103}})}));
+    owned("RoleMonster", Value::list({Value::record({{"id", 11}, {"stage", 1}, {"baseMonsterId", 3001}, {"index", 2}}),
+                                      Value::record({{"id", 12}, {"stage", 1}, {"baseMonsterId", 3004}, {"index", 0}}),
+                                      Value::record({{"id", 13}, {"stage", 1}, {"baseMonsterId", 3004}, {"index", 8}})}));
+    owned("RoleChip", Value::list({Value::record({{"id", 21}, {"baseChipId", 5101}, {"inBag", true}, {"level", 2}}),
+                                   Value::record({{"id", 22}, {"baseChipId", 5101}, {"inBag", false}})}));
     auto view = open();
     EXPECT_THAT(names(), ::testing::IsEmpty()) << "no item owned";
     EXPECT_EQ(h.text(kView, "Text_count"), "0");
@@ -143,7 +135,7 @@ TEST_F(BagViewTest, TheTutorialItemComesFirstOnlyWhileTheTutorialRuns) {
     for (bool over : {false, true}) {
         SCOPED_TRACE(over);
         if (over) PlayerGuide::getInstance().guideOver();
-        owned("RoleOutfit", list({item(1, 1002, 1), item(2, 1033, 1)}));
+        owned("RoleOutfit", Value::list({item(1, 1002, 1), item(2, 1033, 1)}));
         open();
         EXPECT_EQ(names().front(), over ? "随机箱" : "新手礼包");
         h.close(kView);
@@ -158,7 +150,7 @@ TEST_F(BagViewTest, UseButtonsByKindAndCount) {
     };
     for (const Case& c : {Case{1, false, 0}, Case{7, true, 7}, Case{25, true, 10}}) {
         SCOPED_TRACE(c.count);
-        owned("RoleOutfit", list({item(1, 1001, c.count)}));
+        owned("RoleOutfit", Value::list({item(1, 1001, c.count)}));
         open();
         EXPECT_TRUE(shownIn(1, "btn_use"));
         EXPECT_FALSE(shownIn(1, "btn_get"));
@@ -186,7 +178,7 @@ TEST_F(BagViewTest, FragmentsCompoundWhenEnoughElseOpenTheirDetail) {
     };
     for (const Case& c : {Case{1090, 150, false}, Case{1090, 230, true}, Case{1091, 500, false}}) {
         SCOPED_TRACE(c.count);
-        owned("RoleOutfit", list({item(1, c.base, c.count)}));
+        owned("RoleOutfit", Value::list({item(1, c.base, c.count)}));
         open();
         others.clear();
         h.clearRequests();
@@ -210,7 +202,7 @@ TEST_F(BagViewTest, FragmentsCompoundWhenEnoughElseOpenTheirDetail) {
 }
 
 TEST_F(BagViewTest, OtherGetButtonsOpenTheRedPacketOrStartTheGoTo) {
-    owned("RoleOutfit", list({item(1, 1050, 1), item(2, 1060, 1)}));
+    owned("RoleOutfit", Value::list({item(1, 1050, 1), item(2, 1060, 1)}));
     open();
     EXPECT_THAT(names(), ::testing::ElementsAre("红包", "经验书"));
     EXPECT_EQ(h.text(kView, kList, 1, "btn_get"), "发红包");
@@ -224,8 +216,8 @@ TEST_F(BagViewTest, OtherGetButtonsOpenTheRedPacketOrStartTheGoTo) {
 }
 
 TEST_F(BagViewTest, NewMarksLastOneVisitAndBadgesClearByTab) {
-    owned("RoleOutfit", list({item(1, 1001, 3)}));
-    owned("RoleEquip", list({Value::record({{"id", 5}, {"baseEquipId", 2103}})}));
+    owned("RoleOutfit", Value::list({item(1, 1001, 3)}));
+    owned("RoleEquip", Value::list({Value::record({{"id", 5}, {"baseEquipId", 2103}})}));
     auto& red = RedCache::getInstance();
     red.setBagValueByType(Value(3), 150);
     open();
@@ -243,34 +235,34 @@ TEST_F(BagViewTest, NewMarksLastOneVisitAndBadgesClearByTab) {
 
     open();
     EXPECT_FALSE(isNew(1)) << "gone in the next visit";
-    owned("RoleOutfit", list({item(1, 1001, 5)}));  // more of it arrives
+    owned("RoleOutfit", Value::list({item(1, 1001, 5)}));  // more of it arrives
     EXPECT_TRUE(isNew(1));
 }
 
 TEST_F(BagViewTest, AHiddenBagRelistsOnlyWhenItIsOnTopAgain) {
-    owned("RoleOutfit", list({item(1, 1001, 3)}));
+    owned("RoleOutfit", Value::list({item(1, 1001, 3)}));
     open();
     ASSERT_TRUE(h.tap(kView, kList, 1, "btn_frame"));
     ASSERT_TRUE(others.last("ITEMINFO_VIEW"));
     h.stepFrames(1);
     ASSERT_FALSE(h.view<BaseUI>(kView)->isVisible());
-    owned("RoleOutfit", list({item(1, 1001, 3), item(2, 1002, 1)}));
+    owned("RoleOutfit", Value::list({item(1, 1001, 3), item(2, 1002, 1)}));
     EXPECT_EQ(h.text(kView, "Text_count"), "1") << "hidden: not relisted";
     h.close("ITEMINFO_VIEW");
     h.stepFrames(1);
     EXPECT_EQ(h.text(kView, "Text_count"), "2");
-    owned("RoleOutfit", list({item(1, 1001, 3), item(2, 1002, 1), item(3, 1033, 1)}));
+    owned("RoleOutfit", Value::list({item(1, 1001, 3), item(2, 1002, 1), item(3, 1033, 1)}));
     EXPECT_EQ(h.text(kView, "Text_count"), "3") << "visible: relisted on the push";
 }
 
 TEST_F(BagViewTest, EquipmentAndMonsterButtonsByWearingStarAndGrowth) {
-    owned("RoleEquip", list({Value::record({{"id", 1}, {"baseEquipId", 2103}, {"monsterId", 9}}),
-                             Value::record({{"id", 2}, {"baseEquipId", 2104}, {"monsterId", 9}}),
-                             Value::record({{"id", 3}, {"baseEquipId", 2103}, {"level", 1}}),
-                             Value::record({{"id", 4}, {"baseEquipId", 2103}})}));
-    owned("RoleMonster", list({Value::record({{"id", 11}, {"stage", 1}, {"baseMonsterId", 3004}, {"state", 1}, {"index", 1}}),
-                               Value::record({{"id", 12}, {"stage", 1}, {"baseMonsterId", 3001}, {"level", 1}}),
-                               Value::record({{"id", 13}, {"stage", 1}, {"baseMonsterId", 3001}, {"evolveLevel", 2}})}));
+    owned("RoleEquip", Value::list({Value::record({{"id", 1}, {"baseEquipId", 2103}, {"monsterId", 9}}),
+                                    Value::record({{"id", 2}, {"baseEquipId", 2104}, {"monsterId", 9}}),
+                                    Value::record({{"id", 3}, {"baseEquipId", 2103}, {"level", 1}}),
+                                    Value::record({{"id", 4}, {"baseEquipId", 2103}})}));
+    owned("RoleMonster", Value::list({Value::record({{"id", 11}, {"stage", 1}, {"baseMonsterId", 3004}, {"state", 1}, {"index", 1}}),
+                                      Value::record({{"id", 12}, {"stage", 1}, {"baseMonsterId", 3001}, {"level", 1}}),
+                                      Value::record({{"id", 13}, {"stage", 1}, {"baseMonsterId", 3001}, {"evolveLevel", 2}})}));
     open();
     ASSERT_TRUE(h.tap(kView, kTabs, kEquipTab, "btn_tab"));
     struct Row {
@@ -312,7 +304,7 @@ TEST_F(BagViewTest, EquipmentAndMonsterButtonsByWearingStarAndGrowth) {
 
 TEST_F(BagViewTest, SellingIngredientsAndTheUseReply) {
     h.push("PUSH_ITEM_CHANGE", Value::record({{"type", 1},
-                                              {"RoleFruitMaterial", list({Value::record({{"id", 8}, {"baseConfigId", 205}, {"count", 30}})})}}));
+                                              {"RoleFruitMaterial", Value::list({Value::record({{"id", 8}, {"baseConfigId", 205}, {"count", 30}})})}}));
     open();
     ASSERT_TRUE(h.tap(kView, kTabs, kFruitTab, "btn_tab"));
     EXPECT_EQ(h.text(kView, kList, 1, "Text_intro"), "蘑菇");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
@@ -11,6 +12,7 @@ namespace qorble {
 namespace {
 
 using platform::Value;
+using test::tableOf;
 using testsupport::StandInViews;
 using testsupport::ViewHarness;
 
@@ -18,27 +20,21 @@ constexpr const char* kView = "HANDBOOK_VIEW";
 constexpr const char* kList = "ScrollView_list";
 constexpr const char* kTabs = "ScrollView_tab";
 
-Value rows(std::initializer_list<Value> list) {
-    Value map = Value::table();
-    for (const Value& row : list) map.set(row["id"].toText(), row);
-    return map;
-}
-
 // Items: 1003 is not shown, 1002 has no show field; 1001 and 1004 share a star.
 ViewHarness::Fixture catalogue() {
     ViewHarness::Fixture f;
     f.tables = {
         {"OutfitConfig",
-         rows({Value::record({{"id", 1001}, {"name", "小药"}, {"star", 3}, {"show", 1}}),
-               Value::record({{"id", 1002}, {"name", "大药"}, {"star", 5}}),
-               Value::record({{"id", 1003}, {"name", "隐藏"}, {"star", 6}, {"show", 0}}),
-               Value::record({{"id", 1004}, {"name", "中药"}, {"star", 3}, {"show", 1}})})},
-        {"MonsterConfig", rows({Value::record({{"id", 3001}, {"star", 3}, {"show", 1}})})},
+         tableOf({Value::record({{"id", 1001}, {"name", "小药"}, {"star", 3}, {"show", 1}}),
+                  Value::record({{"id", 1002}, {"name", "大药"}, {"star", 5}}),
+                  Value::record({{"id", 1003}, {"name", "隐藏"}, {"star", 6}, {"show", 0}}),
+                  Value::record({{"id", 1004}, {"name", "中药"}, {"star", 3}, {"show", 1}})})},
+        {"MonsterConfig", tableOf({Value::record({{"id", 3001}, {"star", 3}, {"show", 1}})})},
         {"MonsterStageConfig",
-         rows({Value::record({{"id", 30011}, {"monsterId", 3001}, {"stage", 1}, {"name", "小火龟"},
-                              {"headIcon", "resource/head/h3001.png"}})})},
-        {"EquipConfig", rows({Value::record({{"id", 2101}, {"name", "铁剑"}, {"star", 2}, {"level", 9}})})},
-        {"ChipConfig", rows({Value::record({{"id", 5101}, {"name", "晶核"}, {"star", 2}})})},
+         tableOf({Value::record({{"id", 30011}, {"monsterId", 3001}, {"stage", 1}, {"name", "小火龟"},
+                                 {"headIcon", "resource/head/h3001.png"}})})},
+        {"EquipConfig", tableOf({Value::record({{"id", 2101}, {"name", "铁剑"}, {"star", 2}, {"level", 9}})})},
+        {"ChipConfig", tableOf({Value::record({{"id", 5101}, {"name", "晶核"}, {"star", 2}})})},
     };
     return f;
 }

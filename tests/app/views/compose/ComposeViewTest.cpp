@@ -8,12 +8,14 @@
 #include "app/cache/Cache.h"
 #include "app/views/compose/ComposePickers.h"
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
 namespace {
 
 using platform::Value;
+using test::tableOf;
 using testsupport::StandInViews;
 using testsupport::ViewHarness;
 
@@ -21,11 +23,6 @@ constexpr const char* kView = "COMPOSE_VIEW";
 constexpr const char* kStuff = "SELECTCOMPOSESTUFF_VIEW";
 constexpr const char* kCrystal = "SELECTCOMPOSECRYSTAL_VIEW";
 
-Value rows(std::initializer_list<Value> list) {
-    Value map = Value::table();
-    for (const Value& row : list) map.set(row["id"].toText(), row);
-    return map;
-}
 Value monster(int id, int base, Value more = Value::table()) {
     Value r = Value::record({{"id", id}, {"baseMonsterId", base}, {"level", 1}, {"index", 0}, {"stage", 1}});
     if (const auto& t = more.asTable())
@@ -33,11 +30,6 @@ Value monster(int id, int base, Value more = Value::table()) {
     return r;
 }
 Value equip(int id, int base) { return Value::record({{"id", id}, {"baseEquipId", base}}); }
-Value list(std::initializer_list<Value> records) {
-    Value out = Value::table();
-    for (const Value& r : records) out.asTable()->push(r);
-    return out;
-}
 Value item(int id, int base, double count) {
     return Value::record({{"id", id}, {"baseOutfitId", base}, {"count", count}});
 }
@@ -60,26 +52,26 @@ ViewHarness::Fixture workshop(Value monsters, Value equips, Value items, double 
     f.profile = Value::record({{"level", 30}, {"vipLevel", vip}});
     f.owned = Value::record({{"RoleMonster", monsters}, {"RoleEquip", equips}, {"RoleOutfit", items}});
     f.tables = {
-        {"MonsterConfig", rows({Value::record({{"id", 3002}, {"star", 2}, {"name", "小龟"}}),
-                                Value::record({{"id", 3005}, {"star", 5}, {"name", "大龟"}}),
-                                Value::record({{"id", 3006}, {"star", 6}, {"name", "龟王"}})})},
-        {"MonsterStageConfig", rows({Value::record({{"id", 30021}, {"monsterId", 3002}, {"stage", 1}, {"name", "小龟"}}),
-                                     Value::record({{"id", 30061}, {"monsterId", 3006}, {"stage", 1}, {"name", "龟王"}})})},
-        {"EquipConfig", rows({Value::record({{"id", 2107}, {"star", 7}, {"name", "神剑"}}),
-                              Value::record({{"id", 2102}, {"star", 2}, {"name", "木剑"}})})},
-        {"OutfitConfig", rows({Value::record({{"id", 1026}, {"star", 6}, {"name", "六星装备道具"}}),
-                               Value::record({{"id", 1161}, {"star", 1}, {"name", "一阶契约"}}),
-                               Value::record({{"id", 1163}, {"star", 3}, {"name", "三阶契约"}}),
-                               Value::record({{"id", 1172}, {"star", 2}, {"name", "二阶契约"}}),
-                               Value::record({{"id", 1173}, {"star", 3}, {"name", "三阶契约乙"}})})},
+        {"MonsterConfig", tableOf({Value::record({{"id", 3002}, {"star", 2}, {"name", "小龟"}}),
+                                   Value::record({{"id", 3005}, {"star", 5}, {"name", "大龟"}}),
+                                   Value::record({{"id", 3006}, {"star", 6}, {"name", "龟王"}})})},
+        {"MonsterStageConfig", tableOf({Value::record({{"id", 30021}, {"monsterId", 3002}, {"stage", 1}, {"name", "小龟"}}),
+                                        Value::record({{"id", 30061}, {"monsterId", 3006}, {"stage", 1}, {"name", "龟王"}})})},
+        {"EquipConfig", tableOf({Value::record({{"id", 2107}, {"star", 7}, {"name", "神剑"}}),
+                                 Value::record({{"id", 2102}, {"star", 2}, {"name", "木剑"}})})},
+        {"OutfitConfig", tableOf({Value::record({{"id", 1026}, {"star", 6}, {"name", "六星装备道具"}}),
+                                  Value::record({{"id", 1161}, {"star", 1}, {"name", "一阶契约"}}),
+                                  Value::record({{"id", 1163}, {"star", 3}, {"name", "三阶契约"}}),
+                                  Value::record({{"id", 1172}, {"star", 2}, {"name", "二阶契约"}}),
+                                  Value::record({{"id", 1173}, {"star", 3}, {"name", "三阶契约乙"}})})},
         {"CompoundConfig",
-         rows({Value::record({{"id", 1}, {"compoundType", 1}, {"type", 1}, {"star", 2}, {"needMoney", 500}}),
-               Value::record({{"id", 2}, {"compoundType", 2}, {"type", 2}, {"star", 7}, {"needMoney", 50},
-                              {"getOutfit", "2&1026&5"}}),
-               Value::record({{"id", 3}, {"compoundType", 3}, {"castingItemId", 1172}, {"needMoney", 15000},
-                              {"getOutfit", "2&1173&1"}}),
-               Value::record({{"id", 4}, {"compoundType", 3}, {"castingItemId", 1163}, {"needMoney", 18000},
-                              {"getOutfit", "2&1164&1"}})})},
+         tableOf({Value::record({{"id", 1}, {"compoundType", 1}, {"type", 1}, {"star", 2}, {"needMoney", 500}}),
+                  Value::record({{"id", 2}, {"compoundType", 2}, {"type", 2}, {"star", 7}, {"needMoney", 50},
+                                 {"getOutfit", "2&1026&5"}}),
+                  Value::record({{"id", 3}, {"compoundType", 3}, {"castingItemId", 1172}, {"needMoney", 15000},
+                                 {"getOutfit", "2&1173&1"}}),
+                  Value::record({{"id", 4}, {"compoundType", 3}, {"castingItemId", 1163}, {"needMoney", 18000},
+                                 {"getOutfit", "2&1164&1"}})})},
     };
     return f;
 }
@@ -128,8 +120,8 @@ TEST_F(ComposeViewTest, AutoFillWalksTheStarsAndStartsOverAfterACompose) {
     // Six 2-star and five 5-star idle monsters; a deployed and a grown 5-star do not count.
     start(workshop(join({many(1, 6, [](int id) { return monster(id, 3002); }),
                          many(11, 5, [](int id) { return monster(id, 3005); }),
-                         list({monster(20, 3005, Value::record({{"index", 2}})),
-                               monster(21, 3005, Value::record({{"level", 3}}))})}),
+                         Value::list({monster(20, 3005, Value::record({{"index", 2}})),
+                                      monster(21, 3005, Value::record({{"level", 3}}))})}),
                    Value::table(), Value::table()));
     EXPECT_TRUE(h->shown(kView, "img_redMonster"));
     EXPECT_FALSE(h->shown(kView, "img_redEquip"));
@@ -146,7 +138,7 @@ TEST_F(ComposeViewTest, AutoFillWalksTheStarsAndStartsOverAfterACompose) {
     EXPECT_EQ((*request)["list"].asTable()->size(), 5u);
     EXPECT_TRUE((*request)["list"][1].isText()) << "ids as texts";
 
-    h->reply("TO_COMPOSE", Value::record({{"roleMonster", list({monster(99, 3005)})}}));
+    h->reply("TO_COMPOSE", Value::record({{"roleMonster", Value::list({monster(99, 3005)})}}));
     EXPECT_TRUE(view->effectPlaying());
     ASSERT_TRUE(h->tap(kView, "btn_tab2"));
     ASSERT_TRUE(h->tap(kView, "btn_close"));
@@ -186,7 +178,7 @@ TEST_F(ComposeViewTest, TooFewMaterialsAndNoFillableStar) {
 TEST_F(ComposeViewTest, StarDownNeedsVipTwo) {
     for (double vip : {1.0, 2.0}) {
         SCOPED_TRACE(vip);
-        start(workshop(Value::table(), list({equip(7, 2107)}), Value::table(), vip));
+        start(workshop(Value::table(), Value::list({equip(7, 2107)}), Value::table(), vip));
         ASSERT_TRUE(h->tap(kView, "btn_tab2"));
         ASSERT_TRUE(h->tap(kView, "btn_operate"));
         EXPECT_THAT(h->toasts(), ::testing::Contains("请选择灵宠或者装备"));
@@ -225,7 +217,7 @@ TEST_F(ComposeViewTest, StarDownNeedsVipTwo) {
 
 TEST_F(ComposeViewTest, AutoCastTriesEveryTierTwoFirstAndSendsOneId) {
     start(workshop(Value::table(), Value::table(),
-                   list({item(1, 1163, 4), item(2, 1172, 3), item(3, 1161, 9)})));
+                   Value::list({item(1, 1163, 4), item(2, 1172, 3), item(3, 1161, 9)})));
     ASSERT_TRUE(h->tap(kView, "btn_tab3"));
     ASSERT_TRUE(h->tap(kView, "btn_cast"));
     EXPECT_THAT(h->toasts(), ::testing::Contains("契约不足"));
@@ -251,7 +243,7 @@ TEST_F(ComposeViewTest, AutoCastTriesEveryTierTwoFirstAndSendsOneId) {
 
 TEST_F(ComposeViewTest, OnlyTierOneContractsCastNothing) {
     start(workshop(Value::table(), Value::table(),
-                   list({item(1, 1161, 9), item(2, 1171, 9), item(3, 1181, 9)})));
+                   Value::list({item(1, 1161, 9), item(2, 1171, 9), item(3, 1181, 9)})));
     ASSERT_TRUE(h->tap(kView, "btn_tab3"));
     ASSERT_TRUE(h->tap(kView, "btn_autoCast"));
     EXPECT_TRUE(view->crystalIds().asTable()->empty());
@@ -292,7 +284,7 @@ TEST_F(ComposeViewTest, MaterialFramesOpenThePickerByWhatIsChosen) {
 using ComposePickersTest = Fixture;
 
 TEST_F(ComposePickersTest, TheStarDownPickerListsSixAndSevenStarsAndReplacesTheChoice) {
-    start(workshop(list({monster(1, 3006), monster(2, 3002)}), list({equip(7, 2107), equip(8, 2102)}),
+    start(workshop(Value::list({monster(1, 3006), monster(2, 3002)}), Value::list({equip(7, 2107), equip(8, 2102)}),
                    Value::table()));
     ASSERT_TRUE(h->tap(kView, "btn_tab2"));
     view->updateMonsterId(Value(1));
@@ -314,14 +306,14 @@ TEST_F(ComposePickersTest, TheStarDownPickerListsSixAndSevenStarsAndReplacesTheC
 }
 
 TEST_F(ComposePickersTest, TheContractPickerCountsWhatIsLeft) {
-    start(workshop(Value::table(), Value::table(), list({item(1, 1172, 2), item(2, 1163, 5)})));
+    start(workshop(Value::table(), Value::table(), Value::list({item(1, 1172, 2), item(2, 1163, 5)})));
     ASSERT_TRUE(h->tap(kView, "btn_tab3"));
     const auto remaining = [&](int row) { return h->text(kCrystal, "ScrollView_1", row, "Text_num"); };
     const auto pickable = [&](int row) {
         auto button = std::dynamic_pointer_cast<platform::ui::Widget>(h->node(kCrystal, "ScrollView_1", row, "btn_select"));
         return button && button->isEnabled();
     };
-    view->updateCrystalIds(list({Value(2), Value(2)}));
+    view->updateCrystalIds(Value::list({Value(2), Value(2)}));
     view->showCrystalInfo();
     ASSERT_TRUE(h->tap(kView, "btn_crystal1"));
     ASSERT_TRUE(h->view<BaseUI>(kCrystal));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Value.h"
+#include "support/TableFixture.h"
 
 namespace qorble::teamtest {
 
@@ -22,11 +23,7 @@ inline platform::Value withFields(platform::Value record, Fields extra) {
 }
 
 // A configuration table of the rows, each filed under its id's text.
-inline platform::Value tableOf(std::initializer_list<platform::Value> rows) {
-    platform::Value t = platform::Value::table();
-    for (const platform::Value& r : rows) t.set(r.get("id").toText(), r);
-    return t;
-}
+using test::tableOf;
 
 // Level 10, no evolution or rebirth, power 100, attack 10, life 100, battle position 0.
 inline platform::Value teamMonster(int id, int base, int stage, int star, int index,

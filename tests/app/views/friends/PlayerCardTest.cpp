@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageView.h"
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
@@ -19,17 +20,12 @@ namespace qorble {
 namespace {
 
 using platform::Value;
+using test::tableOf;
 using testsupport::ViewHarness;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr double kMe = 70001;
-
-Value rowsOf(std::initializer_list<Value> rows) {
-    Value table = Value::table();
-    for (const Value& row : rows) table.set(row.get("id").toText(), row);
-    return table;
-}
 
 Value monsterRow(int id, const char* name, int star) {
     return Value::record({{"id", id}, {"name", name}, {"star", star}, {"icon", "card" + std::to_string(id)},
@@ -65,11 +61,11 @@ class PlayerCardTest : public ::testing::Test {
 
     ViewHarness h{ViewHarness::Fixture{
         .profile = Value::record({{"id", kMe}, {"name", "我"}, {"level", 50}}),
-        .tables = {{"MonsterConfig", rowsOf({monsterRow(101, "皮皮", 3), monsterRow(102, "咕咕", 5),
-                                             monsterRow(104, "嘟嘟", 7)})},
-                   {"EquipConfig", rowsOf({configRow(201, "剑", 2, 1), configRow(203, "盔", 3, 3),
-                                           configRow(206, "靴", 4, 6), configRow(207, "刀", 5, 1)})},
-                   {"ChipConfig", rowsOf({configRow(302, "芯A", 2), configRow(305, "芯B", 6)})}}}};
+        .tables = {{"MonsterConfig", tableOf({monsterRow(101, "皮皮", 3), monsterRow(102, "咕咕", 5),
+                                              monsterRow(104, "嘟嘟", 7)})},
+                   {"EquipConfig", tableOf({configRow(201, "剑", 2, 1), configRow(203, "盔", 3, 3),
+                                            configRow(206, "靴", 4, 6), configRow(207, "刀", 5, 1)})},
+                   {"ChipConfig", tableOf({configRow(302, "芯A", 2), configRow(305, "芯B", 6)})}}}};
     testsupport::StandInViews bars = testsupport::standInBars();
     testsupport::StandInViews screens = testsupport::standInMissingViews();
 };

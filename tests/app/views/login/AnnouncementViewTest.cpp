@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/ScrollView.h"
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
@@ -18,6 +19,7 @@ namespace qorble {
 namespace {
 
 using platform::Value;
+using test::tableOf;
 using testsupport::ViewHarness;
 
 constexpr std::int64_t kNow = 1700000000;  // seconds
@@ -29,12 +31,6 @@ Value notice(int id, double start, double end, const std::string& info = "正文
                           {"info", info},
                           {"starttime", start},
                           {"endtime", end}});
-}
-
-Value table(std::initializer_list<Value> rows) {
-    Value t = Value::table();
-    for (const Value& row : rows) t.set(row.get("id").toText(), row);
-    return t;
 }
 
 class NoticeBoardTest : public ::testing::Test {
@@ -60,11 +56,11 @@ class NoticeBoardTest : public ::testing::Test {
 
 TEST_F(NoticeBoardTest, OnlyNoticesStrictlyInsideTheirTimesAreCurrent) {
     const double now = kNow * 1000.0;
-    Cache::storeTable("NoticeConfig", table({notice(1, now, now + 5000),   // starts now
-                                             notice(2, now - 5000, now),   // ends now
-                                             notice(3, now - 1, now + 1),  // a millisecond inside
-                                             notice(4, now + 1000, now + 9000),     // not yet
-                                             notice(5, now - 9000, now - 1000)}));  // over
+    Cache::storeTable("NoticeConfig", tableOf({notice(1, now, now + 5000),   // starts now
+                                               notice(2, now - 5000, now),   // ends now
+                                               notice(3, now - 1, now + 1),  // a millisecond inside
+                                               notice(4, now + 1000, now + 9000),     // not yet
+                                               notice(5, now - 9000, now - 1000)}));  // over
     std::vector<int> current;
     for (const Value& row : AnnouncementView::getList(kNow))
         current.push_back(static_cast<int>(row.get("id").asInt()));
@@ -110,8 +106,8 @@ TEST_F(NoticeBoardTest, LongTextsBreakPastEightyBytes) {
 class ThreeNoticesTest : public NoticeBoardTest {
   protected:
     ThreeNoticesTest()
-        : NoticeBoardTest(table({notice(9, 0, 4e12, std::string(100, 'x')), notice(2, 0, 4e12),
-                                 notice(5, 0, 4e12)})) {}
+        : NoticeBoardTest(tableOf({notice(9, 0, 4e12, std::string(100, 'x')), notice(2, 0, 4e12),
+                                   notice(5, 0, 4e12)})) {}
 };
 
 TEST_F(ThreeNoticesTest, NoticesStackByIdFromTheTop) {

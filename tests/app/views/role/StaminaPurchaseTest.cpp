@@ -4,6 +4,7 @@
 #include "app/cache/Cache.h"
 #include "app/views/role/AddPowerView.h"
 #include "platform/ui/ImageView.h"
+#include "support/TableFixture.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -12,15 +13,10 @@ namespace {
 using platform::Value;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using test::tableOf;
 using testsupport::ViewHarness;
 
 constexpr const char* kView = "ADDPOWER_VIEW";
-
-Value rowsOf(std::initializer_list<Value> rows) {
-    Value table = Value::table();
-    for (const Value& row : rows) table.set(row.get("id").toText(), row);
-    return table;
-}
 
 class StaminaPurchaseTest : public ::testing::Test {
   protected:
@@ -28,8 +24,8 @@ class StaminaPurchaseTest : public ::testing::Test {
 
     ViewHarness h{ViewHarness::Fixture{
         .tables = {{"GameConfig",
-                    rowsOf({Value::record({{"id", 42}, {"value", 0}, {"content", "30;40;50;60;70;80"}}),
-                            Value::record({{"id", 43}, {"value", 120}, {"content", ""}})})}}}};
+                    tableOf({Value::record({{"id", 42}, {"value", 0}, {"content", "30;40;50;60;70;80"}}),
+                             Value::record({{"id", 43}, {"value", 120}, {"content", ""}})})}}}};
 };
 
 // The dispatcher opens the buy mode with the purchase info; purchase n + 1 costs the

@@ -11,6 +11,7 @@
 #include "app/views/shop/ShopItemNode.h"
 #include "platform/ui/LoadingBar.h"
 #include "support/StandInViews.h"
+#include "support/TableFixture.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -18,16 +19,11 @@ namespace {
 
 using platform::Value;
 using ::testing::ElementsAre;
+using test::tableOf;
 using testsupport::StandInViews;
 using testsupport::ViewHarness;
 
 constexpr const char* kView = "SHOP_VIEW";
-
-Value byId(std::initializer_list<Value> rows) {
-    Value map = Value::table();
-    for (const Value& row : rows) map.set(row["id"].toText(), row);
-    return map;
-}
 
 // The seven tiers of the client's price list, cheapest last once sorted.
 Value tiers() {
@@ -52,13 +48,13 @@ ViewHarness::Fixture shopFixture(Value serverType = {}) {
     f.tables = {
         {"RechargeConfig", tiers()},
         {"VipGiftConfig",
-         byId({Value::record({{"id", 1}, {"vipLevel", 1}, {"outfitId", 1002}, {"prePrice", 100}, {"nowPrice", 50}}),
-               Value::record({{"id", 2}, {"vipLevel", 3}, {"outfitId", 1003}, {"prePrice", 200}, {"nowPrice", 90}}),
-               Value::record({{"id", 3}, {"vipLevel", 4}, {"outfitId", 1004}, {"prePrice", 300}, {"nowPrice", 150}})})},
+         tableOf({Value::record({{"id", 1}, {"vipLevel", 1}, {"outfitId", 1002}, {"prePrice", 100}, {"nowPrice", 50}}),
+                  Value::record({{"id", 2}, {"vipLevel", 3}, {"outfitId", 1003}, {"prePrice", 200}, {"nowPrice", 90}}),
+                  Value::record({{"id", 3}, {"vipLevel", 4}, {"outfitId", 1004}, {"prePrice", 300}, {"nowPrice", 150}})})},
         {"ShopConfig",
-         byId({Value::record({{"id", 2}, {"baseOutfitId", 1003}, {"priceType", 1}, {"price", 20}}),
-               Value::record({{"id", 1}, {"baseOutfitId", 1002}, {"priceType", 2}, {"price", 2000}}),
-               Value::record({{"id", 3}, {"baseOutfitId", 99999}, {"priceType", 1}, {"price", 5}})})},
+         tableOf({Value::record({{"id", 2}, {"baseOutfitId", 1003}, {"priceType", 1}, {"price", 20}}),
+                  Value::record({{"id", 1}, {"baseOutfitId", 1002}, {"priceType", 2}, {"price", 2000}}),
+                  Value::record({{"id", 3}, {"baseOutfitId", 99999}, {"priceType", 1}, {"price", 5}})})},
     };
     return f;
 }

@@ -9,6 +9,7 @@
 #include "app/views/venture/ArenaSaoDang.h"
 #include "app/views/venture/ArenaView.h"
 #include "platform/ui/ScrollView.h"
+#include "support/AnsweredOpen.h"
 #include "support/StandInViews.h"
 #include "app/views/venture/BattleRecord.h"
 #include "support/ViewHarness.h"
@@ -54,11 +55,7 @@ class ArenaTest : public ::testing::Test {
                                          : Value::table()}})}) {}
 
     void open(const Value& record) {
-        h.open<BaseUI>(kArena);
-        ASSERT_TRUE(h.lastRequest("GET_ARENA")) << h.requestLog();
-        h.reply("GET_ARENA", record);
-        ASSERT_TRUE(arena()) << h.tree();
-        h.clearRequests();
+        ASSERT_TRUE(testsupport::openAnswered<ArenaView>(h, kArena, "GET_ARENA", record));
     }
     std::shared_ptr<ArenaView> arena() { return h.view<ArenaView>(kArena); }
     std::shared_ptr<ArenaRoleView> figureOfRank(int rank) {

@@ -12,6 +12,7 @@
 #include "app/views/venture/endless/InspireLayer.h"
 #include "platform/Clock.h"
 #include "platform/ui/CheckBox.h"
+#include "support/AnsweredOpen.h"
 #include "support/StandInViews.h"
 #include "app/views/venture/BattleRecord.h"
 #include "support/ViewHarness.h"
@@ -40,11 +41,7 @@ Value run(std::initializer_list<std::pair<platform::Key, Value>> fields = {}) {
 class EndlessTowerTest : public ::testing::Test {
   protected:
     void open(const Value& record) {
-        h.open<BaseUI>(kTower);
-        ASSERT_TRUE(h.lastRequest("ABYSS_MAIN")) << h.requestLog();
-        h.reply("ABYSS_MAIN", record);
-        ASSERT_TRUE(tower()) << h.tree();
-        h.clearRequests();
+        ASSERT_TRUE(testsupport::openAnswered<EndlessMainLayer>(h, kTower, "ABYSS_MAIN", record));
     }
     std::shared_ptr<EndlessMainLayer> tower() { return h.view<EndlessMainLayer>(kTower); }
 

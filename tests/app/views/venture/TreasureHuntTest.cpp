@@ -7,6 +7,7 @@
 #include "app/common/FunctionsText.h"
 #include "app/views/venture/TreasureHuntSelLevelView.h"
 #include "app/views/venture/TreasureHuntView.h"
+#include "support/AnsweredOpen.h"
 #include "support/StandInViews.h"
 #include "app/views/venture/BattleRecord.h"
 #include "support/ViewHarness.h"
@@ -32,11 +33,7 @@ Value difficulty(int id, int d, double need, const char* award) {
 class TreasureHuntTest : public ::testing::Test {
   protected:
     void open(const Value& info) {
-        h.open<BaseUI>(kPage);
-        ASSERT_TRUE(h.lastRequest("TREASURE_HUNT_INFO")) << h.requestLog();
-        h.reply("TREASURE_HUNT_INFO", info);
-        ASSERT_TRUE(page()) << h.tree();
-        h.clearRequests();
+        ASSERT_TRUE(testsupport::openAnswered<TreasureHuntView>(h, kPage, "TREASURE_HUNT_INFO", info));
     }
     static Value info(std::initializer_list<std::pair<platform::Key, Value>> fields = {}) {
         Value r = Value::record({{"configid", 3}, {"canFightTime", 2}, {"buyTime", 0}, {"maxTime", 2}, {"costMoney", 30}});

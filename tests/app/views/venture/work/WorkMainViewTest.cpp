@@ -4,6 +4,7 @@
 #include "app/common/FunctionsText.h"
 #include "app/views/venture/work/WorkMainView.h"
 #include "app/views/venture/BattleRecord.h"
+#include "support/AnsweredOpen.h"
 #include "support/StandInViews.h"
 #include "WorkFixture.h"
 
@@ -22,11 +23,7 @@ std::string tile(const char* name, int i) { return name + std::to_string(i); }
 class WorkMainViewTest : public ::testing::Test {
   protected:
     void open(const Value& own) {
-        h.open<BaseUI>(kMain);
-        ASSERT_TRUE(h.lastRequest("WORK_MAININFO")) << h.requestLog();
-        h.reply("WORK_MAININFO", own);
-        ASSERT_TRUE(main()) << h.tree();
-        h.clearRequests();
+        ASSERT_TRUE(testsupport::openAnswered<WorkMainView>(h, kMain, "WORK_MAININFO", own));
     }
     std::shared_ptr<WorkMainView> main() { return h.view<WorkMainView>(kMain); }
     // Closes the clouds with the button and answers the page request sent 1.2 s later.
