@@ -275,6 +275,14 @@ class Value {
     // Converts a number or text value to a key; nothing for other kinds and for NaN.
     std::optional<Key> toKey() const;
 
+    // Hints for walks over table values that lie far apart: ask for a value's box first, then,
+    // a few steps later when the box is at hand, for its table and the values behind it.
+    // Nothing for other kinds.
+    void prefetchBox() const {
+        if (isTable()) __builtin_prefetch(u_.table);
+    }
+    void prefetchTable() const;
+
   private:
     // The count of a shared kind's representation; null for the others and the empty text.
     const detail::RefCounted* counted() const {
@@ -453,5 +461,14 @@ class RecordBuilder {
 };
 
 TablePtr makeTable();
+
+inline void Value::prefetchTable() const {
+    if (!isTable()) return;
+    // A record's values follow its table in the same block.
+    const char* table = reinterpret_cast<const char*>(u_.table->ptr.get());
+    __builtin_prefetch(table);
+    __builtin_prefetch(table + 64);
+    __builtin_prefetch(table + 128);
+}
 
 }  // namespace platform

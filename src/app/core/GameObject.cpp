@@ -97,6 +97,15 @@ void finishOrderOf(const Value& event) {
     order->finish();
 }
 
+// Records of orders to many objects lie far apart, each a few cache misses: each step of a
+// walk asks ahead for the box of a later record, and for the table of a nearer one whose box
+// it asked for before.
+void prefetchAhead(const std::vector<Value>& queue, std::size_t next) {
+    constexpr std::size_t kSteps = 4;
+    if (next + 2 * kSteps < queue.size()) queue[next + 2 * kSteps].prefetchBox();
+    if (next + kSteps < queue.size()) queue[next + kSteps].prefetchTable();
+}
+
 // The handler of an order name. Records of one name often come in a row (a battle's actions),
 // so the last lookup is kept; method tables live as long as the program, and the name is only
 // used for the lookup, before the handler runs, so nested dispatches may reuse the cache.
@@ -202,6 +211,7 @@ void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::uint64_t serial = q.clearSerial;
     try {
         while (next < queue.size() && !isRelease()) {
+            prefetchAhead(queue, next);
             Value record = std::move(queue[next++]);
             handleEvents(record);
             if (q.clearSerial != serial) {  // emptied: go on with what arrived since
