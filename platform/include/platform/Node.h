@@ -335,32 +335,36 @@ class Node : public virtual Object {
     // Changes of any node's transform or parent.
     static inline std::atomic<std::uint64_t> transformChanges_{1};
 
+    // What a touch reads of every node it asks, together in one cache line: a tap walks a few
+    // hundred listeners and their nodes.
+    // The transform caches. A world transform is stamped when computed (stamps are unique), and
+    // holds until the node's own changes (stamp 0) or the parent, or its stamp, is no longer
+    // the one it was computed from.
+    mutable std::uint64_t worldStamp_ = 0;  // 0: none yet
+    // The count of changes anywhere when world_ was last found valid: while nothing changed
+    // since, it holds without looking at the ancestors.
+    mutable std::uint64_t checkedAt_ = 0;
+    mutable std::uint64_t inverseStamp_ = 0;  // the world stamp worldInverse_ was made from
+    mutable AffineTransform worldInverse_;
+    Size contentSize_;
+    bool running_ = false;
+    bool visible_ = true;
+
     std::string name_;
     int tag_ = kInvalidTag;
     Vec2 position_;
     Vec2 anchor_;
-    Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     OrbitView orbit_;
     bool hasOrbit_ = false;
 
-    // The transform caches. A world transform is stamped when computed (stamps are unique), and
-    // holds until the node's own changes (stamp 0) or the parent, or its stamp, is no longer
-    // the one it was computed from.
     mutable bool localValid_ = false;
     mutable AffineTransform local_;
     mutable AffineTransform world_;
-    mutable AffineTransform worldInverse_;
     mutable const Node* worldParent_ = nullptr;
-    mutable std::uint64_t worldStamp_ = 0;  // 0: none yet
     mutable std::uint64_t worldParentStamp_ = 0;
-    mutable std::uint64_t inverseStamp_ = 0;  // the world stamp worldInverse_ was made from
-    // The count of changes anywhere when world_ was last found valid: while nothing changed
-    // since, it holds without looking at the ancestors.
-    mutable std::uint64_t checkedAt_ = 0;
 
-    bool visible_ = true;
     std::uint8_t opacity_ = 255, displayedOpacity_ = 255;
     Color3B color_, displayedColor_;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
@@ -370,7 +374,6 @@ class Node : public virtual Object {
     int localZOrder_ = 0;
     std::uint64_t orderOfArrival_ = 0;
 
-    bool running_ = false;
     bool transitionFinished_ = false;
     bool exitTransitionStarted_ = false;
     EventHandler handler_;

@@ -29,6 +29,16 @@ class TouchListener {
 
     static std::shared_ptr<TouchListener> create() { return std::make_shared<TouchListener>(); }
 
+  private:
+    // Read for every listener a touch asks (canReceive), next to the handler it calls.
+    bool swallow_ = false;
+    bool enabled_ = true;
+    bool registered_ = false;
+    bool sceneGraph_ = false;
+    std::weak_ptr<Node> node_;
+    const Node* nodeKey_ = nullptr;
+
+  public:
     Began onTouchBegan;
     Handler onTouchMoved;
     Handler onTouchEnded;
@@ -54,14 +64,8 @@ class TouchListener {
   private:
     friend class EventDispatcher;
 
-    bool swallow_ = false;
-    bool enabled_ = true;
-    bool registered_ = false;
-    bool sceneGraph_ = false;
     int fixedPriority_ = 0;
     std::uint64_t serial_ = 0;  // order of registration
-    std::weak_ptr<Node> node_;
-    const Node* nodeKey_ = nullptr;
 };
 
 using TouchListenerPtr = std::shared_ptr<TouchListener>;
