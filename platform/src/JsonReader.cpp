@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::detail {
 
@@ -117,15 +120,8 @@ class Reader {
         skipSpace();
         if (at_ == end_) return false;
         switch (*at_) {
-            case '{': {
-                TablePtr table = makeTable();
-                if (!members(depth, [&](std::string& key, Value& value) {
-                        table->set(Key(std::move(key)), std::move(value));
-                    }))
-                    return false;
-                out = Value(std::move(table));
-                return counted();
-            }
+            case '{':
+                return object(out, depth) && counted();
             case '[':
                 return array(out, depth) && counted();
             case '"': {
@@ -146,6 +142,60 @@ class Reader {
             default:
                 return number(out) && counted();
         }
+    }
+
+    // The first object at a depth is filled key by key, as are objects nested deeper than a
+    // few levels. Objects after it at the same depth are most likely records of one list:
+    // their members are gathered and built by that depth's record builder, which shares one
+    // key list among records with the same keys.
+    bool object(Value& out, int depth) {
+        const std::uint64_t bit = depth < 64 ? std::uint64_t{1} << depth : 0;
+        TablePtr table;
+        if ((seenObject_ & bit) == 0) {
+            seenObject_ |= bit;
+            table = makeTable();
+            if (!members(depth, [&](std::string& key, Value& value) {
+                    table->set(Key(std::move(key)), std::move(value));
+                }))
+                return false;
+        } else {
+            const auto at = static_cast<std::size_t>(depth);
+            if (levels_.size() <= at) levels_.resize(at + 1);
+            levels_[at].members.clear();
+            bool sawNull = false;
+            // Deeper objects may grow levels_ meanwhile: it is indexed afresh each time.
+            if (!members(depth, [&](std::string& key, Value& value) {
+                    sawNull = sawNull || value.isNil();
+                    levels_[at].members.emplace_back(std::move(key), std::move(value));
+                }))
+                return false;
+            Level& level = levels_[at];
+            if (sawNull && removesAKey(level.members)) {
+                table = makeTable();
+                for (auto& [key, value] : level.members)
+                    table->set(Key(std::move(key)), std::move(value));
+            } else {
+                if (!level.builder) level.builder = std::make_unique<RecordBuilder>();
+                for (auto& [key, value] : level.members) level.builder->add(key, std::move(value));
+                table = level.builder->build();
+            }
+            level.members.clear();
+        }
+        out = Value(std::move(table));
+        return true;
+    }
+
+    // Whether a null member names a key given before it, which filling key by key removes (a
+    // builder would keep it). Long objects are not searched: they are filled key by key.
+    static bool removesAKey(const std::vector<std::pair<std::string, Value>>& members) {
+        if (members.size() > 32) return true;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (!members[i].second.isNil()) continue;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (members[j].first == members[i].first) return true;
+            }
+        }
+        return false;
     }
 
     bool open(int depth) {
@@ -386,9 +436,17 @@ class Reader {
         return true;
     }
 
+    // A depth's records: the members of the one being read, and its builder.
+    struct Level {
+        std::vector<std::pair<std::string, Value>> members;
+        std::unique_ptr<RecordBuilder> builder;
+    };
+
     const char* at_;
     const char* end_;
     const JsonLimits& limits_;
+    std::uint64_t seenObject_ = 0;  // the depths below 64 at which an object was read
+    std::vector<Level> levels_;     // by depth, from the second object at a depth
     std::size_t cost_ = 0;
     std::size_t sinceCheck_ = 0;
     bool cancelled_ = false;

@@ -102,6 +102,12 @@ const std::vector<std::string>& readingCases() {
         // duplicate keys, and a null that removes a key that then comes back at the end
         R"({"a":1,"b":2,"a":3})",
         R"({"a":1,"b":2,"a":null,"a":4,"c":null})",
+        // records of one list, built alike: the same keys in other orders, a key given twice,
+        // a null that removes a key, a null for a key not given, records of other keys
+        R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":7,"b":null,"b":8},{"a":1,"a":2},)"
+        R"({"c":1},{"a":1,"b":2}])",
+        R"([{"a":1},{"a":2,"a":null},{"a":3,"b":1,"a":null,"a":4},{"x":null,"a":5},{}])",
+        R"({"l":[{"k":{"a":1}},{"k":{"a":2,"b":[{"c":1},{"c":2,"c":null}]}},{"k":null}]})",
         // nulls leave holes in arrays
         "[1,null,3,null,5]",
         "[null,null,1]",
@@ -134,6 +140,10 @@ TEST(Json, FastReadingMatchesTheGeneralParser) {
     texts.push_back(std::string(511, '[') + std::string(511, ']'));
     texts.push_back(std::string(512, '[') + std::string(512, ']'));
     texts.push_back(std::string(513, '[') + std::string(513, ']'));
+    std::string wide = "{";  // a record of many keys, whose last one a null removes
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += "\"k0\":null}";
+    texts.push_back("[" + wide + "," + wide + "," + wide + "]");
     for (const auto& text : texts) {
         std::string error;
         auto fast = tryParseJson(text, &error);
