@@ -571,24 +571,52 @@ void indexSlot(Shape* shape, std::uint32_t slot, std::uint32_t hash, const KeyQu
     }
 }
 
-// An array of nil values; from the thread's chunk when `chunked` is given (and set to whether
-// it came from there).
-Value* allocValues(std::uint32_t count, bool* chunked = nullptr) {
-    void* memory = chunked ? chunkedMemory(sizeof(Value) * count) : nullptr;
-    if (chunked) *chunked = memory != nullptr;
-    auto* values = static_cast<Value*>(memory ? memory : ::operator new(sizeof(Value) * count));
+using detail::ValueStore;
+
+Value* nilValues(void* memory, std::uint32_t count) {
+    auto* values = static_cast<Value*>(memory);
     for (std::uint32_t i = 0; i < count; ++i) new (values + i) Value();
     return values;
 }
 
-void freeValues(Value* values, std::uint32_t count, bool chunked) {
+// An array of nil values; from the thread's chunk when `store` is given (and set to where it
+// came from).
+Value* allocValues(std::uint32_t count, ValueStore* store = nullptr) {
+    void* memory = store ? chunkedMemory(sizeof(Value) * count) : nullptr;
+    if (store) *store = memory ? ValueStore::Chunk : ValueStore::Heap;
+    return nilValues(memory ? memory : ::operator new(sizeof(Value) * count), count);
+}
+
+void freeValues(Value* values, std::uint32_t count, ValueStore store) {
     if (!values) return;
     for (std::uint32_t i = 0; i < count; ++i) values[i].~Value();
-    if (chunked)
+    if (store == ValueStore::Chunk)
         freeChunked(values);
-    else
+    else if (store == ValueStore::Heap)
         ::operator delete(values);
 }
+
+// Control blocks of records with room behind them for the record's values, whose place it
+// reports: the record is then one allocation, its lines side by side.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator(std::uint32_t valueCount, Value** values) : count(valueCount), tail(values) {}
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>& other)  // NOLINT
+        : count(other.count), tail(other.tail) {}
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) >= alignof(Value) && sizeof(T) % alignof(Value) == 0);
+        char* memory = static_cast<char*>(::operator new(sizeof(T) * n + sizeof(Value) * count));
+        *tail = nilValues(memory + sizeof(T) * n, count);
+        return reinterpret_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) { ::operator delete(memory); }
+    friend bool operator==(const BlockAllocator&, const BlockAllocator&) { return true; }
+
+    std::uint32_t count;
+    Value** tail;
+};
 
 }  // namespace
 
@@ -820,13 +848,24 @@ Table::Table(const Table& other) : array_(other.array_) {
     live_ = other.live_;
 }
 
-Table::Table(Table&& other) noexcept
-    : array_(std::move(other.array_)),
-      shape_(std::exchange(other.shape_, nullptr)),
-      values_(std::exchange(other.values_, nullptr)),
-      live_(std::exchange(other.live_, 0)),
-      valuesCapacity_(std::exchange(other.valuesCapacity_, 0)),
-      valuesChunked_(std::exchange(other.valuesChunked_, false)) {}
+Table::Table(Table&& other) noexcept : array_(std::move(other.array_)) { takeKeyed(other); }
+
+void Table::takeKeyed(Table& other) noexcept {
+    shape_ = std::exchange(other.shape_, nullptr);
+    live_ = std::exchange(other.live_, 0);
+    valuesCapacity_ = std::exchange(other.valuesCapacity_, 0);
+    valueStore_ = std::exchange(other.valueStore_, ValueStore::Heap);
+    values_ = std::exchange(other.values_, nullptr);
+    if (valueStore_ != ValueStore::Block) return;
+    // The other's block goes with the other table.
+    Value* moved = allocValues(valuesCapacity_);
+    for (std::uint32_t i = 0; i < valuesCapacity_; ++i) {
+        moved[i] = std::move(values_[i]);
+        values_[i].~Value();
+    }
+    values_ = moved;
+    valueStore_ = ValueStore::Heap;
+}
 
 Table& Table::operator=(const Table& other) {
     if (this != &other) *this = Table(other);
@@ -837,11 +876,7 @@ Table& Table::operator=(Table&& other) noexcept {
     if (this == &other) return *this;
     Table old(std::move(*this));
     array_ = std::move(other.array_);
-    shape_ = std::exchange(other.shape_, nullptr);
-    values_ = std::exchange(other.values_, nullptr);
-    live_ = std::exchange(other.live_, 0);
-    valuesCapacity_ = std::exchange(other.valuesCapacity_, 0);
-    valuesChunked_ = std::exchange(other.valuesChunked_, false);
+    takeKeyed(other);
     return *this;
 }
 
@@ -851,9 +886,9 @@ void Table::releaseKeyed() {
     Value* values = std::exchange(values_, nullptr);
     Shape* shape = std::exchange(shape_, nullptr);
     std::uint32_t capacity = std::exchange(valuesCapacity_, 0);
-    const bool chunked = std::exchange(valuesChunked_, false);
+    const ValueStore store = std::exchange(valueStore_, ValueStore::Heap);
     live_ = 0;
-    freeValues(values, capacity, chunked);
+    freeValues(values, capacity, store);
     releaseShape(shape);
 }
 
@@ -1122,45 +1157,57 @@ void RecordBuilder::push(Value value) {
 }
 
 TablePtr RecordBuilder::build() {
-    const bool bulk = BulkAllocation::active();
-    auto table =
-        bulk ? std::allocate_shared<Table>(ChunkAllocator<Table>()) : std::make_shared<Table>();
+    const auto n = static_cast<std::uint32_t>(keys_.size());
+    // The key list first: the table's values are laid out by it.
+    bool same = n > 0 && last_ && last_->count == n;
+    for (std::uint32_t i = 0; same && i < n; ++i) {
+        same = last_->keys()[i].isText && last_->keys()[i].text == keys_[i];
+    }
+    std::vector<std::uint32_t> where;
+    if (n > 0 && !same) {
+        Shape* shape = newShape(n);
+        where.resize(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            KeyQuery query;
+            query.isText = true;
+            query.text = keys_[i]->key.text();
+            query.hash = keys_[i]->hash;
+            query.exact = keys_[i];
+            std::uint32_t slot = findInShape(shape, query);
+            if (slot == kNone) {
+                slot = shape->count++;
+                shape->keys()[slot].isText = true;
+                shape->keys()[slot].text = retained(keys_[i]);
+                indexSlot(shape, slot, query.hash, nullptr);
+            }
+            where[i] = slot;
+        }
+        releaseShape(last_);
+        last_ = shape;
+    }
+    // Inside a bulk load the table and its values come from the thread's chunk; otherwise the
+    // values lie behind the table, in its own block.
+    const std::uint32_t slots = n > 0 ? last_->count : 0;
+    TablePtr table;
+    if (BulkAllocation::active()) {
+        table = std::allocate_shared<Table>(ChunkAllocator<Table>());
+        if (slots > 0) table->values_ = allocValues(slots, &table->valueStore_);
+    } else if (slots > 0) {
+        Value* values = nullptr;
+        table = std::allocate_shared<Table>(BlockAllocator<Table>(slots, &values));
+        table->values_ = values;
+        table->valueStore_ = ValueStore::Block;
+    } else {
+        table = std::make_shared<Table>();
+    }
     table->array_ = std::move(array_);
     array_.clear();
-    const auto n = static_cast<std::uint32_t>(keys_.size());
     if (n > 0) {
-        bool same = last_ && last_->count == n;
-        for (std::uint32_t i = 0; same && i < n; ++i) {
-            same = last_->keys()[i].isText && last_->keys()[i].text == keys_[i];
-        }
-        std::vector<std::uint32_t> where;
-        if (!same) {
-            Shape* shape = newShape(n);
-            where.resize(n);
-            for (std::uint32_t i = 0; i < n; ++i) {
-                KeyQuery query;
-                query.isText = true;
-                query.text = keys_[i]->key.text();
-                query.hash = keys_[i]->hash;
-                query.exact = keys_[i];
-                std::uint32_t slot = findInShape(shape, query);
-                if (slot == kNone) {
-                    slot = shape->count++;
-                    shape->keys()[slot].isText = true;
-                    shape->keys()[slot].text = retained(keys_[i]);
-                    indexSlot(shape, slot, query.hash, nullptr);
-                }
-                where[i] = slot;
-            }
-            releaseShape(last_);
-            last_ = shape;
-        }
         table->shape_ = retained(last_);
-        table->valuesCapacity_ = last_->count;
-        table->values_ = allocValues(last_->count, &table->valuesChunked_);
+        table->valuesCapacity_ = slots;
         for (std::uint32_t i = 0; i < n; ++i)
             table->values_[same ? i : where[i]] = std::move(values_[i]);
-        table->live_ = last_->count;
+        table->live_ = slots;
         keys_.clear();
         values_.clear();
     }

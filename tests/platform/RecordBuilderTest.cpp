@@ -82,6 +82,41 @@ TEST(RecordBuilder, RepeatedKeyKeepsFirstPlaceAndLastValue) {
     EXPECT_EQ(t->get("b").asInt(), 2);
 }
 
+// A built record keeps its values in its own block: a table that takes them over (moved or
+// assigned) must keep them after the record is gone, and the record must stay usable.
+TEST(RecordBuilder, ValuesTakenFromARecordOutliveIt) {
+    RecordBuilder builder;
+    const auto build = [&builder] {
+        builder.add("name", "a fairly long text, not a short one");
+        builder.add("id", 7);
+        builder.add("row", Value::record({{"deep", 1}}));
+        return builder.build();
+    };
+    const auto check = [](const Table& t) {
+        EXPECT_EQ(t.get("name").asText(), "a fairly long text, not a short one");
+        EXPECT_EQ(t.get("id").asInt(), 7);
+        EXPECT_EQ(t.get("row").get("deep").asInt(), 1);
+        EXPECT_EQ(keyTexts(t), (std::vector<std::string>{"name", "id", "row"}));
+    };
+    Table moved;
+    Table assigned;
+    assigned.set("old", 1);
+    {
+        TablePtr first = build();
+        TablePtr second = build();
+        moved = std::move(*first);
+        Table constructed(std::move(*second));
+        check(constructed);
+        assigned = constructed;
+        first->set("again", 2);  // a record emptied by a move takes new fields
+        EXPECT_EQ(first->get("again").asInt(), 2);
+        EXPECT_TRUE(first->get("name").isNil());
+    }
+    check(moved);
+    check(assigned);
+    EXPECT_TRUE(assigned.get("old").isNil());
+}
+
 TEST(SharedKey, FindsTheSameFieldAsItsText) {
     SharedKey name("name");
     Table t;

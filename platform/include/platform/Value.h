@@ -99,6 +99,10 @@ struct TextRep : RefCounted {
     const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
 };
 
+// Where a table's keyed values live: an allocation of their own, a bulk chunk, or the block of
+// the table itself (records that a RecordBuilder makes: one allocation a record).
+enum class ValueStore : std::uint8_t { Heap, Chunk, Block };
+
 struct TableBox : RefCounted {
     bool chunked = false;
     TablePtr ptr;
@@ -382,13 +386,15 @@ class Table {
     void makeRoom();
     void migrateFromKeyed();
     void releaseKeyed();
+    // Takes the other table's keyed part; values in the other's block are moved out of it.
+    void takeKeyed(Table& other) noexcept;
 
     std::vector<Value> array_;
     detail::Shape* shape_ = nullptr;
     Value* values_ = nullptr;  // one per slot of the shape; nil where a key was removed
     std::uint32_t live_ = 0;
     std::uint32_t valuesCapacity_ = 0;
-    bool valuesChunked_ = false;
+    detail::ValueStore valueStore_ = detail::ValueStore::Heap;
 };
 
 // While one lives on a thread, the texts and records that the thread makes come from shared

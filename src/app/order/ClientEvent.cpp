@@ -73,7 +73,11 @@ void ClientEvent::finish() {
     auto keepAlive = weak_from_this().lock();
     logStep("finish");
     m_IsFinished = true;
-    m_Finished.fire(true, [this] { m_Execute = false; });
+    const auto ownStep = [this] { m_Execute = false; };
+    if (callbacks_)
+        callbacks_->finished.fire(true, ownStep);
+    else
+        ownStep();
     if (!m_Repeat) myRelease();
 }
 
@@ -82,13 +86,22 @@ void ClientEvent::dead() {
     auto keepAlive = weak_from_this().lock();
     logStep("dead");
     m_IsDead = true;
-    m_Dead.fire(true, [this] { m_Execute = false; });
+    const auto ownStep = [this] { m_Execute = false; };
+    if (callbacks_)
+        callbacks_->dead.fire(true, ownStep);
+    else
+        ownStep();
     if (isRelease()) return;
     if (m_Repeat) {
         clearFlags();  // ready to run again
     } else {
         myRelease();
     }
+}
+
+ClientEvent::Callbacks& ClientEvent::callbacks() {
+    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+    return *callbacks_;
 }
 
 void ClientEvent::clearFlags() {
@@ -145,33 +158,33 @@ void ClientEvent::setNextOrderByEvent(const Value& event) {
 }
 
 bool ClientEvent::addFinishedCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && m_Finished.add(List::Ordinary, targetID, funcName, std::move(args));
+    return !isRelease() && callbacks().finished.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName,
                                                Args args) {
-    return !isRelease() && m_Finished.add(List::Perpetual, targetID, funcName, std::move(args));
+    return !isRelease() && callbacks().finished.add(List::Perpetual, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedCallbackOnece(ObjectId targetID, std::string_view funcName,
                                            Args args) {
-    return !isRelease() && m_Finished.add(List::Once, targetID, funcName, std::move(args));
+    return !isRelease() && callbacks().finished.add(List::Once, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseFinishedCallback(ObjectId targetID, std::string_view funcName) {
-    m_Finished.remove(List::Ordinary, targetID, funcName);
+    if (callbacks_) callbacks_->finished.remove(List::Ordinary, targetID, funcName);
 }
 
 void ClientEvent::releaseFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName) {
-    m_Finished.remove(List::Perpetual, targetID, funcName);
+    if (callbacks_) callbacks_->finished.remove(List::Perpetual, targetID, funcName);
 }
 
 bool ClientEvent::addDeadCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && m_Dead.add(List::Ordinary, targetID, funcName, std::move(args));
+    return !isRelease() && callbacks().dead.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseDeadCallback(ObjectId targetID, std::string_view funcName) {
-    m_Dead.remove(List::Ordinary, targetID, funcName);
+    if (callbacks_) callbacks_->dead.remove(List::Ordinary, targetID, funcName);
 }
 
 std::shared_ptr<ClientEvent> ClientEvent::chainedOrder(const Args& args, const char* role) const {
@@ -193,8 +206,10 @@ void ClientEvent::callbackNextOrder(const Args& args) {
 
 void ClientEvent::myRelease() {
     if (isRelease()) return;
-    m_Finished.clear();
-    m_Dead.clear();
+    if (callbacks_) {
+        callbacks_->finished.clear();
+        callbacks_->dead.clear();
+    }
     GameObject::myRelease();
 }
 

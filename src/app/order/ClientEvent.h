@@ -118,8 +118,15 @@ class ClientEvent : public GameObject {
     bool m_Execute = false;
     bool m_Repeat = false;
     ObjectId m_SenderID = 0;
-    OrderFlag m_Finished;
-    OrderFlag m_Dead;
+    // The flags' callback lists, made by the first callback: most orders never take one, and a
+    // smaller order is fewer cache lines for each delivery and finish. Kept until the order
+    // goes, as a flag may be firing when the order is released.
+    struct Callbacks {
+        OrderFlag finished;
+        OrderFlag dead;
+    };
+    Callbacks& callbacks();
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace qorble
