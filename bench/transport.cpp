@@ -22,6 +22,7 @@
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
 #include "platform/host/TcpTransport.h"
+#include "RoundTripRequest.h"
 
 namespace {
 
@@ -126,15 +127,7 @@ struct Rig {
         }
     }
 
-    static ParamObject::Ptr request(std::int64_t n) {
-        auto params = CSendDataHelper::CreateParamsObj();
-        CSendDataHelper::AddNumberToParamObj(params, "roleId", static_cast<double>(n));
-        CSendDataHelper::AddStringToParamObj(params, "token", "0123456789abcdef");
-        auto ids = CSendDataHelper::CreateArrayObj();
-        for (int i = 0; i < 4; ++i) CSendDataHelper::AddNumberToParamObj(ids, "", i);
-        CSendDataHelper::AddObjToParamObj(params, "ids", ids);
-        return params;
-    }
+    static ParamObject::Ptr request(std::int64_t n) { return roundTripRequest(n); }
 };
 
 // One request, then wait for its reply on the main thread, again and again.

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonReader.h"
+
 namespace platform {
 
 namespace {
@@ -12,16 +14,14 @@ namespace {
 using json = nlohmann::json;
 using ordered = nlohmann::ordered_json;  // output keeps the table's iteration order
 
-// Estimated memory of what the parse builds, near what it takes on a 64-bit build: a value's
-// slot, a table's object, an object member's key and node, and the bytes of a text that does
-// not fit in place.
-constexpr std::size_t kValueCost = 24;
-constexpr std::size_t kTableCost = 104;
-constexpr std::size_t kMemberCost = 88;
-constexpr std::size_t kInPlaceText = 15;
-constexpr std::size_t kCancelCheckInterval = 4096;
+using detail::jsonTextCost;
+using detail::kJsonCancelCheckInterval;
+using detail::kJsonMemberCost;
+using detail::kJsonTableCost;
+using detail::kJsonValueCost;
 
-std::size_t textCost(std::size_t length) { return length > kInPlaceText ? length : 0; }
+constexpr const char* kCancelled = "parse cancelled";
+constexpr const char* kNoMemory = "not enough memory for the JSON values";
 
 // Builds Values straight from the parser's events: no intermediate document, bounded depth and
 // cost.
@@ -37,12 +37,12 @@ public:
     bool number_integer(number_integer_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_unsigned(number_unsigned_t n) override { return put(Value(static_cast<double>(n))); }
     bool number_float(number_float_t n, const string_t&) override { return put(Value(n)); }
-    bool string(string_t& s) override { return spend(textCost(s.size())) && put(Value(s)); }
+    bool string(string_t& s) override { return spend(jsonTextCost(s.size())) && put(Value(s)); }
     bool binary(binary_t&) override { return fail("binary values are not JSON text"); }
 
     bool start_object(std::size_t) override { return open(false); }
     bool key(string_t& k) override {
-        if (!spend(kMemberCost + textCost(k.size()))) return false;
+        if (!spend(kJsonMemberCost + jsonTextCost(k.size()))) return false;
         stack_.back().key = std::move(k);
         return true;
     }
@@ -77,10 +77,10 @@ private:
     }
 
     bool put(Value v) {
-        if (!spend(kValueCost)) return false;
-        if (limits_.cancel && ++sinceCheck_ == kCancelCheckInterval) {
+        if (!spend(kJsonValueCost)) return false;
+        if (limits_.cancel && ++sinceCheck_ == kJsonCancelCheckInterval) {
             sinceCheck_ = 0;
-            if (limits_.cancel->load(std::memory_order_relaxed)) return fail("parse cancelled");
+            if (limits_.cancel->load(std::memory_order_relaxed)) return fail(kCancelled);
         }
         if (stack_.empty()) {
             result = std::move(v);
@@ -96,7 +96,7 @@ private:
         if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
             return fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         }
-        if (!spend(kTableCost)) return false;
+        if (!spend(kJsonTableCost)) return false;
         stack_.push_back(Frame{makeTable(), array, 1, {}});
         return true;
     }
@@ -148,25 +148,68 @@ ordered toDocument(const Value& value, std::unordered_set<const Table*>& path, i
     return out;
 }
 
+// Runs a parse, turning its failures into a reason.
+template <class Parse>
+std::optional<Value> tryParse(Parse&& parse, std::string* error) {
+    try {
+        return parse();
+    } catch (const JsonError& e) {
+        if (error) *error = e.what();
+    } catch (const std::bad_alloc&) {
+        if (error) *error = kNoMemory;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-Value parseJson(std::string_view text, const JsonLimits& limits) {
+Value parseJsonReference(std::string_view text, const JsonLimits& limits) {
     ValueBuilder builder(limits);
     bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, true);
     if (!ok) throw JsonError(builder.error.empty() ? "malformed JSON" : builder.error);
     return std::move(builder.result);
 }
 
+Value parseJson(std::string_view text, const JsonLimits& limits) {
+    Value fast;
+    switch (detail::readJson(text, limits, fast)) {
+        case detail::JsonRead::Done:
+            return fast;
+        case detail::JsonRead::Cancelled:
+            throw JsonError(kCancelled);
+        case detail::JsonRead::OutOfMemory:
+            throw std::bad_alloc();
+        case detail::JsonRead::Unsure:
+            break;
+    }
+    return parseJsonReference(text, limits);
+}
+
 std::optional<Value> tryParseJson(std::string_view text, std::string* error,
                                   const JsonLimits& limits) {
-    try {
-        return parseJson(text, limits);
-    } catch (const JsonError& e) {
-        if (error) *error = e.what();
-    } catch (const std::bad_alloc&) {
-        if (error) *error = "not enough memory for the JSON values";
+    return tryParse([&] { return parseJson(text, limits); }, error);
+}
+
+JsonFields tryParseJsonFields(std::string_view text, std::initializer_list<std::string_view> names,
+                              Value* values, std::string* error, const JsonLimits& limits) {
+    switch (detail::readJsonFields(text, limits, names.begin(), values, names.size())) {
+        case detail::JsonRead::Done:
+            return JsonFields::Read;
+        case detail::JsonRead::Cancelled:
+            if (error) *error = kCancelled;
+            return JsonFields::Failed;
+        case detail::JsonRead::OutOfMemory:
+            if (error) *error = kNoMemory;
+            return JsonFields::Failed;
+        case detail::JsonRead::Unsure:
+            break;
     }
-    return std::nullopt;
+    auto parsed = tryParse([&] { return parseJsonReference(text, limits); }, error);
+    if (!parsed) return JsonFields::Failed;
+    if (!parsed->isTable()) return JsonFields::NotAnObject;
+    std::size_t i = 0;
+    for (std::string_view name : names) values[i++] = parsed->get(Key(name));
+    return JsonFields::Read;
 }
 
 std::string toJson(const Value& value, bool pretty) {

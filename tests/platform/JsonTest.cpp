@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace platform {
 namespace {
@@ -59,6 +62,159 @@ TEST(Json, EncodingRefusesWhatJsonCannotHold) {
     Value nan = Value::record({{"x", std::nan("")}});
     for (const Value& v : {cyclic, clash, nan}) EXPECT_THROW(toJson(v), JsonError);
     cyclic.set("me", Value());
+}
+
+// Everything a reader of the value can tell apart: kinds, the exact bits of numbers (so -0 and
+// 0 differ), texts, each table's positional length and its entries in iteration order.
+std::string describe(const Value& v) {
+    char number[40];
+    switch (v.kind()) {
+        case Kind::Number:
+            std::snprintf(number, sizeof number, "%a", v.asNumber());
+            return number;
+        case Kind::Text:
+            return "'" + v.asText() + "'";
+        case Kind::Table: {
+            std::string out = "[" + std::to_string(v.length()) + "|";
+            v.asTable()->forEach([&](const Key& k, const Value& item) {
+                out += describe(k.toValue()) + "=" + describe(item) + ",";
+            });
+            return out + "]";
+        }
+        default:
+            return v.toText();
+    }
+}
+
+// The general parser's outcome: the value, or the reason it gives.
+std::string referenceOutcome(std::string_view text, const JsonLimits& limits) {
+    try {
+        return describe(parseJsonReference(text, limits));
+    } catch (const JsonError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+// Texts that exercise each branch of the fast reading, and those it leaves to the general
+// parser: both must come out exactly as the general parser alone reads them.
+const std::vector<std::string>& readingCases() {
+    static const std::vector<std::string> cases = {
+        // duplicate keys, and a null that removes a key that then comes back at the end
+        R"({"a":1,"b":2,"a":3})",
+        R"({"a":1,"b":2,"a":null,"a":4,"c":null})",
+        // records of one list, built alike: the same keys in other orders, a key given twice,
+        // a null that removes a key, a null for a key not given, records of other keys
+        R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":7,"b":null,"b":8},{"a":1,"a":2},)"
+        R"({"c":1},{"a":1,"b":2}])",
+        R"([{"a":1},{"a":2,"a":null},{"a":3,"b":1,"a":null,"a":4},{"x":null,"a":5},{}])",
+        R"({"l":[{"k":{"a":1}},{"k":{"a":2,"b":[{"c":1},{"c":2,"c":null}]}},{"k":null}]})",
+        // nulls leave holes in arrays
+        "[1,null,3,null,5]",
+        "[null,null,1]",
+        "[[],{},[null],{\"\":null}]",
+        // escapes, surrogate pairs, raw UTF-8 of each length, a NUL from an escape
+        R"("\u0041\u00e9\u4e2d\ud83d\ude00\/\b\f\n\r\t\"\\\u0000")",
+        "\"a龙€\xf0\x9f\x98\x80\x7f\"",
+        R"({"\u0069d":1,"k\"ey":"v"})",
+        // numbers at the edges of 64-bit integers, negative zeros, reals, underflow
+        "[0,-0,-0.0,1.5,1e3,1E-3,-1.25e+2,0.1,5e-324,1e-400]",
+        "[18446744073709551615,18446744073709551616,-9223372036854775808,"
+        "-9223372036854775809,123456789012345678901234567890,9007199254740993]",
+        // blanks everywhere they may be, and scalars at the top
+        " \t\n\r{ \"a\" : [ 1 , 2 ] , \"b\" : { } } \r\n",
+        "true", "false", "null", "\"text\"", "-42", "{}", "[]",
+        // what the general parser accepts and the fast reading leaves to it
+        "{\"a\":1 /* note */}", "// note\n[1]", "\xEF\xBB\xBF{\"a\":1}",
+        // malformed: each must give the general parser's own reason
+        "", " ", "{", R"({"a":})", "[1,2", "nul", R"({"a":1}x)", "{'a':1}", "[1,]",
+        R"({"a":1,})", "01", "1.", ".5", "-", "1e", "1e+", "+1", "[tru]", "\"abc",
+        "{\"a\" 1}", "{1:2}", "[1 2]", "\"\x01\"", "\"\xff\"", "\"\xc0\x80\"", "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"", "\"\xe4\xb8\"", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")",
+        R"("\x")", R"("\u12g4")", R"("\u12)", "1e400", "-1e400", "[1]]",
+    };
+    return cases;
+}
+
+TEST(Json, FastReadingMatchesTheGeneralParser) {
+    std::vector<std::string> texts = readingCases();
+    texts.push_back(std::string(511, '[') + std::string(511, ']'));
+    texts.push_back(std::string(512, '[') + std::string(512, ']'));
+    texts.push_back(std::string(513, '[') + std::string(513, ']'));
+    std::string wide = "{";  // a record of many keys, whose last one a null removes
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += "\"k0\":null}";
+    texts.push_back("[" + wide + "," + wide + "," + wide + "]");
+    for (const auto& text : texts) {
+        std::string error;
+        auto fast = tryParseJson(text, &error);
+        EXPECT_EQ(fast ? describe(*fast) : "error: " + error, referenceOutcome(text, {})) << text;
+    }
+}
+
+TEST(Json, FastReadingKeepsTheLimits) {
+    struct Case {
+        std::string text;
+        std::size_t maxCost;
+    } cases[] = {
+        {"[1,2,3,4,5,6,7,8]", 200},
+        {"[1,2,3,4,5,6,7,8]", 1000},
+        {R"({"abcdefghijklmnopq":"rstuvwxyz0123456789"})", 200},
+        {R"({"abcdefghijklmnopq":"rstuvwxyz0123456789"})", 260},
+        {"[[],[],[],[]]", 500},
+        {"[[],[],[],[]]", 1000},
+    };
+    for (const auto& c : cases) {
+        JsonLimits limits;
+        limits.maxCost = c.maxCost;
+        std::string error;
+        auto fast = tryParseJson(c.text, &error, limits);
+        EXPECT_EQ(fast ? describe(*fast) : "error: " + error, referenceOutcome(c.text, limits))
+            << c.text << " within " << c.maxCost;
+    }
+    // The cancel flag is looked at after the same number of values.
+    std::atomic<bool> cancel{true};
+    JsonLimits cancelled;
+    cancelled.cancel = &cancel;
+    for (int count : {4094, 4095, 4096, 9000}) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) list += i ? ",1" : "1";
+        list += "]";
+        std::string error;
+        auto fast = tryParseJson(list, &error, cancelled);
+        EXPECT_EQ(fast ? describe(*fast) : "error: " + error, referenceOutcome(list, cancelled))
+            << count << " values";
+    }
+}
+
+TEST(Json, FieldsReadAsTheGeneralParserReadsThem) {
+    std::vector<std::string> texts = readingCases();
+    texts.insert(texts.end(), {
+        R"({"id":1,"flag":2,"data":{"a":[1,2]}})",
+        R"({"id":1,"id":2,"flag":null,"data":3,"extra":{"x":[]}})",
+        R"({"\u0069d":5,"flag":1,"id":null})",
+        R"({"data":{"deep":)" + std::string(600, '[') + std::string(600, ']') + "}}",
+    });
+    for (const auto& text : texts) {
+        Value fields[3];
+        std::string error;
+        const JsonFields read = tryParseJsonFields(text, {"id", "flag", "data"}, fields, &error);
+        std::string got;
+        if (read == JsonFields::Failed)
+            got = "error: " + error;
+        else if (read == JsonFields::NotAnObject)
+            got = "not an object";
+        else
+            got = describe(fields[0]) + ";" + describe(fields[1]) + ";" + describe(fields[2]);
+        std::string want = referenceOutcome(text, {});
+        try {
+            Value whole = parseJsonReference(text);
+            want = !whole.isTable() ? "not an object"
+                                    : describe(whole["id"]) + ";" + describe(whole["flag"]) + ";" +
+                                          describe(whole["data"]);
+        } catch (const JsonError&) {
+        }
+        EXPECT_EQ(got, want) << text;
+    }
 }
 
 TEST(Json, MixedTablesBecomeObjects) {

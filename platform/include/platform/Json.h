@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,19 @@ Value parseJson(std::string_view text, const JsonLimits& limits = {});
 // is such a failure too.
 std::optional<Value> tryParseJson(std::string_view text, std::string* error = nullptr,
                                   const JsonLimits& limits = {});
+
+// Reads the members of a top-level object named in `names` into `values` (one per name; nil
+// when absent) without keeping the object, with the checks, limits and reasons of
+// tryParseJson. NotAnObject when the text is JSON of another kind; the values are unspecified
+// unless Read.
+enum class JsonFields { Read, NotAnObject, Failed };
+JsonFields tryParseJsonFields(std::string_view text, std::initializer_list<std::string_view> names,
+                              Value* values, std::string* error = nullptr,
+                              const JsonLimits& limits = {});
+
+// The general parser alone, to which the others leave whatever their fast reading is not sure
+// of (malformed text, comments, a limit met): the reference they are held to. Slower.
+Value parseJsonReference(std::string_view text, const JsonLimits& limits = {});
 
 // A non-empty table whose entries are all positional becomes an array; any other table, the
 // empty one included, an object with its keys as text. Integers print without a

@@ -1,5 +1,7 @@
 #include "platform/host/NetSession.h"
 
+#include <charconv>
+
 namespace platform {
 
 NetSession::NetSession(ClientPoster& poster, const HostEntryPoints& entryPoints,
@@ -51,8 +53,13 @@ bool NetSession::send(std::int64_t id, const ParamObject& params) {
         log("request " + std::to_string(id) + " dropped: its parameters are an array object");
         return false;
     }
-    std::string body = "{\"id\":" + std::to_string(id) + ",\"params\":";
-    body += params.toJson();
+    std::string body;
+    body.reserve(128);
+    body += "{\"id\":";
+    char digits[24];
+    body.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+    body += ",\"params\":";
+    params.appendJson(body);
     body += '}';
     transport_->send(attempt_, std::move(body));
     ++sent_;

@@ -1,5 +1,6 @@
 #include "platform/host/ParamObject.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -7,8 +8,8 @@ namespace platform {
 
 PLATFORM_DEFINE_METHODS(ParamObject, (Object)) {}
 
-ParamObject::Ptr ParamObject::createObject() { return Ptr(new ParamObject(false)); }
-ParamObject::Ptr ParamObject::createArray() { return Ptr(new ParamObject(true)); }
+ParamObject::Ptr ParamObject::createObject() { return std::make_shared<ParamObject>(Made{}, false); }
+ParamObject::Ptr ParamObject::createArray() { return std::make_shared<ParamObject>(Made{}, true); }
 
 bool ParamObject::add(std::string_view key, double number) {
     if (!std::isfinite(number)) return false;
@@ -25,6 +26,7 @@ bool ParamObject::add(std::string_view key, const Ptr& object) {
 }
 
 bool ParamObject::store(std::string_view key, Element element) {
+    if (entries_.empty()) entries_.reserve(4);  // requests hold a few fields
     if (array_) {
         if (!key.empty()) return false;
         entries_.emplace_back(std::string(), std::move(element));
@@ -82,9 +84,17 @@ std::size_t utf8Sequence(std::string_view s, std::size_t i) {
     return n;
 }
 
+// Bytes that go out as they are: printable ASCII but the quote and the backslash.
+bool plain(unsigned char u) { return u >= 0x20 && u < 0x80 && u != '"' && u != '\\'; }
+
 void appendJsonString(std::string& out, std::string_view s) {
     out.push_back('"');
     for (std::size_t i = 0; i < s.size();) {
+        std::size_t run = i;
+        while (run < s.size() && plain(static_cast<unsigned char>(s[run]))) ++run;
+        out.append(s.data() + i, run - i);
+        if (run == s.size()) break;
+        i = run;
         const char c = s[i];
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80) {
@@ -120,28 +130,27 @@ void appendJsonString(std::string& out, std::string_view s) {
             case '\f':
                 out.append("\\f");
                 break;
-            default:
-                if (u < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    out.append(buf);
-                } else {
-                    out.push_back(c);
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                out.append(buf);
+            }
         }
         ++i;
     }
     out.push_back('"');
 }
 
+// Integers exactly, other reals as printf's "%.17g" writes them (which is what to_chars does
+// with that precision), so that they read back to the same double.
 void appendJsonNumber(std::string& out, double n) {
     char buf[32];
-    if (n == std::floor(n) && std::fabs(n) <= 9007199254740992.0) {
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-    } else {
-        std::snprintf(buf, sizeof buf, "%.17g", n);
-    }
-    out.append(buf);
+    std::to_chars_result written;
+    if (n == std::floor(n) && std::fabs(n) <= 9007199254740992.0)
+        written = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+    else
+        written = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 17);
+    out.append(buf, written.ptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,24 +162,36 @@ struct TcpTransport::Impl {
         phase = p;
     }
 
-    // Main thread: writes at once when the connection is open and nothing waits before it.
-    // True when the network thread must be woken to write what is left, or to report that too
-    // much is left.
-    bool sendNow(std::uint64_t forAttempt, std::string frame) {
+    // Main thread: writes the frame at once when the connection is open and nothing waits
+    // before it, header and body in one call without joining them first. True when the
+    // network thread must be woken to write what is left, or to report that too much is left.
+    bool sendNow(std::uint64_t forAttempt, const std::string& body) {
+        const auto header = frameHeader(body.size());
+        const std::size_t frameSize = header.size() + body.size();
         std::lock_guard lock(ioMutex);
         if (phase != Phase::Open || forAttempt != attempt || unsentOverflow) return false;
         if (outPos < out.size()) {
-            if (out.size() - outPos + frame.size() > options.maxUnsentBytes) {
+            if (out.size() - outPos + frameSize > options.maxUnsentBytes) {
                 unsentOverflow = true;
                 return true;
             }
-            out.append(frame);
+            out.append(header.data(), header.size());
+            out.append(body);
             return true;
         }
-        std::size_t done = 0;
-        while (done < frame.size()) {
-            ssize_t n =
-                ::send(fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        std::size_t done = 0;  // of the frame
+        while (done < frameSize) {
+            iovec parts[2];
+            std::size_t count = 0;
+            if (done < header.size())
+                parts[count++] = {const_cast<char*>(header.data()) + done, header.size() - done};
+            const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
+            if (bodyDone < body.size())
+                parts[count++] = {const_cast<char*>(body.data()) + bodyDone, body.size() - bodyDone};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = count;
+            ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
@@ -186,12 +199,14 @@ struct TcpTransport::Impl {
             }
             done += static_cast<std::size_t>(n);
         }
-        if (done == frame.size()) return false;
-        if (frame.size() - done > options.maxUnsentBytes) {
+        if (done == frameSize) return false;
+        if (frameSize - done > options.maxUnsentBytes) {
             unsentOverflow = true;
             return true;
         }
-        out.assign(frame, done);
+        out.clear();
+        if (done < header.size()) out.append(header.data() + done, header.size() - done);
+        out.append(body, done > header.size() ? done - header.size() : 0);
         outPos = 0;
         unsent.store(true, std::memory_order_release);
         return true;
@@ -496,7 +511,7 @@ void TcpTransport::connect(std::uint64_t attempt, const std::string& host, int p
 }
 
 void TcpTransport::send(std::uint64_t attempt, std::string body) {
-    if (impl_->sendNow(attempt, encodeFrame(body))) impl_->inbox->waker.wake();
+    if (impl_->sendNow(attempt, body)) impl_->inbox->waker.wake();
 }
 
 void TcpTransport::close() { impl_->push(Command{Command::Type::Close, 0, {}, 0}); }

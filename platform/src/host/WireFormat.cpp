@@ -6,14 +6,17 @@
 
 namespace platform {
 
+std::array<char, kFrameHeaderSize> frameHeader(std::size_t bodySize) {
+    const auto n = static_cast<std::uint32_t>(bodySize);
+    return {static_cast<char>((n >> 24) & 0xff), static_cast<char>((n >> 16) & 0xff),
+            static_cast<char>((n >> 8) & 0xff), static_cast<char>(n & 0xff)};
+}
+
 std::string encodeFrame(std::string_view body) {
-    const auto n = static_cast<std::uint32_t>(body.size());
+    const auto header = frameHeader(body.size());
     std::string out;
     out.reserve(kFrameHeaderSize + body.size());
-    out.push_back(static_cast<char>((n >> 24) & 0xff));
-    out.push_back(static_cast<char>((n >> 16) & 0xff));
-    out.push_back(static_cast<char>((n >> 8) & 0xff));
-    out.push_back(static_cast<char>(n & 0xff));
+    out.append(header.data(), header.size());
     out.append(body);
     return out;
 }
@@ -83,8 +86,7 @@ void FrameReader::compact() {
 
 namespace {
 
-std::optional<std::int64_t> integerField(const Value& message, const char* name) {
-    const Value v = message.get(name);
+std::optional<std::int64_t> integerOf(const Value& v) {
     if (!v.isNumber()) return std::nullopt;
     const double n = v.asNumber();
     if (n != std::floor(n) || std::fabs(n) > 9007199254740992.0) return std::nullopt;
@@ -104,22 +106,24 @@ std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string
     JsonLimits limits;
     limits.maxCost = kFrameCostFactor * body.size() + kFrameCostFloor;
     limits.cancel = cancel;
-    std::optional<Value> parsed = tryParseJson(body, &why, limits);
-    if (!parsed) {
-        fail(error, why);
-        return std::nullopt;
+    Value fields[3];  // the outer object itself is not built
+    switch (tryParseJsonFields(body, {"id", "flag", "data"}, fields, &why, limits)) {
+        case JsonFields::Failed:
+            fail(error, why);
+            return std::nullopt;
+        case JsonFields::NotAnObject:
+            fail(error, "server message is not a JSON object");
+            return std::nullopt;
+        case JsonFields::Read:
+            break;
     }
-    if (!parsed->isTable()) {
-        fail(error, "server message is not a JSON object");
-        return std::nullopt;
-    }
-    auto id = integerField(*parsed, "id");
-    auto flag = integerField(*parsed, "flag");
+    auto id = integerOf(fields[0]);
+    auto flag = integerOf(fields[1]);
     if (!id || !flag) {
         fail(error, "server message lacks an integer \"id\" or \"flag\"");
         return std::nullopt;
     }
-    Value data = parsed->get("data");
+    Value data = std::move(fields[2]);
     if (data.isNil()) {
         data = Value::table();
     } else if (!data.isTable()) {

@@ -95,6 +95,31 @@ TEST(ParamObject, RealsRoundTripThroughTheirText) {
     }
 }
 
+// The bytes the server receives for numbers: integers up to 2^53 as integers, every other
+// number with 17 significant digits in printf's %g form.
+TEST(ParamObject, NumbersGoOutInTheirFixedForm) {
+    struct Case {
+        double number;
+        const char* text;
+    } cases[] = {
+        {0.1, "0.10000000000000001"},
+        {-2.5, "-2.5"},
+        {1e-300, "1e-300"},
+        {1.0 / 3, "0.33333333333333331"},
+        {5e-324, "4.9406564584124654e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {9007199254740992.0, "9007199254740992"},
+        {-9007199254740992.0, "-9007199254740992"},
+        {18014398509481984.0, "18014398509481984"},
+        {-0.0, "0"},
+    };
+    for (const auto& c : cases) {
+        auto o = H::CreateParamsObj();
+        ASSERT_TRUE(H::AddNumberToParamObj(o, "x", c.number));
+        EXPECT_EQ(o->toJson(), std::string("{\"x\":") + c.text + "}") << c.text;
+    }
+}
+
 TEST(ParamObject, RefusesWhatCannotBeSent) {
     auto o = H::CreateParamsObj();
     auto a = H::CreateArrayObj();

@@ -143,6 +143,31 @@ TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
                                 << other.failureText();
 }
 
+// Requests sent while the server is not reading go partly to the socket and partly into the
+// transport's own buffer, split anywhere in a frame; the server must still get each one whole.
+TEST(TcpTransport, RequestsThatWaitForTheSocketArriveWhole) {
+    auto text = [](int i) { return std::string(300000 + 7 * i, static_cast<char>('a' + i)); };
+    std::vector<Step> script = {Step::accept(), Step::sleep(std::chrono::milliseconds(300))};
+    constexpr int kRequests = 20;
+    for (int i = 1; i <= kRequests; ++i) {
+        script.push_back(Step::expect(
+            i, [text, i](const Value& params) { return params["text"].asText() == text(i); }));
+    }
+    ScriptedGameServer server(script);
+    Collector collector;
+    TcpTransport transport;
+    transport.attach(collector.sink());
+    transport.start();
+    transport.connect(1, "127.0.0.1", server.port());
+    ASSERT_TRUE(collector.await(Type::Connected));
+    for (int i = 1; i <= kRequests; ++i) {
+        transport.send(1, "{\"id\":" + std::to_string(i) + ",\"params\":{\"text\":\"" + text(i) +
+                              "\"}}");
+    }
+    EXPECT_TRUE(server.finish()) << server.failureText();
+    EXPECT_FALSE(collector.find(Type::Lost));
+}
+
 TEST(TcpTransport, AServerThatNeverReadsLosesTheConnection) {
     ScriptedGameServer server({Step::accept(), Step::sleep(std::chrono::seconds(20))});
     Collector collector;

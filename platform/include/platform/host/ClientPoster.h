@@ -20,8 +20,18 @@ class ClientPoster {
     ClientPoster(const ClientPoster&) = delete;
     ClientPoster& operator=(const ClientPoster&) = delete;
 
-    // Any thread, while the poster lives.
-    void post(std::function<void()> task) const;
+    // Any thread, while the poster lives. The task travels inside the queue's own entry (one
+    // allocation for both), and is dropped unread once the poster was invalidated or is gone.
+    template <class Task>
+    void post(Task&& task) const {
+        std::weak_ptr<State> weak = state_;
+        const std::uint64_t generation = state_->generation.load();
+        queue_.post([weak = std::move(weak), generation,
+                     task = std::forward<Task>(task)]() mutable {
+            auto state = weak.lock();
+            if (state && state->generation.load() == generation) task();
+        });
+    }
     // Main thread.
     void invalidate();
     MainThreadQueue& queue() const { return queue_; }

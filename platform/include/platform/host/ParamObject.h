@@ -42,14 +42,20 @@ class ParamObject : public Object {
     // JSON text: an object as {...}, an array as [...] (also when empty). Texts that are not
     // valid UTF-8 have their bad bytes replaced by U+FFFD.
     std::string toJson() const;
+    // The same text appended to `out`.
+    void appendJson(std::string& out) const;
     // The same content as a Value (tables); arrays become positional tables.
     Value toValue() const;
 
   private:
-    explicit ParamObject(bool array) : array_(array) {}
+    struct Made {};  // only the two makers above construct one
+
+  public:
+    ParamObject(Made, bool array) : array_(array) {}
+
+  private:
     bool store(std::string_view key, Element element);
     bool reaches(const ParamObject* target) const;
-    void appendJson(std::string& out) const;
 
     bool array_;
     std::vector<std::pair<std::string, Element>> entries_;

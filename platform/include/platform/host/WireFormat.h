@@ -18,6 +18,7 @@
 // whose values would take more memory than its budget is a protocol error: the connection is
 // closed and reported as lost.
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -47,8 +48,9 @@ struct NetMessage {
     Value data;  // always a table
 };
 
-// Header plus body.
+// Header plus body, and the header alone.
 std::string encodeFrame(std::string_view body);
+std::array<char, kFrameHeaderSize> frameHeader(std::size_t bodySize);
 
 // Splits a byte stream into frame bodies. Once it has failed it stays failed.
 class FrameReader {
