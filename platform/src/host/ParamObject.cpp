@@ -8,7 +8,9 @@ namespace platform {
 
 PLATFORM_DEFINE_METHODS(ParamObject, (Object)) {}
 
-ParamObject::Ptr ParamObject::createObject() { return std::make_shared<ParamObject>(Made{}, false); }
+ParamObject::Ptr ParamObject::createObject() {
+    return std::make_shared<ParamObject>(Made{}, false);
+}
 ParamObject::Ptr ParamObject::createArray() { return std::make_shared<ParamObject>(Made{}, true); }
 
 bool ParamObject::add(std::string_view key, double number) {

@@ -187,7 +187,8 @@ struct TcpTransport::Impl {
                 parts[count++] = {const_cast<char*>(header.data()) + done, header.size() - done};
             const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
             if (bodyDone < body.size())
-                parts[count++] = {const_cast<char*>(body.data()) + bodyDone, body.size() - bodyDone};
+                parts[count++] = {const_cast<char*>(body.data()) + bodyDone,
+                                  body.size() - bodyDone};
             msghdr message{};
             message.msg_iov = parts;
             message.msg_iovlen = count;

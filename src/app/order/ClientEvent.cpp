@@ -158,17 +158,20 @@ void ClientEvent::setNextOrderByEvent(const Value& event) {
 }
 
 bool ClientEvent::addFinishedCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && callbacks().finished.add(List::Ordinary, targetID, funcName, std::move(args));
+    return !isRelease() &&
+           callbacks().finished.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedPerpetualCallback(ObjectId targetID, std::string_view funcName,
                                                Args args) {
-    return !isRelease() && callbacks().finished.add(List::Perpetual, targetID, funcName, std::move(args));
+    return !isRelease() &&
+           callbacks().finished.add(List::Perpetual, targetID, funcName, std::move(args));
 }
 
 bool ClientEvent::addFinishedCallbackOnece(ObjectId targetID, std::string_view funcName,
                                            Args args) {
-    return !isRelease() && callbacks().finished.add(List::Once, targetID, funcName, std::move(args));
+    return !isRelease() &&
+           callbacks().finished.add(List::Once, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseFinishedCallback(ObjectId targetID, std::string_view funcName) {
@@ -180,7 +183,8 @@ void ClientEvent::releaseFinishedPerpetualCallback(ObjectId targetID, std::strin
 }
 
 bool ClientEvent::addDeadCallback(ObjectId targetID, std::string_view funcName, Args args) {
-    return !isRelease() && callbacks().dead.add(List::Ordinary, targetID, funcName, std::move(args));
+    return !isRelease() &&
+           callbacks().dead.add(List::Ordinary, targetID, funcName, std::move(args));
 }
 
 void ClientEvent::releaseDeadCallback(ObjectId targetID, std::string_view funcName) {
