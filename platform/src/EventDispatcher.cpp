@@ -1,6 +1,8 @@
 #include "platform/EventDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +34,46 @@ void collectInDrawOrder(
 }
 
 }  // namespace
+
+bool EventDispatcher::mayLandOn(Claimant& claimant, Vec2 point) {
+    const std::uint64_t revision = Node::transformRevision();
+    if (claimant.boundsAt != revision) {
+        // The node may have gone during this dispatch; a listener that cannot receive is
+        // skipped anyway.
+        if (!canReceive(*claimant.listener)) return false;
+        const AffineTransform world = claimant.listener->nodeKey_->nodeToWorldTransform();
+        const Size size = claimant.listener->nodeKey_->getContentSize();
+        const float det = world.determinant();
+        const float norm = world.a * world.a + world.b * world.b + world.c * world.c +
+                           world.d * world.d;
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        // A hit test maps the touch back through the inverse: away from singular, its rounding
+        // moves the edges far less than the margin. Close to it (a node scaled to 0 is hit
+        // everywhere), the bounds are everywhere.
+        if (!std::isfinite(det) || !(std::abs(det) > 1e-2f * norm)) {
+            claimant.minX = claimant.minY = -kInf;
+            claimant.maxX = claimant.maxY = kInf;
+        } else {
+            const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
+                                     world.apply({0, size.height}),
+                                     world.apply({size.width, size.height})};
+            float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+            for (const Vec2& c : corners) {
+                minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+                minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+            }
+            const float margin =
+                1e-3f * (1 + std::max({std::abs(minX), std::abs(maxX), std::abs(minY),
+                                       std::abs(maxY)}));
+            claimant.minX = minX - margin, claimant.maxX = maxX + margin;
+            claimant.minY = minY - margin, claimant.maxY = maxY + margin;
+        }
+        claimant.boundsAt = revision;
+    }
+    // Written so that a NaN anywhere lets the listener decide.
+    return !(point.x < claimant.minX || point.x > claimant.maxX || point.y < claimant.minY ||
+             point.y > claimant.maxY);
+}
 
 bool EventDispatcher::canReceive(const TouchListener& listener) {
     if (!listener.registered_ || !listener.enabled_) return false;
@@ -177,16 +219,19 @@ EventDispatcher::Order EventDispatcher::listenersInClaimOrder() {
     };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
-    auto order = std::make_shared<std::vector<TouchListenerPtr>>(std::move(before));
+    auto order = std::make_shared<std::vector<Claimant>>();
+    const auto append = [&order](const std::vector<TouchListenerPtr>& listeners) {
+        for (const auto& listener : listeners)
+            order->push_back({.listener = listener,
+                              .onlyOnNode = listener->sceneGraph_ && listener->onlyOnNode_});
+    };
+    append(before);
     if (root && !byNode.empty()) {
         std::vector<const Node*> drawn;
         collectInDrawOrder(*root, byNode, drawn);
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-            const auto& listeners = byNode[*it];
-            order->insert(order->end(), listeners.begin(), listeners.end());
-        }
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) append(byNode[*it]);
     }
-    order->insert(order->end(), after.begin(), after.end());
+    append(after);
     order_ = std::move(order);
     return order_;
 }
@@ -218,7 +263,9 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
     active_.push_back(active);
     // Handlers may change the listeners or the tree: this touch keeps the order it began with.
     const Order order = listenersInClaimOrder();
-    for (const TouchListenerPtr& listener : *order) {
+    for (Claimant& claimant : *order) {
+        const TouchListenerPtr& listener = claimant.listener;
+        if (claimant.onlyOnNode && !mayLandOn(claimant, active->touch->getLocation())) continue;
         if (!canReceive(*listener) || !listener->onTouchBegan) continue;
         bool claimed = false;
         const auto began = listener->onTouchBegan;  // the handler may replace itself

@@ -11,6 +11,8 @@
 // A scene-graph listener takes part while its node is in the running scene and running; a
 // listener whose node is gone is dropped. Visibility is the listener's business (widgets test
 // it in their hit test), as in the engine this mimics.
+// A listener that claims only on its node (TouchListener::setClaimsOnlyOnNode, as widgets'
+// do) is not asked about a touch outside the node's bounds.
 //
 // Moves, ends and cancels go to the listeners that claimed the touch, in the order in which
 // they claimed it, until one that swallows. Listeners and nodes may be added or removed by any
@@ -76,8 +78,17 @@ class EventDispatcher {
         std::vector<TouchListenerPtr> claimers;  // in claiming order
     };
 
-    using Order = std::shared_ptr<const std::vector<TouchListenerPtr>>;
+    // A listener of the claim order; for one that claims only on its node, the world bounds
+    // of the node as of a transform revision (0: none yet).
+    struct Claimant {
+        TouchListenerPtr listener;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        std::uint64_t boundsAt = 0;
+        bool onlyOnNode = false;
+    };
+    using Order = std::shared_ptr<std::vector<Claimant>>;
     Order listenersInClaimOrder();
+    static bool mayLandOn(Claimant& claimant, Vec2 point);
     void dispatchClaimed(const std::shared_ptr<Active>& active, Phase phase);
     void forget(const std::shared_ptr<Active>& active);
     std::shared_ptr<Active> findActive(int id) const;

@@ -152,6 +152,11 @@ class Node : public virtual Object {
     Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
     // The content rectangle in the parent's coordinates (axis-aligned bounds).
     Rect getBoundingBox() const;
+    // Changes whenever any node's transform or parent changes: what is derived from world
+    // transforms (the touch dispatcher's bounds of listeners' nodes) holds while it does not.
+    static std::uint64_t transformRevision() {
+        return transformChanges_.load(std::memory_order_relaxed);
+    }
 
     // --- look -------------------------------------------------------------------------------
     bool isVisible() const { return visible_; }

@@ -35,6 +35,7 @@ class TouchListener {
     bool enabled_ = true;
     bool registered_ = false;
     bool sceneGraph_ = false;
+    bool onlyOnNode_ = false;
     std::weak_ptr<Node> node_;
     const Node* nodeKey_ = nullptr;
 
@@ -53,6 +54,12 @@ class TouchListener {
     // A disabled listener claims nothing and receives nothing.
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    // Whether the began handler claims no touch outside the content rectangle of the node (as
+    // a widget's does): the dispatcher then asks it only about touches within the node's
+    // bounds. Takes effect when the listener is added.
+    bool claimsOnlyOnNode() const { return onlyOnNode_; }
+    void setClaimsOnlyOnNode(bool onlyOnNode) { onlyOnNode_ = onlyOnNode; }
 
     // Added to a dispatcher and not removed since.
     bool isRegistered() const { return registered_; }

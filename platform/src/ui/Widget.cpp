@@ -34,6 +34,7 @@ void Widget::setTouchEnabled(bool enabled) {
     }
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(swallowTouches_);
+    listener_->setClaimsOnlyOnNode(true);
     // A widget still being built is not shared yet; it registers when it enters.
     if (!weak_from_this().expired()) registerListener();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -257,6 +258,14 @@ TEST_F(WidgetTest, ATouchFindsTheWidgetWhereItIsNowAfterItOrAnAncestorMoved) {
          {200, 340}},
         {"its anchor moved", [](Tree& t) { t.button->setAnchorPoint({0, 0}); }, {160, 300},
          {280, 330}},
+        {"it shrank",
+         [](Tree& t) {
+             t.button->ignoreContentAdaptWithSize(false);
+             t.button->setContentSize({20, 40});
+         },
+         {240, 300}, {200, 300}},
+        {"its grandparent turned", [](Tree& t) { t.holder->setRotation(180); }, {200, 300},
+         {-200, -300}},
         {"it went to another parent",
          [](Tree& t) {
              t.button->removeFromParent(false);
@@ -281,6 +290,57 @@ TEST_F(WidgetTest, ATouchFindsTheWidgetWhereItIsNowAfterItOrAnAncestorMoved) {
         EXPECT_THAT(take(), ElementsAre("btn:0", "btn:2", "btn:click")) << c.what;
         t.holder->removeFromParent();
         t.elsewhere->removeFromParent();
+    }
+}
+
+// The dispatcher only asks a widget about touches within its bounds: right at the edges, and
+// under any transform, a touch must still reach it exactly where its hit test says.
+TEST_F(WidgetTest, ATouchReachesAWidgetExactlyWhereItsHitTestSaysEvenAtTheEdges) {
+    struct Case {
+        const char* what;
+        std::function<void(Widget&)> place;
+    };
+    const Case cases[] = {
+        {"plain", [](Widget&) {}},
+        {"turned", [](Widget& w) { w.setRotation(33); }},
+        {"flipped and stretched", [](Widget& w) { w.setScale(-3, 0.5f); }},
+        {"far away and tiny", [](Widget& w) {
+             w.setPosition(123456, -65432);
+             w.setScale(0.001f);
+         }},
+        {"thin as a line", [](Widget& w) { w.setScale(1, 1e-4f); }},
+        {"scaled to nothing", [](Widget& w) { w.setScale(0); }},
+        {"tilted away", [](Widget& w) { w.setOrbitView({1, 60, 20}); }},
+        {"edge on", [](Widget& w) { w.setOrbitView({1, 90, 0}); }},
+    };
+    const float nudges[] = {-1, -1e-2f, -1e-4f, 0, 1e-4f, 1e-2f, 1};
+    for (const Case& c : cases) {
+        auto button = addButton(*scene);
+        c.place(*button);
+        record(*button);
+        const Size size = button->getContentSize();
+        std::vector<Vec2> points;
+        for (float u : {0.0f, 0.5f, 1.0f}) {
+            for (float v : {0.0f, 0.5f, 1.0f}) {
+                const Vec2 at = button->convertToWorldSpace({u * size.width, v * size.height});
+                for (float dx : nudges) {
+                    for (float dy : nudges) {
+                        points.push_back({at.x + dx, at.y + dy});
+                        points.push_back({std::nextafter(at.x, at.x + dx),
+                                          std::nextafter(at.y, at.y + dy)});
+                    }
+                }
+            }
+        }
+        points.push_back({0, 0});
+        for (const Vec2& point : points) {
+            const bool hit = button->hitTest(point);
+            touch.tap(point);
+            const auto kinds = take();
+            EXPECT_EQ(!kinds.empty() && kinds.front() == "btn:0", hit)
+                << c.what << " at " << point.x << "," << point.y;
+        }
+        button->removeFromParent();
     }
 }
 

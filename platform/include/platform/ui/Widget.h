@@ -69,7 +69,9 @@ class Widget : public Node {
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return highlighted_; }
 
-    // Whether a point in world (scene) coordinates is on the widget's content rectangle.
+    // Whether a point in world (scene) coordinates is on the widget's content rectangle. The
+    // widget is asked only about touches within that rectangle's bounds: an override may
+    // narrow the area, not widen it.
     virtual bool hitTest(Vec2 worldPoint) const;
     // True unless a clipping ancestor leaves the point outside.
     bool isClippingParentContainsPoint(Vec2 worldPoint) const;
@@ -79,6 +81,7 @@ class Widget : public Node {
     // Whether this widget clips its children (layouts can); used by hit tests of descendants.
     virtual bool isClippingEnabled() const { return false; }
 
+    // Where the last touch it was asked about (onTouchBegan) landed.
     Vec2 getTouchBeganPosition() const { return touchBegan_; }
     Vec2 getTouchMovePosition() const { return touchMoved_; }
     Vec2 getTouchEndPosition() const { return touchEnded_; }
