@@ -35,44 +35,38 @@ void collectInDrawOrder(
 
 }  // namespace
 
-bool EventDispatcher::mayLandOn(Claimant& claimant, Vec2 point) {
-    const std::uint64_t revision = Node::transformRevision();
-    if (claimant.boundsAt != revision) {
-        // The node may have gone during this dispatch; a listener that cannot receive is
-        // skipped anyway.
-        if (!canReceive(*claimant.listener)) return false;
-        const AffineTransform world = claimant.listener->nodeKey_->nodeToWorldTransform();
-        const Size size = claimant.listener->nodeKey_->getContentSize();
-        const float det = world.determinant();
-        const float norm = world.a * world.a + world.b * world.b + world.c * world.c +
-                           world.d * world.d;
-        constexpr float kInf = std::numeric_limits<float>::infinity();
-        // A hit test maps the touch back through the inverse: away from singular, its rounding
-        // moves the edges far less than the margin. Close to it (a node scaled to 0 is hit
-        // everywhere), the bounds are everywhere.
-        if (!std::isfinite(det) || !(std::abs(det) > 1e-2f * norm)) {
-            claimant.minX = claimant.minY = -kInf;
-            claimant.maxX = claimant.maxY = kInf;
-        } else {
-            const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
-                                     world.apply({0, size.height}),
-                                     world.apply({size.width, size.height})};
-            float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-            for (const Vec2& c : corners) {
-                minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-                minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-            }
-            const float margin =
-                1e-3f * (1 + std::max({std::abs(minX), std::abs(maxX), std::abs(minY),
-                                       std::abs(maxY)}));
-            claimant.minX = minX - margin, claimant.maxX = maxX + margin;
-            claimant.minY = minY - margin, claimant.maxY = maxY + margin;
+bool EventDispatcher::findBounds(Claimant& claimant) {
+    // The node may have gone during this dispatch; a listener that cannot receive is skipped
+    // anyway.
+    if (!canReceive(*claimant.listener)) return false;
+    const AffineTransform world = claimant.listener->nodeKey_->nodeToWorldTransform();
+    const Size size = claimant.listener->nodeKey_->getContentSize();
+    const float det = world.determinant();
+    const float norm =
+        world.a * world.a + world.b * world.b + world.c * world.c + world.d * world.d;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    // A hit test maps the touch back through the inverse: away from singular, its rounding
+    // moves the edges far less than the margin. Close to it (a node scaled to 0 is hit
+    // everywhere), the bounds are everywhere.
+    if (!std::isfinite(det) || !(std::abs(det) > 1e-2f * norm)) {
+        claimant.minX = claimant.minY = -kInf;
+        claimant.maxX = claimant.maxY = kInf;
+    } else {
+        const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
+                                 world.apply({0, size.height}),
+                                 world.apply({size.width, size.height})};
+        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const Vec2& c : corners) {
+            minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
         }
-        claimant.boundsAt = revision;
+        const float margin = 1e-3f * (1 + std::max({std::abs(minX), std::abs(maxX),
+                                                    std::abs(minY), std::abs(maxY)}));
+        claimant.minX = minX - margin, claimant.maxX = maxX + margin;
+        claimant.minY = minY - margin, claimant.maxY = maxY + margin;
     }
-    // Written so that a NaN anywhere lets the listener decide.
-    return !(point.x < claimant.minX || point.x > claimant.maxX || point.y < claimant.minY ||
-             point.y > claimant.maxY);
+    claimant.boundsAt = Node::transformRevision();
+    return true;
 }
 
 bool EventDispatcher::canReceive(const TouchListener& listener) {
@@ -265,7 +259,10 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
     const Order order = listenersInClaimOrder();
     for (Claimant& claimant : *order) {
         const TouchListenerPtr& listener = claimant.listener;
-        if (claimant.onlyOnNode && !mayLandOn(claimant, active->touch->getLocation())) continue;
+        if (claimant.onlyOnNode) {
+            if (claimant.boundsAt != Node::transformRevision() && !findBounds(claimant)) continue;
+            if (!claimant.mayHold(active->touch->getLocation())) continue;
+        }
         if (!canReceive(*listener) || !listener->onTouchBegan) continue;
         bool claimed = false;
         const auto began = listener->onTouchBegan;  // the handler may replace itself

@@ -85,10 +85,16 @@ class EventDispatcher {
         float minX = 0, minY = 0, maxX = 0, maxY = 0;
         std::uint64_t boundsAt = 0;
         bool onlyOnNode = false;
+        // No early outs: where a touch lands is not predictable. A NaN anywhere lets the
+        // listener decide.
+        bool mayHold(Vec2 point) const {
+            return !((point.x < minX) | (point.x > maxX) | (point.y < minY) | (point.y > maxY));
+        }
     };
     using Order = std::shared_ptr<std::vector<Claimant>>;
     Order listenersInClaimOrder();
-    static bool mayLandOn(Claimant& claimant, Vec2 point);
+    // Finds the bounds of the claimant's node; false when the listener cannot receive.
+    static bool findBounds(Claimant& claimant);
     void dispatchClaimed(const std::shared_ptr<Active>& active, Phase phase);
     void forget(const std::shared_ptr<Active>& active);
     std::shared_ptr<Active> findActive(int id) const;
