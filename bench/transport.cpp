@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <thread>
 
@@ -174,9 +175,10 @@ struct Floor {
 };
 
 // The floor under the round trip on this machine: the same request bytes and the same echo
-// server, answered to a bare blocking socket on the calling thread (no network thread, no
-// queue, no decoding). What BM_TransportRoundTrip takes above it is the client's.
-void BM_LoopbackFloor(benchmark::State& state) {
+// server, answered to a bare socket on the calling thread (no network thread, no queue, no
+// decoding), which sleeps in its read or, busy, reads again until the reply is there. What
+// BM_TransportRoundTrip takes above the busy floor is the client's.
+void loopbackFloor(benchmark::State& state, bool busy) {
     Floor floor;
     if (floor.fd < 0) {
         state.SkipWithError("cannot connect");
@@ -189,7 +191,8 @@ void BM_LoopbackFloor(benchmark::State& state) {
         if (::send(floor.fd, floor.frame.data(), floor.frame.size(), MSG_NOSIGNAL) < 0) break;
         frames.clear();
         while (frames.empty()) {
-            ssize_t n = ::recv(floor.fd, buffer, sizeof buffer, 0);
+            ssize_t n = ::recv(floor.fd, buffer, sizeof buffer, busy ? MSG_DONTWAIT : 0);
+            if (n < 0 && busy && errno == EAGAIN) continue;
             if (n <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
                                        frames)) {
                 state.SkipWithError("the echo server went");
@@ -200,11 +203,15 @@ void BM_LoopbackFloor(benchmark::State& state) {
     state.counters["msgs_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void BM_LoopbackFloor(benchmark::State& state) { loopbackFloor(state, false); }
+void BM_LoopbackBusyFloor(benchmark::State& state) { loopbackFloor(state, true); }
 BENCHMARK(BM_LoopbackFloor)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LoopbackBusyFloor)->UseRealTime()->MinTime(1.0);
 
-// The floor with the client's shape: a second thread waits on the socket (poll, then a read)
-// and hands each reply to the calling thread through a main-thread queue, which the calling
-// thread drains as the round trip's does. No encoding, no decoding. What BM_TransportRoundTrip
+// The floor with the client's shape: a second thread waits on the socket (poll, then a read;
+// polling without sleeping for as long after a read as the client's network thread does) and
+// hands each reply to the calling thread through a main-thread queue, which the calling thread
+// drains as the round trip's does. No encoding, no decoding. What BM_TransportRoundTrip
 // takes above this is the client's own work; what this takes above BM_LoopbackFloor is the
 // hand-off between two threads on this machine.
 void BM_LoopbackHandOffFloor(benchmark::State& state) {
@@ -217,15 +224,22 @@ void BM_LoopbackHandOffFloor(benchmark::State& state) {
     MainThreadQueue queue;
     std::int64_t delivered = 0;
     std::thread reader([&queue, &delivered, fd] {
+        using Clock = std::chrono::steady_clock;
+        const auto busyFor = TcpTransportOptions{}.busyPoll;
+        auto lastRead = Clock::now();
         FrameReader frames;
         std::vector<std::string> got;
         char buffer[65536];
         for (;;) {
             pollfd wait{fd, POLLIN, 0};
-            if (::poll(&wait, 1, -1) < 0 && errno != EINTR) return;
+            int ready = 0;
+            while (ready == 0 && Clock::now() < lastRead + busyFor) ready = ::poll(&wait, 1, 0);
+            if (ready == 0) ready = ::poll(&wait, 1, -1);
+            if (ready < 0 && errno != EINTR) return;
             ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) return;
+            lastRead = Clock::now();
             got.clear();
             if (!frames.feed(std::string_view(buffer, static_cast<std::size_t>(n)), got)) return;
             for (std::size_t i = 0; i < got.size(); ++i) queue.post([&delivered] { ++delivered; });

@@ -1,10 +1,11 @@
 // The network thread against servers that flood or never read: what waits for the client stays
 // within its bounds, commands are served meanwhile, and requests that pile up lose the
-// connection with its reason.
+// connection with its reason; a quiet connection lets the thread sleep.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -82,6 +83,13 @@ class Collector {
     bool dropAtOnce_ = false;
 };
 
+// Starts the transport, reporting to the collector, and connects it to the local server.
+void startAndConnect(TcpTransport& transport, Collector& collector, int port) {
+    transport.attach(collector.sink());
+    transport.start();
+    transport.connect(1, "127.0.0.1", port);
+}
+
 TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
     const Value kilobyte = Value::record({{"text", std::string(1000, 'x')}});
     struct Case {
@@ -102,9 +110,7 @@ TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
         options.maxWaitingMessages = c.maxMessages;
         options.maxWaitingBytes = c.maxBytes;
         TcpTransport transport(options);
-        transport.attach(collector.sink());
-        transport.start();
-        transport.connect(1, "127.0.0.1", server.port());
+        startAndConnect(transport, collector, server.port());
         ASSERT_TRUE(collector.awaitMessages(c.held));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(collector.messages(), c.held) << "nothing more while the client holds them";
@@ -143,6 +149,32 @@ TEST(TcpTransport, CommandsAreServedWhileAServerFloods) {
                                 << other.failureText();
 }
 
+// After an exchange the network thread polls the socket for a moment before it sleeps; a quiet
+// connection must then cost no processor time (a busy look that never ends would spin a core
+// for as long as the client runs).
+TEST(TcpTransport, AQuietConnectionLetsTheNetworkThreadSleep) {
+    ScriptedGameServer server({Step::accept(), Step::expect(7), Step::send(7, 1, Value::record({})),
+                               Step::awaitClose()});
+    Collector collector;
+    TcpTransport transport;
+    startAndConnect(transport, collector, server.port());
+    ASSERT_TRUE(collector.await(Type::Connected));
+    transport.send(1, R"({"id":7,"params":{}})");
+    ASSERT_TRUE(collector.awaitMessages(1));
+
+    auto processorTime = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // past the busy look
+    const auto before = processorTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(processorTime() - before, std::chrono::milliseconds(100));
+    transport.close();
+    EXPECT_TRUE(server.finish()) << server.failureText();
+}
+
 // Requests sent while the server is not reading go partly to the socket and partly into the
 // transport's own buffer, split anywhere in a frame; the server must still get each one whole.
 TEST(TcpTransport, RequestsThatWaitForTheSocketArriveWhole) {
@@ -156,9 +188,7 @@ TEST(TcpTransport, RequestsThatWaitForTheSocketArriveWhole) {
     ScriptedGameServer server(script);
     Collector collector;
     TcpTransport transport;
-    transport.attach(collector.sink());
-    transport.start();
-    transport.connect(1, "127.0.0.1", server.port());
+    startAndConnect(transport, collector, server.port());
     ASSERT_TRUE(collector.await(Type::Connected));
     for (int i = 1; i <= kRequests; ++i) {
         transport.send(1, "{\"id\":" + std::to_string(i) + ",\"params\":{\"text\":\"" + text(i) +
@@ -174,9 +204,7 @@ TEST(TcpTransport, AServerThatNeverReadsLosesTheConnection) {
     TcpTransportOptions options;
     options.maxUnsentBytes = 256u << 10;
     TcpTransport transport(options);
-    transport.attach(collector.sink());
-    transport.start();
-    transport.connect(1, "127.0.0.1", server.port());
+    startAndConnect(transport, collector, server.port());
     ASSERT_TRUE(collector.await(Type::Connected));
 
     // Requests go as fast as the client makes them; the kernel's buffers take a few

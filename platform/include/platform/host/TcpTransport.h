@@ -29,6 +29,10 @@ struct TcpTransportOptions {
     std::size_t readBudget = 1u << 20;
     // Request bytes the server has not taken yet; one more and the connection is lost.
     std::size_t maxUnsentBytes = 16u << 20;
+    // How long after the last request sent or bytes read the network thread keeps looking at
+    // the socket instead of sleeping: on a near server the reply comes within this, and waking
+    // a sleeping thread can cost more than the whole round trip. Zero: sleep at once.
+    std::chrono::microseconds busyPoll{200};
     HostLog log;
 };
 
