@@ -596,19 +596,26 @@ void freeValues(Value* values, std::uint32_t count, ValueStore store) {
         ::operator delete(values);
 }
 
-// Control blocks of records with room behind them for the record's values, whose place it
-// reports: the record is then one allocation, its lines side by side.
+// Control blocks of records with room behind them for the record's values (and, when `box` is
+// set, for its value box after them), whose places it reports: the record is then one
+// allocation, its lines side by side.
 template <class T>
 struct BlockAllocator {
     using value_type = T;
-    BlockAllocator(std::uint32_t valueCount, Value** values) : count(valueCount), tail(values) {}
+    BlockAllocator(std::uint32_t valueCount, Value** values, void** boxRoom)
+        : count(valueCount), tail(values), box(boxRoom) {}
     template <class U>
     BlockAllocator(const BlockAllocator<U>& other)  // NOLINT
-        : count(other.count), tail(other.tail) {}
+        : count(other.count), tail(other.tail), box(other.box) {}
     T* allocate(std::size_t n) {
         static_assert(alignof(T) >= alignof(Value) && sizeof(T) % alignof(Value) == 0);
-        char* memory = static_cast<char*>(::operator new(sizeof(T) * n + sizeof(Value) * count));
-        *tail = nilValues(memory + sizeof(T) * n, count);
+        static_assert(alignof(detail::TableBox) <= alignof(Value));
+        const std::size_t values = sizeof(T) * n;
+        const std::size_t boxAt = values + sizeof(Value) * count;
+        char* memory = static_cast<char*>(
+            ::operator new(boxAt + (box ? sizeof(detail::TableBox) : 0)));
+        *tail = nilValues(memory + values, count);
+        if (box) *box = memory + boxAt;
         return reinterpret_cast<T*>(memory);
     }
     void deallocate(T* memory, std::size_t) { ::operator delete(memory); }
@@ -616,6 +623,7 @@ struct BlockAllocator {
 
     std::uint32_t count;
     Value** tail;
+    void** box;
 };
 
 }  // namespace
@@ -634,7 +642,7 @@ Value::Value(TablePtr t) {
     if (!t) return;
     void* memory = chunkedMemory(sizeof(detail::TableBox));
     auto* box = memory ? new (memory) detail::TableBox() : new detail::TableBox();
-    box->chunked = memory != nullptr;
+    box->store = memory ? detail::ValueStore::Chunk : detail::ValueStore::Heap;
     box->ptr = std::move(t);
     u_.table = box;
     kind_ = Kind::Table;
@@ -667,11 +675,20 @@ void Value::destroyLast() {
             destroyText(u_.text);
             break;
         case Kind::Table:
-            if (u_.table->chunked) {
-                u_.table->~TableBox();
-                freeChunked(u_.table);
-            } else {
-                delete u_.table;
+            switch (u_.table->store) {
+                case detail::ValueStore::Chunk:
+                    u_.table->~TableBox();
+                    freeChunked(u_.table);
+                    break;
+                case detail::ValueStore::Block: {
+                    // The box's memory goes with the block, once nothing holds the table.
+                    TablePtr table = std::move(u_.table->ptr);
+                    u_.table->~TableBox();
+                    break;
+                }
+                case detail::ValueStore::Heap:
+                    delete u_.table;
+                    break;
             }
             break;
         case Kind::Object:
@@ -1156,7 +1173,18 @@ void RecordBuilder::push(Value value) {
     if (!value.isNil()) array_.push_back(std::move(value));
 }
 
-TablePtr RecordBuilder::build() {
+TablePtr RecordBuilder::build() { return buildTable(nullptr); }
+
+Value RecordBuilder::buildValue() {
+    detail::TableBox* box = nullptr;
+    TablePtr table = buildTable(&box);
+    if (!box) return Value(std::move(table));
+    box->store = ValueStore::Block;
+    box->ptr = std::move(table);
+    return Value(box);
+}
+
+TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
     const auto n = static_cast<std::uint32_t>(keys_.size());
     // The key list first: the table's values are laid out by it.
     bool same = n > 0 && last_ && last_->count == n;
@@ -1194,8 +1222,11 @@ TablePtr RecordBuilder::build() {
         if (slots > 0) table->values_ = allocValues(slots, &table->valueStore_);
     } else if (slots > 0) {
         Value* values = nullptr;
-        table = std::allocate_shared<Table>(BlockAllocator<Table>(slots, &values));
+        void* boxRoom = nullptr;
+        table = std::allocate_shared<Table>(
+            BlockAllocator<Table>(slots, &values, box ? &boxRoom : nullptr));
         table->values_ = values;
+        if (box) *box = new (boxRoom) detail::TableBox();
         table->valueStore_ = ValueStore::Block;
     } else {
         table = std::make_shared<Table>();

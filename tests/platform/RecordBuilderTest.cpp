@@ -117,6 +117,39 @@ TEST(RecordBuilder, ValuesTakenFromARecordOutliveIt) {
     EXPECT_TRUE(assigned.get("old").isNil());
 }
 
+// A record built as a value has its value box in its block as well: the table must outlive
+// the record's values when held on its own, and the block must go with the last of them.
+TEST(RecordBuilder, RecordValueAndItsTableOutliveEachOther) {
+    RecordBuilder builder;
+    const auto build = [&builder] {
+        builder.add("name", "a fairly long text, not a short one");
+        builder.add("id", 7);
+        return builder.buildValue();
+    };
+    TablePtr table;
+    {
+        const Value record = build();
+        const Value copy = record;
+        EXPECT_EQ(copy.get("id").asInt(), 7);
+        table = record.asTable();
+    }
+    EXPECT_EQ(table->get("name").asText(), "a fairly long text, not a short one");
+    const Value again(table);  // a value of the table once the record's own box is gone
+    table.reset();
+    again.set("id", 8);
+    EXPECT_EQ(again.get("id").asInt(), 8);
+    Value last = build();
+    last.set("extra", Value::record({{"deep", 1}}));  // grows out of the block
+    EXPECT_EQ(last.get("extra").get("deep").asInt(), 1);
+    last = build();
+    EXPECT_EQ(last.get("id").asInt(), 7);
+    builder.push("only positional");
+    const Value list = builder.buildValue();
+    EXPECT_EQ(list.asTable()->at(1).asText(), "only positional");
+    BulkAllocation bulk;
+    EXPECT_EQ(build().get("name").asText(), "a fairly long text, not a short one");
+}
+
 TEST(SharedKey, FindsTheSameFieldAsItsText) {
     SharedKey name("name");
     Table t;

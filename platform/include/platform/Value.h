@@ -103,8 +103,10 @@ struct TextRep : RefCounted {
 // the table itself (records that a RecordBuilder makes: one allocation a record).
 enum class ValueStore : std::uint8_t { Heap, Chunk, Block };
 
+// A table value's box; in a record's block (ValueStore::Block) it goes when its last value
+// does, the block with the table.
 struct TableBox : RefCounted {
-    bool chunked = false;
+    ValueStore store = ValueStore::Heap;
     TablePtr ptr;
 };
 inline const TablePtr kNoTable;
@@ -284,6 +286,9 @@ class Value {
     void prefetchTable() const;
 
   private:
+    friend class RecordBuilder;
+    explicit Value(detail::TableBox* box) : kind_(Kind::Table) { u_.table = box; }
+
     // The count of a shared kind's representation; null for the others and the empty text.
     const detail::RefCounted* counted() const {
         switch (kind_) {
@@ -448,8 +453,12 @@ class RecordBuilder {
     }
     // The table of everything added since the last build.
     TablePtr build();
+    // The same as a value. Outside a bulk load the record's box then sits in the record's
+    // block too: one allocation for the value.
+    Value buildValue();
 
   private:
+    TablePtr buildTable(detail::TableBox** box);
     detail::KeyText* intern(std::string_view key);
 
     std::vector<detail::KeyText*> keys_;

@@ -76,9 +76,8 @@ Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view order
                 numbered.emplace_back(key, value);
             }
         });
-    platform::TablePtr record = builder.build();
-    for (auto& [key, value] : numbered) record->set(key, std::move(value));
-    m_EventData = Value(std::move(record));
+    m_EventData = builder.buildValue();
+    for (auto& [key, value] : numbered) m_EventData.asTable()->set(key, std::move(value));
     setSender(senderID);
 }
 
