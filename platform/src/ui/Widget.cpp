@@ -1,5 +1,7 @@
 #include "platform/ui/Widget.h"
 
+#include <cmath>
+
 #include "WidgetCallbacks.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
@@ -101,6 +103,9 @@ void Widget::setHighlighted(bool highlighted) {
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const {
+    // A widget scaled to nothing covers no point (its inverse maps every point to its origin).
+    const float det = nodeToWorldTransform().determinant();
+    if (det == 0 || !std::isfinite(det)) return false;
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(local);

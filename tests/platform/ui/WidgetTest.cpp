@@ -233,6 +233,26 @@ TEST_F(WidgetTest, HitTestFollowsTheWidgetsTransform) {
     }
 }
 
+// A button popping in from scale 0, or under a parent scaled to 0, takes no touch anywhere
+// until it has a size on screen.
+TEST_F(WidgetTest, AWidgetScaledToNothingTakesNoTouch) {
+    auto panel = Node::create();
+    scene->addChild(panel);
+    auto button = addButton(*panel);
+    record(*button);
+    for (Node* scaled : {static_cast<Node*>(button.get()), panel.get()}) {
+        scaled->setScale(0);
+        for (Vec2 point : {Vec2{200, 300}, Vec2{0, 0}, Vec2{900, 50}}) {
+            EXPECT_FALSE(button->hitTest(point)) << point.x << "," << point.y;
+            touch.tap(point);
+            EXPECT_THAT(take(), IsEmpty()) << point.x << "," << point.y;
+        }
+        scaled->setScale(1);
+        touch.tap({200, 300});
+        EXPECT_THAT(take(), ElementsAre("btn:0", "btn:2", "btn:click"));
+    }
+}
+
 // Transforms are kept from one touch to the next: whatever moves the button, or one of its
 // ancestors, in between must move where the next touch finds it.
 TEST_F(WidgetTest, ATouchFindsTheWidgetWhereItIsNowAfterItOrAnAncestorMoved) {
