@@ -52,14 +52,9 @@ bool EventDispatcher::findBounds(Claimant& claimant) {
         claimant.minX = claimant.minY = -kInf;
         claimant.maxX = claimant.maxY = kInf;
     } else {
-        const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}),
-                                 world.apply({0, size.height}),
-                                 world.apply({size.width, size.height})};
-        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-        for (const Vec2& c : corners) {
-            minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-        }
+        const Rect bounds = world.applyToRect(Rect(0, 0, size.width, size.height));
+        const float minX = bounds.minX(), maxX = bounds.maxX();
+        const float minY = bounds.minY(), maxY = bounds.maxY();
         const float margin = 1e-3f * (1 + std::max({std::abs(minX), std::abs(maxX),
                                                     std::abs(minY), std::abs(maxY)}));
         claimant.minX = minX - margin, claimant.maxX = maxX + margin;
