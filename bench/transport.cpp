@@ -1,6 +1,8 @@
 // Request-reply round trips over loopback through the whole game connection: parameter object,
 // frame encoding, the network thread, a TCP echo server, frame splitting and JSON decoding, and
-// delivery to the client's entry points on the main thread. Reports messages per second.
+// delivery to the client's entry points on the main thread. Reports messages per second, with
+// an echo server that sleeps between requests and with one that stays awake (server_awake:1),
+// and the floors under both.
 // And how long stopping the transport takes while a server floods it with small frames, or
 // with frames of the maximum size.
 
@@ -13,17 +15,17 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
+#include "RoundTripRequest.h"
 #include "platform/Json.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/host/CGameNetEvent.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
 #include "platform/host/TcpTransport.h"
-#include "RoundTripRequest.h"
 
 namespace {
 
@@ -66,12 +68,31 @@ class LoopbackServer {
     std::thread thread_;
 };
 
-// Answers every request with its own id, flag 1 and its params as data.
+// Answers every request with its own id, flag 1 and its params as data. An awake server reads
+// on without sleeping for a moment after each answer, as a busy server's thread is seldom asleep
+// when a request comes: the round trip then holds no wake-up of the server's thread, which on
+// a virtual machine can cost more than all the rest of it.
 class EchoServer : public LoopbackServer {
   public:
-    EchoServer() { start([this] { run(); }); }
+    explicit EchoServer(bool awake = false) : awake_(awake) {
+        start([this] { run(); });
+    }
 
   private:
+    ssize_t receive(int fd, char* buffer, std::size_t size) const {
+        if (awake_) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+            do {
+                ssize_t n = ::recv(fd, buffer, size, MSG_DONTWAIT);
+                if (n >= 0 || (errno != EAGAIN && errno != EINTR)) return n;
+            } while (std::chrono::steady_clock::now() < until);
+        }
+        ssize_t n;
+        do n = ::recv(fd, buffer, size, 0);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+
     void run() {
         int fd = ::accept(listener_, nullptr, nullptr);
         if (fd < 0) return;
@@ -82,7 +103,7 @@ class EchoServer : public LoopbackServer {
         char buffer[65536];
         std::string out;
         for (;;) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            ssize_t n = receive(fd, buffer, sizeof buffer);
             if (n <= 0) break;
             frames.clear();
             if (!reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames)) break;
@@ -96,6 +117,8 @@ class EchoServer : public LoopbackServer {
         }
         ::close(fd);
     }
+
+    bool awake_;
 };
 
 struct Rig {
@@ -105,7 +128,7 @@ struct Rig {
     std::int64_t delivered = 0;
     bool connected = false;
 
-    Rig() {
+    explicit Rig(bool awakeServer = false) : server(awakeServer) {
         HostConfig config;
         config.log = [](std::string_view) {};
         host = std::make_unique<Host>(queue, config);
@@ -131,9 +154,10 @@ struct Rig {
     static ParamObject::Ptr request(std::int64_t n) { return roundTripRequest(n); }
 };
 
-// One request, then wait for its reply on the main thread, again and again.
+// One request, then wait for its reply on the main thread, again and again; against a server
+// that sleeps between requests, or one that stays awake.
 void BM_TransportRoundTrip(benchmark::State& state) {
-    Rig rig;
+    Rig rig(state.range(0) != 0);
     for (auto _ : state) {
         const std::int64_t want = rig.delivered + 1;
         CSendDataHelper::SendClientRequest(20, Rig::request(want));
@@ -143,12 +167,17 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     state.counters["msgs_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TransportRoundTrip)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_TransportRoundTrip)
+    ->ArgName("server_awake")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // A floor's echo server and its socket to it with the client's options (-1 when it cannot
 // connect), and the request the round trip sends, as one frame.
 struct Floor {
-    Floor() {
+    explicit Floor(bool awakeServer) : server(awakeServer) {
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -179,7 +208,7 @@ struct Floor {
 // decoding), which sleeps in its read or, busy, reads again until the reply is there. What
 // BM_TransportRoundTrip takes above the busy floor is the client's.
 void loopbackFloor(benchmark::State& state, bool busy) {
-    Floor floor;
+    Floor floor(state.range(0) != 0);
     if (floor.fd < 0) {
         state.SkipWithError("cannot connect");
         return;
@@ -193,8 +222,8 @@ void loopbackFloor(benchmark::State& state, bool busy) {
         while (frames.empty()) {
             ssize_t n = ::recv(floor.fd, buffer, sizeof buffer, busy ? MSG_DONTWAIT : 0);
             if (n < 0 && busy && errno == EAGAIN) continue;
-            if (n <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
-                                       frames)) {
+            if (n <= 0 ||
+                !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames)) {
                 state.SkipWithError("the echo server went");
                 return;
             }
@@ -205,8 +234,13 @@ void loopbackFloor(benchmark::State& state, bool busy) {
 }
 void BM_LoopbackFloor(benchmark::State& state) { loopbackFloor(state, false); }
 void BM_LoopbackBusyFloor(benchmark::State& state) { loopbackFloor(state, true); }
-BENCHMARK(BM_LoopbackFloor)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_LoopbackBusyFloor)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LoopbackFloor)->ArgName("server_awake")->Arg(0)->Arg(1)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LoopbackBusyFloor)
+    ->ArgName("server_awake")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // The floor with the client's shape: a second thread waits on the socket (poll, then a read;
 // polling without sleeping for as long after a read as the client's network thread does) and
@@ -215,7 +249,7 @@ BENCHMARK(BM_LoopbackBusyFloor)->UseRealTime()->MinTime(1.0);
 // takes above this is the client's own work; what this takes above BM_LoopbackFloor is the
 // hand-off between two threads on this machine.
 void BM_LoopbackHandOffFloor(benchmark::State& state) {
-    Floor floor;
+    Floor floor(state.range(0) != 0);
     if (floor.fd < 0) {
         state.SkipWithError("cannot connect");
         return;
@@ -256,7 +290,12 @@ void BM_LoopbackHandOffFloor(benchmark::State& state) {
     state.counters["msgs_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LoopbackHandOffFloor)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LoopbackHandOffFloor)
+    ->ArgName("server_awake")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // A window of requests in flight, as a screen that opens with several requests sends them.
 void BM_TransportWindow(benchmark::State& state) {
