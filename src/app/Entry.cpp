@@ -81,8 +81,8 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
-    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
-    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    // Last, the shipped folder itself, as an engine searches its resource root: some pictures
+    // are named from there ("res/ui/resource/bg/map/bg_map2.png").
     files.addSearchPath("");
 }
 
