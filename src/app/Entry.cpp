@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Deployment.h"
+#include "app/DevLogin.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -274,6 +275,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
                 break;
             }
             if (director.isEnded()) break;
+        }
+        // Counted frames do not wait for the network: a road still under way has not arrived.
+        if (code == 0 && options.frames && !exitRequest()) {
+            if (auto at = DevLogin::unfinished()) {
+                std::fputs(("qorble: the frames ended before the development login reached "
+                            "the home screen; it stood at " + *at + "\n")
+                               .c_str(),
+                           stderr);
+                code = 1;
+            }
         }
     }
     std::string screenshotError;

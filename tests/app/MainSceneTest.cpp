@@ -18,6 +18,7 @@
 #include "platform/Director.h"
 #include "platform/Scene.h"
 #include "platform/host/Host.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
 namespace qorble {
@@ -195,6 +196,28 @@ TEST_F(StartUpTest, TheExecutableRunsItsFramesAndEnds) {
               0);
     EXPECT_EQ(Entry::run({"--frames", "x"}, shipped.path()), 2);
     EXPECT_EQ(Entry::run({"--window"}, shipped.path()), 2);
+}
+
+// Counted frames do not wait for the network: a development login still on its way fails the
+// run and says where it stood.
+TEST_F(StartUpTest, ADevelopmentLoginThatHasNotArrivedWhenTheFramesEndFailsTheRun) {
+    platform::testing::LoopbackHttpServer accounts;  // answers nothing the road can use
+    const std::string origin = accounts.url("");
+    shipped.write("src/config.json", "{}");
+    shipped.write("src/deployment.json", R"({"accountHost":")" + origin +
+                                             R"(","registerHost":")" + origin +
+                                             R"(","tokenHost":")" + origin + R"("})");
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
+    testing::internal::CaptureStderr();
+    const int code = Entry::run({"--headless", "--dev-login", "--frames", "3", "--assets",
+                                 shipped.path(), "--writable", writable.path()},
+                                shipped.path());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.find("before the development login reached the home screen; it stood at "
+                          "the login screen"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(StartUpTest, TheExecutableEndsWithCodeOneWhenTheDebugBattleIsMissing) {
