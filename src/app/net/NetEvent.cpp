@@ -9,7 +9,6 @@
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/GData.h"
-#include "app/common/XmlParse.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetCenterMgr.h"
@@ -119,7 +118,7 @@ void showError(int id, const Value& data) {
     if (HandlerErrorID(data.get("ret_msgId"))) return;
     const Value message = data.get("ret_msg");
     const std::string text = message.isText() && !message.textView().empty()
-                                 ? XmlParse::escapeText(message.textView())
+                                 ? functions::outsideMarkup(message.textView())
                                  : std::string(kUnknownErrorText);
     functions::showCommonTips(Value(text + "(" + std::to_string(id) + ")"));
 }
@@ -261,7 +260,8 @@ void OnDisconnect() {
     Misc::print(PRINT_NET, "connection lost");
     if (state().beKick) {
         const Value message = state().kickMsg;
-        ShowReConnentTip(Value(XmlParse::escapeText(message.isText() ? message.textView() : "")),
+        const std::string_view text = message.isText() ? message.textView() : "";
+        ShowReConnentTip(Value(functions::outsideMarkup(text)),
                          restartFunction(), Value(kReconnectLabel));
         return;
     }

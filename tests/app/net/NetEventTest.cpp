@@ -140,8 +140,9 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
     struct Case {
         const char* name;
         Value data;
-        const char* toast;
+        std::string toast;
     };
+    const std::string huge(1 << 20, 'e');
     const std::vector<Case> cases = {
         {"a code with a text", Value::record({{"ret_msgId", 7}, {"ret_msg", "ignored"}}),
          "等级不够"},
@@ -151,6 +152,9 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
          "出错＜了>(16)"},
         {"no text at all", Value::record({{"ret_msgId", 99}}), "未知错误(16)"},
         {"no data", Value(), "未知错误(16)"},
+        {"a text too long for a screen",
+         Value::record({{"ret_msgId", 99}, {"ret_msg", huge}}),
+         qorble::functions::boundOutsideText(huge) + "(16)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +285,18 @@ TEST_F(ConnectionTest, AKickTurnsEveryLaterDisconnectIntoTheKickDialog) {
     h.open("RECONNECTTIPVIEW", dialog);
     pressReconnect("cancelFunc");
     EXPECT_EQ(restarts, 2);
+}
+
+TEST_F(ConnectionTest, ALongKickTextIsCutAndItsDialogKeepsItsButtons) {
+    connect();
+    const std::string huge(128 * 1024, 'k');
+    push(MsgID::PUSH_USER_KICK, Value::record({{"kick_msg", huge}}));
+    fake.loseConnection();
+    fake.deliver();
+    EXPECT_EQ(dataOf("RECONNECTTIPVIEW").get("content").asText(),
+              qorble::functions::boundOutsideText(huge));
+    pressReconnect("cancelFunc");
+    EXPECT_EQ(restarts, 1) << "the dialog's buttons still answer";
 }
 
 TEST_F(ConnectionTest, ALostConnectionReconnectsWithTheTokenOfTheLastLogin) {
