@@ -105,6 +105,7 @@ class LoginRoad : public ::testing::Test {
                                                                  {"registerHost", origin},
                                                                  {"tokenHost", origin},
                                                                  {"appKey", appKey}}))}});
+        settings.generatedFolder = QORBLE_GENERATED_DIR;
         settings.writableFolder = media.writable();
         settings.workingFolder = media.dir.path();
         platform::HostConfig config;
