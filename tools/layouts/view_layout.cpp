@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
 
     platform::FileUtils& files = platform::FileUtils::shared();
     files.addSearchPath(QORBLE_SAMPLE_LAYOUTS);
+    // The client's own layouts and pictures, as the client searches them: shipped, then
+    // generated.
+    for (const std::string folder : {QORBLE_DEFAULT_ASSETS "/", QORBLE_GENERATED_ASSETS "/"})
+        for (const char* sub : {"res/ui/", "res/", ""}) files.addSearchPath(folder + sub);
     const std::filesystem::path given(layout);
     if (given.has_parent_path()) {
         files.addSearchPath(std::filesystem::absolute(given.parent_path()).string() + "/", true);
