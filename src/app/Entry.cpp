@@ -34,6 +34,15 @@ struct StartState {
 
 StartState& startState() { return Runtime::current().slot<StartState>(); }
 
+std::string devServerOrigin(int port) { return "http://127.0.0.1:" + std::to_string(port); }
+
+// The same path on the development server's origin.
+std::string onDevServer(const std::string& url, int port) {
+    const auto scheme = url.find("://");
+    const auto path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    return devServerOrigin(port) + (path == std::string::npos ? "/" : url.substr(path));
+}
+
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
@@ -70,6 +79,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
     s.devLogin = options.devLogin;
+    s.devServerPort = options.devServerPort;
     return s;
 }
 
@@ -147,6 +157,8 @@ VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>
             data.getPatchUrl = base.getPatchUrl;
         }
     }
+    if (const auto port = Runtime::hasCurrent() ? startState().settings.devServerPort : std::nullopt)
+        data.getPatchUrl = onDevServer(data.getPatchUrl, *port);
     return data;
 }
 
@@ -167,6 +179,11 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     config() = loadLaunchConfig(files, &errors);
     config().developer = settings.developer;
     deployment() = loadDeployment(files, &errors);
+    if (settings.devServerPort) {
+        const std::string origin = devServerOrigin(*settings.devServerPort);
+        Deployment& hosts = deployment();
+        hosts.accountHost = hosts.registerHost = hosts.tokenHost = hosts.payServer = origin;
+    }
     // Settings, tables and updates go there: nobody else on the device reads them.
     std::string folderError;
     if (!files.createDirectory(localStoragePath(), &folderError,

@@ -392,6 +392,7 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     options.gamePort = 0;
     options.assetsFolder = QORBLE_ASSETS;
     options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
+    options.dataFolder = media.dir.path() + "devserver";
     options.quiet = true;
     devserver::DevServer dev(options);
     settings.devLogin = true;
