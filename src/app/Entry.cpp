@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Deployment.h"
+#include "app/DevLogin.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -96,8 +97,8 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
-    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
-    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    // Last, the shipped folder itself, as an engine searches its resource root: some pictures
+    // are named from there ("res/ui/resource/bg/map/bg_map2.png").
     files.addSearchPath("");
     // The generated folder mirrors the shipped one, behind all of it.
     if (!generatedFolder.empty()) {
@@ -306,6 +307,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
                 break;
             }
             if (director.isEnded()) break;
+        }
+        // Counted frames do not wait for the network: a road still under way has not arrived.
+        if (code == 0 && options.frames && !exitRequest()) {
+            if (auto at = DevLogin::unfinished()) {
+                std::fputs(("qorble: the frames ended before the development login reached "
+                            "the home screen; it stood at " + *at + "\n")
+                               .c_str(),
+                           stderr);
+                code = 1;
+            }
         }
     }
     // A counted run is a check: settings it could not keep fail it.

@@ -5,6 +5,7 @@
 
 #include "app/common/FunctionsText.h"
 #include "app/common/XmlParse.h"
+#include "support/CaseName.h"
 
 namespace qorble::functions {
 namespace {
@@ -185,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberTexts,
                                          NumberCase{123456789, "1.2亿", "1.2亿", "12345.7万"},
                                          NumberCase{"12345", "1.2万", "12345", "1.2万"},
                                          NumberCase{"not a number", "0", "0", "0"},
-                                         NumberCase{Value(), "0", "0", "0"}));
+                                         NumberCase{Value(), "0", "0", "0"}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName(c.input.isNil() ? "Nil" : c.input.isText() ? "Text" : "N", c.input.isNil() ? "" : c.input.toText());
+    });
 
 TEST(NumberHelpers, ChineseNumeralsDigitsAndCharacters) {
     EXPECT_EQ(getChineseNum(0), "零");
