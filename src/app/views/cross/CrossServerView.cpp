@@ -80,6 +80,13 @@ CrossServerView::CrossServerView(const CreateKey& key, ViewEntryPtr entry, Value
 
 void CrossServerView::getCrossHomeData() { CrossService::getCrossHomeData(); }
 
+// The ladder's home acts on every reply of its messages, whatever the flag: a purchase of any
+// outcome asks for the home again, so the counts shown are the server's.
+bool CrossServerView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::CROSS_HOME || id == MsgID::CROSS_BUYNUM;
+}
+
 void CrossServerView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     switch (whole(msgId)) {
