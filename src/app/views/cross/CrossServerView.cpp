@@ -80,11 +80,11 @@ CrossServerView::CrossServerView(const CreateKey& key, ViewEntryPtr entry, Value
 
 void CrossServerView::getCrossHomeData() { CrossService::getCrossHomeData(); }
 
-// The ladder's home acts on every reply of its messages, whatever the flag: a purchase of any
-// outcome asks for the home again, so the counts shown are the server's.
+// A purchase of any outcome asks for the home again, so the counts shown are the server's. The
+// home itself is drawn from a success only: a refused one carries no record, and drawing it
+// would blank the page and the player's rank.
 bool CrossServerView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
-    const auto id = msgId.toNumber();
-    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::CROSS_HOME || id == MsgID::CROSS_BUYNUM;
+    return BaseUI::actsOnFlag(msgId, msgFlag) || msgId.toNumber() == MsgID::CROSS_BUYNUM;
 }
 
 void CrossServerView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
