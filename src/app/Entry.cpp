@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FrontEnd.h"
+#include "platform/UserDefault.h"
 #include "platform/host/Host.h"
 #include "platform/host/HttpRequest.h"
 
@@ -148,6 +149,9 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
                             : localStoragePathFor(platform::Device::targetPlatform(),
                                                   settings.workingFolder, files.writablePath()));
     addStartupSearchPaths(files, localStoragePath());
+    // The settings live beside the client's other files, so that each writable folder (each
+    // clone, each parallel run) has its own.
+    platform::UserDefault::setSharedFolder(localStoragePath());
 
     startState().settings = settings;
     std::vector<std::string> errors;
@@ -260,6 +264,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
     host->setEntryPoints(std::move(entryPoints));
 
     int code = 0;
+    const std::size_t failedSavesBefore = platform::UserDefault::failedSaves();
     if (!startLogic(settings, platform::FileUtils::shared())) {
         code = 1;
     } else {
@@ -275,6 +280,12 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
             }
             if (director.isEnded()) break;
         }
+    }
+    // A counted run is a check: settings it could not keep fail it.
+    if (options.frames && code == 0 &&
+        platform::UserDefault::failedSaves() != failedSavesBefore) {
+        std::fputs("qorble: the settings could not be saved\n", stderr);
+        code = 1;
     }
     std::string screenshotError;
     if (!frontEnd->finish(&screenshotError)) {

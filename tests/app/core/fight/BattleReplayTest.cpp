@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "BattleReplay.h"
+#include "app/action/ActionDefine.h"
+#include "app/cache/Cache.h"
 #include "platform/Random.h"
 #include "support/TempDir.h"
 
@@ -50,6 +53,63 @@ TEST(BattleReplay, EveryRecordOfTheFolderPlaysToItsEnd) {
             << outcome.line(name);
         EXPECT_THAT(outcome.errors, ::testing::IsEmpty()) << outcome.line(name);
     }
+}
+
+// The action names a skill row gives to the action library.
+std::set<std::string> actionsOf(const Value& row) {
+    std::set<std::string> names;
+    for (const char* field : {"preAction", "startAction", "traceAction", "hitAction",
+                              "startEffectAction", "traceEffectAction", "hitEffectAction"}) {
+        const Value name = row.get(field);
+        if (name.isText() && !name.textView().empty()) names.insert("get" + name.asText());
+    }
+    return names;
+}
+
+// The shipped skills show every builder of the action library, and the record kept for them
+// plays each one, so that a replay shows units scaling, jumping, flying and sharing hits.
+TEST(BattleReplay, TheShippedSkillsAndTheActionsRecordUseEveryActionBuilder) {
+    Client c;
+    std::set<std::string> builders;
+    for (const std::string& name : mma::factoryNames()) {
+        if (name != "getDelayTime") builders.insert(name);
+    }
+    ASSERT_GE(builders.size(), 30u);
+
+    std::set<std::string> shipped;
+    const Value skills = Cache::__getBaseData__("SkillConfig");
+    ASSERT_TRUE(skills.isTable());
+    skills.asTable()->forEach([&](const auto&, const Value& row) {
+        for (const auto& name : actionsOf(row)) shipped.insert(name);
+    });
+    std::string error;
+    const auto record = replay::readRecordFile(battlesFolder() + "actions.json", &error);
+    ASSERT_TRUE(record) << error;
+    std::set<std::string> played;
+    const Value list = record->get("warRecordList");
+    ASSERT_TRUE(list.isTable());
+    for (const Value& attack : list.asTable()->array()) {
+        for (const auto& name : actionsOf(Cache::getSkillConfig(attack.get("skillId"))))
+            played.insert(name);
+    }
+    for (const std::string& name : builders) {
+        EXPECT_TRUE(shipped.count(name)) << name << " is in no shipped skill row";
+        EXPECT_TRUE(played.count(name)) << name << " is played by no attack of actions.json";
+    }
+
+    // The default row stages what a skill without a row shows.
+    const Value fallback = Cache::getSkillConfig(Value(601006));
+    EXPECT_EQ(fallback.get("preAction").asText(), "106");
+    EXPECT_EQ(fallback.get("startAction").asText(), "101");
+    EXPECT_EQ(fallback.get("traceAction").asText(), "102");
+    EXPECT_EQ(fallback.get("startEffect").asText(), "104");
+    EXPECT_EQ(fallback.get("hitEffect").asText(), "316");
+    EXPECT_EQ(fallback.get("bigSkillEffect").asText(), "504");
+    EXPECT_EQ(fallback.get("startSound").toNumber(), 2104);
+    EXPECT_EQ(fallback.get("hitSound").toNumber(), 2209);
+    EXPECT_EQ(fallback.get("triggetHitTime").toNumber(), 0.4);
+    for (const char* effect : {"104", "316", "504"})
+        EXPECT_TRUE(Cache::__getBaseData__("Effect").get(effect).isTable()) << effect;
 }
 
 TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/UIFunction.h"
@@ -107,7 +109,7 @@ TEST_F(ConfirmTipViewTest, TheReconnectDialogIsTheSameClassInItsOwnLayer) {
 }
 
 // The update notice: one live notice, plain text, its callback before its removal.
-TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIsNew) {
+TEST_F(ConfirmTipViewTest, TheUpdateNoticeRemovesItselfThenCallsBackAndTheNextIsNew) {
     auto box = ConfirmationBoxUpdate::getInstance();
     ASSERT_TRUE(box);
     EXPECT_EQ(ConfirmationBoxUpdate::getInstance(), box) << "the live notice";
@@ -116,7 +118,9 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIs
               h.node("NET_CONFIRMTIPVIEW", "Node_pos_1")->getPosition())
         << "the single button's place";
 
-    bool liveDuringCallback = false;
+    // The notice goes before its action runs, so that an action failing at once can open the
+    // next notice.
+    std::optional<bool> liveDuringCallback;
     box->update(Value::record({{"content", "<b>下载失败</b>"},
                                {"sureText", "重新下载"},
                                {"sureFunc", Value(platform::Function([&](const Args&) {
@@ -133,7 +137,7 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIs
     ASSERT_TRUE(h.view<BaseUI>("NET_CONFIRMTIPVIEW")) << "the view manager never closes it";
     h.media.audio().clearLog();
     ASSERT_TRUE(h.tap("NET_CONFIRMTIPVIEW", "Button_sure")) << h.tree();
-    EXPECT_TRUE(liveDuringCallback);
+    EXPECT_EQ(liveDuringCallback, std::optional<bool>(false));
     EXPECT_FALSE(h.view<BaseUI>("NET_CONFIRMTIPVIEW"));
     EXPECT_THAT(h.media.audio().log(), ::testing::IsEmpty()) << "no click sound";
     auto next = ConfirmationBoxUpdate::getInstance();
