@@ -38,6 +38,8 @@ class UnionListView : public BaseUI {
     void OnSearchClick(const platform::Args& args);
     void OnCreateClick(const platform::Args& args);
     void OnCloseClick(const platform::Args& args);
+    // The list's handler reads every flag itself: a refused page ends the paging.
+    bool actsOnFlag(const platform::Value&, const platform::Value&) const override { return true; }
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

@@ -39,6 +39,8 @@ class UnionRankView : public BaseUI {
     void OnCloseClick(const platform::Args& args);
     // The refusal of a request: one of the list's ends the wait for its page.
     void OnListRefused(const platform::Args& args);
+    // The list's handler reads every flag itself: a refused page ends the paging.
+    bool actsOnFlag(const platform::Value&, const platform::Value&) const override { return true; }
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 
