@@ -1,10 +1,25 @@
 #pragma once
 
 // The development server's scripted battle: two teams of units take turns until one side has
-// nobody standing or the round limit passes; each unit uses its skill rows from the shipped
-// tables, damage comes from the units' attributes, and every random draw comes from the fight's
-// seed, so one seed always gives one record. The record is the one a fight reply carries, in
-// the form the client plays.
+// nobody standing or the round limit passes (the attackers then lose); each unit uses its skill
+// rows from the shipped tables, damage comes from the units' attributes, and every random draw
+// comes from the fight's seed, so one seed always gives one record. The record is the one a
+// fight reply carries, in the form the client plays.
+//
+// What the battle reads of a skill row (the rest is the client's presentation):
+//   fightBuffId      buffs ("id;id") laid on every unit the skill reaches; the BuffConfig row's
+//                    keyValues ("type:value;...") say what each does: 301/302 take that share
+//                    of the carrier's maximum HP at the start of each of its actions, 401/402
+//                    that many HP, 501 stuns for that many actions, 601 lifts a stun, 102/202
+//                    heal (then the skill reaches the own side), 1xx/2xx change an attribute by
+//                    an amount or a share; a buff lasts two of its carrier's actions
+//   hitEffectAction  404 makes an ordinary skill reach every enemy; a hit-effect action that
+//                    plays no shares of the hit gets a first stroke without numbers on each
+//                    target, so that the real one (and a death) still plays
+//   summon           "slot&monsterId;..." units that join the actor's side in free slots
+//   transform        a stage the actor turns into (once), at full HP
+// An ordinary skill reaches one unit (the front row first), the anger skill (used from 4 anger
+// points on) every one.
 //
 //   BattleTables tables = BattleTables::load("assets/");
 //   FightOutcome o = simulateFight({.attackers = {{.monsterId = 3001, .level = 5, .pos = 1}},
@@ -46,11 +61,13 @@ struct Fighter {
     std::optional<int> hp{};
     std::optional<int> att{};
     std::optional<int> defense{};
+    int reincarnation = 0;  // the MonsterReincarnationConfig row (its skills): monsterId * 10 + it
+    int anger = 0;
 };
 
 struct FightSetup {
-    std::vector<Fighter> attackers;
-    std::vector<Fighter> defenders;
+    std::vector<Fighter> attackers{};
+    std::vector<Fighter> defenders{};
     int fightType = 1;  // written into the record; 9 is the tutorial battle
     int mapId = 1;
     int maxRounds = 30;
@@ -58,7 +75,10 @@ struct FightSetup {
 
 struct FightOutcome {
     bool attackerWon = false;
-    int stars = 0;  // 1-3 on a win (by the attackers who still stand), 0 on a loss
+    // The record's ret_star: on a win 3, 2 or 1 as all, at least half or fewer of the
+    // attackers still stand; on a loss -1, -2 or -3 as at most half, more or all of the
+    // defenders still stand.
+    int stars = 0;
     int rounds = 0;
     platform::Value record;  // fightType, attList, defList, warRecordList, endAttList,
                              // endDefList, ret_result (1 won, 2 lost), ret_star, mapId
@@ -66,7 +86,6 @@ struct FightOutcome {
 
 // Units of a monster the tables do not know, or with a slot outside 1-6 or taken twice, are
 // left out; a side left with nobody loses at once.
-FightOutcome simulateFight(const FightSetup& setup, std::uint32_t seed,
-                           const BattleTables& tables);
+FightOutcome simulateFight(const FightSetup& setup, std::uint32_t seed, const BattleTables& tables);
 
 }  // namespace devserver
