@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, in the normal build and under AddressSanitizer + UBSan.
 # Usage: scripts/test.sh [preset...]   (default: default asan)
+# Each preset's unit test binary runs once, whole, as one process (what a user's run does, and
+# far faster than a process per test); ctest runs the few other tests. Developers may still use
+# `ctest --preset NAME` for a process per test. The last line is "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,10 +22,48 @@ if [ $# -eq 0 ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   scripts/fuzz.sh $(( 30 * cores / targets ))
 fi
 
+passed=0
+failed=0
+# Adds the counts of one gtest run's summary (its log in $1) to the totals; a run that ended
+# without its summary (a crash) counts as one failure.
+count_gtest() {
+  local ok bad
+  ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$1" | tail -n 1)
+  bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$1" | tail -n 1)
+  if [ -z "$ok" ]; then
+    echo "== the test binary ended without its summary"
+    failed=$((failed + 1))
+    return 1
+  fi
+  passed=$((passed + ok))
+  failed=$((failed + ${bad:-0}))
+  [ -z "$bad" ]
+}
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: test"
-  ctest --preset "$preset" -j "$jobs"
+  start=$SECONDS
+  set +e
+  "build/$preset/tests/qorble_tests" 2>&1 | tee "$log" | grep -v '^\[       OK \]\|^\[ RUN      \]'
+  rc=${PIPESTATUS[0]}
+  set -e
+  # Past a clean summary, a non-zero exit is the sanitizers' report at exit (a leak).
+  if count_gtest "$log" && [ "$rc" -ne 0 ]; then
+    echo "== $preset: the test binary exited with $rc"
+    failed=$((failed + 1))
+  fi
+  echo "== $preset: the test binary took $((SECONDS - start)) s"
+  # The tests that are not the binary's (tools run as programs).
+  if ctest --preset "$preset" -LE unit -j "$jobs"; then
+    passed=$((passed + $(ctest --preset "$preset" -LE unit -N | sed -n 's/^Total Tests: //p')))
+  else
+    failed=$((failed + 1))
+  fi
 done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -11,18 +11,14 @@ namespace testsupport {
 
 class LogCapture {
   public:
-    LogCapture()
-        : previous_(
-              platform::Log::setSink([this](std::string_view line) { lines.emplace_back(line); })) {
-    }
-    ~LogCapture() { platform::Log::setSink(std::move(previous_)); }
+    LogCapture() : sink_([this](std::string_view line) { lines.emplace_back(line); }) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> lines;
 
   private:
-    platform::Log::Sink previous_;
+    platform::Log::ScopedSink sink_;
 };
 
 }  // namespace testsupport

@@ -156,7 +156,7 @@ struct ReplayClient::State {
     std::shared_ptr<BattleProbe> probe;
     std::vector<std::string> printed;
     std::vector<std::string> engineLines;
-    platform::Log::Sink savedLog;
+    std::unique_ptr<platform::Log::ScopedSink> engineSink;
 };
 
 ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) {
@@ -181,7 +181,7 @@ ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) 
     s.runtime = std::make_unique<ScopedRuntime>();
     setPrintSink([this](std::string_view line) { state_->printed.emplace_back(line); });
     // The engine's lines (a missing picture or sound) belong to the outcome, not the terminal.
-    s.savedLog = platform::Log::setSink(
+    s.engineSink = std::make_unique<platform::Log::ScopedSink>(
         [this](std::string_view line) { state_->engineLines.emplace_back(line); });
 
     Entry::Settings settings;
@@ -214,7 +214,7 @@ ReplayClient::~ReplayClient() {
     s.root.reset();
     s.scene.reset();
     platform::Director::shutdown();
-    platform::Log::setSink(s.savedLog);
+    s.engineSink.reset();
     auto& files = platform::FileUtils::shared();
     files.setDefaultResourceRoot(s.savedRoot);
     files.setSearchPaths(s.savedSearchPaths);

@@ -58,12 +58,8 @@ struct LogFile {
 struct MiscState {
     bool loaded = false;
     std::shared_ptr<LogFile> log;
-    bool engineSinkInstalled = false;
-    platform::Log::Sink previousEngineSink;
-
-    ~MiscState() {
-        if (engineSinkInstalled) platform::Log::setSink(std::move(previousEngineSink));
-    }
+    // Leaves the engine's sinks when the runtime ends, whatever was installed or removed since.
+    std::unique_ptr<platform::Log::ScopedSink> engineSink;
 };
 
 std::FILE* openLog(const Misc::LogSetup& setup, std::string& path) {
@@ -146,17 +142,11 @@ void load(const LogSetup& setup) {
         if (config().printToFile) log->writeLine(line);
     });
     // Engine lines may come from any thread: they skip the runtime and its flags.
-    platform::Log::Sink previous = platform::Log::setSink({});
-    platform::Log::setSink([previous, log](std::string_view text) {
+    state.engineSink = std::make_unique<platform::Log::ScopedSink>([log](std::string_view text) {
         const std::string line = hideSecretsInText(text);
-        if (previous)
-            previous(line);
-        else
-            printToStandardError(line);
+        platform::Log::passOn(line);
         if (log->printToFile) log->writeLine(line);
     });
-    state.previousEngineSink = std::move(previous);
-    state.engineSinkInstalled = true;
 }
 
 LogSetup logSetupFor(platform::TargetPlatform target, std::string workingFolder,

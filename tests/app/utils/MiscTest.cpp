@@ -151,6 +151,19 @@ TEST_F(MiscTest, EngineLinesReachTheLogFileOnlyWithPrintToFile) {
     EXPECT_EQ(testsupport::readFile(dir / "log" / "6.txt").find("console only"), std::string::npos);
 }
 
+TEST_F(MiscTest, ACaptureThatEndsBeforeTheRuntimeIsNotCalledAfterIt) {
+    testsupport::LogCapture outer;
+    {
+        testsupport::LogCapture shortLived;
+        Misc::load(setup(Misc::LogFolder::WritablePath, dir, 7));
+        platform::Log::error("while both");
+        EXPECT_EQ(shortLived.lines, std::vector<std::string>{"while both"});
+    }
+    Runtime::restart();
+    platform::Log::error("later");
+    EXPECT_EQ(outer.lines, std::vector<std::string>{"later"});
+}
+
 TEST_F(MiscTest, AnUnopenableLogFileLeavesTheConsole) {
     std::ofstream(dir / "log") << "a file where the folder should be";
     Misc::load(setup(Misc::LogFolder::WritablePath, dir, 1));
