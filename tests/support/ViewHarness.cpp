@@ -263,6 +263,7 @@ void ViewHarness::startReal(const Fixture& fixture) {
                      platform::toJson(Value::record({{"client_version", version.client_version},
                                                      {"show_version", version.show_version},
                                                      {"getPatchUrl", patchUrl}}))}});
+    settings.generatedFolder = QORBLE_GENERATED_DIR;
     settings.writableFolder = media.writable();
     settings.workingFolder = media.dir.path();
     settings.startTime = platform::Clock::nowSeconds();

@@ -186,6 +186,7 @@ ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) 
 
     Entry::Settings settings;
     settings.assetsFolder = s.options.assets;
+    settings.generatedFolder = s.options.generated;
     settings.writableFolder = s.options.writable;
     settings.workingFolder = s.options.writable;
     settings.startTime = platform::Clock::nowSeconds();
@@ -359,7 +360,7 @@ std::optional<Value> readRecordFile(const std::string& path, std::string* error)
 }
 
 int runTool(const std::vector<std::string>& args, const std::string& defaultAssets,
-            std::ostream& out) {
+            std::ostream& out, const std::string& generated) {
     std::string assets = defaultAssets;
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -395,7 +396,7 @@ int runTool(const std::vector<std::string>& args, const std::string& defaultAsse
         }
         Outcome outcome;
         {
-            ReplayClient client({.assets = assets, .writable = folder + "/"});
+            ReplayClient client({.assets = assets, .writable = folder + "/", .generated = generated});
             outcome = client.play(*record);
         }
         std::error_code ec;

@@ -59,10 +59,13 @@ int main(int argc, char** argv) {
     }
 
     platform::FileUtils& files = platform::FileUtils::shared();
-    // The client's shipped search paths (its start adds the same under its resource root).
+    // The client's shipped search paths (its start adds the same under its resource root),
+    // then the generated folder behind them, as the client searches it.
     files.setDefaultResourceRoot(QORBLE_ASSETS);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/", ""})
         files.addSearchPath(folder);
+    for (const char* folder : {"res/", "res/ui/", ""})
+        files.addSearchPath(std::string(QORBLE_GENERATED_ASSETS "/") + folder);
     files.addSearchPath(QORBLE_SAMPLE_LAYOUTS, true);
     const std::filesystem::path given(layout);
     if (given.has_parent_path()) {

@@ -1,3 +1,4 @@
+#include "app/common/FunctionsText.h"
 #include "app/net/NetCenterMgr.h"
 
 #include "app/core/guide/PlayerGuide.h"
@@ -9,7 +10,6 @@
 #include "app/Deployment.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/GData.h"
-#include "app/common/XmlParse.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
 #include "app/net/NetViews.h"
@@ -223,7 +223,7 @@ void onValidationAnswer(const std::string& url, const platform::HttpResponse& re
     }
     if (json->get("ret_code").toNumber() != 1.0) {
         const Value message = json->get("ret_msg");
-        toast(message.isText() ? XmlParse::escapeText(message.textView())
+        toast(message.isText() ? functions::outsideMarkup(message.textView())
                                : std::string(NetEvent::kUnknownErrorText));
         return;
     }

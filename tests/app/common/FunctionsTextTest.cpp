@@ -51,6 +51,32 @@ TEST(GetString, EscapesOutsideTextOnlyWhereTheTableSaysSo) {
               std::string::npos);
 }
 
+TEST(OutsideText, IsCutToWhatAScreenShowsWithAnEllipsis) {
+    const std::string ten = "一二三四五六七八九十";  // ten characters of three bytes
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t maxChars;
+        std::string bounded;
+    } cases[] = {
+        {"short", "hi", 5, "hi"},
+        {"exactly the bound", "abcde", 5, "abcde"},
+        {"one over", "abcdef", 5, std::string("abcde") + std::string(kOutsideTextCut)},
+        {"bytes over, characters not", ten, 10, ten},
+        {"cut between characters", ten, 3, "一二三" + std::string(kOutsideTextCut)},
+        {"empty", "", 5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(boundOutsideText(c.text, c.maxChars), c.bounded) << c.name;
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(boundOutsideText(huge),
+              std::string(kOutsideTextChars, 'x') + std::string(kOutsideTextCut));
+    // Bounded first and then escaped: the mark and the escapes survive.
+    EXPECT_EQ(outsideMarkup("<b>" + std::string(2000, 'y')),
+              XmlParse::escapeText("<b>" + std::string(kOutsideTextChars - 3, 'y')) +
+                  std::string(kOutsideTextCut));
+}
+
 TEST(GetString, TextValuesOfTheScreensFitTheirTexts) {
     EXPECT_EQ(getString(3000089, "1.2万", "<1"), "伤害：1.2万（<1%）");
     EXPECT_EQ(getString(3000022, "??"), "连胜：??");
