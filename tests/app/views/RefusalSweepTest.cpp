@@ -244,6 +244,19 @@ class Sweep {
         h.stepFrames(2);
         // What else came up (a bar, a notice of its own) is not under test here.
         closeAllBut({id});
+        // The player fills in what the screen asks to be typed (a name, a code, a message).
+        if (const auto view = h.view<BaseUI>(id); view && view->getRootNode()) {
+            std::vector<std::string> boxes;
+            std::function<void(const platform::NodePtr&)> walk = [&](const platform::NodePtr& node) {
+                if (std::dynamic_pointer_cast<platform::ui::EditBox>(node) ||
+                    std::dynamic_pointer_cast<platform::ui::TextField>(node))
+                    boxes.push_back(node->getName());
+                for (const auto& child : node->getChildren()) walk(child);
+            };
+            walk(view->getRootNode());
+            for (const auto& box : boxes) h.type(id, box, "甲乙丙1");
+            h.stepFrames(1);
+        }
         return h.view<BaseUI>(id) != nullptr;
     }
     // The requests the open screen sent by itself, the request-first one left out.
@@ -365,7 +378,7 @@ class Sweep {
             const auto sent = sentBy(id);
             if (sent.empty()) return;
             if (refusal == kRefusals[0]) {
-                ++screens;
+                screens.insert(id);
                 for (const auto& request : sent) requestNames.insert(id + " " + request.name);
             }
             refuse(id, sent, refusal);
@@ -403,7 +416,6 @@ class Sweep {
         const bool opened = open(id);
         if (!opened) return;
         answerWithSuccess(id, sentBy(id));
-        bool counted = false;
         std::set<std::string> tried;  // by place in the tree: a screen opened again has new nodes
         const std::vector<std::string> baseline{id};
         for (int taps = 0; taps < 80; ++taps) {
@@ -436,7 +448,7 @@ class Sweep {
                 resetTo(id, baseline);
                 h.clearRequests();
                 if (!replay(path) || h.requests().empty()) continue;
-                if (!counted) ++screens, counted = true;
+                screens.insert(id);
                 auto sent = h.requests();
                 SCOPED_TRACE(id + " > " + next + (path.dialog.empty() ? "" : " > " + path.dialog + "#" +
                                                             std::to_string(path.dialogControl)) +
@@ -484,7 +496,7 @@ class Sweep {
     }
 
     ViewHarness& h;
-    int screens = 0;
+    std::set<std::string> screens;
     int answers = 0;
     std::set<std::string> requestNames;
 };
@@ -512,7 +524,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
         }
         sweep.closeAllBut({});
     }
-    std::cout << "shard " << GetParam() << ": " << sweep.screens << " screens, "
+    std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
 }
 
