@@ -488,7 +488,7 @@ void drawButton(cairo_t* cr, const Want& want, int w, int h) {
 void drawFrame(cairo_t* cr, const Want& want, int w, int h) {
     const Rgb q = kQuality[std::clamp(want.quality, 0, 7)];
     const double edge = std::clamp(std::min(w, h) * 0.07, 2.0, 7.0);
-    roundRect(cr, edge / 2, edge / 2, w - edge, h - edge, std::min(w, h) * 0.14);
+    roundRect(cr, edge / 2, edge / 2, w - edge, h - edge, std::min(std::min(w, h) * 0.14, 18.0));
     if (want.quality == 0) {
         vertical(cr, 0, h, hex(0x4a4360), hex(0x2a2538));
         cairo_fill_preserve(cr);

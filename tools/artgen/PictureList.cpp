@@ -88,12 +88,26 @@ class Collector {
         return want;
     }
 
-    // A size asked by a node: the largest wins, so that nothing is drawn up.
-    static void askSize(Want& want, int w, int h) {
-        if (w <= 0 || h <= 0) return;
-        if (w * h > want.width * want.height) {
-            want.width = w;
-            want.height = h;
+    // A size asked by a node. The size most nodes ask for wins (a frame keeps its edges
+    // where it is mostly seen); backgrounds and maps take the largest, so that none is drawn up.
+    void askSize(Want& want, int w, int h) {
+        if (w > 0 && h > 0) ++sizes_[want.file][{w, h}];
+    }
+
+    void settleSize(Want& want) const {
+        auto found = sizes_.find(want.file);
+        if (found == sizes_.end()) return;
+        const bool largest = want.role == Role::Background || want.role == Role::Map;
+        int best = 0;
+        for (const auto& [size, count] : found->second) {
+            const int score = largest ? size.first * size.second : count;
+            // Ties: the larger size.
+            if (score > best || (score == best && size.first * size.second >
+                                                      want.width * want.height)) {
+                best = score;
+                want.width = size.first;
+                want.height = size.second;
+            }
         }
     }
 
@@ -431,6 +445,7 @@ class Collector {
             }
             if (skipShipped && shipped.isFileExist(want.name)) continue;
             if (want.role == Role::Digits && want.chars.empty()) want.chars = "0123456789";
+            settleSize(want);
             out.push_back(std::move(want));
         }
         return out;
@@ -441,6 +456,7 @@ class Collector {
     std::map<std::string, Want> wants_;
     std::map<std::string, std::set<std::string>> words_;
     std::map<std::string, std::map<std::string, int>> kindVotes_;
+    std::map<std::string, std::map<std::pair<int, int>, int>> sizes_;
 };
 
 // The shipped tables, read as the client reads them at start.
