@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "app/common/FunctionsIcons.h"
 #include "app/const/FaceConst.h"
 #include "app/const/ImageConst.h"
+#include "app/core/fight/WarConfig.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
 
@@ -55,6 +57,7 @@ std::string readText(const fs::path& path) {
 Role roleOfName(std::string_view name) {
     const std::string base = baseName(name);
     if (contains(name, "/bg/map/")) return Role::Map;
+    if (contains(base, "logo")) return Role::Picture;
     if (contains(name, "/bg/") || startsWith(base, "bg_")) return Role::Background;
     if (contains(name, "/emotion/")) return Role::Emoticon;
     if (contains(name, "/vip/vip_v") || contains(name, "common/common_v") ||
@@ -90,8 +93,9 @@ class Collector {
 
     // A size asked by a node. The size most nodes ask for wins (a frame keeps its edges
     // where it is mostly seen); backgrounds and maps take the largest, so that none is drawn up.
+    // A node without a size votes for the role's own (0 x 0 here).
     void askSize(Want& want, int w, int h) {
-        if (w > 0 && h > 0) ++sizes_[want.file][{w, h}];
+        ++sizes_[want.file][w > 0 && h > 0 ? std::pair{w, h} : std::pair{0, 0}];
     }
 
     void settleSize(Want& want) const {
@@ -102,6 +106,7 @@ class Collector {
         for (const auto& [size, count] : found->second) {
             const int score = largest ? size.first * size.second : count;
             // Ties: the larger size.
+            if (largest && size.first == 0) continue;
             if (score > best || (score == best && size.first * size.second >
                                                       want.width * want.height)) {
                 best = score;
@@ -167,8 +172,9 @@ class Collector {
         } else if (type == "TextAtlas") {
             if (Want* want = picture("charMap")) {
                 want->role = Role::Digits;
-                want->itemWidth = node.value("itemWidth", 0);
-                want->itemHeight = node.value("itemHeight", 0);
+                // A sheet has one cell size: the largest a layout asks for.
+                want->itemWidth = std::max(want->itemWidth, node.value("itemWidth", 0));
+                want->itemHeight = std::max(want->itemHeight, node.value("itemHeight", 0));
                 char first = node.value("startChar", std::string("0")).front();
                 char last = '9';
                 for (char c : node.value("text", std::string())) last = std::max(last, c);
@@ -245,7 +251,7 @@ class Collector {
             {"login", "登录"},   {"gift", "礼包"},     {"award", "奖励"},    {"reward", "奖励"},
             {"world", "世界"},   {"private", "私聊"},  {"send", "发送"},     {"delete", "删除"},
             {"search", "搜索"},  {"refresh", "刷新"},  {"create", "创建"},   {"join", "加入"},
-            {"exit", "退出"},    {"explore", "探索"},  {"adventure", "冒险"},    {"zjdz", "招财"},     {"home", "主页"},
+            {"exit", "退出"},    {"round", "回合"},    {"speed", "加速"},    {"pass", "跳过"},    {"explore", "探索"},  {"adventure", "冒险"},    {"zjdz", "招财"},     {"home", "主页"},
         };
         std::string lower;
         for (char c : nodeName) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -263,16 +269,17 @@ class Collector {
             if (!part.empty()) out.push_back(part);
             return out;
         };
-        const auto nodeParts = parts(lower), fileParts = parts(baseName(file));
+        std::vector<std::string> all = parts(lower);
+        // A file's first part names its folder ("home_bag"): what it shows comes after.
+        std::vector<std::string> fileParts = parts(baseName(file));
+        all.insert(all.end(), fileParts.begin() + (fileParts.size() > 1 ? 1 : 0), fileParts.end());
         // Whole parts first ("btn_close", "common_add"), then parts that start with a word.
-        for (const auto* list : {&nodeParts, &fileParts})
-            for (const auto& p : *list)
-                for (const auto& [key, word] : words)
-                    if (p == key) return word;
-        for (const auto* list : {&nodeParts, &fileParts})
-            for (const auto& p : *list)
-                for (const auto& [key, word] : words)
-                    if (std::string_view(key).size() >= 3 && startsWith(p, key)) return word;
+        for (const auto& p : all)
+            for (const auto& [key, word] : words)
+                if (p == key) return word;
+        for (const auto& p : all)
+            for (const auto& [key, word] : words)
+                if (std::string_view(key).size() >= 3 && startsWith(p, key)) return word;
         return "";
     }
 
@@ -317,6 +324,12 @@ class Collector {
             add(functions::getRoleRing(kind), "role ring");
         }
         add(std::string(functions::kDefaultItemIcon), "default icon");
+        // The battle's speed badge, "x1" up to the highest speed (WarMap::changeSpeed).
+        for (int speed = 1; speed <= MAX_WAR_SPEED; ++speed) {
+            Want& want = add("resource/war/war_x" + std::to_string(speed) + ".png", "battle speed");
+            want.role = Role::Badge;
+            want.label = "x" + std::to_string(speed);
+        }
     }
 
     // Every text field of every row that names a picture; the row's name and star tell the
