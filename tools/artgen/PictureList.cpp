@@ -166,7 +166,7 @@ class Collector {
                     if (want->sources.size() == 1 || states[i] < want->state)
                         want->state = states[i];
                     // A titled button's picture carries no word of its own.
-                    offerWord(*want, node.contains("title") ? std::string()
+                    offerWord(*want, node.contains("title") ? std::string(kTitled)
                                                             : buttonWord(nodeName, want->name));
                 }
         } else if (type == "TextAtlas") {
@@ -225,8 +225,21 @@ class Collector {
         return "";
     }
 
-    // A picture shared by nodes that want different words (or none) shows none.
-    void offerWord(const Want& want, std::string word) { words_[want.file].insert(std::move(word)); }
+    // The word a picture shows: the one its nodes agree on; when they differ, the one its file
+    // name says; none when a titled button uses it. A node whose name says nothing has no say.
+    static constexpr std::string_view kTitled = "\x01titled";
+    void offerWord(const Want& want, std::string word) {
+        if (!word.empty()) words_[want.file].insert(std::move(word));
+    }
+    static std::string agreedWord(const std::set<std::string>& words, const std::string& name) {
+        // A close button's cross is its picture, title or not.
+        if (const std::string base = baseName(name);
+            contains(base, "close") || contains(base, "guanbi"))
+            return "×";
+        if (words.count(std::string(kTitled))) return "";
+        if (words.size() == 1) return *words.begin();
+        return buttonWord("", name);
+    }
 
     // A word for a picture that stood for one (a menu entry, a title): from the node's or the
     // file's name, when it names a thing a player knows.
@@ -448,9 +461,8 @@ class Collector {
         shipped.setSearchPaths({"src/", "res/", "res/ui/", ""});
         std::vector<Want> out;
         for (auto& [file, want] : wants_) {
-            if (auto w = words_.find(file); w != words_.end() && want.label.empty() &&
-                w->second.size() == 1)
-                want.label = *w->second.begin();
+            if (auto w = words_.find(file); w != words_.end() && want.label.empty())
+                want.label = agreedWord(w->second, want.name);
             if (auto v = kindVotes_.find(file); v != kindVotes_.end() && want.kind.empty()) {
                 int best = 0;
                 for (const auto& [kind, votes] : v->second)

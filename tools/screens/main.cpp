@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     try {
         testsupport::ViewHarness h{testsupport::ViewHarness::Fixture{
             .profile = Value::record({{"level", level}, {"name", "训练师"}, {"vipLevel", 3},
-                                      {"money", 125800}, {"coin", 860}, {"badge", 320},
+                                      {"money", 860}, {"coin", 125800}, {"badge", 320},
                                       {"fatigue", 96}}),
             .owned = Value::record({{"RoleMonster", monsters}, {"RoleOutfit", items},
                                     {"RoleEquip", equips}, {"RoleChip", chips},
