@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -218,27 +219,43 @@ std::optional<Unit> makeUnit(int monsterId, int stage, int level, int reincarnat
     return u;
 }
 
+// The entries of a record, by kind: entries of one kind share their keys, so that the
+// thousands a fight writes cost little more than their values.
+enum class Kind { Unit, Buff, Process, Target, Count };
+
+Value build(Kind kind, std::initializer_list<std::pair<std::string_view, Value>> fields) {
+    thread_local platform::RecordBuilder builders[static_cast<int>(Kind::Count)];
+    platform::RecordBuilder& builder = builders[static_cast<int>(kind)];
+    for (const auto& [key, value] : fields) {
+        if (const auto expected = builder.expectedKey(); expected && *expected == key)
+            builder.addExpected(value);
+        else
+            builder.add(key, value);
+    }
+    return builder.buildValue();
+}
+
 Value unitEntry(const Unit& u) {
-    return Value::record({{"index", u.pos},
-                          {"monsterStageConfigId", u.stageId()},
-                          {"hp", u.hp},
-                          {"maxHp", u.maxHp},
-                          {"anger", u.anger},
-                          {"id", u.monsterId},
-                          {"baseMonsterId", u.monsterId},
-                          {"stage", u.stage},
-                          {"type", u.attacker ? 1 : 2},
-                          {"skill", u.skill},
-                          {"bigSkill", u.bigSkill}});
+    return build(Kind::Unit, {{"index", u.pos},
+                              {"monsterStageConfigId", u.stageId()},
+                              {"hp", u.hp},
+                              {"maxHp", u.maxHp},
+                              {"anger", u.anger},
+                              {"id", u.monsterId},
+                              {"baseMonsterId", u.monsterId},
+                              {"stage", u.stage},
+                              {"type", u.attacker ? 1 : 2},
+                              {"skill", u.skill},
+                              {"bigSkill", u.bigSkill}});
 }
 
 Value buffList(const Unit& u) {
     Value list = Value::table();
     for (const Buff& b : u.buffs)
         list.asTable()->push(
-            Value::record({{"buffId", b.buffId},
-                           {"type", b.type},
-                           {"value", isHpBuff(b.type) ? Value(u.tick(b)) : Value(b.value)}}));
+            build(Kind::Buff, {{"buffId", b.buffId},
+                               {"type", b.type},
+                               {"value", isHpBuff(b.type) ? Value(u.tick(b)) : Value(b.value)}}));
     return list;
 }
 
@@ -342,6 +359,12 @@ class Fight {
         return total > 0 && left >= total ? -3 : left * 2 > total ? -2 : -1;
     }
 
+    const Skill& skillOf(int id) {
+        auto known = skills_.find(id);
+        if (known == skills_.end()) known = skills_.emplace(id, readSkill(id, tables_)).first;
+        return known->second;
+    }
+
     double draw(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random_);
     }
@@ -369,24 +392,24 @@ class Fight {
 
     Value process(const Unit& actor, int round, int skillId, bool dead, int hp, int anger,
                   const Value& buffsBefore, Value targets) {
-        return Value::record({{"type", 0},
-                              {"round", round},
-                              {"attacker", actor.attacker},
-                              {"index", actor.pos},
-                              {"skillId", skillId},
-                              {"dead", dead},
-                              {"hp", hp},
-                              {"nextHp", actor.hp},
-                              {"maxHp", actor.maxHp},
-                              {"anger", anger},
-                              {"nextAnger", actor.anger},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(actor)},
-                              {"targetList", targets},
-                              {"content", ""},
-                              {"id", ++attacks_},
-                              {"monsterStageConfigId", actor.stageId()},
-                              {"baseMonsterId", actor.monsterId}});
+        return build(Kind::Process, {{"type", 0},
+                                     {"round", round},
+                                     {"attacker", actor.attacker},
+                                     {"index", actor.pos},
+                                     {"skillId", skillId},
+                                     {"dead", dead},
+                                     {"hp", hp},
+                                     {"nextHp", actor.hp},
+                                     {"maxHp", actor.maxHp},
+                                     {"anger", anger},
+                                     {"nextAnger", actor.anger},
+                                     {"buffList", buffsBefore},
+                                     {"nextBuffList", buffList(actor)},
+                                     {"targetList", targets},
+                                     {"content", ""},
+                                     {"id", ++attacks_},
+                                     {"monsterStageConfigId", actor.stageId()},
+                                     {"baseMonsterId", actor.monsterId}});
     }
 
     void act(Unit& actor, int round) {
@@ -404,7 +427,7 @@ class Fight {
         const bool stunned = std::any_of(actor.buffs.begin(), actor.buffs.end(),
                                          [](const Buff& b) { return b.type == kStun; });
         const bool big = !stunned && actor.bigSkill != 0 && actor.anger >= kFullAnger;
-        const Skill skill = readSkill(big ? actor.bigSkill : actor.skill, tables_);
+        const Skill& skill = skillOf(big ? actor.bigSkill : actor.skill);
         // The actor strikes with what it carried at the start; its buffs then wear off by one.
         const Unit striker = actor;
         for (Buff& b : actor.buffs) --b.left;
@@ -421,18 +444,18 @@ class Fight {
             const bool friendly = target->attacker == actor.attacker;
             if (skill.silentFirstStroke) {
                 const Value buffs = buffList(*target);
-                targets.asTable()->push(Value::record({{"index", target->pos},
-                                                       {"friend", friendly},
-                                                       {"preHp", target->hp},
-                                                       {"descHp", 0},
-                                                       {"addHp", 0},
-                                                       {"state", 0},
-                                                       {"deaded", false},
-                                                       {"crited", false},
-                                                       {"dodgeed", false},
-                                                       {"buffList", buffs},
-                                                       {"nextBuffList", buffs},
-                                                       {"id", ++entries}}));
+                targets.asTable()->push(build(Kind::Target, {{"index", target->pos},
+                                                             {"friend", friendly},
+                                                             {"preHp", target->hp},
+                                                             {"descHp", 0},
+                                                             {"addHp", 0},
+                                                             {"state", 0},
+                                                             {"deaded", false},
+                                                             {"crited", false},
+                                                             {"dodgeed", false},
+                                                             {"buffList", buffs},
+                                                             {"nextBuffList", buffs},
+                                                             {"id", ++entries}}));
             }
             targets.asTable()->push(friendly ? heal(striker, *target, skill, ++entries)
                                              : strike(striker, *target, skill, big, ++entries));
@@ -477,22 +500,22 @@ class Fight {
             else
                 target.buffs.clear();
         }
-        return Value::record({{"index", target.pos},
-                              {"friend", false},
-                              {"preHp", preHp},
-                              {"descHp", damage},
-                              {"addHp", 0},
-                              {"state", state},
-                              {"deaded", !target.alive()},
-                              {"crited", state == 3},
-                              {"dodgeed", state == 1},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(target)},
-                              {"anger", preAnger},
-                              {"nextAnger", target.anger},
-                              {"id", id},
-                              {"monsterStageConfigId", target.stageId()},
-                              {"baseMonsterId", target.monsterId}});
+        return build(Kind::Target, {{"index", target.pos},
+                                    {"friend", false},
+                                    {"preHp", preHp},
+                                    {"descHp", damage},
+                                    {"addHp", 0},
+                                    {"state", state},
+                                    {"deaded", !target.alive()},
+                                    {"crited", state == 3},
+                                    {"dodgeed", state == 1},
+                                    {"buffList", buffsBefore},
+                                    {"nextBuffList", buffList(target)},
+                                    {"anger", preAnger},
+                                    {"nextAnger", target.anger},
+                                    {"id", id},
+                                    {"monsterStageConfigId", target.stageId()},
+                                    {"baseMonsterId", target.monsterId}});
     }
 
     Value heal(const Unit& actor, Unit& target, const Skill& skill, int id) {
@@ -504,20 +527,20 @@ class Fight {
             std::clamp(static_cast<int>(amount * draw(0.9, 1.1)), 0, target.maxHp - preHp);
         target.hp += added;
         for (const Buff& b : skill.buffs) lay(target, b);
-        return Value::record({{"index", target.pos},
-                              {"friend", true},
-                              {"preHp", preHp},
-                              {"descHp", 0},
-                              {"addHp", added},
-                              {"state", 4},
-                              {"deaded", false},
-                              {"crited", false},
-                              {"dodgeed", false},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(target)},
-                              {"id", id},
-                              {"monsterStageConfigId", target.stageId()},
-                              {"baseMonsterId", target.monsterId}});
+        return build(Kind::Target, {{"index", target.pos},
+                                    {"friend", true},
+                                    {"preHp", preHp},
+                                    {"descHp", 0},
+                                    {"addHp", added},
+                                    {"state", 4},
+                                    {"deaded", false},
+                                    {"crited", false},
+                                    {"dodgeed", false},
+                                    {"buffList", buffsBefore},
+                                    {"nextBuffList", buffList(target)},
+                                    {"id", id},
+                                    {"monsterStageConfigId", target.stageId()},
+                                    {"baseMonsterId", target.monsterId}});
     }
 
     // The units a skill calls join in free slots (empty, or of a fallen unit).
@@ -544,12 +567,12 @@ class Fight {
                        std::to_string(monsterId);
         }
         if (map.length() == 0) return;
-        processes_.asTable()->push(Value::record({{"type", 4},
-                                                  {"round", round},
-                                                  {"attacker", side},
-                                                  {"map", map},
-                                                  {"content", content},
-                                                  {"id", 0}}));
+        processes_.asTable()->push(build(Kind::Process, {{"type", 4},
+                                                         {"round", round},
+                                                         {"attacker", side},
+                                                         {"map", map},
+                                                         {"content", content},
+                                                         {"id", 0}}));
     }
 
     // The actor turns into a later stage of itself, once, at full HP and without its buffs.
@@ -564,19 +587,21 @@ class Fight {
         u->original = actor.original;
         u->transformed = true;
         actor = *u;
-        processes_.asTable()->push(Value::record(
-            {{"type", 5},
-             {"round", round},
-             {"attacker", actor.attacker},
-             {"map", Value::list({unitEntry(actor)})},
-             {"content", std::to_string(actor.pos) + "&" + std::to_string(actor.monsterId)},
-             {"id", 0}}));
+        processes_.asTable()->push(
+            build(Kind::Process,
+                  {{"type", 5},
+                   {"round", round},
+                   {"attacker", actor.attacker},
+                   {"map", Value::list({unitEntry(actor)})},
+                   {"content", std::to_string(actor.pos) + "&" + std::to_string(actor.monsterId)},
+                   {"id", 0}}));
     }
 
     const FightSetup& setup_;
     const BattleTables& tables_;
     std::mt19937 random_;
     std::vector<Unit> units_[2];  // [attacker]
+    std::map<int, Skill> skills_;
     Value processes_ = Value::table();
     int attacks_ = 0;
 };
