@@ -23,6 +23,8 @@ constexpr int kMaxAnger = 8;
 constexpr int kBuffActions = 2;  // a buff lasts this many of its carrier's actions
 constexpr std::size_t kMaxBuffs = 8;
 constexpr int kFrontRow = 3;  // slots 1-3 stand in front
+// A fight's rounds at most, so that its records stay within what the client's reader takes.
+constexpr int kMostRounds = 100;
 
 // Attribute codes of buffs: 100 + n changes attribute n by an amount, 200 + n by a share.
 enum Attribute {
@@ -291,7 +293,8 @@ class Fight {
                                       {"attList", units(true, false)},
                                       {"defList", units(false, false)}});
         int round = 0;
-        while (standing(true) > 0 && standing(false) > 0 && round < setup_.maxRounds) {
+        while (standing(true) > 0 && standing(false) > 0 &&
+               round < std::clamp(setup_.maxRounds, 1, kMostRounds)) {
             ++round;
             for (int pos = 1; pos <= 6; ++pos)
                 for (bool attacker : {true, false})

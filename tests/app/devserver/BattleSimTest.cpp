@@ -353,6 +353,19 @@ TEST(BattleSim, UnitsTheTablesDoNotKnowOrInBadSlotsAreLeftOutAndAnEmptySideLoses
     EXPECT_EQ(faultOf(empty.record, empty), "");
     Replayer replayer(shipped());
     EXPECT_EQ(replayer.client.play(empty.record).detail, "result 2 star -3");
+
+    // A fight that does not end (skills without buffs, next to no attack) stops at the round
+    // limit, which the caller cannot raise past what the client's reader takes; the attackers
+    // then lose.
+    const FightSetup endless{
+        .attackers = {{.monsterId = 3002, .pos = 1, .hp = 1000000000, .att = 1}},
+        .defenders = {{.monsterId = 3002, .pos = 1, .hp = 1000000000, .att = 1}},
+        .maxRounds = 1000000};
+    const FightOutcome drawn = simulateFight(endless, 3, shipped());
+    EXPECT_EQ(drawn.rounds, 100);
+    EXPECT_FALSE(drawn.attackerWon);
+    EXPECT_EQ(drawn.stars, -3);
+    EXPECT_EQ(faultOf(drawn.record, drawn), "");
 }
 
 // The attack records of one unit in the skilful fight, over thirty seeds.
