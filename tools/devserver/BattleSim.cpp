@@ -61,6 +61,13 @@ Value readTable(const std::string& folder, const char* name) {
     }
 }
 
+// A number of the tables or of a fight as a whole number, kept where arithmetic on it stays
+// defined (a table may hold any number).
+int whole(double n) {
+    constexpr double kBound = 1e9;
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, -kBound, kBound)) : 0;
+}
+
 Value row(const Value& table, long long id) { return table.get(std::to_string(id)); }
 
 double number(const Value& row, const char* field, double fallback = 0) {
@@ -117,21 +124,21 @@ Skill readSkill(int id, const BattleTables& tables) {
     for (const std::string& buffText : split(r.get("fightBuffId").toText(), ";,")) {
         const auto buffId = parseNumber(buffText);
         if (!buffId) continue;
-        const Value buffRow = row(tables.buffs, static_cast<long long>(*buffId));
+        const Value buffRow = row(tables.buffs, whole(*buffId));
         for (const std::string& pair : split(buffRow.get("keyValues").toText(), ";,")) {
             const auto parts = split(pair, ":");
             if (parts.size() != 2) continue;
             const auto type = parseNumber(parts[0]);
             const auto value = parseNumber(parts[1]);
             if (!type || !value) continue;
-            const int t = static_cast<int>(*type);
+            const int t = whole(*type);
             if (t == 100 + kHeal) {
                 skill.heals = true, skill.heal += *value;
             } else if (t == 200 + kHeal) {
                 skill.heals = true, skill.healShare += *value;
             } else {
-                const int left = t == kStun ? std::max(1, static_cast<int>(*value)) : kBuffActions;
-                skill.buffs.push_back(Buff{static_cast<int>(*buffId), t, *value, left});
+                const int left = t == kStun ? std::max(1, whole(*value)) : kBuffActions;
+                skill.buffs.push_back(Buff{whole(*buffId), t, *value, left});
             }
         }
     }
@@ -147,10 +154,9 @@ Skill readSkill(int id, const BattleTables& tables) {
         if (parts.size() != 2) continue;
         const auto slot = parseNumber(parts[0]);
         const auto monster = parseNumber(parts[1]);
-        if (slot && monster)
-            skill.summons.emplace_back(static_cast<int>(*slot), static_cast<int>(*monster));
+        if (slot && monster) skill.summons.emplace_back(whole(*slot), whole(*monster));
     }
-    skill.transform = static_cast<int>(number(r, "transform"));
+    skill.transform = whole(number(r, "transform"));
     return skill;
 }
 
@@ -183,8 +189,8 @@ struct Unit {
         return (base[code] + added(code, 100)) * std::max(0.0, 1 + added(code, 200));
     }
     int tick(const Buff& b) const {
-        if (b.type == 301 || b.type == 302) return std::max(1, static_cast<int>(b.value * maxHp));
-        return std::max(0, static_cast<int>(b.value));
+        if (b.type == 301 || b.type == 302) return std::max(1, whole(b.value * maxHp));
+        return std::max(0, whole(b.value));
     }
 };
 
@@ -201,12 +207,11 @@ std::optional<Unit> makeUnit(int monsterId, int stage, int level, int reincarnat
     u.stage = stage;
     u.level = std::max(1, level);
     const Value skills = row(tables.reincarnation, monsterId * 10LL + reincarnation);
-    u.skill = static_cast<int>(number(skills, "skill"));
-    u.bigSkill = static_cast<int>(number(skills, "bigSkill"));
+    u.skill = whole(number(skills, "skill"));
+    u.bigSkill = whole(number(skills, "bigSkill"));
     const int grown = u.level - 1;
-    u.maxHp =
-        std::max(1, static_cast<int>(number(monster, "hp") + number(monster, "hpGrow") * grown +
-                                     number(stageRow, "hpBreak")));
+    u.maxHp = std::max(1, whole(number(monster, "hp") + number(monster, "hpGrow") * grown +
+                                number(stageRow, "hpBreak")));
     u.hp = u.maxHp;
     u.base[kAtt] =
         number(monster, "att") + number(monster, "attGrow") * grown + number(stageRow, "attBreak");
@@ -254,10 +259,11 @@ Value unitEntry(const Unit& u) {
 Value buffList(const Unit& u) {
     Value list = Value::table();
     for (const Buff& b : u.buffs)
-        list.asTable()->push(
-            build(Kind::Buff, {{"buffId", b.buffId},
-                               {"type", b.type},
-                               {"value", isHpBuff(b.type) ? Value(u.tick(b)) : Value(b.value)}}));
+        list.asTable()->push(build(
+            Kind::Buff, {{"buffId", b.buffId},
+                         {"type", b.type},
+                         {"value", isHpBuff(b.type) ? Value(u.tick(b))
+                                                    : Value(std::clamp(b.value, -1e9, 1e9))}}));
     return list;
 }
 
@@ -495,7 +501,7 @@ class Fight {
             }
             raw = (raw - target.added(kGuard, 100)) *
                   (1 - std::clamp(target.added(kGuard, 200), 0.0, 0.8));
-            damage = std::min(preHp, std::max(1, static_cast<int>(raw)));
+            damage = std::min(preHp, std::max(1, whole(raw)));
             target.hp -= damage;
             target.anger = std::min(kMaxAnger, target.anger + 1);
             if (target.alive())
@@ -526,8 +532,7 @@ class Fight {
         const Value buffsBefore = buffList(target);
         double amount = skill.heal + skill.healShare * actor.stat(kAtt);
         if (amount <= 0) amount = actor.stat(kAtt);
-        const int added =
-            std::clamp(static_cast<int>(amount * draw(0.9, 1.1)), 0, target.maxHp - preHp);
+        const int added = std::clamp(whole(amount * draw(0.9, 1.1)), 0, target.maxHp - preHp);
         target.hp += added;
         for (const Buff& b : skill.buffs) lay(target, b);
         return build(Kind::Target, {{"index", target.pos},

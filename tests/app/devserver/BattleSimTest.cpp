@@ -366,6 +366,23 @@ TEST(BattleSim, UnitsTheTablesDoNotKnowOrInBadSlotsAreLeftOutAndAnEmptySideLoses
     EXPECT_FALSE(drawn.attackerWon);
     EXPECT_EQ(drawn.stars, -3);
     EXPECT_EQ(faultOf(drawn.record, drawn), "");
+
+    // Tables with absurd numbers still give a record that the reader takes.
+    BattleTables absurd = shipped();
+    absurd.monsters = copyOf(absurd.monsters);
+    absurd.skills = copyOf(absurd.skills);
+    absurd.buffs = copyOf(absurd.buffs);
+    absurd.monsters.get("3001").set("hp", 1e300);
+    absurd.monsters.get("3001").set("att", -1e300);
+    absurd.monsters.get("3002").set("att", 1e300);
+    absurd.buffs.set("2609003", Value::record({{"keyValues", "204:1e300;301:1e300;501:1e300"}}));
+    absurd.skills.get("610022").set("fightBuffId", "2609003");
+    absurd.skills.get("610021").set("summon", "9&3001;3&99999999999;x&y");
+    absurd.skills.get("610021").set("transform", 1e300);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const FightOutcome outcome = simulateFight(kDuel, seed, absurd);
+        EXPECT_EQ(faultOf(outcome.record, outcome), "") << seed;
+    }
 }
 
 // The attack records of one unit in the skilful fight, over thirty seeds.
