@@ -1,13 +1,13 @@
 #include "platform/UserDefault.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -71,6 +71,13 @@ std::unique_ptr<UserDefault>& sharedStore() {
     return store;
 }
 
+std::string& sharedFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::atomic<std::size_t> failedSaveCount{0};
+
 }  // namespace
 
 UserDefault::UserDefault(std::string filePath) : path_(std::move(filePath)) {
@@ -110,10 +117,21 @@ std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::read
         *error = "not a regular file";
         return std::nullopt;
     }
+    // Refused by its size before a byte is read: a huge file costs no memory.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        *error = "its size cannot be read";
+        return std::nullopt;
+    }
+    if (size > kMaxFileSize) {
+        *error = "larger than " + std::to_string(kMaxFileSize) + " bytes";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return decode(text.str(), error);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return decode(text, error);
 }
 
 // The temporary files of the file utilities' atomic writes: "<file>.tmp.<pid>.<n>".
@@ -136,12 +154,26 @@ void UserDefault::removeLeftovers() const {
 UserDefault& UserDefault::shared() {
     auto& store = sharedStore();
     if (!store) {
-        store = std::make_unique<UserDefault>(FileUtils::shared().writablePath() + kFileName);
+        const std::string& folder = sharedFolder();
+        store = std::make_unique<UserDefault>(
+            (folder.empty() ? FileUtils::shared().writablePath() : folder) + kFileName);
     }
     return *store;
 }
 
-void UserDefault::resetShared() { sharedStore().reset(); }
+void UserDefault::resetShared() {
+    sharedStore().reset();
+    sharedFolder().clear();
+}
+
+void UserDefault::setSharedFolder(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+    if (folder == sharedFolder()) return;
+    sharedStore().reset();
+    sharedFolder() = std::move(folder);
+}
+
+std::size_t UserDefault::failedSaves() { return failedSaveCount.load(); }
 
 std::optional<std::string> UserDefault::getString(std::string_view key) const {
     auto it = values_.find(key);
@@ -209,11 +241,13 @@ bool UserDefault::flush() {
     // The store may hold account names and login state: readable by the user only.
     if (!folder.empty() && !files.createDirectory(folder, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
+        ++failedSaveCount;
         return false;
     }
     const std::string text = encode(values_);
     if (!files.writeStringToFile(text, path_, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
+        ++failedSaveCount;
         return false;
     }
     // Only after the file is whole: a copy written first could hold what the file never did.

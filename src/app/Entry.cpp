@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Deployment.h"
+#include "app/DevLogin.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -14,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FrontEnd.h"
+#include "platform/UserDefault.h"
 #include "platform/host/Host.h"
 #include "platform/host/HttpRequest.h"
 
@@ -32,6 +34,15 @@ struct StartState {
 };
 
 StartState& startState() { return Runtime::current().slot<StartState>(); }
+
+std::string devServerOrigin(int port) { return "http://127.0.0.1:" + std::to_string(port); }
+
+// The same path on the development server's origin.
+std::string onDevServer(const std::string& url, int port) {
+    const auto scheme = url.find("://");
+    const auto path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    return devServerOrigin(port) + (path == std::string::npos ? "/" : url.substr(path));
+}
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -59,13 +70,17 @@ void setLocalStoragePath(std::string path) {
 
 namespace Entry {
 
-Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets) {
+Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets,
+                      const std::string& defaultGenerated) {
     Settings s;
     s.workingFolder = currentFolder();
     s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
+    if (!defaultGenerated.empty())
+        s.generatedFolder = absoluteFolder(defaultGenerated, s.workingFolder);
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
     s.devLogin = options.devLogin;
+    s.devServerPort = options.devServerPort;
     return s;
 }
 
@@ -76,14 +91,20 @@ std::string localStoragePathFor(platform::TargetPlatform target, const std::stri
     return withSlash(engineWritablePath);
 }
 
-void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder) {
+void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder,
+                           const std::string& generatedFolder) {
     // Each to the front: the last one added is searched first.
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
-    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
-    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    // Last, the shipped folder itself, as an engine searches its resource root: some pictures
+    // are named from there ("res/ui/resource/bg/map/bg_map2.png").
     files.addSearchPath("");
+    // The generated folder mirrors the shipped one, behind all of it.
+    if (!generatedFolder.empty()) {
+        const std::string generated = withSlash(generatedFolder);
+        for (const char* folder : {"res/", "res/ui/", ""}) files.addSearchPath(generated + folder);
+    }
 }
 
 std::string shippedFilePath(const platform::FileUtils& files, std::string_view name) {
@@ -137,6 +158,8 @@ VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>
             data.getPatchUrl = base.getPatchUrl;
         }
     }
+    if (const auto port = Runtime::hasCurrent() ? startState().settings.devServerPort : std::nullopt)
+        data.getPatchUrl = onDevServer(data.getPatchUrl, *port);
     return data;
 }
 
@@ -147,13 +170,21 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
                             ? *settings.writableFolder
                             : localStoragePathFor(platform::Device::targetPlatform(),
                                                   settings.workingFolder, files.writablePath()));
-    addStartupSearchPaths(files, localStoragePath());
+    addStartupSearchPaths(files, localStoragePath(), settings.generatedFolder);
+    // The settings live beside the client's other files, so that each writable folder (each
+    // clone, each parallel run) has its own.
+    platform::UserDefault::setSharedFolder(localStoragePath());
 
     startState().settings = settings;
     std::vector<std::string> errors;
     config() = loadLaunchConfig(files, &errors);
     config().developer = settings.developer;
     deployment() = loadDeployment(files, &errors);
+    if (settings.devServerPort) {
+        const std::string origin = devServerOrigin(*settings.devServerPort);
+        Deployment& hosts = deployment();
+        hosts.accountHost = hosts.registerHost = hosts.tokenHost = hosts.payServer = origin;
+    }
     // Settings, tables and updates go there: nobody else on the device reads them.
     std::string folderError;
     if (!files.createDirectory(localStoragePath(), &folderError,
@@ -220,7 +251,8 @@ void leaveTablesToTheSystem() {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, const std::string& defaultAssets, AfterRun after) {
+int run(const std::vector<std::string>& args, const std::string& defaultAssets, AfterRun after,
+        const std::string& defaultGenerated) {
     ParsedLaunchOptions parsed = parseLaunchOptions(args);
     if (!parsed.error.empty()) {
         std::fputs(("qorble: " + parsed.error + "\n" + launchUsage()).c_str(), stderr);
@@ -231,7 +263,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
         std::fputs(launchUsage().c_str(), stdout);
         return 0;
     }
-    Settings settings = settingsFrom(options, defaultAssets);
+    Settings settings = settingsFrom(options, defaultAssets, defaultGenerated);
 
     platform::Director& director = platform::Director::getInstance();
     // Before the client's logic: a window sets the frame size, the text metrics and the sound.
@@ -260,6 +292,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
     host->setEntryPoints(std::move(entryPoints));
 
     int code = 0;
+    const std::size_t failedSavesBefore = platform::UserDefault::failedSaves();
     if (!startLogic(settings, platform::FileUtils::shared())) {
         code = 1;
     } else {
@@ -275,6 +308,22 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
             }
             if (director.isEnded()) break;
         }
+        // Counted frames do not wait for the network: a road still under way has not arrived.
+        if (code == 0 && options.frames && !exitRequest()) {
+            if (auto at = DevLogin::unfinished()) {
+                std::fputs(("qorble: the frames ended before the development login reached "
+                            "the home screen; it stood at " + *at + "\n")
+                               .c_str(),
+                           stderr);
+                code = 1;
+            }
+        }
+    }
+    // A counted run is a check: settings it could not keep fail it.
+    if (options.frames && code == 0 &&
+        platform::UserDefault::failedSaves() != failedSavesBefore) {
+        std::fputs("qorble: the settings could not be saved\n", stderr);
+        code = 1;
     }
     std::string screenshotError;
     if (!frontEnd->finish(&screenshotError)) {

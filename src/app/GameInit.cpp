@@ -32,8 +32,6 @@ struct GameInitState {
     bool loaded = false;
 };
 
-// A module that has not been built yet: its step keeps its place in the order.
-void notYet() {}
 // A module of literal data or pure functions: nothing to set up.
 void stateless() {}
 
@@ -91,7 +89,7 @@ void initGData() {
 const std::vector<Step> kSteps = {
     {1, "bitExtendNew", stateless},      // bit operations
     {2, "Encode", stateless},            // global Encode
-    {3, "TrainConfig", notYet},          // tournament constants (also loaded by the scene)
+    {3, "TrainConfig", stateless},       // tournament constants, compiled in
     {4, "Player", initFunctionLibrary},  // the profile; the function library first, so the id
                                          // counter, registry and bus exist before any object
     {5, "Cache", stateless},             // configuration accessors (state lives in the runtime),
@@ -114,8 +112,8 @@ const std::vector<Step> kSteps = {
     {21, "EventConfig", stateless},   // FORCE_EXECUTE, EVENT_DEFINE
     {22, "OrderFactory", stateless},  // mmo: order classes, the global event centre's class
     {23, "ActionDefine", initActionDefine},  // mma: the named action factories
-    {24, "VisibleRect", notYet},   // nothing in the client calls it
-    {25, "CommonService", notYet},
+    {24, "VisibleRect", stateless},    // nothing in the client calls it: an empty module
+    {25, "CommonService", stateless},  // its requests are constants
     {26, "XmlParse", stateless},  // the markup parser
     {27, "FaceConst", initFaceConst},
     {28, "Misc", stateless},       // logging: loaded by the entry already
@@ -132,7 +130,7 @@ const std::vector<Step> kSteps = {
     {39, "ResourceData", stateless},                // hit images
     {40, "LoopManager", initLoopManager},           // getInstance() creates the frame loop
     {41, "GlobalEventCenter.getInstance", initGlobalEventCenter},  // the global event centre
-    {42, "ccerr", notYet},  // the print function: ccerr prints through Misc always
+    {42, "ccerr", stateless},  // ccerr prints through the global print Misc installed
 };
 
 }  // namespace

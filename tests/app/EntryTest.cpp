@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Deployment.h"
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
@@ -62,6 +63,25 @@ TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBe
                                         s + "res/", s + "res/ui/", s}));
     Entry::addStartupSearchPaths(files, writable.path());
     EXPECT_EQ(files.searchPaths().size(), 10u) << "a restart adds nothing twice";
+}
+
+TEST_F(EntryTest, GeneratedPicturesComeBehindEveryShippedFile) {
+    const std::string w = writable.path(), s = shipped.path();
+    testsupport::TempDir generated;
+    const std::string g = generated.path();
+    Entry::addStartupSearchPaths(files, w, g);
+    ASSERT_EQ(files.searchPaths().size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(files.searchPaths().end() - 3, files.searchPaths().end()),
+              (std::vector<std::string>{g + "res/", g + "res/ui/", g}));
+    generated.write("res/ui/resource/home/home_bg.png", "generated");
+    generated.write("res/ui/resource/common/common_k1.png", "generated");
+    shipped.write("res/ui/resource/common/common_k1.png", "shipped");
+    files.purgeCachedEntries();
+    EXPECT_EQ(files.getStringFromFile("resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("ui/resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("res/ui/resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("resource/common/common_k1.png"), "shipped");
+    EXPECT_EQ(files.getStringFromFile("res/ui/resource/common/common_k1.png"), "shipped");
 }
 
 TEST_F(EntryTest, AnUpdatedConfigInTheWritableFolderWins) {
@@ -191,6 +211,30 @@ TEST_F(EntryTest, VersionDataIsReadAfresh) {
     EXPECT_EQ(patched.client_version, 14);
     EXPECT_EQ(patched.show_version, "1.0.0");
     EXPECT_TRUE(errors.empty());
+}
+
+// A development run on another port: every host and the patch endpoint move to that port on
+// this machine, whatever the shipped files name.
+TEST_F(EntryTest, TheDevelopmentServerPortMovesEveryHost) {
+    shipped.write("src/deployment.json",
+                  R"({"accountHost": "https://accounts.example", "registerHost": "https://r.example",
+                      "tokenHost": "https://t.example", "payServer": "https://p.example"})");
+    shipped.write("src/version.json",
+                  R"({"client_version": 13, "getPatchUrl": "https://accounts.example/getPatchUrl.jsp"})");
+    Entry::Settings s = settings();
+    s.devServerPort = 40123;
+    Entry::prepare(s, files);
+    for (const std::string* host : {&deployment().accountHost, &deployment().registerHost,
+                                    &deployment().tokenHost, &deployment().payServer})
+        EXPECT_EQ(*host, "http://127.0.0.1:40123");
+    std::vector<std::string> errors;
+    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+              "http://127.0.0.1:40123/getPatchUrl.jsp");
+
+    Entry::prepare(settings(), files);
+    EXPECT_EQ(deployment().accountHost, "https://accounts.example") << "without it, the shipped";
+    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+              "https://accounts.example/getPatchUrl.jsp");
 }
 
 }  // namespace

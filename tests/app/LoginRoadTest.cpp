@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/host/Host.h"
 #include "platform/host/MD5.h"
 #include "platform/ui/EditBox.h"
@@ -105,6 +106,7 @@ class LoginRoad : public ::testing::Test {
                                                                  {"registerHost", origin},
                                                                  {"tokenHost", origin},
                                                                  {"appKey", appKey}}))}});
+        settings.generatedFolder = QORBLE_GENERATED_DIR;
         settings.writableFolder = media.writable();
         settings.workingFolder = media.dir.path();
         platform::HostConfig config;
@@ -390,14 +392,23 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     options.gamePort = 0;
     options.assetsFolder = QORBLE_ASSETS;
     options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
+    options.dataFolder = media.dir.path() + "devserver";
     options.quiet = true;
     devserver::DevServer dev(options);
     settings.devLogin = true;
     settings.headless = true;
+    // Every picture of the road is found, shipped or generated.
+    std::vector<std::string> missingPictures;
+    const auto savedLog = platform::Log::setSink([&](std::string_view line) {
+        if (line.find("texture cache: cannot load") != std::string_view::npos)
+            missingPictures.emplace_back(line);
+    });
     const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
     start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
+    platform::Log::setSink(savedLog);
     EXPECT_EQ(*Entry::exitRequest(), 0);
+    EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
     EXPECT_EQ(Player::getLevel(), Value(1)) << "the role the development server made";
 }
@@ -407,7 +418,7 @@ TEST(DevLogin, TapsNothingAgainstAnotherMachine) {
     std::vector<std::string> lines;
     setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
     deployment() = {"https://accounts.example", "https://accounts.example",
-                    "https://accounts.example", "", ""};
+                    "https://accounts.example", "", "", {}};
     auto scene = platform::Node::create();
     DevLogin::start(*scene, true);
     EXPECT_EQ(Entry::exitRequest(), 1);

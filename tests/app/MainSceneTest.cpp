@@ -17,7 +17,9 @@
 #include "app/utils/ToString.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
+#include "platform/UserDefault.h"
 #include "platform/host/Host.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
 namespace qorble {
@@ -33,6 +35,7 @@ class StartUpTest : public ::testing::Test {
         platform::Device::setTargetPlatform(platform::TargetPlatform::Mac);  // no log file
     }
     ~StartUpTest() override {
+        platform::UserDefault::resetShared();  // its folder is this test's
         platform::Device::resetTargetPlatform();
         platform::Director::shutdown();
     }
@@ -195,6 +198,73 @@ TEST_F(StartUpTest, TheExecutableRunsItsFramesAndEnds) {
               0);
     EXPECT_EQ(Entry::run({"--frames", "x"}, shipped.path()), 2);
     EXPECT_EQ(Entry::run({"--window"}, shipped.path()), 2);
+}
+
+// Each writable folder keeps its own settings, so that clones and parallel runs share none.
+TEST_F(StartUpTest, TheSettingsLiveInTheWritableFolder) {
+    struct Case {
+        const char* name;
+        platform::TargetPlatform target;
+        bool writableGiven;
+        std::string folder;
+    } cases[] = {
+        {"desktop default", platform::TargetPlatform::Windows, false,
+         working.path() + "debugruntime/"},
+        {"desktop --writable", platform::TargetPlatform::Windows, true, writable.path()},
+        {"device --writable", platform::TargetPlatform::Mac, true, writable.path()},
+    };
+    shipped.write("src/config.json", "{}");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Device::setTargetPlatform(c.target);
+        Entry::Settings s;
+        s.assetsFolder = shipped.path();
+        if (c.writableGiven) s.writableFolder = writable.path();
+        s.workingFolder = working.path();
+        Entry::prepare(s, files);
+        EXPECT_EQ(localStoragePath(), c.folder);
+        auto& store = platform::UserDefault::shared();
+        EXPECT_EQ(store.filePath(), c.folder + platform::UserDefault::kFileName);
+        store.setStringForKey("probe", c.name);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(platform::UserDefault(c.folder + platform::UserDefault::kFileName)
+                      .getStringForKey("probe"),
+                  c.name);
+    }
+}
+
+TEST_F(StartUpTest, ACountedRunThatCannotSaveItsSettingsFails) {
+    shipped.write("src/config.json", "{}");
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
+    // A folder where the file should be: no write can replace it.
+    std::filesystem::create_directories(writable.path() + platform::UserDefault::kFileName +
+                                        "/x");
+    EXPECT_EQ(Entry::run({"--headless", "--frames", "3", "--assets", shipped.path(), "--writable",
+                          writable.path()},
+                         shipped.path()),
+              1);
+}
+
+// Counted frames do not wait for the network: a development login still on its way fails the
+// run and says where it stood.
+TEST_F(StartUpTest, ADevelopmentLoginThatHasNotArrivedWhenTheFramesEndFailsTheRun) {
+    platform::testing::LoopbackHttpServer accounts;  // answers nothing the road can use
+    const std::string origin = accounts.url("");
+    shipped.write("src/config.json", "{}");
+    shipped.write("src/deployment.json", R"({"accountHost":")" + origin +
+                                             R"(","registerHost":")" + origin +
+                                             R"(","tokenHost":")" + origin + R"("})");
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
+    testing::internal::CaptureStderr();
+    const int code = Entry::run({"--headless", "--dev-login", "--frames", "3", "--assets",
+                                 shipped.path(), "--writable", writable.path()},
+                                shipped.path());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.find("before the development login reached the home screen; it stood at "
+                          "the login screen"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(StartUpTest, TheExecutableEndsWithCodeOneWhenTheDebugBattleIsMissing) {

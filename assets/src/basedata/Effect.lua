@@ -340,6 +340,39 @@ local t={
 		['effectName'] = "大招",
 		['delay'] = 0,
 	};
+		['104'] = {
+		['id'] = 104,
+		['path'] = "res/ui/resource/fighteffect/cast0/cast0.ExportJson",
+		['projectName'] = "cast0",
+		['scaleX'] = 1,
+		['scaleY'] = 1,
+		['speed'] = 1,
+		['isLoop'] = 0,
+		['effectName'] = "施法0",
+		['delay'] = 0,
+	};
+		['316'] = {
+		['id'] = 316,
+		['path'] = "res/ui/resource/fighteffect/hit0/hit0.ExportJson",
+		['projectName'] = "hit0",
+		['scaleX'] = 1,
+		['scaleY'] = 1,
+		['speed'] = 1,
+		['isLoop'] = 0,
+		['effectName'] = "受击0",
+		['delay'] = 0,
+	};
+		['504'] = {
+		['id'] = 504,
+		['path'] = "res/ui/resource/fighteffect/dazhao0/dazhao0.ExportJson",
+		['projectName'] = "dazhao0",
+		['scaleX'] = 1,
+		['scaleY'] = 1,
+		['speed'] = 1,
+		['isLoop'] = 0,
+		['effectName'] = "大招0",
+		['delay'] = 0,
+	};
 	};
 setmetatable(t, {__index = function(_, key) print(string.format("error:can't access to %s:", "Effect") .. tostring(key)) end})
 return t

@@ -32,14 +32,23 @@ class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.settings";
     static constexpr const char* kBackupSuffix = ".last-good";
+    // A file larger than this is damaged, refused before it is read (a store of settings is
+    // a few kilobytes).
+    static constexpr std::uintmax_t kMaxFileSize = 8u << 20;
 
     // Reads the store from `filePath` (a missing file is an empty store).
     explicit UserDefault(std::string filePath);
 
-    // The process's store, in FileUtils::shared().writablePath(), created on first use.
+    // The process's store, created on first use in the folder set for it, or else in
+    // FileUtils::shared().writablePath().
     static UserDefault& shared();
-    // Drops the shared store (unflushed values are lost); the next shared() reads the file anew.
+    // Drops the shared store (unflushed values are lost) and the folder set for it; the next
+    // shared() reads the file anew.
     static void resetShared();
+    // The folder of the shared store from now on; a store open elsewhere is dropped.
+    static void setSharedFolder(std::string folder);
+    // How many flushes of any store in this process could not write the file.
+    static std::size_t failedSaves();
 
     const std::string& filePath() const { return path_; }
     // Why the file could not be read when the store was opened (whether or not the copy could);

@@ -41,6 +41,14 @@ const Factory* findFactory(std::string_view name) {
     return it == factories.end() || !it->second ? nullptr : &it->second;
 }
 
+std::vector<std::string> factoryNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : registry().factories) {
+        if (factory) names.push_back(name);
+    }
+    return names;
+}
+
 platform::ActionPtr getDelayTime(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     return platform::DelayTime::create(static_cast<float>(seconds * config().baseTime));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Action.h"
 #include "platform/Value.h"
@@ -26,6 +27,8 @@ void registerFactory(std::string name, Factory factory);
 bool hasFactory(std::string_view name);
 // Null when no factory has that name.
 const Factory* findFactory(std::string_view name);
+// Every registered function name, in name order.
+std::vector<std::string> factoryNames();
 
 // A wait of the seconds x BASE_TIME; a value that is no number waits 0.
 platform::ActionPtr getDelayTime(double seconds);

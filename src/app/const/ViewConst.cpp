@@ -34,6 +34,8 @@ const Row kRows[] = {
     {"TEST_VIEW2", "views/test/testView2", "testView2.csb", 1, false},  // debug
     {"LOGIN_VIEW", "views/login/LoginView", "LoginLayer.csb", 1, false},
     {"SELECTROLE_VIEW", "views/login/SelectRoleView", "SelectRoleLayer.csb", 1, false},
+    {"SELECTFIRSTMONSTER_VIEW", "views/login/SelectFirstMonsterView",
+     "SelectFirstMonsterLayer.csb", 1, false},  // no control opens it
     {"ANNOUNCEMENT_VIEW", "views/login/AnnouncementView", "AnnouncementLayer.csb", 6, false},
     {"LOADING_VIEW", "views/common/LoadingView", "LoadingLayer.csb", 10, false},
     {"ROLLINGINFO_VIEW", "views/chat/RollingInfoView", "RollingInfoLayer.csb", 2, true},

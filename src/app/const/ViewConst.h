@@ -62,6 +62,7 @@ ViewEntryPtr createViewConst(std::string vpath, std::string jsonName,
     X(TEST_VIEW2) \
     X(LOGIN_VIEW) \
     X(SELECTROLE_VIEW) \
+    X(SELECTFIRSTMONSTER_VIEW) \
     X(ANNOUNCEMENT_VIEW) \
     X(LOADING_VIEW) \
     X(ROLLINGINFO_VIEW) \

@@ -49,6 +49,7 @@ std::shared_ptr<FrameAnimation> EffectManager::createEffect(const Value& effectI
 }
 
 std::shared_ptr<FrameAnimation> EffectManager::createEffectWithConfig(const Value& configData) {
+    if (isLockEvent()) return nullptr;  // cleared and shut, as at a skip
     auto effect = createEffect(configData.get("effectID"));
     if (auto parent = configData.get("parent").asObjectOf<platform::Node>())
         parent->addChild(effect);

@@ -39,7 +39,7 @@ class EffectManager : public GameObject {
     // A new effect without parent, not playing.
     std::shared_ptr<FrameAnimation> createEffect(const platform::Value& effectID);
     // createEffect with the record's effectID, added to the record's `parent` node and played
-    // with the record as its play configuration, removed by it.
+    // with the record as its play configuration, removed by it. Null while the manager is locked.
     std::shared_ptr<FrameAnimation> createEffectWithConfig(const platform::Value& configData);
     void releaseEffect(ObjectId objectID);
     void relealseEffectCallback(ObjectId objectID);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "app/Config.h"
 #include "app/core/Singleton.h"
 #include "app/order/ClientEvent.h"
+#include "app/utils/Print.h"
 
 namespace qorble {
 
@@ -15,8 +19,16 @@ PLATFORM_DEFINE_METHODS(OrderManager, (GameObject)) {
 OrderManager& OrderManager::getInstance() { return runtimeSingleton<OrderManager>(); }
 
 void OrderManager::addOrder(const platform::ObjectPtr& order) {
-    if (auto event = std::dynamic_pointer_cast<ClientEvent>(order))
-        m_Orders[event->getObjectID()] = std::move(event);
+    auto event = std::dynamic_pointer_cast<ClientEvent>(order);
+    if (!event) return;
+    if (config().debug > 0) [[unlikely]] {
+        if (m_OrderObjects.size() >= m_OrderObjectsPruneAt) {
+            std::erase_if(m_OrderObjects, [](const auto& weak) { return weak.expired(); });
+            m_OrderObjectsPruneAt = std::max<std::size_t>(64, m_OrderObjects.size() * 2);
+        }
+        m_OrderObjects.push_back(event);
+    }
+    m_Orders[event->getObjectID()] = std::move(event);
 }
 
 void OrderManager::addTempOrder(int itype, const platform::ObjectPtr& order) {
@@ -82,5 +94,17 @@ std::size_t OrderManager::tempOrderCount(int itype) const {
     auto kind = m_TempOrder.find(itype);
     return kind == m_TempOrder.end() ? 0 : kind->second.size();
 }
+
+namespace Misc {
+
+void printExecuteOrder() {
+    std::string line;
+    for (const auto& weak : OrderManager::getInstance().orderObjects())
+        if (auto order = weak.lock(); order && order->isExecute())
+            line += "ID=" + std::to_string(order->getObjectID()) + " ";
+    gprint(line);
+}
+
+}  // namespace Misc
 
 }  // namespace qorble

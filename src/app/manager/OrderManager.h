@@ -43,6 +43,10 @@ class OrderManager : public GameObject {
     // The registered orders that are active, by id.
     std::vector<std::shared_ptr<ClientEvent>> getActiveOrders() const;
 
+    // g_OrderObjects: every order registered while the debug level is above 0, held weakly (a
+    // diagnostic; the gone ones are dropped as the list grows).
+    const std::vector<std::weak_ptr<ClientEvent>>& orderObjects() const { return m_OrderObjects; }
+
     std::size_t orderCount() const { return m_Orders.size(); }
     std::size_t tempOrderCount(int itype) const;
     bool hasOrder(ObjectId orderID) const { return m_Orders.contains(orderID); }
@@ -57,6 +61,14 @@ class OrderManager : public GameObject {
   private:
     IdTable<std::shared_ptr<ClientEvent>> m_Orders;
     std::map<int, std::map<ObjectId, std::shared_ptr<ClientEvent>>> m_TempOrder;
+    std::vector<std::weak_ptr<ClientEvent>> m_OrderObjects;
+    std::size_t m_OrderObjectsPruneAt = 64;
 };
+
+namespace Misc {
+// One line through the global print: "ID=", the id and a blank for every order of
+// g_OrderObjects that is executing. The order registry's, as the logging sits below orders.
+void printExecuteOrder();
+}  // namespace Misc
 
 }  // namespace qorble

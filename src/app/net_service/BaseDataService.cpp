@@ -163,13 +163,18 @@ void processTableData(int, int flag, const Value& data) {
                 gprint("refused table name:\t" + name.toValue().toText());
                 return;
             }
-            Value map = Value::table();
-            if (const auto& list = rows.asTable()) {
-                list->forEach([&](const Key&, const Value& row) {
-                    Value id = row.get("id");
-                    if (row.isTable() && (id.isNumber() || id.isText())) map.set(id.toText(), row);
-                });
+            // Rows that are not a list would empty the table under the server's new digest,
+            // and the next sync would see nothing to fetch: keep the old table and digest.
+            const auto& list = rows.asTable();
+            if (!list || list->size() != list->length()) {
+                gprint("refused table " + name.text() + ": its rows are not a list");
+                return;
             }
+            Value map = Value::table();
+            list->forEach([&](const Key&, const Value& row) {
+                Value id = row.get("id");
+                if (row.isTable() && (id.isNumber() || id.isText())) map.set(id.toText(), row);
+            });
             Cache::storeTable(name.text(), map);
             if (writeTable(fileNameOf(name.text()), map, name.text())) written.insert(name.text());
         });

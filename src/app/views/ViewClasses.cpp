@@ -101,6 +101,7 @@
 #include "app/views/login/AnnouncementView.h"
 #include "app/views/login/LoginBonusView.h"
 #include "app/views/login/LoginView.h"
+#include "app/views/login/SelectFirstMonsterView.h"
 #include "app/views/login/SelectRoleView.h"
 #include "app/views/login/UpdateLayer.h"
 #include "app/views/lucky_extract/LuckyExtractView.h"
@@ -356,6 +357,7 @@ void registerViewClasses(ViewFactory& factory) {
     factory.registerClass<LoginBonusView>("views/login/LoginBonusView");
     factory.registerClass<LoginView>("views/login/LoginView");
     factory.registerClass<SelectRoleView>("views/login/SelectRoleView");
+    factory.registerClass<SelectFirstMonsterView>("views/login/SelectFirstMonsterView");
     factory.registerClass<AnnouncementView>("views/login/AnnouncementView");
     factory.registerClass<UpdateLayer>("views/login/UpdateLayer");
     factory.registerClass<MainView>("views/main/MainView");

@@ -40,6 +40,8 @@ TEST_F(ViewConstTest, EntriesAsTheClientSpellsThem) {
     const Row rows[] = {
         {"TEST_VIEW", "views/test/testView", "testView.csb", 1, false},
         {"LOGIN_VIEW", "views/login/LoginView", "LoginLayer.csb", 1, false},
+        {"SELECTFIRSTMONSTER_VIEW", "views/login/SelectFirstMonsterView",
+         "SelectFirstMonsterLayer.csb", 1, false},
         {"ROLLINGINFO_VIEW", "views/chat/RollingInfoView", "RollingInfoLayer.csb", 2, true},
         {"DOWNBAR_VIEW", "views/main/DownBarView", "DownBarLayer.csb", 5, true},
         {"LESS_RANK_MIAN_VIEW", "views/venture/endless/LessRankMainLayer", "UPlessRewardLayer.csb",
@@ -79,7 +81,7 @@ TEST_F(ViewConstTest, EntriesAsTheClientSpellsThem) {
 
 TEST_F(ViewConstTest, TheWholeRegistry) {
     const auto& all = ViewConst::entries();
-    ASSERT_EQ(all.size(), 210u);
+    ASSERT_EQ(all.size(), 211u);
     EXPECT_EQ(all.front().first, "TEST_VIEW");
     EXPECT_EQ(all.back().first, "BATTLETEST_VIEW");
     std::set<std::string> ids;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/Config.h"
 #include "app/manager/OrderManager.h"
+#include "app/utils/Print.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
 #include "support/OrderReceiver.h"
@@ -51,6 +53,30 @@ TEST_F(OrderManagerTest, EveryOrderRegistersItselfAndOnlyOrdersAreTaken) {
     registry.addTempOrder(TEMP_ORDER_TYPE::WAR, a);
     EXPECT_EQ(registry.orderCount(), before + 3);
     EXPECT_EQ(registry.tempOrderCount(TEMP_ORDER_TYPE::WAR), 0u);
+}
+
+TEST_F(OrderManagerTest, TheExecutingOrdersOfTheDebugListArePrintedByTheirIds) {
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    auto unlisted = order();  // made with the debug level at 0
+    unlisted->execute();
+    config().debug = 1;
+    auto waiting = order();
+    auto running = order();
+    auto other = order();
+    running->execute();
+    other->execute();
+    {
+        auto gone = order();
+        gone->execute();
+        gone->finish();
+    }
+    registry.removeUnActiveOrder();  // `gone` is held by nothing now
+    other->finish();
+    Misc::printExecuteOrder();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "ID=" + std::to_string(running->getObjectID()) + " ");
+    EXPECT_EQ(registry.orderObjects().size(), 4u) << "only the orders made while debugging";
 }
 
 TEST_F(OrderManagerTest, TemporaryOrdersAreReleasedTogetherByKind) {

@@ -5,6 +5,7 @@
 #include "app/manager/UpdateManager.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/login/UpdateLayer.h"
+#include "platform/Director.h"
 #include "platform/Json.h"
 #include "support/LoginFixture.h"
 #include "support/ProbeObject.h"
@@ -164,6 +165,47 @@ TEST_F(UpdateCheckTest, TheUpdatersFailuresAndTheRetry) {
     ASSERT_TRUE(waitForExchanges("/serverlist", 1));
     EXPECT_FALSE(h.view<BaseUI>("LOADING_VIEW"));
     EXPECT_THAT(heard, ::testing::ElementsAre(R"({"client_ver":13})", R"({"hasUpdate":false})"));
+}
+
+// The live retry boxes on the screen.
+int liveBoxes(const platform::NodePtr& node) {
+    if (!node) return 0;
+    auto box = std::dynamic_pointer_cast<ConfirmationBoxUpdate>(node);
+    int count = box && !box->isRelease() ? 1 : 0;
+    for (const auto& child : node->getChildren()) count += liveBoxes(child);
+    return count;
+}
+
+// The retry leaves exactly one box while the check fails, whether it fails at once (no host to
+// ask) or when the answer comes.
+TEST_F(UpdateCheckTest, TheRetryLeavesExactlyOneBoxWhileTheCheckFails) {
+    struct Case {
+        const char* name;
+        bool hostless;
+        const char* text;
+    } cases[] = {{"no host", true, "下载服务器列表失败 code=0"},
+                 {"an answer of 500", false, "下载服务器列表失败 code=500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string host = deployment().accountHost;
+        if (c.hostless) deployment().accountHost.clear();
+        http.serveServerList({500, "{}"});
+        UpdateManager::getInstance().showCheckBox();
+        for (int retry = 1; retry <= 2; ++retry) {
+            const std::size_t before = exchanges("/serverlist").size();
+            ASSERT_TRUE(h.tap("NET_CONFIRMTIPVIEW", "Button_sure")) << h.tree();
+            if (!c.hostless) {
+                ASSERT_TRUE(waitForExchanges("/serverlist", before + 1));
+            }
+            h.stepFrames(1);
+            const auto scene = platform::Director::getInstance().getRunningScene();
+            EXPECT_EQ(liveBoxes(scene), 1) << retry;
+            auto box = h.view<ConfirmationBoxUpdate>("NET_CONFIRMTIPVIEW");
+            ASSERT_TRUE(box) << retry;
+            EXPECT_EQ(box->getConfigData().get("content"), Value(c.text)) << retry;
+        }
+        deployment().accountHost = host;
+    }
 }
 
 struct AfterDownload {

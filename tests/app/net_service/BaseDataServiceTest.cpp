@@ -233,6 +233,39 @@ TEST_F(BaseDataServiceTest, ATableNotWrittenKeepsItsOldDigestInTheList) {
     EXPECT_FALSE(exists(tableFolder() + "MonsterConfig.lua")) << "the shipped copy still serves";
 }
 
+// Rows that are not a list would become an empty table under the new digest, so the loss would
+// outlive the run: such an entry is refused and the sync goes on with the others.
+TEST_F(BaseDataServiceTest, RowsThatAreNotAListLeaveTheOldTableAndDigest) {
+    const std::pair<const char*, Value> cases[] = {
+        {"a number", Value(5)},
+        {"a text", Value("rows")},
+        {"a record", Value::record({{"4003", row(4003)}})},
+        {"true", Value(true)},
+    };
+    for (const auto& [what, rows] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(writable() + "src/");
+        nextStart();
+        shipAndStart();
+        steps.clear();
+        files->written.clear();
+        BaseDataService::processTableList(10, 1,
+                                          digests({{"MonsterConfig", "M2"}, {"Word", "W2"}}));
+        lines.clear();
+        BaseDataService::processTableData(
+            11, 1,
+            Value::record({{"MonsterConfig", rows}, {"Word", Value::list({row(1001), row(7)})}}));
+        EXPECT_TRUE(printed("refused table MonsterConfig: its rows are not a list"));
+        EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("name"), Value("火龙"));
+        EXPECT_EQ(files->written, (std::vector<std::string>{"Word.lua", "list.lua"}));
+        Value list = readTableModule(readFile(tableFolder() + "list.lua"), "list").table;
+        EXPECT_EQ(list.get("MonsterConfig"), Value("M1"));
+        EXPECT_EQ(list.get("Word"), Value("W2"));
+        EXPECT_FALSE(Cache::__getBaseDataById__("Word", 7).isNil());
+        EXPECT_EQ(steps, kEntered);
+    }
+}
+
 TEST_F(BaseDataServiceTest, TheGuardIsGoneAfterASyncAndBackAfterTheNextStart) {
     shipAndStart();
     BaseDataService::processTableList(10, 1, digests({{"MonsterConfig", "M2"}, {"Word", "W1"}}));

@@ -3,7 +3,10 @@
 
 #include "app/Config.h"
 #include "app/cache/Player.h"
+#include "app/common/FunctionsSession.h"
 #include "app/common/FunctionsSettings.h"
+#include "app/common/GData.h"
+#include "app/utils/ToString.h"
 #include "app/sdk/ChannelSdk.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/views/login/LoginView.h"
@@ -197,6 +200,39 @@ TEST_F(ChannelBridgeTest, EnteringTheGameSubmitsTheRoleAndTheServer) {
                                            {"Role_name", "Ann"},
                                            {"Server_name", "十二区"},
                                            {"money", 40}})));
+}
+
+// The log-out road: from a game screen back to a login screen that fetches its list again.
+TEST_F(ChannelBridgeTest, LoggingOffEmptiesTheRecordsClosesTheViewsAndOpensTheLoginScreen) {
+    config().fmtPrint = true;  // the SDK lines
+    useActivity(TargetPlatform::iOS);
+    serveServers({server(1, "一区")});
+    handler().paramTable.set("session_id", "s-hidden");
+    handler().paramTable.set("roleId", 501);
+    g_LoginServer().set("token", "t-hidden");
+    Player::initPlayerData(Value::record({{"role", Value::record({{"id", 501}})}}));
+    ASSERT_TRUE(h.open<BaseUI>("ATTRIBUTEINTRO_VIEW"));
+    ASSERT_TRUE(h.open<BaseUI>("SELECTFIRSTMONSTER_VIEW"));
+    const std::size_t lists = exchanges("/serverlist").size();
+
+    functions::loginOff();
+    EXPECT_TRUE(table::isEmpty(handler().paramTable));
+    EXPECT_TRUE(table::isEmpty(g_LoginServer()));
+    EXPECT_FALSE(h.view<BaseUI>("ATTRIBUTEINTRO_VIEW"));
+    EXPECT_FALSE(h.view<BaseUI>("SELECTFIRSTMONSTER_VIEW"));
+    ASSERT_TRUE(h.view<LoginView>("LOGIN_VIEW"));
+    EXPECT_EQ(Player::getRoleId(), Value(501)) << "the profile stays";
+    EXPECT_TRUE(printed("before == ") && printed("after == "));
+    EXPECT_FALSE(printed("s-hidden")) << "the session id is not logged";
+    ASSERT_TRUE(waitForExchanges("/serverlist", lists + 1)) << "the login screen starts again";
+    EXPECT_TRUE(h.waitFor([&] { return h.view<LoginView>("LOGIN_VIEW")->hasServerList(); }));
+}
+
+TEST(ChannelBridge, TheSupportQuestionCarriesTheMethodName) {
+    Start start(TargetPlatform::iOS, "kz");
+    SdkHandler::Init();
+    functions::isSupport("showLogo");
+    EXPECT_EQ(start.sent(SdkHandler::MSG_SDK_ISSUPPORT), std::vector<std::string>{"showLogo"});
 }
 
 // --- the handlers' login results and pay messages -------------------------------------------

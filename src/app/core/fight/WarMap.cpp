@@ -154,12 +154,22 @@ std::shared_ptr<Warrior> WarMap::createWarrior(const std::shared_ptr<WarriorData
     unit->setPosition(panel->getContentSize().width / 2, 0);
     unit->initWarriorHitText(ui("Node_fight"));
     side[index] = unit;
+    m_Unshown.insert(unit->getObjectID());
     listenEvent(unit->getObjectID(), "release", "onWarriorRelease");
     return unit;
 }
 
+void WarMap::showWarrior(Warrior& unit) {
+    m_Unshown.erase(unit.getObjectID());
+    if (auto layer = unit.getWarriorLayer()) {
+        layer->setVisible(true);
+        layer->playLoadAnimation();
+    }
+}
+
 void WarMap::onWarriorRelease(const Args& args) {
     const auto id = (args.empty() ? Value() : args[0]).get("objectID").asInt();
+    m_Unshown.erase(id);
     for (Warriors* side : {&attackers_, &defenders_})
         for (auto it = side->begin(); it != side->end(); ++it)
             if (it->second->getObjectID() == id) {
@@ -232,10 +242,7 @@ void WarMap::playWarStart(const Value& event) {
                  if (!map) return;
                  for (bool isAttack : {true, false})
                      for (const auto& [slot, unit] : map->getWarriorList(isAttack))
-                         if (auto layer = unit->getWarriorLayer()) {
-                             layer->setVisible(true);
-                             layer->playLoadAnimation();
-                         }
+                         map->showWarrior(*unit);
                  if (config().warDebug || isGuideBattle()) {
                      finish();
                      return;
@@ -277,11 +284,10 @@ void WarMap::eventSummonWarrior(const Args& args) {
     const ObjectId unitID = unit->getObjectID();
     runActionByName("summon", platform::Sequence::create(
                                   {platform::DelayTime::create(baseSeconds(0.5)),
-                                   platform::CallFunc::create([unitID] {
+                                   platform::CallFunc::create([self, unitID] {
+                                       auto map = functions::getObjectByIDAs<WarMap>(self);
                                        auto summoned = functions::getObjectByIDAs<Warrior>(unitID);
-                                       if (!summoned || !summoned->getWarriorLayer()) return;
-                                       summoned->getWarriorLayer()->setVisible(true);
-                                       summoned->getWarriorLayer()->playLoadAnimation();
+                                       if (map && summoned) map->showWarrior(*summoned);
                                    }),
                                    platform::DelayTime::create(baseSeconds(1.5)),
                                    platform::CallFunc::create([self, event] {
@@ -309,6 +315,14 @@ void WarMap::OnClick_ui_btn_Button_pass(const Args& args) {
         functions::showCommonTips(9000022);
         return;
     }
+    // Nothing of the start or of a summon still to come plays behind the result; the units
+    // they had yet to show stand in the end state like the others, without an entrance.
+    stopActionByName("waitBegin");
+    stopActionByName("summon");
+    for (bool isAttack : {true, false})
+        for (const auto& [slot, unit] : getWarriorList(isAttack))
+            if (m_Unshown.erase(unit->getObjectID()) && unit->getWarriorLayer())
+                unit->getWarriorLayer()->setVisible(true);
     WarController::getInstance().jumpWar();
     refreshEndDefenceWarrior();
     refreshEndAttackWarrior();

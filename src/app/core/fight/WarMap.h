@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/core/BaseUI.h"
 
@@ -84,6 +85,8 @@ class WarMap : public BaseUI {
     // A unit for the record in its slot's panel; the unit there before is destroyed first.
     std::shared_ptr<Warrior> createWarrior(const std::shared_ptr<WarriorData>& record);
     Warriors& sideOf(bool isAttack) { return isAttack ? attackers_ : defenders_; }
+    // Shows the unit's visual layer with its entrance animation.
+    void showWarrior(Warrior& unit);
     // Effect 2001 under the effect centre, playing the movement once; calls onEnd when it
     // completes (at once when the effect cannot play).
     void playMapEffect(int index, std::function<void()> onEnd);
@@ -92,6 +95,7 @@ class WarMap : public BaseUI {
     std::function<void()> m_EffectEnd;
     Warriors attackers_;
     Warriors defenders_;
+    std::set<ObjectId> m_Unshown;  // units the start or their summon has not shown yet
 };
 
 }  // namespace qorble

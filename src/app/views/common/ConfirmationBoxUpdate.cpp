@@ -59,8 +59,9 @@ void ConfirmationBoxUpdate::update(const Value& record) {
 void ConfirmationBoxUpdate::onSure() {
     auto keepAlive = sharedAs<ConfirmationBoxUpdate>();
     const Value func = m_ConfigData.get("sureFunc");
-    if (func.isFunction()) func.call();
+    // The box goes first: an action that fails at once opens the next one, which must stay.
     removeView();
+    if (func.isFunction()) func.call();
 }
 
 PLATFORM_DEFINE_METHODS(ConfirmationBoxUpdate, (BaseUI)) {}

@@ -1,8 +1,8 @@
 #pragma once
 
 // The one-button notice of the update screens (NET_CONFIRMTIPVIEW, layer 1001): the view
-// manager never closes it, so it lives until its button is pressed, which runs the notice's
-// callback and then removes the notice. There is at most one live notice.
+// manager never closes it, so it lives until its button is pressed, which removes the notice
+// and then runs its callback (which may open the next one). There is at most one live notice.
 //
 //   auto box = ConfirmationBoxUpdate::getInstance();       // opens one when none is alive
 //   if (box) box->update(Value::record({{"content", text}, {"sureText", "重新下载"},

@@ -481,6 +481,8 @@ void LoginView::loginGameServer() {
                                        {"scope", m_chooseServer.get("scope")}}));
     functions::setUserLocalInfo("serverID", m_chooseServer.get("ServerID"));
     saveRecentServerIdList(m_chooseServer.get("ServerID"));
+    // Unsaved values are gone at exit: the next start preselects this server.
+    functions::flushUserLocalInfo();
 }
 
 void LoginView::initDebug() {

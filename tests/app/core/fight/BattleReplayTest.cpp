@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "BattleReplay.h"
+#include "app/action/ActionDefine.h"
+#include "app/cache/Cache.h"
 #include "platform/Random.h"
 #include "support/TempDir.h"
 
@@ -52,20 +55,81 @@ TEST(BattleReplay, EveryRecordOfTheFolderPlaysToItsEnd) {
     }
 }
 
+// The action names a skill row gives to the action library.
+std::set<std::string> actionsOf(const Value& row) {
+    std::set<std::string> names;
+    for (const char* field : {"preAction", "startAction", "traceAction", "hitAction",
+                              "startEffectAction", "traceEffectAction", "hitEffectAction"}) {
+        const Value name = row.get(field);
+        if (name.isText() && !name.textView().empty()) names.insert("get" + name.asText());
+    }
+    return names;
+}
+
+// The shipped skills show every builder of the action library, and the record kept for them
+// plays each one, so that a replay shows units scaling, jumping, flying and sharing hits.
+TEST(BattleReplay, TheShippedSkillsAndTheActionsRecordUseEveryActionBuilder) {
+    Client c;
+    std::set<std::string> builders;
+    for (const std::string& name : mma::factoryNames()) {
+        if (name != "getDelayTime") builders.insert(name);
+    }
+    ASSERT_GE(builders.size(), 30u);
+
+    std::set<std::string> shipped;
+    const Value skills = Cache::__getBaseData__("SkillConfig");
+    ASSERT_TRUE(skills.isTable());
+    skills.asTable()->forEach([&](const auto&, const Value& row) {
+        for (const auto& name : actionsOf(row)) shipped.insert(name);
+    });
+    std::string error;
+    const auto record = replay::readRecordFile(battlesFolder() + "actions.json", &error);
+    ASSERT_TRUE(record) << error;
+    std::set<std::string> played;
+    const Value list = record->get("warRecordList");
+    ASSERT_TRUE(list.isTable());
+    for (const Value& attack : list.asTable()->array()) {
+        for (const auto& name : actionsOf(Cache::getSkillConfig(attack.get("skillId"))))
+            played.insert(name);
+    }
+    for (const std::string& name : builders) {
+        EXPECT_TRUE(shipped.count(name)) << name << " is in no shipped skill row";
+        EXPECT_TRUE(played.count(name)) << name << " is played by no attack of actions.json";
+    }
+
+    // The default row stages what a skill without a row shows.
+    const Value fallback = Cache::getSkillConfig(Value(601006));
+    EXPECT_EQ(fallback.get("preAction").asText(), "106");
+    EXPECT_EQ(fallback.get("startAction").asText(), "101");
+    EXPECT_EQ(fallback.get("traceAction").asText(), "102");
+    EXPECT_EQ(fallback.get("startEffect").asText(), "104");
+    EXPECT_EQ(fallback.get("hitEffect").asText(), "316");
+    EXPECT_EQ(fallback.get("bigSkillEffect").asText(), "504");
+    EXPECT_EQ(fallback.get("startSound").toNumber(), 2104);
+    EXPECT_EQ(fallback.get("hitSound").toNumber(), 2209);
+    EXPECT_EQ(fallback.get("triggetHitTime").toNumber(), 0.4);
+    for (const char* effect : {"104", "316", "504"})
+        EXPECT_TRUE(Cache::__getBaseData__("Effect").get(effect).isTable()) << effect;
+}
+
 TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
     testsupport::TempDir dir;
     dir.write("refused.json", R"({"fightType": 1, "warRecordList": "twelve"})");
     dir.write("broken.json", "{");
+    dir.write("nothing.json", "{}");
+    dir.write("list.json", "[1, 2]");
+    dir.write("other.json", R"({"fightType": 3})");
     std::ostringstream out;
     const int code = replay::runTool(
         {battlesFolder() + "empty.json", battlesFolder() + "fightTest1.rd",
-         dir.path() + "refused.json", dir.path() + "broken.json"},
+         dir.path() + "refused.json", dir.path() + "broken.json", dir.path() + "nothing.json",
+         dir.path() + "list.json", dir.path() + "other.json"},
         QORBLE_ASSETS, out);
     EXPECT_EQ(code, 1);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 4u) << out.str();
+    ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_THAT(lines[0], ::testing::MatchesRegex(
                               ".*empty.json: 0/0 records, result 2 star -2, [0-9.]+ s battle, "
                               "[0-9.]+ s wall"));
@@ -73,6 +137,10 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
     EXPECT_THAT(lines[2], ::testing::HasSubstr(
                               "refused.json: 0/0 records, refused: warRecordList is not a list"));
     EXPECT_THAT(lines[3], ::testing::HasSubstr("broken.json: 0/0 records, unreadable: "));
+    for (std::size_t i = 4; i < 7; ++i)
+        EXPECT_THAT(lines[i], ::testing::HasSubstr("records, unreadable: "))
+            << "a file without a battle record is not played";
+    EXPECT_THAT(lines[4], ::testing::HasSubstr("nothing.json: no battle record ("));
 
     std::ostringstream good;
     EXPECT_EQ(replay::runTool({"--assets", QORBLE_ASSETS, battlesFolder() + "summons.json"}, "",

@@ -312,6 +312,57 @@ TEST(WarMap, SkipShowsTheEndStateAndHidesWhoIsMissingOrDead) {
     EXPECT_EQ(label(f, "AtlasLabel_round"), "0") << "nothing of the battle moves on";
 }
 
+// A skip at any moment gives the end state and nothing of the start: not before the start has
+// shown the units, not while its effect plays, not during a summon.
+TEST(WarMap, ASkipAtAnyMomentLeavesTheEndStateAndNothingOfTheStart) {
+    const struct {
+        const char* what;
+        double at;
+    } cases[] = {{"before the units show", 0.2}, {"during the start effect", 1.0},
+                 {"during a summon", 2.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarFixture f;
+        Value record = WarFixture::battle(
+            {WarFixture::summon(true, {WarFixture::unit(4), WarFixture::unit(5)}), roundMark(3)},
+            1);
+        record.set("attList", Value::list({WarFixture::unit(1), WarFixture::unit(2)}));
+        record.set("endAttList", Value::list({WarFixture::unit(1, 30), WarFixture::unit(4, 20)}));
+        f.reply("FIGHT_CHAPTER", 1, record);
+        f.h.stepSeconds(c.at);
+        const auto soundsBefore = f.h.media.audio().log().size();
+        ASSERT_TRUE(f.h.tap("FIGHT_VIEW", "btn_Button_pass"));
+        EXPECT_TRUE(f.h.view("FIGHT_WAR_RESULT"));
+        f.h.stepSeconds(0.5);
+        EXPECT_EQ(effectsOf(f), Calls{});
+        EXPECT_FALSE(f.war().getEffectManager()->createEffectWithConfig(
+            Value::record({{"parent", Value(f.map()->getEffectNode())}, {"effectID", 2001}})))
+            << "the skip's lock holds";
+        f.h.stepSeconds(4.5);
+        auto map = f.map();
+        ASSERT_TRUE(map);
+        const auto played = f.h.media.audio().log();
+        for (auto i = soundsBefore; i < played.size(); ++i)
+            EXPECT_EQ(played[i].find("sound/warstart.mp3"), std::string::npos) << played[i];
+        const bool summoned = c.at > 2;
+        struct Expect {
+            int slot;
+            bool shown;
+        };
+        for (const auto& e : {Expect{1, true}, Expect{2, false}, Expect{4, true}, Expect{5, false}}) {
+            auto unit = map->getWarriorByIndex(true, e.slot);
+            if (e.slot >= 4 && !summoned) {
+                EXPECT_FALSE(unit) << e.slot << " comes only with the summon";
+                continue;
+            }
+            ASSERT_TRUE(unit) << e.slot;
+            EXPECT_EQ(unit->getWarriorLayer()->isVisible(), e.shown) << e.slot;
+        }
+        EXPECT_EQ(map->getWarriorByIndex(true, 1)->getWarriorData()->getBaseAttribute("HP"),
+                  Value(30));
+    }
+}
+
 TEST(WarMap, ABattleThatMayNotBeSkippedSaysSoAndGoesOn) {
     WarFixture f;
     Value record = WarFixture::battle({roundMark(4)}, 1);

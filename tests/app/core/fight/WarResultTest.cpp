@@ -244,6 +244,22 @@ TEST(WarResultArena, AWinNeedsTwoTapsTheFirstTurningARandomCard) {
     EXPECT_EQ(s.probe->events, Calls{"end:3"});
 }
 
+// A turned card shows its face as seen from behind: everything on it must come out unmirrored.
+TEST(WarResultArena, EverythingOnATurnedCardReadsTheRightWayRound) {
+    ArenaStage s;
+    EXPECT_TRUE(s.h.tap("FIGHT_WAR_RESULT_VRENA", "Button_jan2"));
+    s.h.stepSeconds(1.5);  // the chosen card, then the two others
+    for (int k = 1; k <= 3; ++k)
+        for (const char* name : {"Image_jitem", "Image_jplty", "Text_jname"}) {
+            const std::string node = name + std::to_string(k);
+            auto shown = s.h.node("FIGHT_WAR_RESULT_VRENA", node);
+            ASSERT_TRUE(shown) << node;
+            const auto t = shown->nodeToWorldTransform();
+            EXPECT_GT(t.a * t.d - t.b * t.c, 0) << node << " is mirrored";
+            EXPECT_GT(t.a, 0) << node << " reads right to left";
+        }
+}
+
 TEST(WarResultArena, WithoutATapACardTurnsAfterFourSecondsAndOnlyOnce) {
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {

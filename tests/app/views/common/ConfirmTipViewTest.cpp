@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/UIFunction.h"
+#include "platform/ui/Text.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -107,7 +110,7 @@ TEST_F(ConfirmTipViewTest, TheReconnectDialogIsTheSameClassInItsOwnLayer) {
 }
 
 // The update notice: one live notice, plain text, its callback before its removal.
-TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIsNew) {
+TEST_F(ConfirmTipViewTest, TheUpdateNoticeRemovesItselfThenCallsBackAndTheNextIsNew) {
     auto box = ConfirmationBoxUpdate::getInstance();
     ASSERT_TRUE(box);
     EXPECT_EQ(ConfirmationBoxUpdate::getInstance(), box) << "the live notice";
@@ -116,7 +119,9 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIs
               h.node("NET_CONFIRMTIPVIEW", "Node_pos_1")->getPosition())
         << "the single button's place";
 
-    bool liveDuringCallback = false;
+    // The notice goes before its action runs, so that an action failing at once can open the
+    // next notice.
+    std::optional<bool> liveDuringCallback;
     box->update(Value::record({{"content", "<b>下载失败</b>"},
                                {"sureText", "重新下载"},
                                {"sureFunc", Value(platform::Function([&](const Args&) {
@@ -133,12 +138,34 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeCallsBackThenRemovesItselfAndTheNextIs
     ASSERT_TRUE(h.view<BaseUI>("NET_CONFIRMTIPVIEW")) << "the view manager never closes it";
     h.media.audio().clearLog();
     ASSERT_TRUE(h.tap("NET_CONFIRMTIPVIEW", "Button_sure")) << h.tree();
-    EXPECT_TRUE(liveDuringCallback);
+    EXPECT_EQ(liveDuringCallback, std::optional<bool>(false));
     EXPECT_FALSE(h.view<BaseUI>("NET_CONFIRMTIPVIEW"));
     EXPECT_THAT(h.media.audio().log(), ::testing::IsEmpty()) << "no click sound";
     auto next = ConfirmationBoxUpdate::getInstance();
     ASSERT_TRUE(next);
     EXPECT_NE(next, box);
+}
+
+TEST_F(ConfirmTipViewTest, ALongContentStopsAboveTheButtons) {
+    for (const char* layer : {"CONFIRMTIPVIEW", "RECONNECTTIPVIEW"}) {
+        SCOPED_TRACE(layer);
+        std::string text;
+        for (int i = 0; i < 3000; ++i) text += "长";
+        h.open(layer, Value::record({{"content", text}}));
+        auto view = h.view<ConfirmTipView>(layer);
+        ASSERT_TRUE(view);
+        const auto& rich = view->getContent();
+        ASSERT_FALSE(rich->getRowNodes().empty());
+        auto label = rich->getRowNodes().back()->getChildren().at(0);
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(label)->getString(),
+                  RichText::kCutMark);
+        const platform::Rect box = rich->getBaseNode()->getBoundingBox();
+        for (const char* button : {"Button_sure", "Button_cancel"})
+            EXPECT_GE(box.minY(), h.node(layer, button)->getBoundingBox().maxY()) << button;
+        EXPECT_LE(box.maxY(), h.node(layer, "Image_content")->getContentSize().height);
+        ASSERT_TRUE(h.tap(layer, "Button_cancel")) << "the buttons stay reachable";
+        EXPECT_FALSE(h.view<BaseUI>(layer));
+    }
 }
 
 }  // namespace

@@ -246,6 +246,10 @@ TEST_F(LoginViewTest, AnOwnAccountIsValidatedAndLogsInWithItsRole) {
         EXPECT_EQ(h.host().connects().back().port, 7005) << "the game port, not the HTTP one";
         EXPECT_EQ(stored("serverID"), "5");
         EXPECT_EQ(stored("recentServerList"), "5");
+        // and they reach the file, so the next start preselects the server
+        const auto file = h.media.storedSettings();
+        EXPECT_EQ(file.getString("serverID").value_or("<none>"), "5");
+        EXPECT_EQ(file.getString("recentServerList").value_or("<none>"), "5");
     }
 }
 

@@ -261,11 +261,15 @@ TEST_F(ProfileTest, WearingATitleClosesTheScreenOnItsReply) {
 namespace qorble {
 namespace {
 
-TEST(AttributeIntroView, ItsCloseButtonCloses) {
-    ViewHarness h{ViewHarness::Fixture{}};
-    ASSERT_TRUE(h.open<BaseUI>("ATTRIBUTEINTRO_VIEW"));
-    ASSERT_TRUE(h.tap("ATTRIBUTEINTRO_VIEW", "btn_close"));
-    EXPECT_FALSE(h.view<BaseUI>("ATTRIBUTEINTRO_VIEW"));
+// The registered views that nothing opens: each shows its layout and closes by its button.
+TEST(UnopenedViews, ItsCloseButtonCloses) {
+    for (const char* id : {"ATTRIBUTEINTRO_VIEW", "SELECTFIRSTMONSTER_VIEW"}) {
+        SCOPED_TRACE(id);
+        ViewHarness h{ViewHarness::Fixture{}};
+        ASSERT_TRUE(h.open<BaseUI>(id));
+        ASSERT_TRUE(h.tap(id, "btn_close"));
+        EXPECT_FALSE(h.view<BaseUI>(id));
+    }
 }
 
 }  // namespace

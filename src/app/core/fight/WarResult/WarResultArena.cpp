@@ -44,12 +44,13 @@ void WarResultArena::initWinUI() {
     setText("AtlasLabel_rank1", numberText("arena_beforeIndex"));
     setText("AtlasLabel_rank2", numberText("arena_index"));
     playUIAnimation(kZoom, true);
-    // Mirrored, so that they read the right way once their card has turned.
-    for (int k = 1; k <= 3; ++k)
-        if (auto item = ui("Image_jitem" + std::to_string(k))) {
-            item->setVisible(false);
-            item->setScaleX(-item->getScaleX());
-        }
+    // Everything on a card (item, quality frame, name) is mirrored, so that it reads the right
+    // way once the card has turned.
+    for (int k = 1; k <= 3; ++k) {
+        if (auto item = ui("Image_jitem" + std::to_string(k))) item->setVisible(false);
+        if (auto card = ui("Button_jan" + std::to_string(k)))
+            for (const auto& child : card->getChildren()) child->setScaleX(-child->getScaleX());
+    }
     const ObjectId self = getObjectID();
     doWithDelay(
         kAutoTurnSeconds,
@@ -134,6 +135,11 @@ void WarResultArena::OnClick_ui_Button_again(const Args& args) {
     if (index.isNil() || m_AgainPending || !clickInterval(kAgainInterval)) return;
     m_AgainPending = true;
     ArenaService::startArenaWar(index);
+}
+
+// Any answer to the fight-again request, whatever its flag, lets the button ask again.
+bool WarResultArena::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return WarResultBase::actsOnFlag(msgId, msgFlag) || isArenaFight(msgId);
 }
 
 void WarResultArena::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {

@@ -8,6 +8,7 @@
 #include "app/core/CCSLoader.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
+#include "app/net/NetEvent.h"
 #include "app/net_service/WorkService.h"
 #include "app/utils/Print.h"
 #include "app/views/common/ShowCommonTips.h"
@@ -59,7 +60,10 @@ int WorkFingerView::figureOf(const Value& avatarId) {
 
 WorkFingerView::WorkFingerView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
-    if (auto close = ui("Button_close")) bindButtonClick(close, "OnCloseClick");
+    // The game has no way out of its own: an outcome held or being staged is already counted
+    // by the screens below, and closing would lose its result.
+    if (auto close = ui("Button_close")) close->setVisible(false);
+    listenGlobalEvent(NetEvent::kRequestRefused, "OnRequestRefused");
     ShowFingetList();
 }
 
@@ -170,9 +174,23 @@ void WorkFingerView::OnCardClick(const Args& args) {
     m_waiting = true;
     WorkService::rescue(getData().get("roleId"), getData().get("index"));
     doWithDelay(kReplyTimeout, [this] {
-        m_waiting = false;
-        runStrips();
+        functions::showCommonTips(Value(std::string(NetEvent::kUnknownErrorText) + "(" +
+                                        std::to_string(MsgID::WORK_RESCUE) + ")"));
+        giveUp();
     }, kTimeoutAction);
+}
+
+void WorkFingerView::OnRequestRefused(const Args& args) {
+    // The network layer has shown why.
+    if (m_waiting && !args.empty() && args[0].toNumber() == MsgID::WORK_RESCUE) giveUp();
+}
+
+// The attempt's outcome will not come: the game closes, and the plot screen below reloads
+// on whatever reply still arrives.
+void WorkFingerView::giveUp() {
+    stopActionByName(kTimeoutAction);
+    m_waiting = false;
+    onClose(false);
 }
 
 void WorkFingerView::HandlerResult(double res) {
@@ -206,14 +224,9 @@ void WorkFingerView::HandlerResult(double res) {
     }, kStageAction);
 }
 
-void WorkFingerView::OnCloseClick(const Args&) {
-    if (m_waiting || m_staging) return;
-    onClose(false);
-}
-
 PLATFORM_DEFINE_METHODS(WorkFingerView, (BaseUI)) {
     t.add("OnCardClick", &WorkFingerView::OnCardClick);
-    t.add("OnCloseClick", &WorkFingerView::OnCloseClick);
+    t.add("OnRequestRefused", &WorkFingerView::OnRequestRefused);
 }
 
 }  // namespace qorble

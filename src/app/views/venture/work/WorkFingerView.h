@@ -9,8 +9,8 @@
 //   ViewManager::getInstance().openView(ViewConst::WORKFINGER_VIEW(), data, Value::list({roleId, index}));
 //
 // The reply that opens the game is held until the first pick. A pick that had to ask waits for
-// its reply with touches swallowed; without one 10 s later, touches and strips come back. The
-// close button works while the strips run.
+// its reply with touches swallowed; a refusal, or no reply 10 s later, closes the game with a
+// toast. The game has no close control.
 
 #include <optional>
 
@@ -49,7 +49,7 @@ class WorkFingerView : public BaseUI {
     bool waiting() const { return m_waiting; }
 
     void OnCardClick(const platform::Args& args);
-    void OnCloseClick(const platform::Args& args);
+    void OnRequestRefused(const platform::Args& args);
 
   private:
     void ShowFingetList();
@@ -57,6 +57,7 @@ class WorkFingerView : public BaseUI {
     void stopStrips();
     void HandlerResult(double res);
     void swallow(bool on);
+    void giveUp();
     float cardWidth() const { return m_cardWidth; }
 
     bool m_towClick = false;

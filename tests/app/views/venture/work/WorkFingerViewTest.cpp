@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/FunctionsText.h"
+#include "app/net/MsgID.h"
 #include "app/views/venture/work/WorkFingerView.h"
 #include "app/views/venture/work/WorkRules.h"
 #include "platform/ui/ScrollView.h"
@@ -123,31 +124,67 @@ TEST_F(WorkFingerViewTest, ALossShowsTheLostBonus) {
     EXPECT_EQ(h.text(kResult, "Text_haoyou"), "+5%");
 }
 
-// A pick whose request goes unanswered gives touches and strips back 10 s later; the game can
-// be left while its strips run, and asks nothing afterwards.
-TEST_F(WorkFingerViewTest, AnUnansweredAttemptIsReleasedAndTheGameCanBeLeft) {
-    open(2);
-    pickFive();
-    h.stepSeconds(1.5);
-    pickFive();
-    ASSERT_EQ(h.requests().size(), 1u);
-    h.reply("WORK_RESCUE", Value::record({{"res", 7}}));  // no outcome to stage
-    EXPECT_THAT(h.printed, ::testing::Contains(::testing::HasSubstr("unknown outcome 7")));
-    EXPECT_FALSE(h.tap(kGame, "Button_close")) << "no leaving while it waits";
-    h.stepSeconds(9.5);
-    EXPECT_TRUE(game()->waiting());
-    h.stepSeconds(0.5);
-    EXPECT_FALSE(game()->waiting());
-    h.clearRequests();
-    pickFive();
-    EXPECT_EQ(h.requests().size(), 1u) << "a new attempt";
-    h.reply("WORK_RESCUE", Value::table(), 0);
-    h.stepSeconds(10.5);
-    h.clearRequests();
-    ASSERT_TRUE(h.tap(kGame, "Button_close"));
-    EXPECT_FALSE(game());
-    h.stepSeconds(12);
-    EXPECT_THAT(h.requests(), IsEmpty());
+// The game has no close control: not with the first outcome held, not while an outcome is
+// staged, not after a draw.
+TEST_F(WorkFingerViewTest, TheGameCannotBeClosed) {
+    for (double first : {1.0, 2.0}) {
+        SCOPED_TRACE(first);
+        open(first);
+        EXPECT_FALSE(h.tap(kGame, "Button_close")) << "the outcome is held";
+        pickFive();
+        h.stepSeconds(0.1);
+        EXPECT_FALSE(h.tap(kGame, "Button_close")) << "the outcome is staged";
+        h.stepSeconds(1.5);
+        if (first == 2) {
+            EXPECT_FALSE(h.tap(kGame, "Button_close")) << "after a draw";
+            ASSERT_TRUE(game());
+            h.close(kGame);
+        } else {
+            EXPECT_FALSE(game());
+            ASSERT_TRUE(h.view<BaseUI>(kResult)) << "the win is shown";
+            h.close(kResult);
+        }
+    }
+}
+
+// A later attempt whose request is refused or goes unanswered closes the game with a toast;
+// nothing is asked afterwards, and a reply that still comes changes nothing here.
+TEST_F(WorkFingerViewTest, AnAttemptWithoutOutcomeClosesTheGame) {
+    struct Case {
+        const char* name;
+        bool refused;
+        double waitSeconds;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"refused", true, 0, "不能再救援(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
+        {"unanswered", false, 0.6, "未知错误(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(2);
+        pickFive();
+        h.stepSeconds(1.5);
+        pickFive();
+        ASSERT_EQ(h.requests().size(), 1u);
+        h.reply("WORK_RESCUE", Value::record({{"res", 7}}));  // no outcome to stage
+        EXPECT_THAT(h.printed, ::testing::Contains(::testing::HasSubstr("unknown outcome 7")));
+        if (c.refused) {
+            h.reply("WORK_RESCUE", Value::record({{"ret_msg", "不能再救援"}}), -1);
+        } else {
+            h.stepSeconds(9.5);
+            EXPECT_TRUE(game()->waiting()) << "it waits 10 s";
+        }
+        h.stepSeconds(c.waitSeconds);
+        EXPECT_FALSE(game());
+        ASSERT_FALSE(h.toasts().empty());
+        EXPECT_EQ(h.toasts().back(), c.toast);
+        h.clearRequests();
+        h.reply("WORK_RESCUE", Value::record({{"res", 1}}));
+        h.stepSeconds(12);
+        EXPECT_THAT(h.requests(), IsEmpty());
+        EXPECT_FALSE(h.view<BaseUI>(kResult));
+    }
 }
 
 }  // namespace
