@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "DevServer.h"
@@ -399,14 +400,15 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     settings.headless = true;
     // Every picture of the road is found, shipped or generated.
     std::vector<std::string> missingPictures;
-    const auto savedLog = platform::Log::setSink([&](std::string_view line) {
+    std::optional<platform::Log::ScopedSink> savedLog;
+    savedLog.emplace([&](std::string_view line) {
         if (line.find("texture cache: cannot load") != std::string_view::npos)
             missingPictures.emplace_back(line);
     });
     const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
     start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
-    platform::Log::setSink(savedLog);
+    savedLog.reset();
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
