@@ -417,7 +417,7 @@ TEST(DevLogin, TapsNothingAgainstAnotherMachine) {
     std::vector<std::string> lines;
     setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
     deployment() = {"https://accounts.example", "https://accounts.example",
-                    "https://accounts.example", "", ""};
+                    "https://accounts.example", "", "", {}};
     auto scene = platform::Node::create();
     DevLogin::start(*scene, true);
     EXPECT_EQ(Entry::exitRequest(), 1);
