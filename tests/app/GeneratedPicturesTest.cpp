@@ -43,14 +43,13 @@ TEST(GeneratedPictures, EveryPictureTheFilesNameLoadsAsAnImage) {
     searchAsTheClient(files);
     platform::TextureCache cache(files);
     std::vector<std::string> log;
-    const auto saved = platform::Log::setSink([&](std::string_view line) { log.emplace_back(line); });
+    platform::Log::ScopedSink sink([&](std::string_view line) { log.emplace_back(line); });
     std::vector<std::string> missing;
     for (const auto& want : wanted) {
         const auto texture = cache.addImage(want.name);
         if (texture->isPlaceholder())
             missing.push_back(want.name + " (named by " + want.sources.front() + ")");
     }
-    platform::Log::setSink(saved);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
 }
 
@@ -77,7 +76,7 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
     searchAsTheClient(files);
     platform::TextureCache::resetShared();
     std::vector<std::string> missing;
-    const auto saved = platform::Log::setSink([&](std::string_view line) {
+    platform::Log::ScopedSink sink([&](std::string_view line) {
         const bool aboutFiles = line.find("cannot load") != std::string_view::npos ||
                                 line.find("cannot find") != std::string_view::npos;
         if (aboutFiles && !namesBattleArt(line)) missing.emplace_back(line);
@@ -93,7 +92,6 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
             ADD_FAILURE() << name << ": " << e.what();
         }
     }
-    platform::Log::setSink(saved);
     platform::TextureCache::resetShared();
     files.setDefaultResourceRoot(savedRoot);
     files.setSearchPaths(savedPaths);

@@ -398,14 +398,14 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     settings.headless = true;
     // Every picture of the road is found, shipped or generated.
     std::vector<std::string> missingPictures;
-    const auto savedLog = platform::Log::setSink([&](std::string_view line) {
+    auto pictureLog = std::make_unique<platform::Log::ScopedSink>([&](std::string_view line) {
         if (line.find("texture cache: cannot load") != std::string_view::npos)
             missingPictures.emplace_back(line);
     });
     const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
     start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
-    platform::Log::setSink(savedLog);
+    pictureLog.reset();
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());

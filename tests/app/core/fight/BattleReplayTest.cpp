@@ -32,7 +32,9 @@ std::vector<std::string> recordFiles() {
 
 struct Client {
     testsupport::TempDir dir;
-    ReplayClient client{{.assets = QORBLE_ASSETS "/", .writable = dir.path() + "writable/"}};
+    ReplayClient client{{.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR}};
 };
 
 // Every record kept here plays to its end: add one whenever a record showed a fault.
@@ -120,7 +122,7 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
     const int code = replay::runTool(
         {battlesFolder() + "empty.json", battlesFolder() + "fightTest1.rd",
          dir.path() + "refused.json", dir.path() + "broken.json"},
-        QORBLE_ASSETS, out);
+        QORBLE_ASSETS, out, QORBLE_GENERATED_DIR);
     EXPECT_EQ(code, 1);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
@@ -136,7 +138,7 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
 
     std::ostringstream good;
     EXPECT_EQ(replay::runTool({"--assets", QORBLE_ASSETS, battlesFolder() + "summons.json"}, "",
-                              good),
+                              good, QORBLE_GENERATED_DIR),
               0)
         << good.str();
     std::ostringstream none;
@@ -262,6 +264,7 @@ TEST(BattleReplay, HostileRecordsEndWithTheirBadPartsSkippedOrAreRefusedWithOneL
     testsupport::TempDir dir;
     ReplayClient client({.assets = QORBLE_ASSETS "/",
                          .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
                          .tables = unknownSkillTables()});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,6 +290,7 @@ TEST(BattleReplay, AStallNamesTheRecordAndTheOrderItWaitsOn) {
     Value row = Value::record({{"id", 690002}, {"triggetHitTime", 1000}});
     ReplayClient client({.assets = QORBLE_ASSETS "/",
                          .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
                          .stallSeconds = 5,
                          .tables = {{"SkillConfig", Value::record({{"690002", row}})}}});
     const Outcome outcome = client.play(battleOf(
@@ -377,7 +381,9 @@ Value generatedRecord(platform::Random& r) {
 TEST(BattleReplay, SeededRecordsWithBadValuesEndOrAreRefused) {
     platform::Random random(20231223);
     testsupport::TempDir dir;
-    ReplayClient client({.assets = QORBLE_ASSETS "/", .writable = dir.path() + "writable/"});
+    ReplayClient client({.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR});
     int refused = 0;
     for (int n = 0; n < 300; ++n) {
         const Value record = generatedRecord(random);
