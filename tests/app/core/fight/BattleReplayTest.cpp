@@ -284,6 +284,24 @@ TEST(BattleReplay, HostileRecordsEndWithTheirBadPartsSkippedOrAreRefusedWithOneL
     self.set("me", Value());  // the cycle would outlive the test
 }
 
+// In a window a record plays at the real clock: a second of battle takes a second.
+TEST(BattleReplay, InAWindowARecordPlaysAtTheRealClock) {
+    testsupport::TempDir dir;
+    std::string error;
+    const auto record = replay::readRecordFile(battlesFolder() + "campaign.json", &error);
+    ASSERT_TRUE(record) << error;
+    ReplayClient client({.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
+                         .maxBattleSeconds = 1,
+                         .window = true,
+                         .windowDriver = "offscreen"});
+    const Outcome outcome = client.play(*record);
+    EXPECT_EQ(outcome.end, Outcome::End::Cut) << outcome.line("campaign.json");
+    EXPECT_NEAR(outcome.battleSeconds, 1, 0.1);
+    EXPECT_GE(outcome.wallSeconds, 0.9 * outcome.battleSeconds) << outcome.line("campaign.json");
+}
+
 TEST(BattleReplay, AStallNamesTheRecordAndTheOrderItWaitsOn) {
     testsupport::TempDir dir;
     // A skill whose hits come after a pause longer than anyone waits.
