@@ -5,6 +5,7 @@
 
 #include "app/Deployment.h"
 #include "app/Entry.h"
+#include "app/Runtime.h"
 #include "app/common/GData.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
@@ -36,6 +37,11 @@ struct Driver {
     float elapsed = 0;
     float waitUntil = 0;
     std::string where = "the login screen";
+};
+
+// This start's road: a restart of the client's logic starts another.
+struct DevLoginState {
+    std::shared_ptr<Driver> driver;
 };
 
 void say(const std::string& line) { ccerr("dev-login: " + line); }
@@ -135,6 +141,13 @@ void step(Driver& d) {
 
 }  // namespace
 
+std::optional<std::string> unfinished() {
+    if (!Runtime::hasCurrent()) return std::nullopt;
+    auto* state = Runtime::current().findSlot<DevLoginState>();
+    if (!state || !state->driver || state->driver->done) return std::nullopt;
+    return state->driver->where;
+}
+
 void start(platform::Node& scene, bool endRun) {
     const Deployment& hosts = deployment();
     for (const std::string* url : {&hosts.accountHost, &hosts.registerHost, &hosts.tokenHost}) {
@@ -146,6 +159,7 @@ void start(platform::Node& scene, bool endRun) {
     }
     auto driver = std::make_shared<Driver>();
     driver->endRun = endRun;
+    Runtime::current().slot<DevLoginState>().driver = driver;
     say("playing the login road against the development server");
     scene.runAction(platform::RepeatForever::create(
         platform::Sequence::create({platform::DelayTime::create(kTick),

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Deployment.h"
+#include "app/DevLogin.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -33,6 +34,15 @@ struct StartState {
 };
 
 StartState& startState() { return Runtime::current().slot<StartState>(); }
+
+std::string devServerOrigin(int port) { return "http://127.0.0.1:" + std::to_string(port); }
+
+// The same path on the development server's origin.
+std::string onDevServer(const std::string& url, int port) {
+    const auto scheme = url.find("://");
+    const auto path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    return devServerOrigin(port) + (path == std::string::npos ? "/" : url.substr(path));
+}
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -70,6 +80,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
     s.devLogin = options.devLogin;
+    s.devServerPort = options.devServerPort;
     return s;
 }
 
@@ -86,8 +97,8 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
-    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
-    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    // Last, the shipped folder itself, as an engine searches its resource root: some pictures
+    // are named from there ("res/ui/resource/bg/map/bg_map2.png").
     files.addSearchPath("");
     // The generated folder mirrors the shipped one, behind all of it.
     if (!generatedFolder.empty()) {
@@ -147,6 +158,8 @@ VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>
             data.getPatchUrl = base.getPatchUrl;
         }
     }
+    if (const auto port = Runtime::hasCurrent() ? startState().settings.devServerPort : std::nullopt)
+        data.getPatchUrl = onDevServer(data.getPatchUrl, *port);
     return data;
 }
 
@@ -167,6 +180,11 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     config() = loadLaunchConfig(files, &errors);
     config().developer = settings.developer;
     deployment() = loadDeployment(files, &errors);
+    if (settings.devServerPort) {
+        const std::string origin = devServerOrigin(*settings.devServerPort);
+        Deployment& hosts = deployment();
+        hosts.accountHost = hosts.registerHost = hosts.tokenHost = hosts.payServer = origin;
+    }
     // Settings, tables and updates go there: nobody else on the device reads them.
     std::string folderError;
     if (!files.createDirectory(localStoragePath(), &folderError,
@@ -289,6 +307,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
                 break;
             }
             if (director.isEnded()) break;
+        }
+        // Counted frames do not wait for the network: a road still under way has not arrived.
+        if (code == 0 && options.frames && !exitRequest()) {
+            if (auto at = DevLogin::unfinished()) {
+                std::fputs(("qorble: the frames ended before the development login reached "
+                            "the home screen; it stood at " + *at + "\n")
+                               .c_str(),
+                           stderr);
+                code = 1;
+            }
         }
     }
     // A counted run is a check: settings it could not keep fail it.

@@ -37,6 +37,7 @@ struct Settings {
     bool developer = false;                     // the developer switch
     bool devLogin = false;                      // the development login (DevLogin.h)
     bool headless = false;                      // no window: the development login ends the run
+    std::optional<int> devServerPort;  // the hosts become http://127.0.0.1:PORT (a development run)
 };
 
 // Settings from the command line: the given folders made absolute against the working folder;

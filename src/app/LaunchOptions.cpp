@@ -6,7 +6,7 @@ namespace qorble {
 
 std::string launchUsage() {
     return "usage: qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] "
-           "[--writable DIR] [--developer] [--dev-login]\n"
+           "[--writable DIR] [--developer] [--dev-login] [--dev-server PORT]\n"
            "  --headless         run without a window (so does a run without a display)\n"
            "  --frames N         end the run after N frames with exit code 0\n"
            "  --screenshot FILE  write a PNG of the last frame at the end (drawn offscreen\n"
@@ -15,7 +15,9 @@ std::string launchUsage() {
            "  --writable DIR     use DIR instead of the writable folder\n"
            "  --developer        turn on the developer switch: debugging the server cannot reach\n"
            "  --dev-login        play the login road against the development server on this\n"
-           "                     machine by tapping its screens; headless, the run ends there\n";
+           "                     machine by tapping its screens; headless, the run ends there\n"
+           "  --dev-server PORT  use the development server whose HTTP port on 127.0.0.1 is\n"
+           "                     PORT instead of the shipped hosts\n";
 }
 
 ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
@@ -48,6 +50,17 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.frames = n;
+        } else if (arg == "--dev-server") {
+            const std::string* text = value("a port");
+            if (!text) return parsed;
+            int port = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), port);
+            if (ec != std::errc() || end != text->data() + text->size() || port < 1 ||
+                port > 65535) {
+                parsed.error = "--dev-server needs a port from 1 to 65535, not \"" + *text + "\"";
+                return parsed;
+            }
+            o.devServerPort = port;
         } else if (arg == "--screenshot") {
             const std::string* file = value("a file name");
             if (!file) return parsed;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Deployment.h"
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/utils/Misc.h"
@@ -210,6 +211,30 @@ TEST_F(EntryTest, VersionDataIsReadAfresh) {
     EXPECT_EQ(patched.client_version, 14);
     EXPECT_EQ(patched.show_version, "1.0.0");
     EXPECT_TRUE(errors.empty());
+}
+
+// A development run on another port: every host and the patch endpoint move to that port on
+// this machine, whatever the shipped files name.
+TEST_F(EntryTest, TheDevelopmentServerPortMovesEveryHost) {
+    shipped.write("src/deployment.json",
+                  R"({"accountHost": "https://accounts.example", "registerHost": "https://r.example",
+                      "tokenHost": "https://t.example", "payServer": "https://p.example"})");
+    shipped.write("src/version.json",
+                  R"({"client_version": 13, "getPatchUrl": "https://accounts.example/getPatchUrl.jsp"})");
+    Entry::Settings s = settings();
+    s.devServerPort = 40123;
+    Entry::prepare(s, files);
+    for (const std::string* host : {&deployment().accountHost, &deployment().registerHost,
+                                    &deployment().tokenHost, &deployment().payServer})
+        EXPECT_EQ(*host, "http://127.0.0.1:40123");
+    std::vector<std::string> errors;
+    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+              "http://127.0.0.1:40123/getPatchUrl.jsp");
+
+    Entry::prepare(settings(), files);
+    EXPECT_EQ(deployment().accountHost, "https://accounts.example") << "without it, the shipped";
+    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+              "https://accounts.example/getPatchUrl.jsp");
 }
 
 }  // namespace

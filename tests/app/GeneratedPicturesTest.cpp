@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,15 @@ TEST(GeneratedPictures, EveryPictureTheFilesNameLoadsAsAnImage) {
     searchAsTheClient(files);
     platform::TextureCache cache(files);
     std::vector<std::string> log;
-    platform::Log::ScopedSink sink([&](std::string_view line) { log.emplace_back(line); });
+    std::optional<platform::Log::ScopedSink> saved;
+    saved.emplace([&](std::string_view line) { log.emplace_back(line); });
     std::vector<std::string> missing;
     for (const auto& want : wanted) {
         const auto texture = cache.addImage(want.name);
         if (texture->isPlaceholder())
             missing.push_back(want.name + " (named by " + want.sources.front() + ")");
     }
+    saved.reset();
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
 }
 
@@ -76,7 +79,8 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
     searchAsTheClient(files);
     platform::TextureCache::resetShared();
     std::vector<std::string> missing;
-    platform::Log::ScopedSink sink([&](std::string_view line) {
+    std::optional<platform::Log::ScopedSink> saved;
+    saved.emplace([&](std::string_view line) {
         const bool aboutFiles = line.find("cannot load") != std::string_view::npos ||
                                 line.find("cannot find") != std::string_view::npos;
         if (aboutFiles && !namesBattleArt(line)) missing.emplace_back(line);
@@ -92,6 +96,7 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
             ADD_FAILURE() << name << ": " << e.what();
         }
     }
+    saved.reset();
     platform::TextureCache::resetShared();
     files.setDefaultResourceRoot(savedRoot);
     files.setSearchPaths(savedPaths);

@@ -23,6 +23,8 @@ TEST(LaunchOptions, UnderstoodLines) {
     EXPECT_EQ(parseLaunchOptions({"--frames", "0"}).options.frames, 0);
     EXPECT_EQ(parseLaunchOptions({"--screenshot", "shot.png"}).options.screenshot, "shot.png");
     EXPECT_FALSE(none.options.screenshot);
+    EXPECT_FALSE(none.options.devServerPort);
+    EXPECT_EQ(parseLaunchOptions({"--dev-server", "8123"}).options.devServerPort, 8123);
 }
 
 TEST(LaunchOptions, RefusedLinesSayWhy) {
@@ -37,6 +39,10 @@ TEST(LaunchOptions, RefusedLinesSayWhy) {
         {{"--assets"}, "--assets needs a folder"},
         {{"--writable", ""}, "--writable needs a folder"},
         {{"--window"}, "unknown argument \"--window\""},
+        {{"--dev-server"}, "--dev-server needs a port"},
+        {{"--dev-server", "0"}, "not \"0\""},
+        {{"--dev-server", "65536"}, "not \"65536\""},
+        {{"--dev-server", "80a"}, "not \"80a\""},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--headless", "--screenshot", "a.png"}, "needs the window"},
     };

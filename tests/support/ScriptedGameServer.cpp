@@ -66,9 +66,7 @@ Step Step::sleep(std::chrono::milliseconds duration) {
     return s;
 }
 
-namespace {
-
-int listenOnLoopback(int backlog, int* port, int wanted = 0) {
+int listenOnLoopback(int backlog, int* port, int wanted) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("socket failed");
     int one = 1;
@@ -89,7 +87,6 @@ int listenOnLoopback(int backlog, int* port, int wanted = 0) {
     return fd;
 }
 
-}  // namespace
 
 struct ScriptedGameServer::Impl {
     std::vector<Step> script;

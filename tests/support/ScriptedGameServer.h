@@ -113,6 +113,10 @@ class ScriptedGameServer {
     std::unique_ptr<Impl> impl_;
 };
 
+// A listening socket on 127.0.0.1 at `wanted` (0: a free port), its port in `port`; throws
+// std::runtime_error when the port is taken.
+int listenOnLoopback(int backlog, int* port, int wanted = 0);
+
 // A port on 127.0.0.1 on which nothing listens (connecting is refused).
 int refusedPort();
 

@@ -1,8 +1,8 @@
 // The development server as a program: scripts/run.sh starts it before the client, whose
 // shipped settings point at it.
 //
-//   qorble_devserver [--http-port N] [--game-port N] [--assets DIR] [--fixture FILE]
-//                    [--client-version N] [--quiet]
+//   qorble_devserver [--http-port N] [--game-port N] [--data DIR] [--assets DIR]
+//                    [--fixture FILE] [--client-version N] [--quiet]
 
 #include <csignal>
 #include <cstdio>
@@ -21,7 +21,7 @@ void stop(int) { stopping = 1; }
 
 int usage() {
     std::fputs(
-        "usage: qorble_devserver [--http-port N] [--game-port N] [--assets DIR] "
+        "usage: qorble_devserver [--http-port N] [--game-port N] [--data DIR] [--assets DIR] "
         "[--fixture FILE] [--client-version N] [--quiet]\n",
         stderr);
     return 2;
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             options.quiet = true;
         } else if (arg == "--assets" && hasValue) {
             options.assetsFolder = argv[++i];
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
         } else if (arg == "--fixture" && hasValue) {
             options.fixtureFile = argv[++i];
         } else if ((arg == "--http-port" || arg == "--game-port" || arg == "--client-version") &&
@@ -66,9 +68,9 @@ int main(int argc, char** argv) {
     try {
         devserver::DevServer server(options);
         std::printf(
-            "devserver: a scripted stand-in for development on 127.0.0.1, HTTP port %d, game "
-            "port %d\n",
-            server.httpPort(), server.gamePort());
+            "devserver: a stand-in for development on 127.0.0.1, HTTP port %d, game port %d\n"
+            "devserver: database %s\n",
+            server.httpPort(), server.gamePort(), server.databasePath().c_str());
         std::fflush(stdout);
         while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } catch (const std::exception& e) {
