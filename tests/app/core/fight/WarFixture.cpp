@@ -61,8 +61,8 @@ PLATFORM_DEFINE_METHODS(WarEventProbe, (qorble::ClientMessage)) {
 WarFixture::WarFixture() {
     qorble::setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
 
-    // The shipped battle pictures, sounds and layouts, in the test's own folder, found as the
-    // client finds them.
+    // The battle pictures, sounds and layouts, in the test's own folder, found as the client
+    // finds them.
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(QORBLE_ASSETS) / "res";
     fs::copy(shipped, h.media.dir.path() + "res",
@@ -70,7 +70,7 @@ WarFixture::WarFixture() {
     auto& files = platform::FileUtils::shared();
     files.addSearchPath(h.media.dir.path() + "res/ui/");
     files.addSearchPath(h.media.dir.path());
-    // Behind them the generated pictures, as the client has them.
+    // Behind them the generated pictures, figures, effects and sounds, as the client has them.
     for (const char* folder : {"/res/", "/res/ui/", "/"})
         files.addSearchPath(std::string(QORBLE_GENERATED_DIR) + folder);
     for (const char* layout : {"InBattleLayer.csb", "MonsterLayer.csb", "HitTextLayer.csb"})
