@@ -60,12 +60,15 @@ std::string nameOf(Refusal refusal) {
 }
 
 // The screens and flags whose own rules make a refusal do something a plain refusal does not:
-// open a view, or leave the control without its request (every refusal when none is named).
+// open a view, close the screen, or leave the control without its request (every refusal when
+// none is named).
+constexpr const char* kCloses = "(closes)";
+constexpr const char* kNoResend = "(no resend)";
 struct Allowance {
     const char* view;
     const char* message;
     std::optional<Refusal> refusal;
-    const char* opens;  // the view it may open; null: the control may not send again
+    const char* what;  // the view it may open, kCloses or kNoResend
     const char* why;
 };
 const Allowance kAllowances[] = {
@@ -75,16 +78,21 @@ const Allowance kAllowances[] = {
      "flag 2 says the chip bag is full and offers the team screen"},
     {"CROSSSCHIPEXCHANGE_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
-    {"FIGHT_VIEW", "GUIDE_VERIFY", std::nullopt, nullptr,
+    {"FIGHT_VIEW", "GUIDE_VERIFY", std::nullopt, kNoResend,
      "skipping ends the tutorial on the client at once; its report goes once a run"},
+    {"TRAIN_KING", "TRAIN_KING", Refusal::Flag0, kCloses, "a refused first answer closes the page still hidden"},
+    {"TRAIN_KING", "TRAIN_KING", Refusal::Flag2, kCloses, "a refused first answer closes the page still hidden"},
+    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag0, kCloses, "a refused first answer closes the shop still hidden"},
+    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag2, kCloses, "a refused first answer closes the shop still hidden"},
+    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag0, kCloses, "a refused first answer closes the ranking still hidden"},
+    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag2, kCloses, "a refused first answer closes the ranking still hidden"},
 };
 
 bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& answered, Refusal refusal,
-             const char* opened) {
+             std::string_view what) {
     for (const Allowance& a : kAllowances)
         for (const auto& request : answered)
-            if (view == a.view && request.name == a.message && (!a.refusal || refusal == *a.refusal) &&
-                (opened ? a.opens && std::string_view(opened) == a.opens : !a.opens))
+            if (view == a.view && request.name == a.message && (!a.refusal || refusal == *a.refusal) && what == a.what)
                 return true;
     return false;
 }
@@ -130,7 +138,9 @@ const std::map<std::string, Opening>& openings() {
           },
           {}}},
         {"CHIPSTRENGTHEN_VIEW", {[] { return Cache::getChips().get("41"); }, {}}},
-        {"CHIPDATA_VIEW", {[] { return Value::record({{"chipdata", Cache::getChips().get("41")}}); }, {}}},
+        {"CHIPDATA_VIEW",  // a worn chip, as the team screen's chip slot opens it
+         {[] { return Value::record({{"monsterId", 11}, {"index", 1}, {"chipdata", Cache::getChips().get("31")}}); },
+          {}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
@@ -152,6 +162,8 @@ ViewHarness::Fixture sweepFixture() {
         {teamMonster(11, 5001, 1, 5, 1, {{"level", 9}, {"exp", 400}}), teamMonster(12, 5002, 1, 5, 2, {{"level", 5}}),
          freshMonster(21, 5003, 5), freshMonster(22, 6001, 6), freshMonster(24, 5004, 5, {{"level", 2}})},
         {expItem(31, 1001, 3), expItem(32, 1003, 2)});
+    // Enough of every currency that no screen stops a purchase before it asks.
+    f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3}});
     const auto chips = teamtest::chipFixture();
     f.owned.set("RoleChip", chips.owned.get("RoleChip"));
     f.owned.set("RoleFruitMaterial",
@@ -232,6 +244,19 @@ class Sweep {
         h.stepFrames(2);
         // What else came up (a bar, a notice of its own) is not under test here.
         closeAllBut({id});
+        // The player fills in what the screen asks to be typed (a name, a code, a message).
+        if (const auto view = h.view<BaseUI>(id); view && view->getRootNode()) {
+            std::vector<std::string> boxes;
+            std::function<void(const platform::NodePtr&)> walk = [&](const platform::NodePtr& node) {
+                if (std::dynamic_pointer_cast<platform::ui::EditBox>(node) ||
+                    std::dynamic_pointer_cast<platform::ui::TextField>(node))
+                    boxes.push_back(node->getName());
+                for (const auto& child : node->getChildren()) walk(child);
+            };
+            walk(view->getRootNode());
+            for (const auto& box : boxes) h.type(id, box, "甲乙丙1");
+            h.stepFrames(1);
+        }
         return h.view<BaseUI>(id) != nullptr;
     }
     // The requests the open screen sent by itself, the request-first one left out.
@@ -265,6 +290,7 @@ class Sweep {
         // The toasts of earlier taps go, so that those left are this refusal's.
         ShowCommonTips::destroyInstance();
         const auto viewsBefore = h.onTop();
+        const bool wasOpen = h.view<BaseUI>(id) != nullptr;
         std::set<std::int64_t> opensAView;
         for (const auto& request : sent)
             if (h.views().isWaitingFor(Value(static_cast<double>(request.id)))) opensAView.insert(request.id);
@@ -301,10 +327,14 @@ class Sweep {
             EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("error")));
             EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("failed on reply")));
         }
+        // A reply other than an error opens the view that waited for it (the view manager's rule
+        // for every such flag), and that view may close the screen below it.
+        if (opensAView.empty() && wasOpen && !h.view<BaseUI>(id) && !allowed(id, sent, refusal, kCloses))
+            ADD_FAILURE() << id << " closed";
         if (opensAView.empty())
             for (const auto& opened : h.onTop())
                 if (std::find(viewsBefore.begin(), viewsBefore.end(), opened) == viewsBefore.end() &&
-                    !allowed(id, sent, refusal, opened.c_str()))
+                    !allowed(id, sent, refusal, opened))
                     ADD_FAILURE() << opened << " opened";
     }
 
@@ -348,7 +378,7 @@ class Sweep {
             const auto sent = sentBy(id);
             if (sent.empty()) return;
             if (refusal == kRefusals[0]) {
-                ++screens;
+                screens.insert(id);
                 for (const auto& request : sent) requestNames.insert(id + " " + request.name);
             }
             refuse(id, sent, refusal);
@@ -386,7 +416,6 @@ class Sweep {
         const bool opened = open(id);
         if (!opened) return;
         answerWithSuccess(id, sentBy(id));
-        bool counted = false;
         std::set<std::string> tried;  // by place in the tree: a screen opened again has new nodes
         const std::vector<std::string> baseline{id};
         for (int taps = 0; taps < 80; ++taps) {
@@ -394,14 +423,17 @@ class Sweep {
                 if (!open(id)) return;
                 answerWithSuccess(id, sentBy(id));
             }
-            std::string next;
+            // The deepest first: the controls of a page a tab brought up before the next tab.
             const auto view = h.view<BaseUI>(id);
-            for (const auto& control : controlsOf(view))
-                if (!untapped(id, control) && tried.insert(placeOf(control, view->getRootNode().get())).second) {
-                    next = placeOf(control, view->getRootNode().get());
-                    break;
-                }
+            std::string next;
+            const auto depth = [](const std::string& place) { return std::count(place.begin(), place.end(), '/'); };
+            for (const auto& control : controlsOf(view)) {
+                const std::string place = placeOf(control, view->getRootNode().get());
+                if (untapped(id, control) || tried.contains(place)) continue;
+                if (next.empty() || depth(place) > depth(next)) next = place;
+            }
             if (next.empty()) return;
+            tried.insert(next);
             h.clearRequests();
             if (!replay({id, next, {}, 0})) continue;
             std::vector<Path> paths;
@@ -416,7 +448,7 @@ class Sweep {
                 resetTo(id, baseline);
                 h.clearRequests();
                 if (!replay(path) || h.requests().empty()) continue;
-                if (!counted) ++screens, counted = true;
+                screens.insert(id);
                 auto sent = h.requests();
                 SCOPED_TRACE(id + " > " + next + (path.dialog.empty() ? "" : " > " + path.dialog + "#" +
                                                             std::to_string(path.dialogControl)) +
@@ -429,7 +461,7 @@ class Sweep {
                     h.clearRequests();
                     replay(path);
                     const auto again = h.requests();
-                    if (allowed(id, sent, refusal, nullptr)) break;
+                    if (allowed(id, sent, refusal, kNoResend)) break;
                     EXPECT_TRUE(std::any_of(again.begin(), again.end(),
                                             [&](const auto& r) { return r.name == sent.front().name; }))
                         << "the control did not send " << sent.front().name << " again:\n"
@@ -464,7 +496,7 @@ class Sweep {
     }
 
     ViewHarness& h;
-    int screens = 0;
+    std::set<std::string> screens;
     int answers = 0;
     std::set<std::string> requestNames;
 };
@@ -492,7 +524,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
         }
         sweep.closeAllBut({});
     }
-    std::cout << "shard " << GetParam() << ": " << sweep.screens << " screens, "
+    std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
 }
 

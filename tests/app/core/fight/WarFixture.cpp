@@ -61,8 +61,8 @@ PLATFORM_DEFINE_METHODS(WarEventProbe, (qorble::ClientMessage)) {
 WarFixture::WarFixture() {
     qorble::setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
 
-    // The battle pictures, sounds and layouts, in the test's own folder, found as the client
-    // finds them.
+    // The shipped battle pictures, sounds and layouts, in the test's own folder, found as the
+    // client finds them.
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(QORBLE_ASSETS) / "res";
     fs::copy(shipped, h.media.dir.path() + "res",
@@ -70,9 +70,9 @@ WarFixture::WarFixture() {
     auto& files = platform::FileUtils::shared();
     files.addSearchPath(h.media.dir.path() + "res/ui/");
     files.addSearchPath(h.media.dir.path());
-    // The generated figures, effects and sounds behind them, as the client has them.
-    for (const char* folder : {"res/", "res/ui/", ""})
-        files.addSearchPath(QORBLE_GENERATED_DIR "/" + std::string(folder));
+    // Behind them the generated pictures, as the client has them.
+    for (const char* folder : {"/res/", "/res/ui/", "/"})
+        files.addSearchPath(std::string(QORBLE_GENERATED_DIR) + folder);
     for (const char* layout : {"InBattleLayer.csb", "MonsterLayer.csb", "HitTextLayer.csb"})
         h.layout(layout, readFile(shipped / "ui" / (std::string(layout) + ".json")));
     auto& factory = qorble::ViewFactory::current();

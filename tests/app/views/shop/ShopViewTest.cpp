@@ -260,6 +260,23 @@ TEST_F(ShopViewTest, TheExpiredCountdownAsksOneAtATimeAndEverLessOften) {
     EXPECT_EQ(shopInfoCount(), 3);
 }
 
+// A refused poll is no answer to draw, but the shop still asks again later (else it would wait
+// for an answer that never comes); what it carries is not shown.
+TEST_F(ShopViewTest, ARefusedPollIsAskedAgainLaterAndShowsNothing) {
+    open();
+    h.reply("SHOP_GET_INFO", Value::record({{"next_refresh_time", 1}}));
+    h.clearRequests();
+    h.stepSeconds(3);
+    ASSERT_EQ(shopInfoCount(), 1);
+    h.reply("SHOP_GET_INFO", Value::record({{"next_refresh_time", 600}, {"heishimoney_count", 99}}), 0);
+    EXPECT_EQ(h.text(kView, "txt_nextRefreshTime"), "00:00:00");
+    EXPECT_NE(h.text(kView, "txt_heishihuobi"), "99");
+    h.stepSeconds(1);
+    EXPECT_EQ(shopInfoCount(), 1) << "the wait doubled: 2 s";
+    h.stepSeconds(1);
+    EXPECT_EQ(shopInfoCount(), 2);
+}
+
 TEST_F(ShopViewTest, ACountdownOfZeroStopsAndAsksNothing) {
     open();
     answerOpening();
