@@ -13,6 +13,7 @@
 // their sizes, movements and timings are kept in the files generated under the same names.
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <atomic>
@@ -511,6 +512,10 @@ int main(int argc, char** argv) {
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < jobs; ++i) threads.emplace_back(worker);
     for (auto& thread : threads) thread.join();
+    // Cairo's and fontconfig's caches live to the end of the process: let go of them so that a
+    // sanitized build's leak check sees only our own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
     for (const auto& error : errors) std::cerr << "qorble_artgen_battle: " << error << "\n";
     if (!errors.empty()) return 1;
     std::cout << "qorble_artgen_battle: " << manifest.monsters.size() << " figures, "

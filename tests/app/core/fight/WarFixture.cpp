@@ -61,8 +61,8 @@ PLATFORM_DEFINE_METHODS(WarEventProbe, (qorble::ClientMessage)) {
 WarFixture::WarFixture() {
     qorble::setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
 
-    // The battle pictures, sounds and layouts, in the test's own folder, found as the client
-    // finds them.
+    // The shipped battle pictures, sounds and layouts, in the test's own folder, found as the
+    // client finds them.
     namespace fs = std::filesystem;
     const fs::path shipped = fs::path(QORBLE_ASSETS) / "res";
     fs::copy(shipped, h.media.dir.path() + "res",
