@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "Fight.h"
+#include "BattleSim.h"
 #include "GameListener.h"
 #include "Store.h"
 #include "app/Deployment.h"
@@ -148,6 +148,7 @@ struct DevServer::Impl {
     Value fixture;
     Value digests;  // table name -> digest, as the shipped list has them
     std::map<std::string, Value> tables;
+    BattleTables battleTables;
     qorble::VersionData shippedVersion;
     std::string appKey;
     int announced = 0;
@@ -316,7 +317,6 @@ struct DevServer::Impl {
     };
 
     Value monsterUnit(const Value& monster, int index) {
-        const Value config = row("MonsterConfig", monster.get("baseMonsterId"));
         const std::int64_t stage = std::max<std::int64_t>(1, intOf(monster.get("stage")));
         Value unit = Value::record({{"index", index},
                                     {"id", monster.get("id")},
@@ -324,6 +324,7 @@ struct DevServer::Impl {
                                     {"monsterStageConfigId",
                                      intOf(monster.get("baseMonsterId")) * 10 + stage},
                                     {"type", 1},
+                                    {"level", std::max<std::int64_t>(1, intOf(monster.get("level")))},
                                     {"stage", stage},
                                     {"anger", 0}});
         for (const char* field : {"att", "hp", "defense", "crit", "critHarm", "dodge", "hitting",
@@ -573,9 +574,31 @@ struct DevServer::Impl {
         return unit;
     }
 
-    // One fight; the battle engine stands behind this call.
+    // A unit entry as the battle takes it: a player's monster by its level and stage, a
+    // non-player one with the attributes it was given.
+    static Fighter fighterOf(const Value& unit) {
+        Fighter f;
+        f.monsterId = static_cast<int>(intOf(unit.get("baseMonsterId")));
+        f.level = static_cast<int>(std::max<std::int64_t>(1, intOf(unit.get("level"))));
+        f.stage = static_cast<int>(std::max<std::int64_t>(1, intOf(unit.get("stage"))));
+        f.pos = static_cast<int>(intOf(unit.get("index")));
+        if (intOf(unit.get("type")) == 2) {
+            f.hp = static_cast<int>(intOf(unit.get("hp")));
+            f.att = static_cast<int>(intOf(unit.get("att")));
+            f.defense = static_cast<int>(intOf(unit.get("defense")));
+        }
+        return f;
+    }
+
+    // One fight between two lists of unit entries.
     Value fight(const Value& attList, const Value& defList, int fightType) {
-        return decideFight(attList, defList, random(), fightType);
+        FightSetup setup;
+        setup.fightType = fightType;
+        for (std::size_t i = 1; i <= attList.length(); ++i)
+            setup.attackers.push_back(fighterOf(attList.get(static_cast<double>(i))));
+        for (std::size_t i = 1; i <= defList.length(); ++i)
+            setup.defenders.push_back(fighterOf(defList.get(static_cast<double>(i))));
+        return simulateFight(setup, static_cast<std::uint32_t>(random()), battleTables).record;
     }
 
     // --- the campaign ---------------------------------------------------------------------
@@ -1269,6 +1292,7 @@ DevServer::DevServer(const Options& options) : impl_(std::make_unique<Impl>()) {
         qorble::parseDeploymentText(readFile(folder + "src/deployment.json"), &errors).appKey;
     for (const auto& line : errors) s.log(line);
     s.announced = options.clientVersion.value_or(s.shippedVersion.client_version);
+    s.battleTables = BattleTables::load(folder);
     s.store = std::make_unique<Store>(options.dataFolder);
 
     s.game = std::make_unique<GameListener>(
