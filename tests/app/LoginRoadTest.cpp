@@ -16,6 +16,8 @@
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
+#include "app/cache/ChatCache.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/cache/Player.h"
 #include "app/common/GData.h"
 #include "app/common/TableModule.h"
@@ -401,6 +403,34 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
     EXPECT_EQ(Player::getLevel(), Value(1)) << "the role the development server made";
+}
+
+// What scripts/run.sh --dev-play does, headless: on past the home screen along the main road
+// (the tutorial by its finger, the campaign, the team, the shop, the mail, the chat), which
+// ends the run with code 0; the server then holds what the road did.
+TEST_F(LoginRoad, TheDevelopmentPlayPlaysTheMainRoadAgainstTheDevelopmentServer) {
+    devserver::Options options;
+    options.httpPort = 0;
+    options.gamePort = 0;
+    options.assetsFolder = QORBLE_ASSETS;
+    options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
+    options.dataFolder = media.dir.path() + "devserver";
+    options.quiet = true;
+    devserver::DevServer dev(options);
+    settings.devPlay = true;
+    settings.headless = true;
+    const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
+    start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) {
+        if (line.find("dev-login:") != std::string_view::npos) lines.emplace_back(line);
+    });
+    ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(120)))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(*Entry::exitRequest(), 0) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(PlayerGuide::getInstance().isGuideOver());
+    EXPECT_GE(ChatCache::getMessageList(1).length(), 1u) << "the chat line came back";
+    EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("the shop refused after")));
 }
 
 TEST(DevLogin, TapsNothingAgainstAnotherMachine) {

@@ -58,13 +58,20 @@ Value readJson(const std::string& path) {
 
 CannedAnswer json(const Value& value) { return CannedAnswer{200, platform::toJson(value)}; }
 
-Message refusal(std::int64_t id, const std::string& text) {
-    return Message{id, -1, Value::record({{"ret_msgId", -1}, {"ret_msg", text}})};
+// The client shows the text; a code is given only where the client has its own answer to it
+// (4: stamina is short, so it offers stamina), since this server keeps no table of codes.
+Message refusal(std::int64_t id, const std::string& text, int code = 0) {
+    Value data = Value::record({{"ret_msg", text}});
+    if (code != 0) data.set("ret_msgId", code);
+    return Message{id, -1, data};
 }
+
+constexpr int kStaminaShort = 4;
 
 // A request that is refused: nothing it changed is kept.
 struct Refused {
     std::string text;
+    int code = 0;
 };
 
 std::int64_t intOf(const Value& value) { return value.toInt().value_or(0); }
@@ -402,10 +409,11 @@ struct DevServer::Impl {
     void addCurrency(Changes& c, const char* field, double amount) {
         Value role = store->roleById(c.roleId);
         const double now = role.get(field).asNumber() + amount;
-        if (now < 0) throw Refused{std::string(field) == "coin"    ? "金币不足"
-                                   : std::string(field) == "money" ? "钻石不足"
-                                   : std::string(field) == "fatigue" ? "体力不足"
-                                                                     : "货币不足"};
+        if (now < 0) {
+            const std::string name = field;
+            if (name == "fatigue") throw Refused{"体力不足", kStaminaShort};
+            throw Refused{name == "coin" ? "金币不足" : name == "money" ? "钻石不足" : "货币不足"};
+        }
         role.set(field, now);
         if (std::string(field) == "exp") levelUp(c, role);
         store->saveRole(role);
@@ -706,7 +714,7 @@ struct DevServer::Impl {
         Store::Pass state = passState(c.roleId, passId);
         if (state.fightsLeft <= 0) throw Refused{"今日挑战次数已用完"};
         if (store->roleById(c.roleId).get("fatigue").asNumber() < kFightFatigue)
-            throw Refused{"体力不足"};
+            throw Refused{"体力不足", kStaminaShort};
         const Value attackers = teamUnits(c.roleId);
         if (attackers.length() == 0) throw Refused{"请先让怪兽出战"};
         const auto passes = passesOf(chapter);
@@ -1258,7 +1266,7 @@ struct DevServer::Impl {
                 });
             } catch (const Refused& refused) {
                 log("refused: " + refused.text);
-                mine = {refusal(request.id, refused.text)};
+                mine = {refusal(request.id, refused.text, refused.code)};
                 others.clear();
             } catch (const StoreError& e) {
                 log(e.what());
