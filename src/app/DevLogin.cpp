@@ -50,6 +50,7 @@ struct Driver {
     bool play = false;
     Stage stage = Stage::Tutorial;
     bool sent = false;  // the stage's request is out; its effect is looked for next
+    float sentAt = 0;
     Value withdrawn;    // the monster taken off the team
     double before = 0;  // a count the stage's request should change
     int purchases = 0;
@@ -129,7 +130,15 @@ void playStep(Driver& d) {
         d.sent = false;
         d.where = where;
     };
-    auto fail = [&](const std::string& why) { finish(d, false, "the road stopped: " + why); };
+    // The effect of a request comes with the pushes after its reply: it is waited for a while.
+    auto fail = [&](const std::string& why) {
+        if (d.elapsed - d.sentAt < kAfterRequest) return;
+        finish(d, false, "the road stopped: " + why);
+    };
+    auto send = [&] {
+        d.sent = true;
+        d.sentAt = d.elapsed;
+    };
     if (views.getView(ViewConst::LOADING_VIEW())) return;
     if (auto dialogue = views.getView(ViewConst::GUIDE_DIALOGUE_VIEW());
         dialogue && dialogue->isVisible()) {
@@ -163,7 +172,7 @@ void playStep(Driver& d) {
                 if (d.withdrawn.isNil()) return fail("fewer than two monsters on the team");
                 FormationService::deployMonster(
                     Value::record({{"monsterId", d.withdrawn.get("id")}, {"index", 0}}));
-                d.sent = true;
+                send();
                 return;
             }
             if (monsterIndex(d.withdrawn.get("id")) != 0) return fail("the withdrawal was refused");
@@ -173,7 +182,7 @@ void playStep(Driver& d) {
             if (!d.sent) {
                 d.lastResult = Value();
                 WarController::getInstance().sendForRelevantFightStart(1, 1001, 100102);
-                d.sent = true;
+                send();
                 return;
             }
             if (d.lastResult.isNil()) return fail("the second pass was not fought");
@@ -184,7 +193,7 @@ void playStep(Driver& d) {
             if (!d.sent) {
                 FormationService::deployMonster(
                     Value::record({{"monsterId", d.withdrawn.get("id")}, {"index", 1}}));
-                d.sent = true;
+                send();
                 return;
             }
             if (monsterIndex(d.withdrawn.get("id")) != 1) return fail("the team change was refused");
@@ -192,6 +201,7 @@ void playStep(Driver& d) {
             return;
         case Stage::Shop: {
             const double coin = Player::getCoin().toNumber().value_or(0);
+            if (d.sent && coin >= d.before && d.elapsed - d.sentAt < kAfterRequest) return;
             if (d.sent && coin >= d.before) {
                 say("the shop refused after " + std::to_string(d.purchases) + " purchases");
                 next(Stage::Mail, "the mail");
@@ -201,14 +211,14 @@ void playStep(Driver& d) {
             if (d.purchases > kMostPurchases) return fail("the shop never refused");
             d.before = coin;
             ShopService::buyDaojuShopItem(Value::record({{"id", 6}, {"count", 1}}));
-            d.sent = true;
+            send();
             return;
         }
         case Stage::Mail:
             if (!d.sent) {
                 d.before = Player::getCoin().toNumber().value_or(0);
                 EmailService::emailAllOperation(1);
-                d.sent = true;
+                send();
                 return;
             }
             if (Player::getCoin().toNumber().value_or(0) <= d.before)
@@ -219,10 +229,11 @@ void playStep(Driver& d) {
             if (!d.sent) {
                 d.before = static_cast<double>(ChatCache::getMessageList(1).length());
                 ChatService::sendMessage(1, "开发服务器，你好");
-                d.sent = true;
+                send();
                 return;
             }
-            if (static_cast<double>(ChatCache::getMessageList(1).length()) <= d.before) return;
+            if (static_cast<double>(ChatCache::getMessageList(1).length()) <= d.before)
+                return fail("the chat line did not come back");
             next(Stage::Done, "the end");
             return;
         case Stage::Done:

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "Store.h"
 #include "app/Deployment.h"
 #include "app/DevLogin.h"
 #include "app/Entry.h"
@@ -118,6 +119,24 @@ class LoginRoad : public ::testing::Test {
             ASSERT_TRUE(Entry::startLogic(settings, platform::FileUtils::shared()));
         };
         host->setEntryPoints(std::move(points));
+    }
+
+    // The development server on free ports, its data in the test's folder.
+    devserver::Options devServerOptions() const {
+        devserver::Options options;
+        options.httpPort = 0;
+        options.gamePort = 0;
+        options.assetsFolder = QORBLE_ASSETS;
+        options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
+        options.dataFolder = media.dir.path() + "devserver";
+        options.quiet = true;
+        return options;
+    }
+    // The start against it with the shipped development key.
+    void startAgainst(const devserver::DevServer& dev) {
+        const Value shipped =
+            *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
+        start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     }
 
     // Frames until the condition holds (the servers answer in real time).
@@ -387,18 +406,10 @@ TEST_F(LoginRoad, OnAPhoneTheStartPlaysTheIntroAndAsksTheChannelToLogIn) {
 // What scripts/run.sh --headless --dev-login does: the development server and the client's own
 // taps, from the first screen to the home screen's request, which ends the run with code 0.
 TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
-    devserver::Options options;
-    options.httpPort = 0;
-    options.gamePort = 0;
-    options.assetsFolder = QORBLE_ASSETS;
-    options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
-    options.dataFolder = media.dir.path() + "devserver";
-    options.quiet = true;
-    devserver::DevServer dev(options);
+    devserver::DevServer dev(devServerOptions());
     settings.devLogin = true;
     settings.headless = true;
-    const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
-    start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
+    startAgainst(dev);
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
@@ -409,18 +420,10 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
 // (the tutorial by its finger, the campaign, the team, the shop, the mail, the chat), which
 // ends the run with code 0; the server then holds what the road did.
 TEST_F(LoginRoad, TheDevelopmentPlayPlaysTheMainRoadAgainstTheDevelopmentServer) {
-    devserver::Options options;
-    options.httpPort = 0;
-    options.gamePort = 0;
-    options.assetsFolder = QORBLE_ASSETS;
-    options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
-    options.dataFolder = media.dir.path() + "devserver";
-    options.quiet = true;
-    devserver::DevServer dev(options);
+    devserver::DevServer dev(devServerOptions());
     settings.devPlay = true;
     settings.headless = true;
-    const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
-    start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
+    startAgainst(dev);
     std::vector<std::string> lines;
     setPrintSink([&lines](std::string_view line) {
         if (line.find("dev-login:") != std::string_view::npos) lines.emplace_back(line);
@@ -431,6 +434,16 @@ TEST_F(LoginRoad, TheDevelopmentPlayPlaysTheMainRoadAgainstTheDevelopmentServer)
     EXPECT_TRUE(PlayerGuide::getInstance().isGuideOver());
     EXPECT_GE(ChatCache::getMessageList(1).length(), 1u) << "the chat line came back";
     EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("the shop refused after")));
+
+    devserver::Store store(devServerOptions().dataFolder);
+    const auto roleId = Player::getRoleId().asInt();
+    const auto first = store.pass(roleId, 100101), second = store.pass(roleId, 100102);
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->stars, 1) << "the tutorial's pass won";
+    EXPECT_FALSE(second && second->stars > 0) << "the weaker team lost";
+    EXPECT_EQ(store.tutorialStep(roleId), 99999999);
+    ASSERT_EQ(store.mails(roleId).size(), 1u);
+    EXPECT_EQ(store.mails(roleId)[0].get("state"), Value(2)) << "the welcome mail claimed";
 }
 
 TEST(DevLogin, TapsNothingAgainstAnotherMachine) {
