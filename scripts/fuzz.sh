@@ -31,8 +31,12 @@ for target_name in "${targets[@]}"; do
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   if [ -d "fuzz/corpus/$name" ]; then cp -n "fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true; fi
+  limits=(-max_len=8192)
+  # Rich text takes texts long enough that a layout growing with the square of the length runs
+  # into the time-out.
+  [ "$name" = rich_text ] && limits=(-max_len=1048576 -timeout=10)
   echo "== fuzz $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 "$corpus" \
+  "$target" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 "$corpus" \
     > "build/fuzz/$name.log" 2>&1 &
   pids+=($!)
 done

@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS, qorble::Entry::AfterRun::ProcessEnds);
+    return qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS, qorble::Entry::AfterRun::ProcessEnds,
+                              QORBLE_GENERATED_ASSETS);
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -118,10 +117,21 @@ std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::read
         *error = "not a regular file";
         return std::nullopt;
     }
+    // Refused by its size before a byte is read: a huge file costs no memory.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        *error = "its size cannot be read";
+        return std::nullopt;
+    }
+    if (size > kMaxFileSize) {
+        *error = "larger than " + std::to_string(kMaxFileSize) + " bytes";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return decode(text.str(), error);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return decode(text, error);
 }
 
 // The temporary files of the file utilities' atomic writes: "<file>.tmp.<pid>.<n>".

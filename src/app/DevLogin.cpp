@@ -5,6 +5,7 @@
 
 #include "app/Deployment.h"
 #include "app/Entry.h"
+#include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/Player.h"
@@ -59,6 +60,11 @@ struct Driver {
     float elapsed = 0;
     float waitUntil = 0;
     std::string where = "the login screen";
+};
+
+// This start's road: a restart of the client's logic starts another.
+struct DevLoginState {
+    std::shared_ptr<Driver> driver;
 };
 
 void say(const std::string& line) { ccerr("dev-login: " + line); }
@@ -314,6 +320,13 @@ void step(Driver& d) {
 
 }  // namespace
 
+std::optional<std::string> unfinished() {
+    if (!Runtime::hasCurrent()) return std::nullopt;
+    auto* state = Runtime::current().findSlot<DevLoginState>();
+    if (!state || !state->driver || state->driver->done) return std::nullopt;
+    return state->driver->where;
+}
+
 void start(platform::Node& scene, bool endRun, bool play) {
     const Deployment& hosts = deployment();
     for (const std::string* url : {&hosts.accountHost, &hosts.registerHost, &hosts.tokenHost}) {
@@ -326,6 +339,7 @@ void start(platform::Node& scene, bool endRun, bool play) {
     auto driver = std::make_shared<Driver>();
     driver->endRun = endRun;
     driver->play = play;
+    Runtime::current().slot<DevLoginState>().driver = driver;
     say(play ? "playing the main road against the development server"
              : "playing the login road against the development server");
     scene.runAction(platform::RepeatForever::create(

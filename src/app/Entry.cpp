@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Deployment.h"
+#include "app/DevLogin.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -69,10 +70,13 @@ void setLocalStoragePath(std::string path) {
 
 namespace Entry {
 
-Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets) {
+Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets,
+                      const std::string& defaultGenerated) {
     Settings s;
     s.workingFolder = currentFolder();
     s.assetsFolder = absoluteFolder(options.assets.value_or(defaultAssets), s.workingFolder);
+    if (!defaultGenerated.empty())
+        s.generatedFolder = absoluteFolder(defaultGenerated, s.workingFolder);
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
     s.devLogin = options.devLogin;
@@ -88,14 +92,20 @@ std::string localStoragePathFor(platform::TargetPlatform target, const std::stri
     return withSlash(engineWritablePath);
 }
 
-void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder) {
+void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder,
+                           const std::string& generatedFolder) {
     // Each to the front: the last one added is searched first.
     for (const char* folder : {"src/", "res/", "res/ui/", "src/app"})
         files.addSearchPath(writableFolder + folder, true);
     for (const char* folder : {"src/", "src/app", "res/", "res/ui/"}) files.addSearchPath(folder);
-    // Last, the shipped folder itself, as an engine searches its resource root: the Parts name
-    // some pictures from there ("res/ui/resource/bg/map/bg_map2.png").
+    // Last, the shipped folder itself, as an engine searches its resource root: some pictures
+    // are named from there ("res/ui/resource/bg/map/bg_map2.png").
     files.addSearchPath("");
+    // The generated folder mirrors the shipped one, behind all of it.
+    if (!generatedFolder.empty()) {
+        const std::string generated = withSlash(generatedFolder);
+        for (const char* folder : {"res/", "res/ui/", ""}) files.addSearchPath(generated + folder);
+    }
 }
 
 std::string shippedFilePath(const platform::FileUtils& files, std::string_view name) {
@@ -161,7 +171,7 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
                             ? *settings.writableFolder
                             : localStoragePathFor(platform::Device::targetPlatform(),
                                                   settings.workingFolder, files.writablePath()));
-    addStartupSearchPaths(files, localStoragePath());
+    addStartupSearchPaths(files, localStoragePath(), settings.generatedFolder);
     // The settings live beside the client's other files, so that each writable folder (each
     // clone, each parallel run) has its own.
     platform::UserDefault::setSharedFolder(localStoragePath());
@@ -242,7 +252,8 @@ void leaveTablesToTheSystem() {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, const std::string& defaultAssets, AfterRun after) {
+int run(const std::vector<std::string>& args, const std::string& defaultAssets, AfterRun after,
+        const std::string& defaultGenerated) {
     ParsedLaunchOptions parsed = parseLaunchOptions(args);
     if (!parsed.error.empty()) {
         std::fputs(("qorble: " + parsed.error + "\n" + launchUsage()).c_str(), stderr);
@@ -253,7 +264,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
         std::fputs(launchUsage().c_str(), stdout);
         return 0;
     }
-    Settings settings = settingsFrom(options, defaultAssets);
+    Settings settings = settingsFrom(options, defaultAssets, defaultGenerated);
 
     platform::Director& director = platform::Director::getInstance();
     // Before the client's logic: a window sets the frame size, the text metrics and the sound.
@@ -297,6 +308,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
                 break;
             }
             if (director.isEnded()) break;
+        }
+        // Counted frames do not wait for the network: a road still under way has not arrived.
+        if (code == 0 && options.frames && !exitRequest()) {
+            if (auto at = DevLogin::unfinished()) {
+                std::fputs(("qorble: the frames ended before the development login reached "
+                            "the home screen; it stood at " + *at + "\n")
+                               .c_str(),
+                           stderr);
+                code = 1;
+            }
         }
     }
     // A counted run is a check: settings it could not keep fail it.

@@ -4,7 +4,8 @@
 //   1. the engine's pop-up for missing files stays off (this engine has none);
 //   2. LOCAL_STORAGEPATH by the platform rule;
 //   3. the writable folder's "src/app", "res/ui/", "res/", "src/" in front of the search paths,
-//      the shipped "src/", "src/app", "res/", "res/ui/" behind them;
+//      the shipped "src/", "src/app", "res/", "res/ui/" behind them, and behind everything the
+//      generated pictures' "res/", "res/ui/" and folder (a shipped file always wins);
 //   4. the launch configuration and the deployment settings, then logging;
 //   5. the application object, in a protected call (Entry::run).
 
@@ -29,6 +30,7 @@ namespace Entry {
 
 struct Settings {
     std::string assetsFolder;                   // the shipped folder
+    std::string generatedFolder;                // the generated pictures and sounds; "" none
     std::optional<std::string> writableFolder;  // replaces the writable folder when given
     std::string workingFolder;                  // the process's working folder, with '/'
     std::int64_t startTime = 0;                 // seconds since the epoch
@@ -41,7 +43,8 @@ struct Settings {
 
 // Settings from the command line: the given folders made absolute against the working folder;
 // the developer switch from --developer or a developer build.
-Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets);
+Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAssets,
+                      const std::string& defaultGenerated = "");
 
 // "debugruntime/" in the working folder on Windows (and the desktop build); the engine's
 // writable path on every other platform, Mac included.
@@ -49,8 +52,9 @@ std::string localStoragePathFor(platform::TargetPlatform target, const std::stri
                                 const std::string& engineWritablePath);
 
 // Step 3 on the file utilities: the paths registered before stay between the writable and the
-// shipped folders.
-void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder);
+// shipped folders; the generated folder (when given) comes last.
+void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder,
+                           const std::string& generatedFolder = "");
 
 // The shipped copy of a file of the launch folder: "src/" of the shipped folder.
 std::string shippedFilePath(const platform::FileUtils& files, std::string_view name);
@@ -96,7 +100,7 @@ std::optional<int> exitRequest();
 // tens of megabytes of tables take longer to release than to load.
 enum class AfterRun { ReleaseEverything, ProcessEnds };
 int run(const std::vector<std::string>& args, const std::string& defaultAssets,
-        AfterRun after = AfterRun::ReleaseEverything);
+        AfterRun after = AfterRun::ReleaseEverything, const std::string& defaultGenerated = "");
 
 }  // namespace Entry
 }  // namespace qorble

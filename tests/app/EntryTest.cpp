@@ -65,6 +65,25 @@ TEST_F(EntryTest, SearchPathsPutTheWritableFolderFirstAndKeepTheRegisteredOnesBe
     EXPECT_EQ(files.searchPaths().size(), 10u) << "a restart adds nothing twice";
 }
 
+TEST_F(EntryTest, GeneratedPicturesComeBehindEveryShippedFile) {
+    const std::string w = writable.path(), s = shipped.path();
+    testsupport::TempDir generated;
+    const std::string g = generated.path();
+    Entry::addStartupSearchPaths(files, w, g);
+    ASSERT_EQ(files.searchPaths().size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(files.searchPaths().end() - 3, files.searchPaths().end()),
+              (std::vector<std::string>{g + "res/", g + "res/ui/", g}));
+    generated.write("res/ui/resource/home/home_bg.png", "generated");
+    generated.write("res/ui/resource/common/common_k1.png", "generated");
+    shipped.write("res/ui/resource/common/common_k1.png", "shipped");
+    files.purgeCachedEntries();
+    EXPECT_EQ(files.getStringFromFile("resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("ui/resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("res/ui/resource/home/home_bg.png"), "generated");
+    EXPECT_EQ(files.getStringFromFile("resource/common/common_k1.png"), "shipped");
+    EXPECT_EQ(files.getStringFromFile("res/ui/resource/common/common_k1.png"), "shipped");
+}
+
 TEST_F(EntryTest, AnUpdatedConfigInTheWritableFolderWins) {
     shipped.write("src/config.json", R"({"BASE_TIME": 1, "SHOW_FPS": true})");
     Entry::addStartupSearchPaths(files, writable.path());

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "DevServer.h"
+#include "PictureList.h"
 #include "Store.h"
 #include "app/Deployment.h"
 #include "app/DevLogin.h"
@@ -30,6 +32,7 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/host/Host.h"
 #include "platform/host/MD5.h"
 #include "platform/ui/EditBox.h"
@@ -108,6 +111,7 @@ class LoginRoad : public ::testing::Test {
                                                                  {"registerHost", origin},
                                                                  {"tokenHost", origin},
                                                                  {"appKey", appKey}}))}});
+        settings.generatedFolder = QORBLE_GENERATED_DIR;
         settings.writableFolder = media.writable();
         settings.workingFolder = media.dir.path();
         platform::HostConfig config;
@@ -409,9 +413,20 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     devserver::DevServer dev(devServerOptions());
     settings.devLogin = true;
     settings.headless = true;
+    // Every picture of the road is found, shipped or generated; the battle's own art (cards,
+    // skill names) is not this generator's, and the tutorial battle's units cast skills.
+    std::vector<std::string> missingPictures;
+    std::optional<platform::Log::ScopedSink> savedLog;
+    savedLog.emplace([&](std::string_view line) {
+        if (line.find("texture cache: cannot load") != std::string_view::npos &&
+            !art::belongsToBattleArt(line))
+            missingPictures.emplace_back(line);
+    });
     startAgainst(dev);
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
+    savedLog.reset();
     EXPECT_EQ(*Entry::exitRequest(), 0);
+    EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
     EXPECT_EQ(Player::getLevel(), Value(1)) << "the role the development server made";
 }
@@ -451,7 +466,7 @@ TEST(DevLogin, TapsNothingAgainstAnotherMachine) {
     std::vector<std::string> lines;
     setPrintSink([&lines](std::string_view line) { lines.emplace_back(line); });
     deployment() = {"https://accounts.example", "https://accounts.example",
-                    "https://accounts.example", "", ""};
+                    "https://accounts.example", "", "", {}};
     auto scene = platform::Node::create();
     DevLogin::start(*scene, true);
     EXPECT_EQ(Entry::exitRequest(), 1);

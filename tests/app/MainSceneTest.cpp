@@ -19,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/UserDefault.h"
 #include "platform/host/Host.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
 namespace qorble {
@@ -242,6 +243,28 @@ TEST_F(StartUpTest, ACountedRunThatCannotSaveItsSettingsFails) {
                           writable.path()},
                          shipped.path()),
               1);
+}
+
+// Counted frames do not wait for the network: a development login still on its way fails the
+// run and says where it stood.
+TEST_F(StartUpTest, ADevelopmentLoginThatHasNotArrivedWhenTheFramesEndFailsTheRun) {
+    platform::testing::LoopbackHttpServer accounts;  // answers nothing the road can use
+    const std::string origin = accounts.url("");
+    shipped.write("src/config.json", "{}");
+    shipped.write("src/deployment.json", R"({"accountHost":")" + origin +
+                                             R"(","registerHost":")" + origin +
+                                             R"(","tokenHost":")" + origin + R"("})");
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
+    testing::internal::CaptureStderr();
+    const int code = Entry::run({"--headless", "--dev-login", "--frames", "3", "--assets",
+                                 shipped.path(), "--writable", writable.path()},
+                                shipped.path());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.find("before the development login reached the home screen; it stood at "
+                          "the login screen"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(StartUpTest, TheExecutableEndsWithCodeOneWhenTheDebugBattleIsMissing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -163,6 +164,29 @@ TEST_F(UserDefaultTest, AFlippedByteReadsTheLastGoodCopy) {
     // The file gone altogether: the copy still answers.
     std::filesystem::remove(path);
     EXPECT_EQ(UserDefault(path).getString("accname"), "player");
+}
+
+TEST_F(UserDefaultTest, AHugeFileIsRefusedByItsSizeAndTheCopyAnswers) {
+    {
+        UserDefault store(path);
+        store.setStringForKey("accname", "player");
+        ASSERT_TRUE(store.flush());
+    }
+    // 200 MB that take no disk: a sparse file.
+    {
+        std::ofstream grow(path, std::ios::binary | std::ios::trunc);
+    }
+    std::filesystem::resize_file(path, 200u << 20);
+    testsupport::LogCapture log;
+    UserDefault store(path);
+    EXPECT_THAT(store.loadError(), HasSubstr("larger than"));
+    EXPECT_EQ(store.getString("accname"), "player") << "read from the last good copy";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("larger than"));
+
+    // At the bound itself the file is read (and here found damaged, not too large).
+    std::filesystem::resize_file(path, UserDefault::kMaxFileSize);
+    EXPECT_THAT(UserDefault(path).loadError(), ::testing::Not(HasSubstr("larger than")));
 }
 
 TEST_F(UserDefaultTest, LeftoversOfAnInterruptedFlushGoAtTheNextStart) {

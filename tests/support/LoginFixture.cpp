@@ -12,7 +12,7 @@ using platform::Value;
 
 LoginTest::LoginTest() : h(ViewHarness::Fixture{.patchUrl = http.patchUrl()}) {
     const std::string origin = http.url("");
-    qorble::deployment() = {origin, origin, origin, origin, "0123456789abcdef0123456789abcdef"};
+    qorble::deployment() = {origin, origin, origin, origin, "0123456789abcdef0123456789abcdef", {}};
     platform::HostEntryPoints points = h.host().host().entryPoints();
     points.Restart = [this] { ++restarts; };
     h.host().host().setEntryPoints(std::move(points));

@@ -263,6 +263,7 @@ void ViewHarness::startReal(const Fixture& fixture) {
                      platform::toJson(Value::record({{"client_version", version.client_version},
                                                      {"show_version", version.show_version},
                                                      {"getPatchUrl", patchUrl}}))}});
+    settings.generatedFolder = QORBLE_GENERATED_DIR;
     settings.writableFolder = media.writable();
     settings.workingFolder = media.dir.path();
     settings.startTime = platform::Clock::nowSeconds();
@@ -270,7 +271,7 @@ void ViewHarness::startReal(const Fixture& fixture) {
     // No test reaches a real service by accident: the account system is a port where nothing
     // listens until a test points it at its own server.
     const std::string nowhere = "http://127.0.0.1:" + std::to_string(platform::testing::refusedPort());
-    qorble::deployment() = {nowhere, nowhere, nowhere, nowhere, std::string(32, '0')};
+    qorble::deployment() = {nowhere, nowhere, nowhere, nowhere, std::string(32, '0'), {}};
 
     // The game connection is up before the client starts: the player is in the game, and the
     // connect report reaches no entry point.

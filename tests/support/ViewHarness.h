@@ -89,6 +89,8 @@ class ProbeView : public qorble::BaseUI {
     void setData(const platform::Value& vData) override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
+    // A probe records every message that reaches it, whatever the flag.
+    bool actsOnFlag(const platform::Value&, const platform::Value&) const override { return true; }
     void autoHide() override;
     void active() override;
     void removeView() override;

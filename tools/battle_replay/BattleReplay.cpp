@@ -186,6 +186,7 @@ ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) 
 
     Entry::Settings settings;
     settings.assetsFolder = s.options.assets;
+    settings.generatedFolder = s.options.generated;
     settings.writableFolder = s.options.writable;
     settings.workingFolder = s.options.writable;
     settings.startTime = platform::Clock::nowSeconds();
@@ -332,10 +333,17 @@ std::optional<Value> readRecordFile(const std::string& path, std::string* error)
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    // The client reads absent lists as empty, so a map of anything else would "play" as an
+    // empty battle and stall: such a file holds no battle record.
+    auto record = [&](Value value) -> std::optional<Value> {
+        for (const char* field : {"warRecordList", "attList", "defList"})
+            if (value.isTable() && !value.get(field).isNil()) return value;
+        return fail(path + ": no battle record (a map with warRecordList, attList or defList)");
+    };
     if (path.size() > 3 && path.compare(path.size() - 3, 3, ".rd") == 0) {
         DebugBattleRecord read = readDebugBattleRecord(path);
         if (!read.record) return fail(read.error);
-        return read.record;
+        return record(*read.record);
     }
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -348,11 +356,11 @@ std::optional<Value> readRecordFile(const std::string& path, std::string* error)
     std::string parseError;
     auto value = platform::tryParseJson(text.str(), &parseError);
     if (!value) return fail(path + ": " + parseError);
-    return value;
+    return record(*value);
 }
 
 int runTool(const std::vector<std::string>& args, const std::string& defaultAssets,
-            std::ostream& out) {
+            std::ostream& out, const std::string& generated) {
     std::string assets = defaultAssets;
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -388,7 +396,7 @@ int runTool(const std::vector<std::string>& args, const std::string& defaultAsse
         }
         Outcome outcome;
         {
-            ReplayClient client({.assets = assets, .writable = folder + "/"});
+            ReplayClient client({.assets = assets, .writable = folder + "/", .generated = generated});
             outcome = client.play(*record);
         }
         std::error_code ec;

@@ -51,6 +51,7 @@ struct Outcome {
 struct Options {
     std::string assets;    // the shipped folder (its src/ and res/)
     std::string writable;  // the client's writable folder; made when missing
+    std::string generated{};  // the generated pictures, searched behind the shipped; "" none
     double stallSeconds = 120;
     // Battle seconds after which a record is cut off, however it goes on; 0 for no limit (a
     // fuzzer's budget per input).
@@ -82,6 +83,6 @@ std::optional<platform::Value> readRecordFile(const std::string& path, std::stri
 
 // The tool: one line per file on `out`, a fresh client per file; 0 when every file ended.
 int runTool(const std::vector<std::string>& args, const std::string& defaultAssets,
-            std::ostream& out);
+            std::ostream& out, const std::string& generated = "");
 
 }  // namespace qorble::replay

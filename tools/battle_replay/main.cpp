@@ -9,5 +9,5 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return qorble::replay::runTool(args, QORBLE_DEFAULT_ASSETS, std::cout);
+    return qorble::replay::runTool(args, QORBLE_DEFAULT_ASSETS, std::cout, QORBLE_GENERATED_ASSETS);
 }

@@ -1,7 +1,9 @@
 // Shows a layout file in the window front end (or offscreen, for a picture of it):
 //   qorble_layout [LAYOUT] [--frames N] [--screenshot FILE] [--animation NAME]
-// LAYOUT is a layout's name or file along the search paths ("SampleLayer.csb" by default);
-// its folder and this tool's sample folder are searched. Closing the window ends the run.
+// LAYOUT is a layout's name or file along the search paths ("SampleLayer.csb" by default): a
+// file's own folder first, then this tool's sample folder, then the clone's assets/ as the
+// client searches it, so a bare name such as "LoginLayer.csb" finds the client's layout.
+// Closing the window ends the run.
 
 #include <charconv>
 #include <cstdio>
@@ -57,7 +59,14 @@ int main(int argc, char** argv) {
     }
 
     platform::FileUtils& files = platform::FileUtils::shared();
-    files.addSearchPath(QORBLE_SAMPLE_LAYOUTS);
+    // The client's shipped search paths (its start adds the same under its resource root),
+    // then the generated folder behind them, as the client searches it.
+    files.setDefaultResourceRoot(QORBLE_ASSETS);
+    for (const char* folder : {"src/", "src/app", "res/", "res/ui/", ""})
+        files.addSearchPath(folder);
+    for (const char* folder : {"res/", "res/ui/", ""})
+        files.addSearchPath(std::string(QORBLE_GENERATED_ASSETS "/") + folder);
+    files.addSearchPath(QORBLE_SAMPLE_LAYOUTS, true);
     const std::filesystem::path given(layout);
     if (given.has_parent_path()) {
         files.addSearchPath(std::filesystem::absolute(given.parent_path()).string() + "/", true);

@@ -32,6 +32,9 @@ class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.settings";
     static constexpr const char* kBackupSuffix = ".last-good";
+    // A file larger than this is damaged, refused before it is read (a store of settings is
+    // a few kilobytes).
+    static constexpr std::uintmax_t kMaxFileSize = 8u << 20;
 
     // Reads the store from `filePath` (a missing file is an empty store).
     explicit UserDefault(std::string filePath);

@@ -123,6 +123,11 @@ std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string
         fail(error, "server message lacks an integer \"id\" or \"flag\"");
         return std::nullopt;
     }
+    if (*id < 0 || *id > kMaxMessageId || *flag < kMinMessageFlag || *flag > kMaxMessageFlag) {
+        fail(error, "server message \"id\" " + std::to_string(*id) + " or \"flag\" " +
+                        std::to_string(*flag) + " is out of the client's range");
+        return std::nullopt;
+    }
     Value data = std::move(fields[2]);
     if (data.isNil()) {
         data = Value::table();

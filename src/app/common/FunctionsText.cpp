@@ -6,6 +6,7 @@
 
 #include "app/common/XmlParse.h"
 #include "app/const/TextConst.h"
+#include "platform/Utf8.h"
 
 namespace qorble::functions {
 
@@ -186,8 +187,26 @@ std::string getString(const Value& id, const platform::Args& values) {
     platform::Args filled = values;
     for (std::size_t k = 0; k < entry->values.size() && k < filled.size(); ++k)
         if (entry->values[k] == 'o' && filled[k].isText())
-            filled[k] = XmlParse::escapeText(filled[k].asText());
+            filled[k] = outsideMarkup(filled[k].asText());
     return formatPrintf(entry->text, filled);
+}
+
+std::string boundOutsideText(std::string_view text, std::size_t maxChars) {
+    // Bytes bound characters from above: a text of few bytes is never cut.
+    if (text.size() <= maxChars) return std::string(text);
+    std::size_t offset = 0, count = 0;
+    while (offset < text.size() && count < maxChars) {
+        offset += platform::decodeUtf8(text.substr(offset)).length;
+        ++count;
+    }
+    if (offset >= text.size()) return std::string(text);
+    std::string out(text.substr(0, offset));
+    out += kOutsideTextCut;
+    return out;
+}
+
+std::string outsideMarkup(std::string_view text, std::size_t maxChars) {
+    return XmlParse::escapeText(boundOutsideText(text, maxChars));
 }
 
 std::string getRawString(const Value& id) {

@@ -46,6 +46,16 @@ std::string getRawString(const platform::Value& id);
 // as it is.
 std::string fillWordContent(std::string_view content, const platform::Args& values);
 
+// Outside text (chat, horn, mail, notices, names, kick and error messages) is cut to what a
+// screen can show before it is laid out: at most maxChars UTF-8 characters, the cut marked by
+// an ellipsis. kOutsideNameChars for names, kOutsideTextChars for everything longer.
+inline constexpr std::size_t kOutsideTextChars = 1000;
+inline constexpr std::size_t kOutsideNameChars = 32;
+inline constexpr std::string_view kOutsideTextCut = "…";
+std::string boundOutsideText(std::string_view text, std::size_t maxChars = kOutsideTextChars);
+// Bounded as above, then escaped to go into rich-text markup as text.
+std::string outsideMarkup(std::string_view text, std::size_t maxChars = kOutsideTextChars);
+
 // "零" .. "九" for the numbers 0 to 9; nothing for any other value.
 std::optional<std::string> getChineseNum(const platform::Value& digit);
 

@@ -114,6 +114,12 @@ std::optional<std::string_view> get(std::string_view group, const platform::Key&
     return std::nullopt;
 }
 
+std::vector<std::string_view> allPaths() {
+    std::vector<std::string_view> paths;
+    for (const auto& image : images()) paths.push_back(image.path);
+    return paths;
+}
+
 const std::vector<std::string_view>& groupNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;

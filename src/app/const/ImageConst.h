@@ -15,6 +15,9 @@ namespace qorble::ImageConst {
 // The path, or nothing when the group lacks the key (or there is no such group).
 std::optional<std::string_view> get(std::string_view group, const platform::Key& key);
 
+// Every path of every group, in the groups' order (a path may stand in several groups).
+std::vector<std::string_view> allPaths();
+
 // The group names in their fixed order.
 const std::vector<std::string_view>& groupNames();
 

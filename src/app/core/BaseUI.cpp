@@ -101,8 +101,21 @@ void BaseUI::updateData(const Value& data) {
         if (!data_.get(key).isNil()) data_.set(key, value);
 }
 
+void BaseUI::receiveNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+    if (actsOnFlag(msgId, msgFlag))
+        OnNetMessage(msgId, msgFlag, msgData);
+    else
+        OnNetRefused(msgId, msgFlag, msgData);
+}
+
 void BaseUI::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value&) {
     Misc::print(PRINT_NET, "OnNetMessage", viewConst->vpath, msgId, msgFlag);
+}
+
+bool BaseUI::actsOnFlag(const Value&, const Value& msgFlag) const { return msgFlag.toNumber() == 1.0; }
+
+void BaseUI::OnNetRefused(const Value& msgId, const Value& msgFlag, const Value&) {
+    Misc::print(PRINT_NET, "OnNetRefused", viewConst->vpath, msgId, msgFlag);
 }
 
 void BaseUI::autoHide() { Misc::print(PRINT_UI, "autoHide view: " + viewConst->vpath); }

@@ -110,7 +110,19 @@ class BaseUI : public IView {
     platform::Value getData() const;
     // Copies the values of the keys the data already holds.
     void updateData(const platform::Value& data);
+    // A message the view manager hands on. Only a success reaches OnNetMessage: flag 1, or a
+    // flag the view says it acts on (actsOnFlag). Any other flag is a refusal and goes to
+    // OnNetRefused, so that no handler shows, caches or plays a refused request as done.
+    void receiveNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
+                           const platform::Value& msgData);
     virtual void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
+                              const platform::Value& msgData);
+    // The flags this view acts on for a message: flag 1 alone unless the view's own reply
+    // handling says otherwise (each override says why).
+    virtual bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const;
+    // A reply with a flag the view does not act on: nothing of the success happens. A view that
+    // holds a control or a wait while its request is out lets go of it here.
+    virtual void OnNetRefused(const platform::Value& msgId, const platform::Value& msgFlag,
                               const platform::Value& msgData);
     virtual void autoHide();
     virtual void active();

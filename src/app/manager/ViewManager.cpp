@@ -360,7 +360,7 @@ void ViewManager::OnNetMessage(const Value& msgId, const Value& msgFlag, const V
         auto view = open.view.lock();
         if (!isOpen(view) || getView(open.entry) != view) continue;
         try {
-            view->OnNetMessage(msgId, msgFlag, msgData);
+            view->receiveNetMessage(msgId, msgFlag, msgData);
         } catch (const std::exception& error) {
             reportReplyFailure(open.entry, "failed", msgId, error);
         }

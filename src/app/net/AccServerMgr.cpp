@@ -1,3 +1,4 @@
+#include "app/common/FunctionsText.h"
 #include "app/net/AccServerMgr.h"
 
 #include <chrono>
@@ -6,7 +7,6 @@
 #include "app/cache/Player.h"
 #include "app/common/FunctionsSettings.h"
 #include "app/common/RowUtils.h"
-#include "app/common/XmlParse.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/NetViews.h"
@@ -75,7 +75,7 @@ void onRegistered(const std::string& name, const std::string& password,
     }
     const Value desc = answer ? answer->get("desc") : Value();
     if (desc.isText() || desc.isNumber())
-        toast(XmlParse::escapeText(desc.toText()));
+        toast(functions::outsideMarkup(desc.toText()));
     else
         toast(kRegisterFailed);
 }

@@ -1,3 +1,4 @@
+#include "app/common/FunctionsText.h"
 #include "app/net/NetCenterMgr.h"
 
 #include "app/core/guide/PlayerGuide.h"
@@ -6,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/Deployment.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/GData.h"
-#include "app/common/XmlParse.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
 #include "app/net/NetViews.h"
@@ -77,13 +78,6 @@ std::optional<std::string> urlHost(std::string_view ip) {
     return std::string(ip);
 }
 
-// localhost, ::1 or a numeric 127.x.x.x address.
-bool isLoopback(std::string_view host) {
-    if (host == "localhost" || host == "[::1]") return true;
-    if (!host.starts_with("127.")) return false;
-    return host.find_first_not_of("0123456789.") == std::string_view::npos;
-}
-
 // A path segment with every byte but the unreserved ones percent-encoded.
 std::string pathSegment(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -101,13 +95,13 @@ std::string pathSegment(std::string_view text) {
     return out;
 }
 
-// "https://host:port/scope/SdkLogin.jsp" (http to a loopback address); nothing when the
-// address or the port is unusable.
+// "https://host:port/scope/SdkLogin.jsp" (http to a loopback address or a host the deployment
+// names for plain http); nothing when the address or the port is unusable.
 std::optional<std::string> validationUrl(const Value& params) {
     const auto host = urlHost(textOf(params.get("ip")));
     const auto port = params.get("port").toInt();
     if (!host || !port || *port <= 0 || *port > 65535) return std::nullopt;
-    const std::string scheme = isLoopback(*host) ? "http" : "https";
+    const std::string scheme = plainHttpIntended(deployment(), *host) ? "http" : "https";
     return scheme + "://" + *host + ":" + std::to_string(*port) + "/" +
            pathSegment(textOf(params.get("scope"))) + "/SdkLogin.jsp";
 }
@@ -229,7 +223,7 @@ void onValidationAnswer(const std::string& url, const platform::HttpResponse& re
     }
     if (json->get("ret_code").toNumber() != 1.0) {
         const Value message = json->get("ret_msg");
-        toast(message.isText() ? XmlParse::escapeText(message.textView())
+        toast(message.isText() ? functions::outsideMarkup(message.textView())
                                : std::string(NetEvent::kUnknownErrorText));
         return;
     }

@@ -1,6 +1,10 @@
 #include "app/net/NetEvent.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -9,7 +13,6 @@
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/GData.h"
-#include "app/common/XmlParse.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetCenterMgr.h"
@@ -119,12 +122,20 @@ void showError(int id, const Value& data) {
     if (HandlerErrorID(data.get("ret_msgId"))) return;
     const Value message = data.get("ret_msg");
     const std::string text = message.isText() && !message.textView().empty()
-                                 ? XmlParse::escapeText(message.textView())
+                                 ? functions::outsideMarkup(message.textView())
                                  : std::string(kUnknownErrorText);
     functions::showCommonTips(Value(text + "(" + std::to_string(id) + ")"));
 }
 
 std::string textOf(const Value& value) { return idText(value).value_or(std::string()); }
+
+// A whole number from low to high; nothing for any other value.
+std::optional<int> wholeIn(const Value& value, std::int32_t low, std::int32_t high) {
+    if (!value.isNumber()) return std::nullopt;
+    const double n = value.asNumber();
+    if (!(n >= low && n <= high) || n != std::trunc(n)) return std::nullopt;
+    return static_cast<int>(n);
+}
 
 }  // namespace
 
@@ -190,21 +201,25 @@ void deliver(const Value& msgId, const Value& msgFlag, const Value& msgData) {
 }
 
 void OnData() {
-    net::closeView("LOADING_VIEW");
     const Value netdata = g_netdata();
     const Value msgId = netdata.get("msg_id");
     const Value msgFlag = netdata.get("msg_flag");
     const Value data = netdata.get("msg_data");
-    const auto id = msgId.toInt();
-    if (!msgId.isNumber() || !id) {
-        ccerr("error: a message without an id dropped");
+    // Every step reads the id and the flag as 32-bit integers: a value that would read as
+    // another is no message of ours.
+    const auto id = wholeIn(msgId, 0, std::numeric_limits<std::int32_t>::max());
+    const auto flagRead = wholeIn(msgFlag, std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max());
+    if (!id || !flagRead) {
+        ccerr("error: a message with a bad id or flag dropped: id", msgId, "flag", msgFlag);
         return;
     }
-    const int flag = static_cast<int>(msgFlag.toInt().value_or(0));
+    net::closeView("LOADING_VIEW");
+    const int flag = *flagRead;
     if (functions::isDebug() && *id != MsgID::GET_BASE_TABLE)
         Misc::print(PRINT_NET, "OnData", msgId, msgFlag, data);
 
-    const int msg = static_cast<int>(*id);
+    const int msg = *id;
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
         // The view that waited for this reply does not open, now or at a later reply.
@@ -261,7 +276,8 @@ void OnDisconnect() {
     Misc::print(PRINT_NET, "connection lost");
     if (state().beKick) {
         const Value message = state().kickMsg;
-        ShowReConnentTip(Value(XmlParse::escapeText(message.isText() ? message.textView() : "")),
+        const std::string_view text = message.isText() ? message.textView() : "";
+        ShowReConnentTip(Value(functions::outsideMarkup(text)),
                          restartFunction(), Value(kReconnectLabel));
         return;
     }

@@ -5,7 +5,8 @@
 // The words form one list that every filter shares, so words given to one list are found by
 // every list that has a filter; a list without a filter finds nothing. Matching walks the
 // text once, whatever the number of words (WordAutomaton), and finds a word behind characters
-// of any UTF-8 width.
+// of any UTF-8 width, in any case of its ASCII letters ("BAD" for "bad") and with characters
+// that show nothing inside it (a zero-width space, a soft hyphen, a joiner).
 
 #include <string>
 #include <string_view>

@@ -57,10 +57,64 @@ bool hasWord(std::string_view name, std::string_view word) {
     return false;
 }
 
-// A URL query parameter's value runs to the next separator of the query or of the text.
-bool endsQueryValue(char c) {
-    return c == '&' || c == '#' || c == '"' || c == '\'' ||
-           std::isspace(static_cast<unsigned char>(c));
+bool isNameChar(char c) { return isAlnum(c) || c == '_' || c == '-' || c == '.' || c == '%'; }
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = lowerOf(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// "tok%65n" names "token".
+std::string percentDecoded(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size()) {
+            const int high = hexValue(name[i + 1]), low = hexValue(name[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += name[i];
+    }
+    return out;
+}
+
+// A pair's value after "=" runs to the next separator of a query, a cookie or the text.
+bool endsPairValue(char c) {
+    return c == '&' || c == '#' || c == '"' || c == '\'' || c == ';' || isSpace(c);
+}
+
+// A JSON value that is not a text runs to the next separator of JSON.
+bool endsJsonValue(char c) { return c == ',' || c == '}' || c == ']' || isSpace(c); }
+
+// Where a text value that starts at `begin` ends: at its closing quote, a plain one, or one
+// escaped by a backslash when the JSON sits inside a JSON text.
+std::size_t quotedEnd(std::string_view text, std::size_t begin, bool escaped) {
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (escaped) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') return i;
+        } else if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+// After "name:" that names no secret: the end of the password of user-info ("user:S3CR3T@host"),
+// a run without blanks, slashes or "@" that "@" and a host follow; npos for anything else.
+std::size_t userInfoPasswordEnd(std::string_view text, std::size_t begin) {
+    std::size_t i = begin;
+    while (i < text.size() && text[i] != '@' && text[i] != '/' && !isSpace(text[i])) ++i;
+    if (i == begin || i + 1 >= text.size() || text[i] != '@' || !isAlnum(text[i + 1]))
+        return std::string_view::npos;
+    return i;
 }
 
 }  // namespace
@@ -69,9 +123,12 @@ bool isSecretName(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), lowerOf);
     for (const char* word : {"password", "passwd", "pwd", "psw", "token", "session", "secret",
-                             "ticket", "authkey", "signature"})
+                             "ticket", "authkey", "signature", "authoriz", "cookie", "credential",
+                             "privatekey", "apikey"})
         if (lower.find(word) != std::string::npos) return true;
-    return hasWord(name, "sign");
+    for (const char* word : {"sign", "sig", "pass", "key", "auth", "sid"})
+        if (hasWord(name, word)) return true;
+    return false;
 }
 
 bool isSecretKey(const Key& key) { return key.isText() && isSecretName(key.text()); }
@@ -79,22 +136,72 @@ bool isSecretKey(const Key& key) { return key.isText() && isSecretName(key.text(
 std::string hideSecretsInText(std::string_view text) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t i = text.find_first_of("?&"); i != std::string_view::npos;
-         i = text.find_first_of("?&", i + 1)) {
-        const std::size_t nameStart = i + 1;
-        std::size_t eq = nameStart;
-        while (eq < text.size() && text[eq] != '=' && !endsQueryValue(text[eq]) && text[eq] != '?')
-            ++eq;
-        if (eq == text.size() || text[eq] != '=' || eq == nameStart ||
-            !isSecretName(text.substr(nameStart, eq - nameStart)))
-            continue;
-        std::size_t end = eq + 1;
-        while (end < text.size() && !endsQueryValue(text[end])) ++end;
-        if (end == eq + 1) continue;
-        out.append(text.substr(copied, eq + 1 - copied));
+    auto hide = [&](std::size_t begin, std::size_t end) {
+        out.append(text.substr(copied, begin - copied));
         out.append(kSecretPlaceholder);
         copied = end;
-        i = end - 1;
+    };
+    auto skipBlanks = [&](std::size_t p) {
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
+        return p;
+    };
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (!isNameChar(text[i]) || (i > 0 && isNameChar(text[i - 1]))) {
+            ++i;
+            continue;
+        }
+        // A name: of a query or cookie pair, a header, a JSON member (quoted, the quotes
+        // escaped when the JSON sits inside a JSON text), or user-info.
+        const std::size_t start = i;
+        std::size_t nameEnd = i;
+        while (nameEnd < n && isNameChar(text[nameEnd])) ++nameEnd;
+        const std::string_view name = text.substr(start, nameEnd - start);
+        i = nameEnd;
+        std::size_t p = nameEnd;
+        bool quoted = false;
+        if (start > 0 && text[start - 1] == '"') {
+            const bool escaped = start > 1 && text[start - 2] == '\\';
+            if (escaped && p + 1 < n && text[p] == '\\' && text[p + 1] == '"') {
+                quoted = true;
+                p += 2;
+            } else if (!escaped && p < n && text[p] == '"') {
+                quoted = true;
+                p += 1;
+            }
+        }
+        p = skipBlanks(p);
+        if (p >= n || (text[p] != '=' && text[p] != ':')) continue;
+        const char separator = text[p++];
+        if (!isSecretName(percentDecoded(name))) {
+            if (separator != ':' || quoted) continue;
+            const std::size_t end = userInfoPasswordEnd(text, p);
+            if (end != std::string_view::npos) {
+                hide(p, end);
+                i = end;
+            }
+            continue;
+        }
+        p = skipBlanks(p);
+        std::size_t begin = p, end = p;
+        if (p + 1 < n && text[p] == '\\' && text[p + 1] == '"') {
+            begin = p + 2;
+            end = quotedEnd(text, begin, true);
+        } else if (p < n && text[p] == '"') {
+            begin = p + 1;
+            end = quotedEnd(text, begin, false);
+        } else if (separator == '=') {
+            while (end < n && !endsPairValue(text[end])) ++end;
+        } else if (quoted) {
+            while (end < n && !endsJsonValue(text[end])) ++end;
+        } else {
+            while (end < n && text[end] != '\n' && text[end] != '\r') ++end;  // a header's line
+        }
+        if (end > begin) {
+            hide(begin, end);
+            i = end;
+        }
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));

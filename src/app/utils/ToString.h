@@ -21,7 +21,7 @@ namespace qorble {
 
 struct ToStringOptions {
     // Values under keys that name secrets (passwords, tokens, session ids, signatures) are
-    // written as kSecretPlaceholder, and so are secrets in the query of a URL inside a text.
+    // written as kSecretPlaceholder, and so are the secrets inside a text (hideSecretsInText).
     // The log writers turn this on.
     bool hideSecrets = false;
 };
@@ -29,9 +29,10 @@ struct ToStringOptions {
 inline constexpr std::string_view kSecretPlaceholder = "<hidden>";
 
 // True for a name of a secret. In any case, it contains "password", "passwd", "pwd", "psw",
-// "token", "session", "secret", "ticket", "authkey" or "signature", or one of its words is
-// "sign" (words split at case changes, digits and other characters: "md5Sign", "sign_data",
-// not "design").
+// "token", "session", "secret", "ticket", "authkey", "signature", "authoriz", "cookie",
+// "credential", "privatekey" or "apikey", or one of its words is "sign", "sig", "pass", "key",
+// "auth" or "sid" (words split at case changes, digits and other characters: "md5Sign",
+// "sign_data", "userPass", "api_key", not "design", "passage" or "monkey").
 bool isSecretName(std::string_view name);
 bool isSecretKey(const platform::Key& key);
 
@@ -42,8 +43,11 @@ std::string digitsText(double number);
 // other kind.
 std::optional<std::string> idText(const platform::Value& value);
 
-// The text with the value of every secret parameter of a URL query ("?token=..." or
-// "&sign=...") replaced by kSecretPlaceholder; the rest is unchanged.
+// The text with every secret value replaced by kSecretPlaceholder, the rest unchanged. A value
+// is secret when it follows a secret name (isSecretName, percent-encoding decoded) as a pair
+// "name=value" (a URL query, a cookie, the start of a text), a JSON member "name": value (also
+// with escaped quotes, inside a JSON text), or a header "Name: value" (to the end of its line);
+// the password of user-info ("user:S3CR3T@host") is secret too.
 std::string hideSecretsInText(std::string_view text);
 
 // Maps as table::tostring, every other value as Value::toText.

@@ -5,6 +5,7 @@
 
 #include "app/common/FunctionsText.h"
 #include "app/common/XmlParse.h"
+#include "support/CaseName.h"
 
 namespace qorble::functions {
 namespace {
@@ -48,6 +49,32 @@ TEST(GetString, EscapesOutsideTextOnlyWhereTheTableSaysSo) {
     // An image path is the caller's own markup value and goes in as given.
     EXPECT_NE(getString(2000100, "resource/common/common_zy2.png", 50).find("<img src=\"resource/"),
               std::string::npos);
+}
+
+TEST(OutsideText, IsCutToWhatAScreenShowsWithAnEllipsis) {
+    const std::string ten = "一二三四五六七八九十";  // ten characters of three bytes
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t maxChars;
+        std::string bounded;
+    } cases[] = {
+        {"short", "hi", 5, "hi"},
+        {"exactly the bound", "abcde", 5, "abcde"},
+        {"one over", "abcdef", 5, std::string("abcde") + std::string(kOutsideTextCut)},
+        {"bytes over, characters not", ten, 10, ten},
+        {"cut between characters", ten, 3, "一二三" + std::string(kOutsideTextCut)},
+        {"empty", "", 5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(boundOutsideText(c.text, c.maxChars), c.bounded) << c.name;
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(boundOutsideText(huge),
+              std::string(kOutsideTextChars, 'x') + std::string(kOutsideTextCut));
+    // Bounded first and then escaped: the mark and the escapes survive.
+    EXPECT_EQ(outsideMarkup("<b>" + std::string(2000, 'y')),
+              XmlParse::escapeText("<b>" + std::string(kOutsideTextChars - 3, 'y')) +
+                  std::string(kOutsideTextCut));
 }
 
 TEST(GetString, TextValuesOfTheScreensFitTheirTexts) {
@@ -159,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberTexts,
                                          NumberCase{123456789, "1.2亿", "1.2亿", "12345.7万"},
                                          NumberCase{"12345", "1.2万", "12345", "1.2万"},
                                          NumberCase{"not a number", "0", "0", "0"},
-                                         NumberCase{Value(), "0", "0", "0"}));
+                                         NumberCase{Value(), "0", "0", "0"}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName(c.input.isNil() ? "Nil" : c.input.isText() ? "Text" : "N", c.input.isNil() ? "" : c.input.toText());
+    });
 
 TEST(NumberHelpers, ChineseNumeralsDigitsAndCharacters) {
     EXPECT_EQ(getChineseNum(0), "零");

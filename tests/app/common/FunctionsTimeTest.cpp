@@ -7,6 +7,7 @@
 #include "app/Runtime.h"
 #include "app/common/FunctionsTime.h"
 #include "platform/Clock.h"
+#include "support/CaseName.h"
 
 namespace qorble::functions {
 namespace {
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DurationCase{86400, "24:00:00", "1天0时00分00秒", "1440:00"},
                     DurationCase{90061, "25:01:01", "1天1时01分01秒", "1501:01"},
                     DurationCase{360000, "100:00:00", "4天4时00分00秒", "6000:00"},
-                    DurationCase{-5, "00:00:00", "0时00分00秒", "00:00"}));
+                    DurationCase{-5, "00:00:00", "0时00分00秒", "00:00"}),
+    [](const ::testing::TestParamInfo<DurationCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("Seconds", static_cast<double>(c.seconds));
+    });
 
 TEST(GetTimeFormat, RoundsUpAndSwitchesUnitAfterTheBound) {
     EXPECT_EQ(getTimeFormat(0), "0分钟");

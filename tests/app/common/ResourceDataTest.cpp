@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/ResourceData.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -38,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{3, -40, 1002, 1004, true}, HitCase{4, 10, 1006, 0, true},
                     HitCase{4, 0, 1006, 0, false},  // nothing shows
                     HitCase{4, -10, 1001, 0, true}, HitCase{0, -10, 0, 0, false},
-                    HitCase{5, -10, 0, 0, false}));
+                    HitCase{5, -10, 0, 0, false}),
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("State", c.state, "Change", c.change);
+    });
 
 TEST(ResourceData, RageRisesGreenFallsRed) {
     EXPECT_EQ(ResourceData::forRage(5), 1006);

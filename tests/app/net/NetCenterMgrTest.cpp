@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "app/Deployment.h"
+#include "app/Runtime.h"
 #include "app/core/guide/PlayerGuide.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/sdk/SdkHandler.h"
@@ -213,6 +215,7 @@ Value validationParams(const char* ip, Value port, const char* scope) {
 }
 
 TEST(Validation, TheRequestGoesOverHttpsExceptToALoopbackAddress) {
+    qorble::ScopedRuntime runtime;  // the deployment's settings
     struct Case {
         const char* ip;
         Value port;
@@ -253,7 +256,26 @@ TEST(Validation, TheRequestGoesOverHttpsExceptToALoopbackAddress) {
     EXPECT_EQ(request->url, "https://10.0.0.5:80/..%2Fx%3Fy/SdkLogin.jsp");
 }
 
+TEST(Validation, AHostTheDeploymentNamesForPlainHttpIsValidatedOverHttp) {
+    qorble::ScopedRuntime runtime;
+    qorble::deployment().plainHttpHosts = {"10.0.0.5", "game.example.com"};
+    struct Case {
+        const char* ip;
+        const char* url;
+    };
+    for (const Case& c : {Case{"10.0.0.5", "http://10.0.0.5:8080/s1/SdkLogin.jsp"},
+                          Case{"GAME.example.com", "http://GAME.example.com:8080/s1/SdkLogin.jsp"},
+                          Case{"10.0.0.6", "https://10.0.0.6:8080/s1/SdkLogin.jsp"}}) {
+        SCOPED_TRACE(c.ip);
+        auto request =
+            qorble::NetCenterMgr::validationRequest(validationParams(c.ip, 8080, "s1"));
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->url, c.url);
+    }
+}
+
 TEST(Validation, TheNineHeadersGoInOrderEachAsText) {
+    qorble::ScopedRuntime runtime;
     Value params = validationParams("10.0.0.5", 80, "s1");
     auto request = qorble::NetCenterMgr::validationRequest(params);
     ASSERT_TRUE(request);

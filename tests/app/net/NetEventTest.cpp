@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetEvent.h"
 #include "app/net/NetViews.h"
+#include "app/utils/Print.h"
 #include "support/ConfigTables.h"
 #include "support/ProbeObject.h"
 #include "support/SessionFixture.h"
@@ -140,8 +142,9 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
     struct Case {
         const char* name;
         Value data;
-        const char* toast;
+        std::string toast;
     };
+    const std::string huge(1 << 20, 'e');
     const std::vector<Case> cases = {
         {"a code with a text", Value::record({{"ret_msgId", 7}, {"ret_msg", "ignored"}}),
          "等级不够"},
@@ -151,6 +154,9 @@ TEST_F(ErrorTest, AnErrorShowsExactlyOnePrompt) {
          "出错＜了>(16)"},
         {"no text at all", Value::record({{"ret_msgId", 99}}), "未知错误(16)"},
         {"no data", Value(), "未知错误(16)"},
+        {"a text too long for a screen",
+         Value::record({{"ret_msgId", 99}, {"ret_msg", huge}}),
+         qorble::functions::boundOutsideText(huge) + "(16)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +287,78 @@ TEST_F(ConnectionTest, AKickTurnsEveryLaterDisconnectIntoTheKickDialog) {
     h.open("RECONNECTTIPVIEW", dialog);
     pressReconnect("cancelFunc");
     EXPECT_EQ(restarts, 2);
+}
+
+TEST_F(ConnectionTest, ALongKickTextIsCutAndItsDialogKeepsItsButtons) {
+    connect();
+    const std::string huge(128 * 1024, 'k');
+    push(MsgID::PUSH_USER_KICK, Value::record({{"kick_msg", huge}}));
+    fake.loseConnection();
+    fake.deliver();
+    EXPECT_EQ(dataOf("RECONNECTTIPVIEW").get("content").asText(),
+              qorble::functions::boundOutsideText(huge));
+    pressReconnect("cancelFunc");
+    EXPECT_EQ(restarts, 1) << "the dialog's buttons still answer";
+}
+
+// An id or flag that a 32-bit integer does not hold exactly would be read as another message
+// (2^32 + 1 as LOGIN, 2^32 + 9006 as the kick, 2^32 - 1 as the flag -1): it is dropped whole.
+TEST_F(ConnectionTest, AnIdOrFlagOutOfRangeIsDroppedAndChangesNothing) {
+    connect("tok-1");
+    auto journal = std::make_shared<testsupport::Journal>();
+    auto listener = testsupport::ProbeObject::make(journal, "listener");
+    listener->listenGlobalEvent("NetEvent", "onA");
+    std::vector<std::string> printed;
+    qorble::setPrintSink([&printed](std::string_view line) { printed.emplace_back(line); });
+    const double two32 = 4294967296.0;
+    struct Case {
+        const char* name;
+        Value id;
+        Value flag;
+    } cases[] = {
+        {"LOGIN plus 2^32", Value(two32 + MsgID::LOGIN), Value(1)},
+        {"the kick plus 2^32", Value(two32 + MsgID::PUSH_USER_KICK), Value(1)},
+        {"RELOGIN with 2^32 - 1", Value(MsgID::RELOGIN), Value(two32 - 1)},
+        {"RELOGIN with -1 - 2^32", Value(MsgID::RELOGIN), Value(-1 - two32)},
+        {"a fractional id", Value(1.5), Value(1)},
+        {"a fractional flag", Value(MsgID::LOGIN), Value(0.5)},
+        {"a negative id", Value(-1), Value(1)},
+        {"an id of 2^31", Value(2147483648.0), Value(1)},
+        {"a flag below -2^31", Value(MsgID::RELOGIN), Value(-2147483649.0)},
+        {"an id as text", Value("1"), Value(1)},
+        {"no flag", Value(MsgID::LOGIN), Value()},
+        {"a huge id", Value(1e300), Value(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        printed.clear();
+        const Value netdata = qorble::g_netdata();
+        netdata.set("msg_id", c.id);
+        netdata.set("msg_flag", c.flag);
+        netdata.set("msg_data", Value::record({{"token", ""}, {"kick_msg", "踢"}}));
+        qorble::NetEvent::OnData();
+        fake.deliver();
+        EXPECT_EQ(g_LoginServer().get("token").toText(), "tok-1");
+        EXPECT_FALSE(qorble::NetEvent::beKick());
+        EXPECT_EQ(restarts, 0);
+        EXPECT_TRUE(journal->calls.empty()) << journal->calls.front();
+        EXPECT_TRUE(h.toasts().empty());
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const std::string& line) {
+            return line.find("bad id or flag") != std::string::npos;
+        })) << "logged";
+    }
+    // The edges of the range still count.
+    reply(MsgID::RELOGIN, 1, Value::record({{"token", "tok-2"}}));
+    EXPECT_EQ(g_LoginServer().get("token").toText(), "tok-2");
+    journal->calls.clear();
+    fake.reply(2147483647, -2147483647 - 1);
+    fake.deliver();
+    EXPECT_EQ(journal->calls.size(), 1u) << "the last id and the lowest flag are read";
+    fake.loseConnection();
+    fake.deliver();
+    EXPECT_EQ(dataOf("RECONNECTTIPVIEW").get("content").asText(), "   您断线了~")
+        << "the session survives to prompt";
+    qorble::setPrintSink(nullptr);
 }
 
 TEST_F(ConnectionTest, ALostConnectionReconnectsWithTheTokenOfTheLastLogin) {

@@ -65,6 +65,30 @@ TEST(FilterWord, FindsWordsBehindCharactersOfAnyWidth) {
     }
 }
 
+TEST(FilterWord, FindsWordsInAnyCaseAndThroughInvisibleCharacters) {
+    ScopedRuntime runtime;
+    FilterWord::setFilterLib({"bad", "坏人", "GM"});
+    const std::string zwsp = "\u200b", zwj = "\u200d", shy = "\u00ad", bom = "\ufeff";
+    struct Case {
+        std::string text;
+        std::string filtered;
+    } cases[] = {
+        {"BAD", "**"},
+        {"a BaD b", "a ** b"},
+        {"gm and Gm", "** and **"},
+        {"b" + zwsp + "ad", "**"},
+        {"坏" + zwj + "人", "**"},
+        {"B" + shy + "A" + bom + "D!", "**!"},
+        {zwsp + "bad" + zwsp, zwsp + "**" + zwsp},
+        {"Bald " + zwsp, "Bald " + zwsp},
+        {"BADE", "**E"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FilterWord::validate(c.text), c.text != c.filtered) << c.text;
+        EXPECT_EQ(FilterWord::getFilterStr(c.text), c.filtered) << c.text;
+    }
+}
+
 TEST(FilterWord, LongTextAgainstManyWords) {
     ScopedRuntime runtime;
     std::vector<std::string> words;

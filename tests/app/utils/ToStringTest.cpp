@@ -95,6 +95,13 @@ TEST(ToString, SecretNames) {
         {"md5Sign", true},      {"sign_data", true},   {"SIGN", true},
         {"design", false},      {"DESIGN_RESOLUTION", false},
         {"assign", false},      {"signal", false},     {"name", false},
+        {"pass", true},         {"userPass", true},    {"pass_word", true},
+        {"key", true},          {"appKey", true},      {"api_key", true},
+        {"privateKey", true},   {"auth", true},        {"authorization", true},
+        {"Cookie", true},       {"sid", true},         {"credential", true},
+        {"sig", true},          {"X-Api-Key", true},   {"SID", true},
+        {"passage", false},     {"monkey", false},     {"author", false},
+        {"sidebar", false},     {"keyboard", false},   {"level", false},
     };
     for (const auto& [name, secret] : cases) EXPECT_EQ(isSecretName(name), secret) << name;
 }
@@ -105,7 +112,7 @@ TEST(ToString, SecretsInUrlQueriesAreHidden) {
         {"GET http://h/p?a=1&sign=ff00 done", "GET http://h/p?a=1&sign=<hidden> done"},
         {"src=\"http://h/?ticket=T1#top\"", "src=\"http://h/?ticket=<hidden>#top\""},
         {"http://h/?pwd=1&psw=2", "http://h/?pwd=<hidden>&psw=<hidden>"},
-        {"token=abc outside a query", "token=abc outside a query"},
+        {"token=abc outside a query", "token=<hidden> outside a query"},
         {"http://h/?design=1&token=", "http://h/?design=1&token="},
         {"", ""},
     };
@@ -117,6 +124,46 @@ TEST(ToString, SecretsInUrlQueriesAreHidden) {
     EXPECT_EQ(text.find("S3C"), std::string::npos) << text;
     EXPECT_EQ(tostring(Value("http://h/?sign=S1G"), {.hideSecrets = true}),
               "http://h/?sign=<hidden>");
+}
+
+TEST(ToString, SecretsInEveryShapeOfTextAreHidden) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/login?user=ann&pass=S3CR3T", "http://h/login?user=ann&pass=<hidden>"},
+        {"https://ann:S3CR3T@h.example/p", "https://ann:<hidden>@h.example/p"},
+        {"connect ann:S3CR3T@10.0.0.2 now", "connect ann:<hidden>@10.0.0.2 now"},
+        {R"(extension={"uid":7,"password":"S3CR3T"})",
+         R"(extension={"uid":7,"password":"<hidden>"})"},
+        {R"({"token" : "S3\"CR3T", "x":1})", R"({"token" : "<hidden>", "x":1})"},
+        {R"({"sid":123456,"lv":3})", R"({"sid":<hidden>,"lv":3})"},
+        {R"(data="{\"password\":\"S3CR3T\",\"lv\":1}")",
+         R"(data="{\"password\":\"<hidden>\",\"lv\":1}")"},
+        {"password=S3CR3T", "password=<hidden>"},
+        {"Authorization: Bearer S3CR3T\nHost: h", "Authorization: <hidden>\nHost: h"},
+        {"Cookie: sid=S3CR3T; theme=dark", "Cookie: <hidden>"},
+        {"sid=S3CR3T; theme=dark", "sid=<hidden>; theme=dark"},
+        {"http://h/?tok%65n=S3CR3T&a=1", "http://h/?tok%65n=<hidden>&a=1"},
+        {"http://h/?api_key=S3CR3T", "http://h/?api_key=<hidden>"},
+        {"appKey = S3CR3T", "appKey = <hidden>"},
+        {"privateKey:S3CR3T", "privateKey:<hidden>"},
+        {"credential=S3CR3T&sig=ff", "credential=<hidden>&sig=<hidden>"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(hideSecretsInText(text), shown) << text;
+        EXPECT_EQ(tostring(Value::record({{"line", text}}), {.hideSecrets = true}).find("S3CR3T"),
+                  std::string::npos)
+            << text;
+    }
+    // What names no secret stays readable.
+    const char* plain[] = {
+        "http://h:8080/p?page=2&sort=name#top",
+        "登录失败：密码错误，请重试",
+        "the token was refused at 10:30, please sign in again",
+        "mail to ann@h.example",
+        R"({"name":"ann","level":12,"design":"x"})",
+        "passage=3 keyboard=us author: ann",
+        "",
+    };
+    for (const char* text : plain) EXPECT_EQ(hideSecretsInText(text), text);
 }
 
 TEST(ToString, DeepNestingDoesNotRecurseWithoutEnd) {

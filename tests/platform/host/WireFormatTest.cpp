@@ -72,6 +72,42 @@ TEST(ServerMessage, DecodesOnlyTheMessageShape) {
     EXPECT_EQ(round->data["k"].asText(), "v");
 }
 
+TEST(ServerMessage, IdsAndFlagsOutsideTheClientsIntegersAreRefused) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* flag;
+        bool ok;
+    } cases[] = {
+        {"LOGIN plus 2^32", "4294967297", "1", false},
+        {"2^32", "4294967296e0", "1", false},
+        {"9006 plus 2^32", "4294976302", "1", false},
+        {"2^53", "9007199254740992", "1", false},
+        {"a negative id", "-1", "1", false},
+        {"an id of 2^31", "2147483648", "1", false},
+        {"the last id", "2147483647", "1", true},
+        {"id 0", "0", "1", true},
+        {"a flag of 2^32 - 1", "2", "4294967295", false},
+        {"a flag of 2^31", "2", "2147483648", false},
+        {"a flag below -2^31", "2", "-2147483649", false},
+        {"the lowest flag", "2", "-2147483648", true},
+        {"flag -1", "2", "-1", true},
+        {"a fractional id", "1.5", "1", false},
+        {"a fractional flag", "1", "-0.5", false},
+        {"a whole id written with a fraction", "1.0", "1", true},
+    };
+    for (const auto& c : cases) {
+        const std::string body =
+            std::string(R"({"id":)") + c.id + R"(,"flag":)" + c.flag + R"(,"data":{}})";
+        std::string error;
+        auto message = decodeServerMessage(body, &error);
+        EXPECT_EQ(message.has_value(), c.ok) << c.name;
+        if (!message) {
+            EXPECT_FALSE(error.empty()) << c.name;
+        }
+    }
+}
+
 // A message whose data is a list of `count` copies of `item`.
 std::string listMessage(const std::string& item, std::size_t count) {
     std::string body = R"({"id":1,"flag":1,"data":[)";

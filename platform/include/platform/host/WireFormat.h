@@ -41,6 +41,12 @@ inline constexpr std::size_t kDefaultMaxFrameSize = 16u << 20;
 inline constexpr std::size_t kFrameCostFactor = 20;
 inline constexpr std::size_t kFrameCostFloor = 1u << 20;
 
+// The client reads ids and flags as 32-bit integers; a message whose id or flag would read as
+// another number is refused.
+inline constexpr std::int64_t kMaxMessageId = 2147483647;
+inline constexpr std::int64_t kMinMessageFlag = -2147483648LL;
+inline constexpr std::int64_t kMaxMessageFlag = 2147483647;
+
 // A message from the game server, decoded.
 struct NetMessage {
     std::int64_t id = 0;
@@ -82,8 +88,8 @@ class FrameReader {
 };
 
 // Decodes a server message body; nothing (and the reason in `error`) when the text is not JSON,
-// not of the shape above or over its memory budget, when memory runs out, or once `cancel` is
-// set.
+// not of the shape above (an id or flag out of its range included) or over its memory budget,
+// when memory runs out, or once `cancel` is set.
 std::optional<NetMessage> decodeServerMessage(std::string_view body, std::string* error = nullptr,
                                               const std::atomic<bool>* cancel = nullptr);
 // The body of a server message, for test servers and tools.

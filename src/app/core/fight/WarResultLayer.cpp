@@ -103,6 +103,12 @@ void WarResultLayer::onTap() {
     onClose(false);
 }
 
+// An arena fight-again answered with another flag started no battle: the result closes.
+bool WarResultLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return BaseUI::actsOnFlag(msgId, msgFlag) ||
+           checkedWhole(msgId) == static_cast<std::int64_t>(MsgID::GET_ARENA_FIGHT);
+}
+
 void WarResultLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (checkedWhole(msgId) == static_cast<std::int64_t>(MsgID::GET_ARENA_FIGHT) &&

@@ -43,6 +43,7 @@ class WarResultLayer : public BaseUI {
     void onTap();
 
     // A fight-again reply that starts nothing closes the screen.
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     // The panel first, then the screen, then the battle's end.

@@ -60,6 +60,13 @@ void BringCoinView::onCheck() {
     NodeSet(*this).show("Image_mark", m_oneKey);
 }
 
+// The page redraws from every reply of its messages, whatever the flag (the server's counts
+// stand); the gains are told only for a success.
+bool BringCoinView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::BRING_COININFO || id == MsgID::TO_BRING_COIN;
+}
+
 void BringCoinView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     ActivityBase::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();

@@ -37,6 +37,13 @@ void GetVialityView::showState(const Value& state) {
     nodes.show("Image_can", claimable);
 }
 
+// The stamina page shows every reply of its messages, whatever the flag: the claim's toast
+// alone waits for a success.
+bool GetVialityView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::GET_VIALITYINFO || id == MsgID::TO_GET_VIALITY;
+}
+
 void GetVialityView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     ActivityBase::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();

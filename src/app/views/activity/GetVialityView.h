@@ -17,6 +17,7 @@ class GetVialityView : public ActivityBase {
 
     GetVialityView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

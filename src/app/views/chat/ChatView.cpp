@@ -1,3 +1,4 @@
+#include "app/common/FunctionsText.h"
 #include "app/views/chat/ChatView.h"
 
 #include "app/cache/ChatCache.h"
@@ -8,7 +9,6 @@
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/common/FunctionsObjects.h"
-#include "app/common/XmlParse.h"
 #include "app/manager/RedBagManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
@@ -199,7 +199,8 @@ void ChatView::fillRow(const NodePtr& row, const Value& record) {
     CellRecord::wire(*this, row, "btn_head", [this](const Value& shown) { onHeadClick(shown); });
     setImage(bound(row, "Image_head"), functions::getRoleIcon(record.get("icon")));
     setImage(bound(row, "Image_vip"), functions::getVipIconbyVip(record.get("vipLevel")));
-    setText(bound(row, "Text_name"), record.get("senderName").toText());
+    setText(bound(row, "Text_name"), functions::boundOutsideText(record.get("senderName").toText(),
+                                                                 functions::kOutsideNameChars));
     if (auto rank = bound(row, "Image_rank")) rank->setVisible(false);
 
     const bool packet = !record.get("hongBaoInfoId").isNil();
@@ -209,7 +210,7 @@ void ChatView::fillRow(const NodePtr& row, const Value& record) {
     if (packetImage) packetImage->setVisible(packet);
     const std::string content = record.get("content").toText();
     if (packet) {
-        setText(bound(row, "Text_redbag"), content);
+        setText(bound(row, "Text_redbag"), functions::boundOutsideText(content));
         CellRecord::wire(*this, row, "Image_redbag", [](const Value& shown) {
             RedBagManager::getInstance().openFromChat(shown.get("hongBaoInfoId"));
         });
@@ -222,7 +223,7 @@ void ChatView::fillRow(const NodePtr& row, const Value& record) {
                                 kWrapWidth);
         row->setUserData(kRichKey, Value(rich));
     }
-    rich->setText(XmlParse::escapeText(content));
+    rich->setText(functions::outsideMarkup(content));
     const platform::Size text = rich->getContentSize();
     const platform::Size size{std::max(text.width, kMinBubbleWidth) + kBubblePadWidth,
                               std::max(text.height, kMinBubbleHeight) + kBubblePadHeight};

@@ -1,7 +1,7 @@
+#include "app/common/FunctionsText.h"
 #include "app/views/chat/HornShowView.h"
 
 #include "app/common/FunctionsObjects.h"
-#include "app/common/XmlParse.h"
 #include "app/views/common/RichText.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
@@ -41,8 +41,10 @@ void HornShowView::showNext() {
     const Value record = m_queue.front();
     m_queue.pop_front();
     m_showing = true;
-    m_shown = "<font color='255,165,0'>" + XmlParse::escapeText(record.get("senderName").toText()) +
-              "</font>：" + XmlParse::escapeText(record.get("content").toText());
+    m_shown = "<font color='255,165,0'>" +
+              functions::outsideMarkup(record.get("senderName").toText(),
+                                       functions::kOutsideNameChars) +
+              "</font>：" + functions::outsideMarkup(record.get("content").toText());
     if (m_text) m_text->setText(m_shown);
 
     auto panel = ui("Panel_msg");

@@ -1,7 +1,8 @@
 #pragma once
 
 // The named nodes of one layout, a screen's or a list cell's, with the few writes the screens
-// make to them. A name the layout lacks is skipped, so a fill routine reads as the Part does.
+// make to them. A name the layout lacks is skipped, so a fill routine reads as a plain list of
+// what each node shows.
 //
 //   NodeSet nodes(*this);                       // a view: its bound nodes
 //   NodeSet cell(item);                         // a list cell: the names bound on it

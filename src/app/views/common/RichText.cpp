@@ -13,6 +13,7 @@
 #include "app/core/CCSLoader.h"
 #include "app/utils/Misc.h"
 #include "platform/FileUtils.h"
+#include "platform/TextMetrics.h"
 #include "platform/Utf8.h"
 #include "platform/ui/ImageView.h"
 
@@ -111,16 +112,6 @@ void applyFontToLabel(Text& label, const RichText::FontParams& params) {
     if (params.outline) label.enableOutline(params.outline->color, params.outline->size);
 }
 
-// Byte offset of the character after the first `count` characters.
-std::size_t utf8Offset(std::string_view text, std::size_t count) {
-    std::size_t offset = 0;
-    while (count > 0 && offset < text.size()) {
-        offset += platform::decodeUtf8(text.substr(offset)).length;
-        --count;
-    }
-    return offset;
-}
-
 std::size_t utf8Count(std::string_view text) {
     std::size_t count = 0;
     platform::forEachUtf8(text, [&count](const platform::Utf8Char&, std::size_t) { ++count; });
@@ -182,6 +173,11 @@ RichText& RichText::setBRWidth(float width) {
 
 RichText& RichText::setVerticalSpace(float vSpace) {
     m_vSpace = vSpace;
+    return setText(m_txtString, true);
+}
+
+RichText& RichText::setMaxHeight(float height) {
+    m_maxHeight = std::isfinite(height) ? std::max(0.0f, height) : 0.0f;
     return setText(m_txtString, true);
 }
 
@@ -305,14 +301,12 @@ NodePtr RichText::prototypeCopy(ElementType kind) {
 }
 
 NodePtr RichText::makeText(const std::string& text, const FontParams& params) {
+    // The prototype stays blank: a copy of it never copies a long text.
+    if (!m_defaultNodes[TYPE_TEXT]) m_defaultNodes[TYPE_TEXT] = Text::create();
     auto label = std::dynamic_pointer_cast<Text>(prototypeCopy(TYPE_TEXT));
-    if (!label) {
-        label = Text::create();
-        m_defaultNodes[TYPE_TEXT] = label;
-    }
     label->setAnchorPoint({0, 0});
+    applyFontToLabel(*label, params);  // first, so that the text is measured once
     label->setString(text);
-    applyFontToLabel(*label, params);
     return label;
 }
 
@@ -359,23 +353,22 @@ NodePtr RichText::makeImage(const XmlNode& element) {
 
 NodePtr RichText::makeLink(const std::string& text, const FontParams& params,
                            const std::string& href) {
-    auto link = std::dynamic_pointer_cast<ImageView>(prototypeCopy(TYPE_LINK));
-    if (link) {
-        functions::rebindUIName(*link, link);
-    } else {
-        link = ImageView::create();
-        m_defaultNodes[TYPE_LINK] = link;
-        BaseUI::setImage(link, kLinkBackground);
-        link->setAnchorPoint({0.5f, 0});
-        link->setTouchEnabled(true);
+    // As for texts, the prototype keeps no text of its own.
+    if (!m_defaultNodes[TYPE_LINK]) {
+        auto blank = ImageView::create();
+        BaseUI::setImage(blank, kLinkBackground);
+        blank->setAnchorPoint({0.5f, 0});
+        blank->setTouchEnabled(true);
         for (const char* name : {"Text_line", "Text_content"}) {
             auto label = Text::create();
             label->setName(name);
             label->setAnchorPoint({0.5f, 0.5f});
-            link->addChild(label);
+            blank->addChild(label);
         }
-        functions::bindUIName(*link, link);
+        m_defaultNodes[TYPE_LINK] = blank;
     }
+    auto link = std::dynamic_pointer_cast<ImageView>(prototypeCopy(TYPE_LINK));
+    functions::rebindUIName(*link, link);
     auto content = std::dynamic_pointer_cast<Text>(functions::getBoundNode(*link, "Text_content"));
     auto line = std::dynamic_pointer_cast<Text>(functions::getBoundNode(*link, "Text_line"));
     content->setString(text);
@@ -490,28 +483,65 @@ void RichText::place(const NodePtr& element, ElementType kind, const FontParams*
         return;
     }
     const float width = element->getContentSize().width;
-    const float room = *__offLeft;
-    if (width <= room) {
+    if (width <= *__offLeft) {
         putOnRow(element, kind);
         return;
     }
     if (kind == TYPE_TEXT && params && width > 0) {
-        auto& label = static_cast<Text&>(*element);
-        const std::string text = label.getString();
-        const std::size_t n = utf8Count(text);
-        const double over = (width - room) / width;
-        const double k = std::floor((1 - over) * static_cast<double>(n) + 1e-9);
-        if (k > 0) {
-            const std::size_t cut = utf8Offset(text, static_cast<std::size_t>(k));
-            label.setString(text.substr(0, cut));
-            putOnRow(element, kind);
-            newRow();
-            if (cut < text.size()) place(makeText(text.substr(cut), *params), kind, params);
-            return;
-        }
+        placeRun(element, width, *params);
+        return;
     }
     newRow();
     putOnRow(element, kind);
+}
+
+// A run wider than the room left keeps the room's share of its characters on the row, and the
+// rest goes on through the same rule from a new row. A label is as wide as its characters'
+// advances, so the rest's width is the run's less what went before: the run is measured once
+// and walked once, and only the piece of each row becomes a label (a long text costs one pass).
+void RichText::placeRun(const NodePtr& element, float width, const FontParams& params) {
+    auto& first = static_cast<Text&>(*element);
+    const std::string text = first.getString();
+    const platform::TextMetrics& metrics = platform::TextMetrics::current();
+    const float size = first.getFontSize();
+    const std::size_t count = utf8Count(text);
+
+    NodePtr label = element;  // the run's own label takes the first piece
+    std::size_t begin = 0, done = 0;
+    double restWidth = width;
+    while (true) {
+        const double room = *__offLeft;
+        const std::size_t n = count - done;
+        const double k = restWidth <= room ? 0
+                         : std::floor((1 - (restWidth - room) / restWidth) *
+                                          static_cast<double>(n) + 1e-9);
+        if (k <= 0) {
+            // The rest goes whole: on this row when it fits, else on a new one.
+            if (!label) label = makeText(text.substr(begin), params);
+            if (restWidth > room) newRow();
+            putOnRow(label, TYPE_TEXT);
+            return;
+        }
+        std::size_t end = begin;
+        double pieceWidth = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(k) && end < text.size(); ++i) {
+            const platform::Utf8Char c = platform::decodeUtf8(std::string_view(text).substr(end));
+            pieceWidth += metrics.charWidth(c.codepoint, size);
+            end += c.length;
+        }
+        const std::string piece = text.substr(begin, end - begin);
+        if (label)
+            static_cast<Text&>(*label).setString(piece);
+        else
+            label = makeText(piece, params);
+        putOnRow(label, TYPE_TEXT);
+        newRow();
+        if (end >= text.size()) return;
+        done += static_cast<std::size_t>(k);
+        begin = end;
+        restWidth = std::max(0.0, restWidth - pieceWidth);
+        label.reset();
+    }
 }
 
 void RichText::putOnRow(const NodePtr& element, ElementType kind) {
@@ -536,8 +566,11 @@ void RichText::layoutRows() {
         if (size.height == 0) size.height = kEmptyRowHeight;
         if (i > 0) size.height += m_vSpace;
         row->setContentSize(size);
-        totalWidth = std::max(totalWidth, size.width);
-        totalHeight += size.height;
+    }
+    if (m_maxHeight > 0) cutRows();
+    for (const NodePtr& row : m_rowNodes) {
+        totalWidth = std::max(totalWidth, row->getContentSize().width);
+        totalHeight += row->getContentSize().height;
     }
     m_baseNode->setContentSize({totalWidth, totalHeight});
     float above = 0;
@@ -546,6 +579,32 @@ void RichText::layoutRows() {
         row->setPosition(0, totalHeight - height - above);
         above += height;
     }
+}
+
+// Keeps the first rows that leave room for the cut mark's row under them.
+void RichText::cutRows() {
+    float total = 0;
+    for (const NodePtr& row : m_rowNodes) total += row->getContentSize().height;
+    if (total <= m_maxHeight) return;
+    NodePtr mark = makeText(kCutMark, m_defFontParams);
+    const Size markSize = mark->getContentSize();
+    const float markHeight = markSize.height > 0 ? markSize.height : kEmptyRowHeight;
+    std::size_t kept = 0;
+    float used = 0;
+    while (kept < m_rowNodes.size()) {
+        const float height = m_rowNodes[kept]->getContentSize().height;
+        if (used + height + m_vSpace + markHeight > m_maxHeight) break;
+        used += height;
+        ++kept;
+    }
+    for (std::size_t i = kept; i < m_rowNodes.size(); ++i) m_rowNodes[i]->removeFromParent();
+    m_rowNodes.resize(kept);
+    auto row = Node::create();
+    mark->setPosition(0, 0);
+    row->addChild(mark);
+    row->setContentSize({markSize.width, markHeight + (kept > 0 ? m_vSpace : 0)});
+    m_baseNode->addChild(row);
+    m_rowNodes.push_back(row);
 }
 
 }  // namespace qorble

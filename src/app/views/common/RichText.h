@@ -56,6 +56,7 @@ class RichText : public ClientMessage {
     static constexpr const char* kLinkBackground = "resource/home/home_tongxun.png";
     static constexpr const char* kUnderlineFont = "Arial";
     static constexpr const char* kLinkEvent = "RICH_LINK_EVENT";
+    static constexpr const char* kCutMark = "…";
 
     // With a label: the label is hidden and the rich text stands in its place (its parent,
     // anchor, position and scale) with its font, size and colour as defaults; without a break
@@ -80,6 +81,10 @@ class RichText : public ClientMessage {
     // Space above every row but the first; always lays out again.
     RichText& setVerticalSpace(float vSpace);
     platform::Size getContentSize() const { return m_baseNode->getContentSize(); }
+    // The rows that would make the text taller than this are left out and a last row of
+    // kCutMark says so; 0, the default, keeps every row. Lays out again.
+    RichText& setMaxHeight(float height);
+    float getMaxHeight() const { return m_maxHeight; }
 
     // Each absent value takes the built-in default.
     RichText& setDefFontParams(std::optional<platform::Color4B> fontColor,
@@ -129,13 +134,16 @@ class RichText : public ClientMessage {
 
     void newRow();
     void place(const platform::NodePtr& element, ElementType kind, const FontParams* params);
+    void placeRun(const platform::NodePtr& element, float width, const FontParams& params);
     void putOnRow(const platform::NodePtr& element, ElementType kind);
     void layoutRows();
+    void cutRows();
 
     platform::NodePtr m_baseNode;
     FontParams m_defFontParams;
     float m_brWidth = 0;
     float m_vSpace = 0;
+    float m_maxHeight = 0;
     std::optional<std::string> m_txtString;
     std::vector<platform::NodePtr> m_rowNodes;
     std::array<platform::NodePtr, 6> m_defaultNodes;  // by ElementType

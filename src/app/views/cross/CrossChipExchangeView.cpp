@@ -55,6 +55,12 @@ void CrossChipExchangeView::fillRow(const NodePtr& row, const Value& chip) {
     });
 }
 
+// Flag 2 of an exchange says the chip bag is full: the handler offers the team screen.
+bool CrossChipExchangeView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    if (msgId.toNumber() == MsgID::EXCHANGE_CHIP && msgFlag.toNumber() == 2.0) return true;
+    return BaseUI::actsOnFlag(msgId, msgFlag);
+}
+
 void CrossChipExchangeView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const double flag = msgFlag.toNumber().value_or(0);

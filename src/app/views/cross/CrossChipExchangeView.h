@@ -18,6 +18,7 @@ class CrossChipExchangeView : public BaseUI {
 
     CrossChipExchangeView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     void OnCloseClick(const platform::Args& args);

@@ -125,6 +125,15 @@ void CrossChipView::tapSlot(int index) {
     if (row.isTable()) functions::showItemInfo(row, Value(5));
 }
 
+// Flag 2 of a summon or an exchange says the chip bag is full (the handler offers the team
+// screen); a collect or sell of any flag redraws the slots.
+bool CrossChipView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    if (id == MsgID::RECEIVE_CHIP) return true;
+    if ((id == MsgID::CALL_CHIP || id == MsgID::EXCHANGE_CHIP) && msgFlag.toNumber() == 2.0) return true;
+    return BaseUI::actsOnFlag(msgId, msgFlag);
+}
+
 void CrossChipView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const double flag = msgFlag.toNumber().value_or(0);

@@ -34,6 +34,7 @@ class CrossChipView : public BaseUI {
     CrossChipView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
     void OnCreate() override;
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

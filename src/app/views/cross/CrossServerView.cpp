@@ -80,6 +80,13 @@ CrossServerView::CrossServerView(const CreateKey& key, ViewEntryPtr entry, Value
 
 void CrossServerView::getCrossHomeData() { CrossService::getCrossHomeData(); }
 
+// A purchase of any outcome asks for the home again, so the counts shown are the server's. The
+// home itself is drawn from a success only: a refused one carries no record, and drawing it
+// would blank the page and the player's rank.
+bool CrossServerView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return BaseUI::actsOnFlag(msgId, msgFlag) || msgId.toNumber() == MsgID::CROSS_BUYNUM;
+}
+
 void CrossServerView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     switch (whole(msgId)) {

@@ -1,7 +1,7 @@
+#include "app/common/FunctionsText.h"
 #include "app/views/email/EmailDetailView.h"
 
 #include "app/common/FunctionsView.h"
-#include "app/common/XmlParse.h"
 #include "app/views/common/RichText.h"
 #include "app/views/email/EmailView.h"
 #include "platform/ui/ScrollView.h"
@@ -15,11 +15,13 @@ using platform::Value;
 EmailDetailView::EmailDetailView(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
     const Value mail = getData();
-    if (auto title = ui<platform::ui::Text>("Text_title")) title->setString(mail.get("name").toText());
+    if (auto title = ui<platform::ui::Text>("Text_title"))
+        title->setString(
+            functions::boundOutsideText(mail.get("name").toText(), functions::kOutsideNameChars));
     if (auto scroll = ui<platform::ui::ScrollView>("ScrollView_content")) {
         const platform::Size area = scroll->getContentSize();
         m_content = RichText::create(nullptr, area.width * kWrapShare);
-        m_content->setText(XmlParse::escapeText(mail.get("content").toText()));
+        m_content->setText(functions::outsideMarkup(mail.get("content").toText()));
         const float height = std::max(area.height, m_content->getContentSize().height);
         scroll->setInnerContainerSize({area.width, height});
         m_content->setAnchorPoint({0, 1});

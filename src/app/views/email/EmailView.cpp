@@ -11,7 +11,6 @@
 #include "app/common/FunctionsTime.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
-#include "app/common/XmlParse.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EmailService.h"
@@ -233,7 +232,7 @@ void EmailView::fillSystemRow(const NodePtr& row, const Value& mail) {
     auto rich = richOf(row, "Text_intro");
     rich->setBRWidth(hasAwards ? 0.0f
                                : static_cast<float>(row->getUserData(kWrapKey).toNumber().value_or(0)));
-    rich->setText(XmlParse::escapeText(mail.get("intro").toText()));
+    rich->setText(functions::outsideMarkup(mail.get("intro").toText()));
 
     auto button = std::dynamic_pointer_cast<Widget>(bound(*row, "btn_get"));
     uifunctions::setLabel(button, functions::getString(hasAwards ? (isNew(mail) ? 3000052 : 3000053)
@@ -267,7 +266,7 @@ void EmailView::fillFightRow(const NodePtr& row, const Value& mail) {
 void EmailView::fillSocialRow(const NodePtr& row, const Value& mail) {
     fillCommon(row, mail);
     auto rich = richOf(row, "Text_intro");
-    rich->setText(XmlParse::escapeText(mail.get("intro").toText()));
+    rich->setText(functions::outsideMarkup(mail.get("intro").toText()));
     const bool letter = mail.get("subType").toNumber() == kLetter;
     const auto state = mail.get("state").toNumber();
     const bool decided = !letter && (state == kAccepted || state == kRefused);

@@ -193,6 +193,12 @@ void EmbattleView::onTouchCancelled(platform::Touch&) {
     if (m_dragged && !m_waiting) movingToNewPos(Value());
 }
 
+// A move answered with any flag ends the drag: only flag 1 swaps (movingToNewPos), the rest
+// slide back and unlock.
+bool EmbattleView::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return BaseUI::actsOnFlag(msgId, msgFlag) || msgId.toNumber() == MsgID::EMBATTLE_MONSTERS;
+}
+
 void EmbattleView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (msgId.asInt() == MsgID::EMBATTLE_MONSTERS && m_waiting) movingToNewPos(msgFlag);

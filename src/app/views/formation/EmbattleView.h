@@ -23,6 +23,7 @@ class EmbattleView : public BaseUI {
   public:
     EmbattleView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

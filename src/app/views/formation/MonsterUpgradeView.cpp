@@ -8,6 +8,7 @@
 #include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsObjects.h"
+#include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
@@ -310,9 +311,9 @@ void MonsterUpgradeView::autoAdd() {
     }
     if (m_itemIds.length() == 0 && m_monsterIds.length() == 0)
         while (!checkFull()) ++m_stones;
-    ccerr("monsterIds:", platform::toJson(m_monsterIds));
-    ccerr("Items:", platform::toJson(m_itemIds));
-    ccerr("buyUpgradeStones:", m_stones);
+    if (functions::isDebug())
+        Misc::print(PRINT_UI, "autoAdd monsterIds:", platform::toJson(m_monsterIds),
+                    "items:", platform::toJson(m_itemIds), "stones:", m_stones);
     showInfo();
 }
 

@@ -136,6 +136,12 @@ void ShopView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Valu
     }
 }
 
+// A refused poll brings no new countdown either: ask again later, as after an answer without one.
+void ShopView::OnNetRefused(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+    BaseUI::OnNetRefused(msgId, msgFlag, msgData);
+    if (msgId.asInt() == MsgID::SHOP_GET_INFO) onShopState(Value::table());
+}
+
 // --- page 1: the mystery shop -------------------------------------------------------------------
 
 void ShopView::buildMysteryGrid() {

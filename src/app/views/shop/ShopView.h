@@ -40,6 +40,8 @@ class ShopView : public BaseUI {
     ShopView(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
     ~ShopView() override;
 
+    void OnNetRefused(const platform::Value& msgId, const platform::Value& msgFlag,
+                      const platform::Value& msgData) override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

@@ -82,6 +82,12 @@ void UnionDownMenuView::returnAction() {
     views.openView(ViewConst::MAIN_VIEW());
 }
 
+void UnionDownMenuView::bringBack() {
+    auto& views = ViewManager::getInstance();
+    if (!views.getView(ViewConst::UNIONDOWNMENU_VIEW()) && !views.isWaitingFor(Value(MsgID::UNION_INFO)))
+        views.openView(ViewConst::UNIONDOWNMENU_VIEW());
+}
+
 void UnionDownMenuView::OnRedUnion(const Args&) {
     if (auto dot = ui("Image_red_member"))
         dot->setVisible(RedCache::getInstance().getUnionNewValue() > 0);

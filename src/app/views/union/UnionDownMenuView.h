@@ -25,6 +25,9 @@ class UnionDownMenuView : public BaseUI {
 
     // Closes the top page unless it is the hall (the page below comes back), else goes home.
     static void returnAction();
+    // Opens the menu again after a page that hid it has closed, unless the page coming back has
+    // asked for its menu already: one guild-info request, one menu.
+    static void bringBack();
 
     void OnRankClick(const platform::Args& args);
     void OnWorldRankClick(const platform::Args& args);

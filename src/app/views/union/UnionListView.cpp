@@ -5,6 +5,7 @@
 #include "app/const/ImageConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
+#include "app/net/NetEvent.h"
 #include "app/net_service/UnionService.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/UIFunction.h"
@@ -23,7 +24,10 @@ constexpr float kPressedScale = 1.1f;
 }  // namespace
 
 UnionListView::UnionListView(const CreateKey& key, ViewEntryPtr entry, Value data)
-    : BaseUI(key, std::move(entry), std::move(data)) {
+    : BaseUI(key, std::move(entry), std::move(data)),
+      m_pages(MsgID::GET_UNIONLIST, [this](int page) {
+          UnionService::getUnionList(kListType, listPageCount, page, m_searchName);
+      }) {
     m_name = editBoxFor("TextField_name");
     bindButtonClick(ui("btn_search"), "OnSearchClick");
     bindButtonClick(ui("btn_create"), "OnCreateClick");
@@ -33,22 +37,18 @@ UnionListView::UnionListView(const CreateKey& key, ViewEntryPtr entry, Value dat
                                       [this](const NodePtr& row, const Value& guild, int) { fillRow(row, guild); });
         m_list->setDataPagingInfo(listPageCount, [this](int page) { GetUnionList(page); });
     }
+    listenGlobalEvent(NetEvent::kRequestRefused, "OnListRefused");
     search("");
 }
 
 void UnionListView::GetUnionList(int pageIndex) {
-    if (pageIndex < 1 || (!m_pending.empty() && m_pending.back() == m_search)) return;
-    m_pending.push_back(m_search);
-    UnionService::getUnionList(kListType, listPageCount, m_nextPage++, m_searchName);
+    if (pageIndex >= 1) m_pages.askNext();
 }
 
 void UnionListView::search(const std::string& name) {
-    ++m_search;
-    m_nextPage = 1;
-    m_filled = false;
     m_searchName = name;
     if (m_list) m_list->setDataList(Value::table(), 1);
-    GetUnionList(1);
+    m_pages.restart();
 }
 
 void UnionListView::OnSearchClick(const Args&) { search(m_name ? m_name->getText() : std::string()); }
@@ -61,28 +61,29 @@ void UnionListView::OnCloseClick(const Args&) {
     ViewManager::getInstance().openView(ViewConst::MAIN_VIEW());
 }
 
-void UnionListView::onListReply(const Value& msgFlag, const Value& msgData) {
-    // Replies come in send order; one without a noted request is not this list's.
-    if (m_pending.empty()) return;
-    const int search = m_pending.front();
-    m_pending.pop_front();
-    if (search != m_search || !m_list) return;
-    if (msgFlag.toNumber() != 1.0) {
-        // A refused later page ends the paging rather than leaving the list waiting for it.
-        if (m_filled) m_list->appendDataList(Value::table());
-        return;
-    }
+void UnionListView::onListAnswer(PagedList::Answer answer, const Value& msgData) {
+    if (!m_list) return;
     const Value rows = msgData.get("list");
     const auto total = msgData.get("maxSize").toInt();
     std::optional<int> count;
     if (total) count = static_cast<int>(*total);
-    if (!m_filled) {
-        m_filled = true;
-        m_list->setDataList(rows.isTable() ? rows : Value::table(), 1, count);
-    } else {
-        m_list->appendDataList(rows, count);
+    switch (answer) {
+        case PagedList::Answer::Refused:
+            // A refused later page ends the paging rather than leaving the list waiting for it.
+            if (m_pages.filled()) m_list->appendDataList(Value::table());
+            break;
+        case PagedList::Answer::FirstPage:
+            m_list->setDataList(rows.isTable() ? rows : Value::table(), 1, count);
+            break;
+        case PagedList::Answer::NextPage:
+            m_list->appendDataList(rows, count);
+            break;
+        default:
+            break;
     }
 }
+
+void UnionListView::OnListRefused(const Args& args) { onListAnswer(m_pages.refused(args), Value()); }
 
 void UnionListView::setApplied(const Value& guildId, bool state) {
     if (!m_list) return;
@@ -101,7 +102,7 @@ void UnionListView::OnNetMessage(const Value& msgId, const Value& msgFlag, const
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();
     if (id == MsgID::GET_UNIONLIST) {
-        onListReply(msgFlag, msgData);
+        onListAnswer(m_pages.answer(msgId, msgFlag), msgData);
         return;
     }
     if (msgFlag.toNumber() != 1.0) return;
@@ -141,6 +142,7 @@ PLATFORM_DEFINE_METHODS(UnionListView, (BaseUI)) {
     t.add("OnSearchClick", &UnionListView::OnSearchClick);
     t.add("OnCreateClick", &UnionListView::OnCreateClick);
     t.add("OnCloseClick", &UnionListView::OnCloseClick);
+    t.add("OnListRefused", &UnionListView::OnListRefused);
 }
 
 }  // namespace qorble

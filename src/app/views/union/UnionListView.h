@@ -7,18 +7,15 @@
 //   ViewManager::getInstance().openView(ViewConst::UNIONLIST_VIEW());   // asks for page 1, ""
 //
 // A search empties the list and starts again from page 1 with the typed name, which every later
-// page carries too. Requests are noted in send order: a reply to a request sent before the
-// latest search is dropped. Replies are appended as they come, so pages are asked in order and
-// one at a time, each once: a page asked past one not yet here (a fling that crosses a whole
-// page in a frame) or after a short one (the server's list changed) would put its rows in other
-// rows' places, and the list would wait for a page asked already.
+// page carries too. The pages are kept by a PagedList: asked in order, one at a time; a reply
+// to a request sent before the latest search is dropped; a refused page ends its wait.
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "app/core/BaseUI.h"
 #include "app/views/common/CommonScroll.h"
+#include "app/views/common/PagedList.h"
 #include "platform/ui/EditBox.h"
 
 namespace qorble {
@@ -35,10 +32,14 @@ class UnionListView : public BaseUI {
     // The list's loader: a row of that page waits for its data. Asks for the next page of the
     // current search unless one is on its way (its reply refills the list, which asks again).
     void GetUnionList(int pageIndex);
+    // The refusal of a request: one of the list's ends the wait for its page.
+    void OnListRefused(const platform::Args& args);
 
     void OnSearchClick(const platform::Args& args);
     void OnCreateClick(const platform::Args& args);
     void OnCloseClick(const platform::Args& args);
+    // The list's handler reads every flag itself: a refused page ends the paging.
+    bool actsOnFlag(const platform::Value&, const platform::Value&) const override { return true; }
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 
@@ -46,17 +47,14 @@ class UnionListView : public BaseUI {
 
   private:
     void search(const std::string& name);
-    void onListReply(const platform::Value& msgFlag, const platform::Value& msgData);
+    void onListAnswer(PagedList::Answer answer, const platform::Value& msgData);
     void setApplied(const platform::Value& guildId, bool state);
     void fillRow(const platform::NodePtr& row, const platform::Value& guild);
 
     platform::ui::EditBoxPtr m_name;
     std::shared_ptr<CommonScroll> m_list;
     std::string m_searchName;
-    int m_search = 0;                  // the latest search; earlier ones are superseded
-    std::deque<int> m_pending;         // search of each list request still unanswered, send order
-    int m_nextPage = 1;                // of the latest search
-    bool m_filled = false;             // the latest search has its first page
+    PagedList m_pages;
 };
 
 }  // namespace qorble

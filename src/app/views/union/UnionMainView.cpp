@@ -38,7 +38,7 @@ void UnionMainView::fill() {
     setLabel(ui("Text_max"), record.get("maxCount").toText());
     setLabel(ui("Text_fight"), record.get("fight").toText());
     setLabel(ui("Text_exp"), record.get("exp").toText() + "/" + record.get("fullExp").toText());
-    setLabel(ui("Text_notice"), record.get("notice").toText());
+    setLabel(ui("Text_notice"), functions::boundOutsideText(record.get("notice").toText()));
     // A missing or zero next-level experience leaves the bar empty rather than dividing by it.
     const double exp = record.get("exp").toNumber().value_or(0);
     const double full = record.get("fullExp").toNumber().value_or(0);
@@ -88,7 +88,7 @@ void UnionMainView::OnNetMessage(const Value& msgId, const Value& msgFlag, const
     if (msgFlag.toNumber() != 1.0 || msgId.toNumber() != MsgID::SET_UNION_NOTICE) return;
     ViewManager::getInstance().closeView(ViewConst::UNIONNOTICE_VIEW());
     const Value content = msgData.get("content");
-    uifunctions::setLabel(ui("Text_notice"), content.toText());
+    uifunctions::setLabel(ui("Text_notice"), functions::boundOutsideText(content.toText()));
     Player::unionData().set("notice", content);
 }
 

@@ -13,6 +13,7 @@
 #include "app/net_service/UnionService.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/UIFunction.h"
+#include "app/views/union/UnionDownMenuView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
@@ -124,7 +125,7 @@ void UnionMemberView::OnClearAllClick(const Args&) { UnionService::OneKeyCleanVe
 void UnionMemberView::OnCloseClick(const Args&) {
     auto& views = ViewManager::getInstance();
     views.closeView(ViewConst::UNIONMEMBER_VIEW());
-    views.openView(ViewConst::UNIONDOWNMENU_VIEW());
+    UnionDownMenuView::bringBack();
 }
 
 void UnionMemberView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {

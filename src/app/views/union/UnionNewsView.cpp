@@ -6,8 +6,8 @@
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
 #include "app/manager/ViewManager.h"
-#include "app/net/MsgID.h"
 #include "app/views/common/UIFunction.h"
+#include "app/views/union/UnionDownMenuView.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScrollView.h"
 
@@ -58,9 +58,7 @@ void UnionNewsView::fillRow(const NodePtr& row, const Value& entry) {
 void UnionNewsView::OnCloseClick(const Args&) {
     auto& views = ViewManager::getInstance();
     views.closeView(ViewConst::UNIONNEWS_VIEW());
-    // The guild page coming back may already have asked for its menu: one request, one menu.
-    if (!views.getView(ViewConst::UNIONDOWNMENU_VIEW()) && !views.isWaitingFor(Value(MsgID::UNION_INFO)))
-        views.openView(ViewConst::UNIONDOWNMENU_VIEW());
+    UnionDownMenuView::bringBack();
 }
 
 PLATFORM_DEFINE_METHODS(UnionNewsView, (BaseUI)) {

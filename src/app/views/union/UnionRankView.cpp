@@ -6,6 +6,7 @@
 #include "app/const/ImageConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
+#include "app/net/NetEvent.h"
 #include "app/net_service/UnionService.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/ScrollView.h"
@@ -25,7 +26,9 @@ constexpr int kImagedRanks = 3;
 }  // namespace
 
 UnionRankView::UnionRankView(const CreateKey& key, ViewEntryPtr entry, Value data)
-    : BaseUI(key, std::move(entry), std::move(data)) {
+    : BaseUI(key, std::move(entry), std::move(data)),
+      m_pages(MsgID::GET_UNIONLIST,
+              [this](int page) { UnionService::getUnionList(m_tab, kPageSize, page, ""); }) {
     if (const Value content = Cache::getGameConfigDataById(kGiftConfig).get("content"); content.isText()) {
         const std::string& text = content.asText();
         std::size_t start = 0;
@@ -39,6 +42,7 @@ UnionRankView::UnionRankView(const CreateKey& key, ViewEntryPtr entry, Value dat
     for (int tab = 1; tab <= kTabs; ++tab)
         if (auto button = ui("btn_tab" + std::to_string(tab))) bindButtonClick(button, "OnTabClick");
     bindButtonClick(ui("btn_close"), "OnCloseClick");
+    listenGlobalEvent(NetEvent::kRequestRefused, "OnListRefused");
     selectTab(getData().get("index").toNumber() == 2.0 ? 2 : 1);
 }
 
@@ -49,8 +53,6 @@ std::string UnionRankView::giftOf(const Value& place) const {
 
 void UnionRankView::selectTab(int tab) {
     m_tab = tab;
-    ++m_selection;
-    m_asked.clear();
     for (int other = 1; other <= kTabs; ++other) {
         if (auto button = ui<platform::ui::Widget>("btn_tab" + std::to_string(other))) {
             button->setBright(other != tab);
@@ -59,13 +61,7 @@ void UnionRankView::selectTab(int tab) {
         if (auto panel = ui("Panel_own" + std::to_string(other))) panel->setVisible(other == tab);
     }
     if (const auto& list = m_lists[tab - 1]) list->setDataList(Value::table(), 1);
-    askPage(1);
-}
-
-void UnionRankView::askPage(int page) {
-    if (page < 1 || !m_asked.insert(page).second) return;
-    m_pending.push_back(m_selection);
-    UnionService::getUnionList(m_tab, kPageSize, page, "");
+    m_pages.restart();
 }
 
 void UnionRankView::OnTabClick(const Args& args) {
@@ -78,17 +74,20 @@ void UnionRankView::OnCloseClick(const Args&) {
     ViewManager::getInstance().closeView(ViewConst::UNIONRANK_VIEW());
 }
 
+void UnionRankView::OnListRefused(const Args& args) { onListAnswer(m_pages.refused(args), Value()); }
+
 void UnionRankView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
-    if (msgId.toNumber() != MsgID::GET_UNIONLIST || m_pending.empty()) return;
-    const int selection = m_pending.front();
-    m_pending.pop_front();
-    if (selection != m_selection) return;
+    onListAnswer(m_pages.answer(msgId, msgFlag), msgData);
+}
+
+void UnionRankView::onListAnswer(PagedList::Answer answer, const Value& msgData) {
     auto& list = m_lists[m_tab - 1];
-    if (msgFlag.toNumber() != 1.0) {
-        if (list && list->getDataCount() > 0) list->appendDataList(Value::table());  // ends the paging
+    if (answer == PagedList::Answer::Refused) {
+        if (list && m_pages.filled()) list->appendDataList(Value::table());  // ends the paging
         return;
     }
+    if (answer != PagedList::Answer::FirstPage && answer != PagedList::Answer::NextPage) return;
     std::optional<int> total;
     if (const auto size = msgData.get("maxSize").toInt()) total = static_cast<int>(*size);
     if (list) {
@@ -99,7 +98,7 @@ void UnionRankView::OnNetMessage(const Value& msgId, const Value& msgFlag, const
                                     [this, tab](const NodePtr& row, const Value& guild, int index) {
                                         fillRow(tab, row, guild, index);
                                     });
-        list->setDataPagingInfo(kPageSize, [this](int page) { askPage(page); });
+        list->setDataPagingInfo(kPageSize, [this](int) { m_pages.askNext(); });
         const Value rows = msgData.get("list");
         list->setDataList(rows.isTable() ? rows : Value::table(), 1, total);
     }
@@ -137,6 +136,7 @@ void UnionRankView::fillRow(int tab, const NodePtr& row, const Value& guild, int
 PLATFORM_DEFINE_METHODS(UnionRankView, (BaseUI)) {
     t.add("OnTabClick", &UnionRankView::OnTabClick);
     t.add("OnCloseClick", &UnionRankView::OnCloseClick);
+    t.add("OnListRefused", &UnionRankView::OnListRefused);
 }
 
 }  // namespace qorble

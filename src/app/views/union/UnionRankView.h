@@ -6,19 +6,18 @@
 //
 //   ViewManager::getInstance().openView(ViewConst::UNIONRANK_VIEW(), {index = 2});
 //
-// Selecting a tab empties its list and asks for page 1 again. Requests are noted in send order
-// with the tab selection they belong to: a reply to a superseded selection is dropped, so a
-// late reply never lands in the other tab's list, and each page is asked once per selection.
+// Selecting a tab empties its list and asks for page 1 again. The pages are kept by a
+// PagedList, a tab selection being its round: a reply to a superseded selection is dropped, so a
+// late reply never lands in the other tab's list; a refused page ends its wait.
 
 #include <array>
-#include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/BaseUI.h"
 #include "app/views/common/CommonScroll.h"
+#include "app/views/common/PagedList.h"
 
 namespace qorble {
 
@@ -38,18 +37,20 @@ class UnionRankView : public BaseUI {
 
     void OnTabClick(const platform::Args& args);
     void OnCloseClick(const platform::Args& args);
+    // The refusal of a request: one of the list's ends the wait for its page.
+    void OnListRefused(const platform::Args& args);
+    // The list's handler reads every flag itself: a refused page ends the paging.
+    bool actsOnFlag(const platform::Value&, const platform::Value&) const override { return true; }
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 
   private:
     void selectTab(int tab);
-    void askPage(int page);
+    void onListAnswer(PagedList::Answer answer, const platform::Value& msgData);
     void fillRow(int tab, const platform::NodePtr& row, const platform::Value& guild, int index);
 
     int m_tab = 1;
-    int m_selection = 0;             // counts tab selections; earlier ones are superseded
-    std::deque<int> m_pending;       // selection of each list request still unanswered
-    std::set<int> m_asked;           // pages asked in the current selection
+    PagedList m_pages;
     std::vector<std::string> m_gifts;
     std::array<std::shared_ptr<CommonScroll>, kTabs> m_lists;
 };

@@ -24,6 +24,11 @@ KingRankLayer::KingRankLayer(const CreateKey& key, ViewEntryPtr entry, Value dat
     TrainService::sendTrainRank();
 }
 
+// Another flag closes the ranking while it is still hidden (nothing to show yet).
+bool KingRankLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return BaseUI::actsOnFlag(msgId, msgFlag) || msgId.toNumber() == MsgID::TRAIN_KING_RANK;
+}
+
 void KingRankLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (msgId.toNumber() != MsgID::TRAIN_KING_RANK) return;

@@ -22,6 +22,7 @@ class KingRankLayer : public BaseUI {
 
     KingRankLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     // The entries as the list shows them: {rank, icon, guild, name, roleId}.

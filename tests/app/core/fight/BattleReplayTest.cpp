@@ -116,16 +116,20 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
     testsupport::TempDir dir;
     dir.write("refused.json", R"({"fightType": 1, "warRecordList": "twelve"})");
     dir.write("broken.json", "{");
+    dir.write("nothing.json", "{}");
+    dir.write("list.json", "[1, 2]");
+    dir.write("other.json", R"({"fightType": 3})");
     std::ostringstream out;
     const int code = replay::runTool(
         {battlesFolder() + "empty.json", battlesFolder() + "fightTest1.rd",
-         dir.path() + "refused.json", dir.path() + "broken.json"},
+         dir.path() + "refused.json", dir.path() + "broken.json", dir.path() + "nothing.json",
+         dir.path() + "list.json", dir.path() + "other.json"},
         QORBLE_ASSETS, out);
     EXPECT_EQ(code, 1);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 4u) << out.str();
+    ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_THAT(lines[0], ::testing::MatchesRegex(
                               ".*empty.json: 0/0 records, result 2 star -2, [0-9.]+ s battle, "
                               "[0-9.]+ s wall"));
@@ -133,6 +137,10 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
     EXPECT_THAT(lines[2], ::testing::HasSubstr(
                               "refused.json: 0/0 records, refused: warRecordList is not a list"));
     EXPECT_THAT(lines[3], ::testing::HasSubstr("broken.json: 0/0 records, unreadable: "));
+    for (std::size_t i = 4; i < 7; ++i)
+        EXPECT_THAT(lines[i], ::testing::HasSubstr("records, unreadable: "))
+            << "a file without a battle record is not played";
+    EXPECT_THAT(lines[4], ::testing::HasSubstr("nothing.json: no battle record ("));
 
     std::ostringstream good;
     EXPECT_EQ(replay::runTool({"--assets", QORBLE_ASSETS, battlesFolder() + "summons.json"}, "",

@@ -10,6 +10,7 @@
 #include "platform/ui/Widget.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -142,7 +143,11 @@ TEST_P(StaminaStates, ButtonAndPictureFollowTheState) {
 
 INSTANTIATE_TEST_SUITE_P(States, StaminaStates,
                          ::testing::Values(StaminaCase{0, false, "稍后", false}, StaminaCase{1, true, "领取", true},
-                                           StaminaCase{2, false, "稍后", false}));
+                                           StaminaCase{2, false, "稍后", false}),
+    [](const ::testing::TestParamInfo<StaminaCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("State", c.state);
+    });
 
 TEST(Stamina, OnlyASuccessfulClaimToldOfStamina) {
     ViewHarness h(ViewHarness::Fixture{});

@@ -9,6 +9,7 @@
 #include "platform/ui/Widget.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -139,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GiftCase{3, 1, {{false, "已领取"}, {false, "已领取"}, {true, "领取"}, {false, "领取"}}},
                       GiftCase{3, 2, {{false, "已领取"}, {false, "已领取"}, {false, "已领取"}, {false, "领取"}}},
                       GiftCase{0, 1, {{false, "领取"}, {false, "领取"}, {false, "领取"}, {false, "领取"}}},
-                      GiftCase{8, 1, {{false, "已领取"}, {false, "已领取"}, {false, "已领取"}, {false, "已领取"}}}));
+                      GiftCase{8, 1, {{false, "已领取"}, {false, "已领取"}, {false, "已领取"}, {false, "已领取"}}}),
+    [](const ::testing::TestParamInfo<GiftCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("Config", c.configId, "State", c.state);
+    });
 
 TEST(DailyGift, TodaysTitleIsColouredAndItsClaimSendsNoRow) {
     ViewHarness h(withTable("EverydayGiftConfig", tiers({0, 0, 0})));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include "support/CaseName.h"
 
 namespace qorble::welfare {
 namespace {
@@ -79,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Spins, SpinTest,
                          ::testing::Values(SpinCase{0, 1, 0, 0, 1080, 107},
                                            SpinCase{0, 4, 10, 190, 1270, 126},
                                            SpinCase{190, 1, -23, -23, 867, 1 + 847.0 * 19 / 190},
-                                           SpinCase{-23, 6, 23, 323, 1426, 1 + 1406.0 * 19 / 190}));
+                                           SpinCase{-23, 6, 23, 323, 1426, 1 + 1406.0 * 19 / 190}),
+    [](const ::testing::TestParamInfo<SpinCase>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("From", c.from, "Sector", c.sector);
+    });
 
 TEST(WheelAward, PrizesMapToSectorsByIdTheLaterWinning) {
     const WheelAward wheel =

@@ -243,6 +243,21 @@ TEST_F(ChatTest, OutsideMarkupIsShownAsTextAndOnlyEmoticonsTakeEffect) {
               "<font color='255,165,0'>＜font size='90'>big＜/font></font>：" + bubble(2));
 }
 
+TEST_F(ChatTest, AHugeMessageAndNameAreCutBeforeTheyAreLaidOut) {
+    h.open<ChatView>("CHAT_VIEW");
+    const std::string huge(1 << 20, 'w');
+    pushChat(record(1, huge, 80002, huge));
+    pushChat(record(4, huge, 80002, huge));
+    h.stepSeconds(1.5);
+    EXPECT_EQ(bubble(1), functions::boundOutsideText(huge));
+    EXPECT_EQ(h.text("CHAT_VIEW", "ScrollView_main", 1, "Text_name"),
+              functions::boundOutsideText(huge, functions::kOutsideNameChars));
+    EXPECT_EQ(h.view<HornShowView>("HORN_SHOW_VIEW")->shownMarkup(),
+              "<font color='255,165,0'>" +
+                  functions::boundOutsideText(huge, functions::kOutsideNameChars) + "</font>：" +
+                  functions::boundOutsideText(huge));
+}
+
 TEST_F(ChatTest, TheAvatarOpensTheCardOfAnotherPlayerOnly) {
     h.open<ChatView>("CHAT_VIEW");
     pushChat(record(1, "mine", kMe));

@@ -6,6 +6,7 @@
 #include "app/views/common/ConfirmTipView.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/UIFunction.h"
+#include "platform/ui/Text.h"
 #include "support/ViewHarness.h"
 
 namespace qorble {
@@ -143,6 +144,28 @@ TEST_F(ConfirmTipViewTest, TheUpdateNoticeRemovesItselfThenCallsBackAndTheNextIs
     auto next = ConfirmationBoxUpdate::getInstance();
     ASSERT_TRUE(next);
     EXPECT_NE(next, box);
+}
+
+TEST_F(ConfirmTipViewTest, ALongContentStopsAboveTheButtons) {
+    for (const char* layer : {"CONFIRMTIPVIEW", "RECONNECTTIPVIEW"}) {
+        SCOPED_TRACE(layer);
+        std::string text;
+        for (int i = 0; i < 3000; ++i) text += "长";
+        h.open(layer, Value::record({{"content", text}}));
+        auto view = h.view<ConfirmTipView>(layer);
+        ASSERT_TRUE(view);
+        const auto& rich = view->getContent();
+        ASSERT_FALSE(rich->getRowNodes().empty());
+        auto label = rich->getRowNodes().back()->getChildren().at(0);
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(label)->getString(),
+                  RichText::kCutMark);
+        const platform::Rect box = rich->getBaseNode()->getBoundingBox();
+        for (const char* button : {"Button_sure", "Button_cancel"})
+            EXPECT_GE(box.minY(), h.node(layer, button)->getBoundingBox().maxY()) << button;
+        EXPECT_LE(box.maxY(), h.node(layer, "Image_content")->getContentSize().height);
+        ASSERT_TRUE(h.tap(layer, "Button_cancel")) << "the buttons stay reachable";
+        EXPECT_FALSE(h.view<BaseUI>(layer));
+    }
 }
 
 }  // namespace

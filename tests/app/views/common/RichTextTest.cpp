@@ -8,6 +8,7 @@
 #include "app/common/XmlParse.h"
 #include "app/utils/Print.h"
 #include "app/views/common/RichText.h"
+#include "platform/HeadlessTextMetrics.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 #include "support/FakePictures.h"
@@ -385,6 +386,74 @@ TEST_F(RichTextTest, SettingTheSameStringOrAWiderBreakWidthKeepsTheLayout) {
     EXPECT_EQ(rows(*rich).size(), 4u) << "the old width wraps it again";
     rich->setText(markup, true);
     EXPECT_NE(rich->getRowNodes().at(0), first) << "forced";
+}
+
+// Headless metrics that count the characters they measure.
+class CountingMetrics : public platform::HeadlessTextMetrics {
+  public:
+    explicit CountingMetrics(std::size_t& count) : count_(count) {}
+    float charWidth(char32_t codepoint, float fontSize) const override {
+        ++count_;
+        return HeadlessTextMetrics::charWidth(codepoint, fontSize);
+    }
+
+  private:
+    std::size_t& count_;
+};
+
+TEST_F(RichTextTest, ALongRunWrapsInOnePass) {
+    std::size_t measured = 0;
+    platform::TextMetrics::setCurrent(std::make_shared<CountingMetrics>(measured));
+    struct Case {
+        const char* name;
+        std::string run;       // at size 30: ASCII 15 wide, ideographs 30
+        std::size_t perRow;    // characters a row of 100 takes
+        std::size_t charBytes;
+    } cases[] = {
+        {"ascii", std::string(30000, 'a'), 6, 1},
+        {"ideographs", [] {
+             std::string s;
+             for (int i = 0; i < 10000; ++i) s += "字";
+             return s;
+         }(), 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        measured = 0;
+        auto rich = make(100);
+        rich->setText("<font size=\"30\">" + c.run + "</font>");
+        const std::size_t chars = c.run.size() / c.charBytes;
+        const Rows shown = rows(*rich);
+        ASSERT_EQ(shown.size(), (chars + c.perRow - 1) / c.perRow);
+        std::string joined;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i].size(), 1u) << "row " << i;
+            if (i + 1 < shown.size()) {
+                ASSERT_EQ(shown[i][0].size(), c.perRow * c.charBytes) << "row " << i;
+            }
+            joined += shown[i][0];
+        }
+        EXPECT_EQ(joined, c.run) << "every character once, in order";
+        // Measuring the rest again for every row would be rows x characters / 2.
+        EXPECT_LT(measured, 8 * chars);
+    }
+    platform::TextMetrics::setCurrent(nullptr);
+}
+
+TEST_F(RichTextTest, AMaximumHeightLeavesOutTheRowsBelowAndMarksTheCut) {
+    auto rich = make(100, 5);
+    const std::string markup = "<font size=\"30\">abcdefghijklmnopqrst</font>";  // 4 rows of 30
+    rich->setMaxHeight(100);
+    rich->setText(markup);
+    // Rows of 30 and 30 + 5 leave room for the mark's 20 + 5; a third row would not.
+    EXPECT_EQ(rows(*rich), (Rows{{"abcdef"}, {"ghijkl"}, {RichText::kCutMark}}));
+    EXPECT_EQ(rich->getContentSize().height, 30 + 35 + 25);
+    EXPECT_FLOAT_EQ(rich->getRowNodes().back()->getPositionY(), 0) << "the mark at the bottom";
+    rich->setMaxHeight(200);
+    EXPECT_EQ(rows(*rich).size(), 4u) << "all fit: no mark";
+    rich->setMaxHeight(0);
+    rich->setText("<font size=\"30\">" + std::string(200, 'a') + "</font>");
+    EXPECT_GT(rich->getContentSize().height, 1000) << "no bound by default";
 }
 
 TEST_F(RichTextTest, TakesALabelOver) {

@@ -14,6 +14,7 @@
 #include "app/views/cross/CrossWorshipView.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -251,7 +252,11 @@ TEST_P(CrossServerCycleTest, AMissingOrZeroCycleShowsTheCountWithoutACountdown) 
     EXPECT_EQ(text("Text_pkCount"), "3/5");
 }
 INSTANTIATE_TEST_SUITE_P(MissingOrZero, CrossServerCycleTest,
-                         ::testing::Values(std::optional<double>(), std::optional<double>(0)));
+                         ::testing::Values(std::optional<double>(), std::optional<double>(0)),
+    [](const ::testing::TestParamInfo<std::optional<double>>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName(c ? "Zero" : "Missing");
+    });
 
 TEST_F(CrossServerTest, TheMatchPushFillsTheOpponentAndTheResultUntilTheNextHome) {
     auto page = openHome(home(7, 40));

@@ -10,6 +10,7 @@
 #include "platform/ui/Widget.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -113,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, LuxurySignOddRuns,
                          ::testing::Values(OddRun{"0;1;2;3;4;5", 6, 7},      // one day left: at once
                                            OddRun{"0;1;2;3;4;5;6", 3, 0},    // none left
                                            OddRun{"0;1", 0, 0},              // a day already claimed
-                                           OddRun{"", 9, 0}));              // outside the week
+                                           OddRun{"", 9, 0}),
+    [](const ::testing::TestParamInfo<OddRun>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("Target", c.target);
+    });              // outside the week
 
 Value starData(int state, int subtype = 16) {
     return Value::record({{"activity", Value::record({{"type", 3}, {"subtype", subtype}, {"award", "2&1002&5"},

@@ -166,6 +166,8 @@ TEST_F(MonsterUpgradeViewTest, AutoAddTakesItemUnitsInOrderAndStonesOnlyWithoutI
         EXPECT_EQ(json(view->itemIds()), c.units);
         EXPECT_EQ(view->stones(), c.stones);
         EXPECT_TRUE(h.shown(kView, "img_card" + std::to_string(c.stones ? c.stones : 5)));
+        for (const auto& line : h.printed)
+            EXPECT_EQ(line.find("stones"), std::string::npos) << "a debug line, printed: " << line;
     }
 
     // One owned unit of any item: it is taken, and no stone is bought.

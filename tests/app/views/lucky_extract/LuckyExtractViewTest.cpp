@@ -6,6 +6,7 @@
 #include "app/cache/RedCache.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -121,7 +122,11 @@ TEST_P(TicketDraws, TheMultiButtonDrawsUpToTenAndNoTicketSendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Held, TicketDraws,
                          ::testing::Values(std::tuple{7.0, -7.0}, std::tuple{15.0, -10.0},
-                                           std::tuple{1.0, 1.0}, std::tuple{0.0, 0.0}));
+                                           std::tuple{1.0, 1.0}, std::tuple{0.0, 0.0}),
+    [](const ::testing::TestParamInfo<std::tuple<double, double>>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("Held", std::get<0>(c), "Change", std::get<1>(c));
+    });
 
 TEST_F(LuckyExtractViewTest, ADrawLocksTheButtonsAndShowsTheRewardsLater) {
     open(5000);

@@ -12,6 +12,7 @@
 #include "platform/ui/PageView.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
+#include "support/CaseName.h"
 
 namespace qorble {
 namespace {
@@ -83,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Progress{17, 900000, "", 100, "", 16},
                       // VIP 0: the next level needs 0, a full bar; the first page
                       Progress{0, 0, "0/0", 100, "0可成为", 0},
-                      Progress{25, 0, "", 100, "", 16}));
+                      Progress{25, 0, "", 100, "", 16}),
+    [](const ::testing::TestParamInfo<Progress>& info) {
+        const auto& c = info.param;
+        return testsupport::caseName("Vip", c.vip, "Exp", c.exp);
+    });
 
 TEST(VipPrivilegeBrowser, LeftAndRightStopAtTheEnds) {
     ViewHarness h(vipFixture(1, 0));

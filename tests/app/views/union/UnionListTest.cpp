@@ -164,6 +164,39 @@ TEST_F(UnionListTest, ASearchWithAPageStillPendingDropsTheOldReplyAndKeepsItsNam
     EXPECT_EQ(asked(), (std::vector<Asked>{{1, ""}, {2, ""}, {1, "星"}, {2, "星"}}));
 }
 
+// A refusal reaches the list and ends the wait for its page: the next search is asked and its
+// reply shown, whichever page was refused.
+TEST_F(UnionListTest, ARefusedPageEndsItsWaitAndTheNextSearchWorks) {
+    struct Case {
+        const char* what;
+        bool firstPageArrives;
+        int rowsKept;
+    };
+    for (const Case& c : {Case{"page 1 refused", false, 0}, Case{"page 2 refused", true, 10}}) {
+        SCOPED_TRACE(c.what);
+        h.views().closeView(ViewConst::UNIONLIST_VIEW());
+        h.clearRequests();
+        auto view = open();
+        if (c.firstPageArrives) {
+            h.reply("GET_UNIONLIST", page(1, 10, 25));
+            view->list()->jumpToIndex(11);
+        }
+        h.reply("GET_UNIONLIST", Value::record({{"ret_msg", "稍后再试"}}), -1);
+        EXPECT_EQ(view->list()->getDataCount(), c.rowsKept);
+        EXPECT_FALSE(view->list()->isLoadingData()) << "nothing waits for the refused page";
+        ASSERT_TRUE(h.type("UNIONLIST_VIEW", "TextField_name", "星"));
+        view->OnSearchClick({});
+        EXPECT_EQ(asked().back(), (Asked{1, "星"})) << h.requestLog();
+        h.reply("GET_UNIONLIST", page(101, 10, 15));
+        EXPECT_EQ(view->list()->getDataCount(), 15);
+        EXPECT_EQ(rowText(1, "Text_name"), "会101");
+        view->list()->jumpToIndex(11);
+        EXPECT_EQ(asked().back(), (Asked{2, "星"}));
+        h.reply("GET_UNIONLIST", page(111, 5, 15));
+        EXPECT_EQ(rowText(12, "Text_name"), "会112");
+    }
+}
+
 TEST_F(UnionListTest, ApplyAndWithdrawSwapTheMatchingRowsButtons) {
     open();
     Value rows = Value::table();

@@ -195,6 +195,20 @@ TEST_F(UnionMemberTest, ClosingBringsTheMenuBackAndTheOwnHeadOpensNoCard) {
     EXPECT_EQ(others.count("UNIONDOWNMENU_VIEW"), 1u);
 }
 
+// The hall coming back asks for its menu itself: the page's close adds no second request.
+TEST_F(UnionMemberTest, ClosingOverTheHallAsksForTheGuildInfoOnce) {
+    StandInViews hall{"UNIONMAIN_VIEW"};
+    ownPosition(1);
+    h.open("UNIONMAIN_VIEW");
+    open(1, listOf({member(kMe, "我", 1, 0)}));
+    h.clearRequests();
+    ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "btn_close"));
+    EXPECT_FALSE(h.view<UnionMemberView>("UNIONMEMBER_VIEW"));
+    int asked = 0;
+    for (const auto& r : h.requests()) asked += r.name == "UNION_INFO";
+    EXPECT_EQ(asked, 1) << h.requestLog();
+}
+
 class UnionRankTest : public ::testing::Test {
   protected:
     std::vector<std::pair<double, double>> asked() {
@@ -241,6 +255,25 @@ TEST_F(UnionRankTest, EachTabSelectionAsksPageOneAndALateReplyIsDropped) {
     EXPECT_EQ(h.text("UNIONRANK_VIEW", "ScrollView_list", 1, "Text_count"), "5/20");
     ASSERT_TRUE(h.tap("UNIONRANK_VIEW", "btn_tab2")) << h.tree();
     EXPECT_EQ(asked().back(), (std::pair<double, double>{2, 1}));
+    EXPECT_EQ(asked().size(), 3u);
+}
+
+// A refused page ends its wait: the next tab is asked and filled, and so is the refused tab
+// when it is chosen again.
+TEST_F(UnionRankTest, ARefusedPageEndsItsWaitAndTheNextTabWorks) {
+    auto view = h.open<UnionRankView>("UNIONRANK_VIEW", Value::record({{"index", 2}}));
+    ASSERT_TRUE(view);
+    h.reply("GET_UNIONLIST", Value::record({{"ret_msg", "稍后再试"}}), -1);
+    ASSERT_TRUE(h.tap("UNIONRANK_VIEW", "btn_tab1")) << h.tree();
+    EXPECT_EQ(asked().back(), (std::pair<double, double>{1, 1}));
+    h.reply("GET_UNIONLIST", Value::record({{"list", rows(3)}, {"maxSize", 3}, {"place", 2}}));
+    ASSERT_TRUE(view->list(1));
+    EXPECT_EQ(view->list(1)->getDataCount(), 3);
+    ASSERT_TRUE(h.tap("UNIONRANK_VIEW", "btn_tab2"));
+    h.reply("GET_UNIONLIST", Value::record({{"list", rows(4)}, {"maxSize", 4}, {"place", 3}}));
+    ASSERT_TRUE(view->list(2));
+    EXPECT_EQ(view->list(2)->getDataCount(), 4);
+    EXPECT_EQ(h.text("UNIONRANK_VIEW", "Text_gift2"), "60");
     EXPECT_EQ(asked().size(), 3u);
 }
 

@@ -137,6 +137,11 @@ void WarResultArena::OnClick_ui_Button_again(const Args& args) {
     ArenaService::startArenaWar(index);
 }
 
+// Any answer to the fight-again request, whatever its flag, lets the button ask again.
+bool WarResultArena::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    return WarResultBase::actsOnFlag(msgId, msgFlag) || isArenaFight(msgId);
+}
+
 void WarResultArena::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     WarResultBase::OnNetMessage(msgId, msgFlag, msgData);
     if (isArenaFight(msgId)) m_AgainPending = false;

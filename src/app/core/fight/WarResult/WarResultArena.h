@@ -42,6 +42,7 @@ class WarResultArena : public WarResultBase {
     void OnClick_ui_Button_contrast(const platform::Args& args);
     void OnClick_ui_Button_again(const platform::Args& args);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     // An error reply reaches no view: the refusal event frees the button.

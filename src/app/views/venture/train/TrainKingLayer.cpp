@@ -17,6 +17,12 @@ TrainKingLayer::TrainKingLayer(const CreateKey& key, ViewEntryPtr entry, Value d
     setVisible(false);
 }
 
+// Another flag closes the page while it is still hidden (nothing to show yet).
+bool TrainKingLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::TRAIN_KING || id == MsgID::TRAIN_CLICK_GIFT;
+}
+
 void TrainKingLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();

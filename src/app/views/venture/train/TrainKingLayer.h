@@ -20,6 +20,7 @@ class TrainKingLayer : public BaseUI {
 
     TrainKingLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 

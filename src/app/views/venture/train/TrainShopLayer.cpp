@@ -42,6 +42,13 @@ TrainShopLayer::TrainShopLayer(const CreateKey& key, ViewEntryPtr entry, Value d
     TrainService::sendGetShopData();
 }
 
+// Another flag closes the shop while it is still hidden (nothing to show yet).
+bool TrainShopLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
+    const auto id = msgId.toNumber();
+    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::TRAIN_DISCOUNT_SHOP ||
+           id == MsgID::TRAIN_BUY_DISCOUNT_ITEM;
+}
+
 void TrainShopLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();

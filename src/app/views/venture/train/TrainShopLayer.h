@@ -21,6 +21,7 @@ class TrainShopLayer : public BaseUI {
 
     TrainShopLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
+    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     void selectGroup(int group);

@@ -6,7 +6,6 @@
 #include "app/cache/Player.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsWord.h"
-#include "app/common/XmlParse.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UltimaFightService.h"
@@ -92,8 +91,10 @@ std::string UltimaFightFindPlayerView::newsText(const Value& entry) {
     for (const std::string& p : GameUtils::split(entry.get("params").toText(), ";")) params.emplace_back(p);
     // Plain text throughout: the filled template, values included, is escaped as a whole.
     const std::string line = functions::getWordContent(entry.get("wordId"), params);
-    return "<font color=\"0,128,0\">" + XmlParse::escapeText(entry.get("timeStr").toText()) + "</font>  " +
-           XmlParse::escapeText(line);
+    return "<font color=\"0,128,0\">" +
+           functions::outsideMarkup(entry.get("timeStr").toText(), functions::kOutsideNameChars) +
+           "</font>  " +
+           functions::outsideMarkup(line);
 }
 
 void UltimaFightFindPlayerView::AddLogListShow(int list, const Value& entry) {
