@@ -1087,11 +1087,11 @@ struct DevServer::Impl {
         const std::int64_t id = store->addRole(session.userId, session.serverId, role);
         const Value start = fixture.get("start");
         for (std::size_t i = 1; i <= start.get("monsters").length(); ++i) {
-            const Value spec = start.get("monsters").get(static_cast<double>(i));
-            Value monster = newMonster(id, intOf(spec.get("baseMonsterId")),
-                                       static_cast<int>(intOf(spec.get("level"))));
-            monster.set("index", spec.get("index"));
-            monster.set("state", spec.get("state"));
+            const Value given = start.get("monsters").get(static_cast<double>(i));
+            Value monster = newMonster(id, intOf(given.get("baseMonsterId")),
+                                       static_cast<int>(intOf(given.get("level"))));
+            monster.set("index", given.get("index"));
+            monster.set("state", given.get("state"));
             store->putObject(id, Kind::Monster, monster);
         }
         for (std::size_t i = 1; i <= start.get("equipment").length(); ++i)
@@ -1099,12 +1099,12 @@ struct DevServer::Impl {
                              newEquip(id, intOf(start.get("equipment").get(static_cast<double>(i))
                                                     .get("baseEquipId"))));
         for (std::size_t i = 1; i <= start.get("items").length(); ++i) {
-            const Value spec = start.get("items").get(static_cast<double>(i));
+            const Value given = start.get("items").get(static_cast<double>(i));
             store->putObject(id, Kind::Item,
                              Value::record({{"id", store->newObjectId()},
                                             {"roleid", id},
-                                            {"baseOutfitId", spec.get("baseOutfitId")},
-                                            {"count", spec.get("count")}}));
+                                            {"baseOutfitId", given.get("baseOutfitId")},
+                                            {"count", given.get("count")}}));
         }
         sendWelcomeMail(id);
         return store->roleById(id);
@@ -1115,13 +1115,13 @@ struct DevServer::Impl {
         Value attackers = Value::table();
         const Value monsters = fixture.path({"start", "monsters"});
         for (std::size_t i = 1; i <= monsters.length(); ++i) {
-            const Value spec = monsters.get(static_cast<double>(i));
-            const Value config = row("MonsterConfig", spec.get("baseMonsterId"));
+            const Value given = monsters.get(static_cast<double>(i));
+            const Value config = row("MonsterConfig", given.get("baseMonsterId"));
             Value monster(config.asTable()->shallowCopy());
             monster.set("id", static_cast<double>(i));
-            monster.set("baseMonsterId", spec.get("baseMonsterId"));
+            monster.set("baseMonsterId", given.get("baseMonsterId"));
             monster.set("stage", 1);
-            attackers.asTable()->push(monsterUnit(monster, static_cast<int>(intOf(spec.get("state")))));
+            attackers.asTable()->push(monsterUnit(monster, static_cast<int>(intOf(given.get("state")))));
         }
         Value defenders = Value::table();
         const Value enemies = fixture.get("tutorialEnemies");
