@@ -6,10 +6,20 @@
 #include "app/Deployment.h"
 #include "app/Entry.h"
 #include "app/Runtime.h"
+#include "app/cache/CacheExtend.h"
+#include "app/cache/ChatCache.h"
+#include "app/cache/Player.h"
 #include "app/common/GData.h"
+#include "app/core/fight/WarController.h"
+#include "app/core/guide/ClickLayer.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/utils/Misc.h"
+#include "app/net_service/ChatService.h"
+#include "app/net_service/EmailService.h"
+#include "app/net_service/FormationService.h"
+#include "app/net_service/ShopService.h"
 #include "app/views/login/LoginView.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
@@ -27,12 +37,25 @@ namespace {
 
 constexpr float kTick = 0.25f;
 constexpr float kGiveUpAfter = 60;
+constexpr float kPlayGivesUpAfter = 300;
+constexpr int kMostPurchases = 50;
 constexpr float kAfterTap = 0.5f;
 constexpr float kAfterRequest = 3;
 constexpr int kFinger = 9;
 
+// The road past the home screen, in its order.
+enum class Stage { Tutorial, Withdraw, WeakFight, Redeploy, Shop, Mail, Chat, Done };
+
 struct Driver {
     bool endRun = false;
+    bool play = false;
+    Stage stage = Stage::Tutorial;
+    bool sent = false;  // the stage's request is out; its effect is looked for next
+    float sentAt = 0;
+    Value withdrawn;    // the monster taken off the team
+    double before = 0;  // a count the stage's request should change
+    int purchases = 0;
+    Value lastResult;   // ret_result of the last battle played
     bool done = false;
     float elapsed = 0;
     float waitUntil = 0;
@@ -77,12 +100,168 @@ void finish(Driver& d, bool reached, const std::string& line) {
     if (d.endRun) Entry::requestExit(reached ? 0 : 1);
 }
 
+void tapCentre() {
+    const platform::Size size = platform::Director::getInstance().getWinSize();
+    auto& touches = platform::Director::getInstance().getEventDispatcher();
+    touches.touchBegan(kFinger, {size.width / 2, size.height / 2});
+    touches.touchEnded(kFinger, {size.width / 2, size.height / 2});
+}
+
+// The deployed monster with the most attack; nothing when fewer than two are deployed.
+Value strongestOfTwoOrMore() {
+    Value best;
+    int deployed = 0;
+    if (const auto monsters = Cache::getMonsters().asTable())
+        monsters->forEach([&](const platform::Key&, const Value& m) {
+            const auto index = m.get("index").toNumber().value_or(0);
+            if (index < 1 || index > 6) return;
+            ++deployed;
+            if (best.isNil() || m.get("att").asNumber() > best.get("att").asNumber()) best = m;
+        });
+    return deployed >= 2 ? best : Value();
+}
+
+double monsterIndex(const Value& id) {
+    const auto monsters = Cache::getMonsters();
+    return monsters.get(id.toText()).get("index").toNumber().value_or(-1);
+}
+
+// The road past the home screen: the tutorial by its own finger and dialogues, then the
+// campaign with a weaker team, the team again, the shop until it refuses, the mail, a chat
+// line. One request at a time; its effect on the caches says it went through.
+void playStep(Driver& d) {
+    auto& views = ViewManager::getInstance();
+    auto next = [&](Stage stage, const std::string& where) {
+        d.stage = stage;
+        d.sent = false;
+        d.where = where;
+    };
+    // The effect of a request comes with the pushes after its reply: it is waited for a while.
+    auto fail = [&](const std::string& why) {
+        if (d.elapsed - d.sentAt < kAfterRequest) return;
+        finish(d, false, "the road stopped: " + why);
+    };
+    auto send = [&] {
+        d.sent = true;
+        d.sentAt = d.elapsed;
+    };
+    if (views.getView(ViewConst::LOADING_VIEW())) return;
+    if (auto dialogue = views.getView(ViewConst::GUIDE_DIALOGUE_VIEW());
+        dialogue && dialogue->isVisible()) {
+        tapCentre();
+        return;
+    }
+    if (auto result = views.getView(ViewConst::FIGHT_WAR_RESULT())) {
+        d.lastResult = result->getData().get("ret_result");
+        tapCentre();
+        return;
+    }
+    if (auto finger = views.getViewAs<ClickLayer>(ViewConst::GUIDE_CLICK_VIEW());
+        finger && finger->isVisible() && finger->getTarget()) {
+        if (auto button = finger->ui("Button_click")) tap(button);
+        return;
+    }
+    if (WarController::getInstance().isWar()) return;
+    switch (d.stage) {
+        case Stage::Tutorial:
+            if (!PlayerGuide::getInstance().isGuideOver()) {
+                const Value step = PlayerGuide::getInstance().currentStep();
+                d.where = "the tutorial, step " + step.get("id").toText();
+                return;
+            }
+            say("the tutorial is over");
+            next(Stage::Withdraw, "the team");
+            return;
+        case Stage::Withdraw:
+            if (!d.sent) {
+                d.withdrawn = strongestOfTwoOrMore();
+                if (d.withdrawn.isNil()) return fail("fewer than two monsters on the team");
+                FormationService::deployMonster(
+                    Value::record({{"monsterId", d.withdrawn.get("id")}, {"index", 0}}));
+                send();
+                return;
+            }
+            if (monsterIndex(d.withdrawn.get("id")) != 0) return fail("the withdrawal was refused");
+            next(Stage::WeakFight, "the second pass with a weaker team");
+            return;
+        case Stage::WeakFight:
+            if (!d.sent) {
+                d.lastResult = Value();
+                WarController::getInstance().sendForRelevantFightStart(1, 1001, 100102);
+                send();
+                return;
+            }
+            if (d.lastResult.isNil()) return fail("the second pass was not fought");
+            say("the second pass with a weaker team: result " + d.lastResult.toText());
+            next(Stage::Redeploy, "the team again");
+            return;
+        case Stage::Redeploy:
+            if (!d.sent) {
+                FormationService::deployMonster(
+                    Value::record({{"monsterId", d.withdrawn.get("id")}, {"index", 1}}));
+                send();
+                return;
+            }
+            if (monsterIndex(d.withdrawn.get("id")) != 1) return fail("the team change was refused");
+            next(Stage::Shop, "the shop");
+            return;
+        case Stage::Shop: {
+            const double coin = Player::getCoin().toNumber().value_or(0);
+            if (d.sent && coin >= d.before && d.elapsed - d.sentAt < kAfterRequest) return;
+            if (d.sent && coin >= d.before) {
+                say("the shop refused after " + std::to_string(d.purchases) + " purchases");
+                next(Stage::Mail, "the mail");
+                return;
+            }
+            if (d.sent) ++d.purchases;
+            if (d.purchases > kMostPurchases) return fail("the shop never refused");
+            d.before = coin;
+            ShopService::buyDaojuShopItem(Value::record({{"id", 6}, {"count", 1}}));
+            send();
+            return;
+        }
+        case Stage::Mail:
+            if (!d.sent) {
+                d.before = Player::getCoin().toNumber().value_or(0);
+                EmailService::emailAllOperation(1);
+                send();
+                return;
+            }
+            if (Player::getCoin().toNumber().value_or(0) <= d.before)
+                return fail("the welcome mail gave nothing");
+            next(Stage::Chat, "the world chat");
+            return;
+        case Stage::Chat:
+            if (!d.sent) {
+                d.before = static_cast<double>(ChatCache::getMessageList(1).length());
+                ChatService::sendMessage(1, "开发服务器，你好");
+                send();
+                return;
+            }
+            if (static_cast<double>(ChatCache::getMessageList(1).length()) <= d.before)
+                return fail("the chat line did not come back");
+            next(Stage::Done, "the end");
+            return;
+        case Stage::Done:
+            finish(d, true, "the road is played: tutorial, campaign, team, shop, mail, chat");
+            return;
+    }
+}
+
 // One look at the screen; at most one tap.
 void step(Driver& d) {
     if (d.done) return;
     d.elapsed += kTick;
     if (g_LoginServer().get("mainViewOpened").asBool()) {
-        finish(d, true, "the home screen is requested (MAIN_VIEW)");
+        if (!d.play) {
+            finish(d, true, "the home screen is requested (MAIN_VIEW)");
+            return;
+        }
+        if (d.elapsed > kPlayGivesUpAfter) {
+            finish(d, false, "the road stopped at " + d.where);
+            return;
+        }
+        if (d.elapsed >= d.waitUntil) playStep(d);
         return;
     }
     if (d.elapsed > kGiveUpAfter) {
@@ -148,7 +327,7 @@ std::optional<std::string> unfinished() {
     return state->driver->where;
 }
 
-void start(platform::Node& scene, bool endRun) {
+void start(platform::Node& scene, bool endRun, bool play) {
     const Deployment& hosts = deployment();
     for (const std::string* url : {&hosts.accountHost, &hosts.registerHost, &hosts.tokenHost}) {
         if (!loopbackOrigin(*url)) {
@@ -159,8 +338,10 @@ void start(platform::Node& scene, bool endRun) {
     }
     auto driver = std::make_shared<Driver>();
     driver->endRun = endRun;
+    driver->play = play;
     Runtime::current().slot<DevLoginState>().driver = driver;
-    say("playing the login road against the development server");
+    say(play ? "playing the main road against the development server"
+             : "playing the login road against the development server");
     scene.runAction(platform::RepeatForever::create(
         platform::Sequence::create({platform::DelayTime::create(kTick),
                                     platform::CallFunc::create([driver] { step(*driver); })})));

@@ -7,6 +7,11 @@
 // to; headless, the run ends once the home screen is asked for (exit code 0), or with code 1
 // when it is not reached within a minute or before a counted run's frames end.
 //
+// With `play` (--dev-play) it goes on past the home screen: the tutorial by tapping its finger
+// and dialogues, the second pass with the strongest monster off the team, the team again, the
+// shop until it refuses, the welcome mail, a world chat line; the run then ends with code 0
+// (code 1, with where it stood, when a step is refused or the road takes over five minutes).
+//
 // It acts only against this machine: the account system's hosts and the chosen server must
 // be loopback addresses, or it does nothing but say so.
 
@@ -21,7 +26,7 @@ namespace qorble::DevLogin {
 
 // Runs on the node (the first scene) for as long as it lives; `endRun` ends the run at the end
 // of the road.
-void start(platform::Node& scene, bool endRun);
+void start(platform::Node& scene, bool endRun, bool play = false);
 
 // Where the road stands while it is under way in this start; nothing when it has ended or was
 // never started (a run whose frames end first says so and fails).

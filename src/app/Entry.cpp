@@ -80,6 +80,7 @@ Settings settingsFrom(const LaunchOptions& options, const std::string& defaultAs
     if (options.writable) s.writableFolder = absoluteFolder(*options.writable, s.workingFolder);
     s.developer = options.developer || developerBuild();
     s.devLogin = options.devLogin;
+    s.devPlay = options.devPlay;
     s.devServerPort = options.devServerPort;
     return s;
 }

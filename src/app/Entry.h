@@ -36,6 +36,7 @@ struct Settings {
     std::int64_t startTime = 0;                 // seconds since the epoch
     bool developer = false;                     // the developer switch
     bool devLogin = false;                      // the development login (DevLogin.h)
+    bool devPlay = false;                       // ... on along the main road, then the end
     bool headless = false;                      // no window: the development login ends the run
     std::optional<int> devServerPort;  // the hosts become http://127.0.0.1:PORT (a development run)
 };

@@ -6,7 +6,8 @@ namespace qorble {
 
 std::string launchUsage() {
     return "usage: qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] "
-           "[--writable DIR] [--developer] [--dev-login] [--dev-server PORT]\n"
+           "[--writable DIR] [--developer] [--dev-login] [--dev-play]\n"
+           "              [--dev-server PORT]\n"
            "  --headless         run without a window (so does a run without a display)\n"
            "  --frames N         end the run after N frames with exit code 0\n"
            "  --screenshot FILE  write a PNG of the last frame at the end (drawn offscreen\n"
@@ -16,6 +17,8 @@ std::string launchUsage() {
            "  --developer        turn on the developer switch: debugging the server cannot reach\n"
            "  --dev-login        play the login road against the development server on this\n"
            "                     machine by tapping its screens; headless, the run ends there\n"
+           "  --dev-play         the same, then on along the main road (tutorial, campaign,\n"
+           "                     team, shop, mail, chat); the run ends there, window or not\n"
            "  --dev-server PORT  use the development server whose HTTP port on 127.0.0.1 is\n"
            "                     PORT instead of the shipped hosts\n";
 }
@@ -38,6 +41,8 @@ ParsedLaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             o.developer = true;
         } else if (arg == "--dev-login") {
             o.devLogin = true;
+        } else if (arg == "--dev-play") {
+            o.devPlay = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

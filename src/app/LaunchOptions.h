@@ -2,7 +2,7 @@
 
 // The command line of the qorble executable:
 //   qorble [--headless] [--frames N] [--screenshot FILE] [--assets DIR] [--writable DIR]
-//          [--developer] [--dev-login] [--dev-server PORT]
+//          [--developer] [--dev-login] [--dev-play] [--dev-server PORT]
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::optional<std::string> writable;  // replaces the writable folder
     bool developer = false;               // the developer switch (DEVELOPERS.md)
     bool devLogin = false;                // the development login (DevLogin.h)
+    bool devPlay = false;                 // the development login, on along the main road
     std::optional<int> devServerPort;     // the development server's HTTP port on 127.0.0.1
     bool help = false;
 };

@@ -71,7 +71,9 @@ void MainScene::enterLogin() {
         SdkHandler::MSG_SDK_VIDEO_PLAY,
         platform::toJson(Value::record({{"name", "piantou.mp4"}, {"bShowSkip", false}})));
     makeViewRoot();
-    if (Entry::currentSettings().devLogin)
+    if (Entry::currentSettings().devPlay)
+        DevLogin::start(*this, true, true);
+    else if (Entry::currentSettings().devLogin)
         DevLogin::start(*this, Entry::currentSettings().headless);
     Misc::print(PRINT_CORE, "MainScene: login");
     try {

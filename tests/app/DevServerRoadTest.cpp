@@ -488,6 +488,89 @@ TEST_F(DevServerRoad, ARefusedClaimKeepsNothingOfIt) {
     EXPECT_FALSE(game.push(Msg::PUSH_ITEM_CHANGE, std::chrono::milliseconds(0)));
 }
 
+// A role whose first chapter is all three-star (written into the store while the server is
+// down): sweeps, the chapter's star award once, a stamina potion, and a level-up on the way.
+TEST_F(DevServerRoad, SweepsChestsItemsAndLevelsFollowTheTables) {
+    ASSERT_TRUE(registerAccount("fay", "pw"));
+    std::int64_t roleId = 0;
+    {
+        GameClient game(server->gamePort());
+        logIn(game, "fay", "pw");
+        roleId = game.call(Msg::CREATE_ROLE, Value::record({{"name", "Fay"}, {"sex", 2}}))
+                     .data.path({"role", "id"})
+                     .asInt();
+        EXPECT_EQ(game.call(Msg::FIGHT_SAO_DANG, passRecord(1001, 100101)).data.get("ret_msg"),
+                  Value("三星通关后才能扫荡"));
+        EXPECT_EQ(game.call(Msg::GET_CHAPTER_STAR_AWARD,
+                            Value::record({{"type", 1}, {"baseChapterId", 1001}}))
+                      .data.get("ret_msg"),
+                  Value("星数不足，不能领取"));
+    }
+    server.reset();
+    {
+        devserver::Store store(dir.path() + "data");
+        store.transaction([&] {
+            for (int pass = 100101; pass <= 100110; ++pass) store.setPass(roleId, pass, {3, 1});
+            Value role = store.roleById(roleId);
+            role.set("exp", 149);
+            role.set("fatigue", 10);
+            store.saveRole(role);
+        });
+    }
+    start();
+    GameClient game(server->gamePort());
+    logIn(game, "fay", "pw");
+
+    auto sweep = game.call(Msg::FIGHT_SAO_DANG, passRecord(1001, 100101));
+    ASSERT_EQ(sweep.flag, 1);
+    EXPECT_EQ(sweep.data.get("leftCount"), Value(0));
+    EXPECT_EQ(sweep.data.get("coin"), Value(110));
+    EXPECT_EQ(sweep.data.get("exp"), Value(11));
+    game.sync();
+    Value role, levelUp;
+    for (const auto& push : game.pushes) {
+        if (push.id != Msg::PUSH_REDPOINT) continue;
+        if (push.data.get("pushType") == Value(0)) role = push.data.get("role");
+        if (push.data.get("pushType") == Value(2)) levelUp = push.data.get("levelUpMap");
+    }
+    game.pushes.clear();
+    ASSERT_TRUE(levelUp.isTable()) << "149 + 11 experience passes level 1's 150";
+    EXPECT_EQ(levelUp.get("preLevel"), Value(1));
+    EXPECT_EQ(levelUp.get("level"), Value(2));
+    EXPECT_EQ(role.get("level"), Value(2));
+    EXPECT_EQ(role.get("exp"), Value(10));
+    EXPECT_EQ(game.call(Msg::FIGHT_SAO_DANG, passRecord(1001, 100101)).data.get("ret_msg"),
+              Value("今日挑战次数已用完"));
+    auto tired = game.call(Msg::FIGHT_SAO_DANG, passRecord(1001, 100102));
+    EXPECT_EQ(tired.data.get("ret_msg"), Value("体力不足")) << "4 stamina left";
+    EXPECT_EQ(tired.data.get("ret_msgId"), Value(4)) << "the client offers stamina";
+
+    // The stamina potion: one used, its 60 stamina given; more than held is refused.
+    auto used = game.call(Msg::BAG_USEITEMS, Value::record({{"baseId", 1003}, {"count", 1}}));
+    ASSERT_EQ(used.flag, 1);
+    EXPECT_EQ(game.lastRole().get("fatigue"), Value(4 + 60));
+    EXPECT_EQ(game.call(Msg::BAG_USEITEMS, Value::record({{"baseId", 1003}, {"count", 3}})).flag,
+              -1);
+    EXPECT_EQ(game.call(Msg::BAG_USEITEMS, Value::record({{"baseId", 1001}, {"count", 1}})).flag,
+              -1)
+        << "an item that is not used from the bag";
+
+    // The chapter's star award: its rewards once.
+    const double coins = game.call(Msg::GET_ROLE_INFO).data.path({"role", "coin"}).asNumber();
+    const Value award = Value::record({{"type", 1}, {"baseChapterId", 1001}});
+    ASSERT_EQ(game.call(Msg::GET_ROLE_CHAPTER_INFO,
+                        Value::record({{"type", 1}, {"chapterId", 1001}}))
+                  .data.path({"roleChapter", "awardState"}),
+              Value(1));
+    ASSERT_EQ(game.call(Msg::GET_CHAPTER_STAR_AWARD, award).flag, 1);
+    EXPECT_EQ(game.call(Msg::GET_ROLE_INFO).data.path({"role", "coin"}).asNumber(), coins + 5000);
+    EXPECT_EQ(game.call(Msg::GET_CHAPTER_STAR_AWARD, award).flag, -1);
+    EXPECT_EQ(game.call(Msg::GET_ENABLE_CHAPTER_INFO, Value::record({{"type", 1}}))
+                  .data.get("maxNum"),
+              Value(2))
+        << "the next chapter opens";
+}
+
 // A write that fails (another program holds the file) is refused, and the same request goes
 // through once the file is free again.
 TEST_F(DevServerRoad, AFailedWriteIsRefusedAndLosesNothing) {

@@ -11,11 +11,15 @@
 #include <thread>
 
 #include "DevServer.h"
+#include "PictureList.h"
+#include "Store.h"
 #include "app/Deployment.h"
 #include "app/DevLogin.h"
 #include "app/Entry.h"
 #include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
+#include "app/cache/ChatCache.h"
+#include "app/core/guide/PlayerGuide.h"
 #include "app/cache/Player.h"
 #include "app/common/GData.h"
 #include "app/common/TableModule.h"
@@ -118,6 +122,24 @@ class LoginRoad : public ::testing::Test {
             ASSERT_TRUE(Entry::startLogic(settings, platform::FileUtils::shared()));
         };
         host->setEntryPoints(std::move(points));
+    }
+
+    // The development server on free ports, its data in the test's folder.
+    devserver::Options devServerOptions() const {
+        devserver::Options options;
+        options.httpPort = 0;
+        options.gamePort = 0;
+        options.assetsFolder = QORBLE_ASSETS;
+        options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
+        options.dataFolder = media.dir.path() + "devserver";
+        options.quiet = true;
+        return options;
+    }
+    // The start against it with the shipped development key.
+    void startAgainst(const devserver::DevServer& dev) {
+        const Value shipped =
+            *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
+        start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     }
 
     // Frames until the condition holds (the servers answer in real time).
@@ -387,13 +409,7 @@ TEST_F(LoginRoad, OnAPhoneTheStartPlaysTheIntroAndAsksTheChannelToLogIn) {
 // What scripts/run.sh --headless --dev-login does: the development server and the client's own
 // taps, from the first screen to the home screen's request, which ends the run with code 0.
 TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
-    devserver::Options options;
-    options.httpPort = 0;
-    options.gamePort = 0;
-    options.assetsFolder = QORBLE_ASSETS;
-    options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
-    options.quiet = true;
-    devserver::DevServer dev(options);
+    devserver::DevServer dev(devServerOptions());
     settings.devLogin = true;
     settings.headless = true;
     // Every picture of the road is found, shipped or generated.
@@ -402,14 +418,43 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
         if (line.find("texture cache: cannot load") != std::string_view::npos)
             missingPictures.emplace_back(line);
     });
-    const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
-    start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
+    startAgainst(dev);
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
     sink.reset();
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());
     EXPECT_EQ(Player::getLevel(), Value(1)) << "the role the development server made";
+}
+
+// What scripts/run.sh --dev-play does, headless: on past the home screen along the main road
+// (the tutorial by its finger, the campaign, the team, the shop, the mail, the chat), which
+// ends the run with code 0; the server then holds what the road did.
+TEST_F(LoginRoad, TheDevelopmentPlayPlaysTheMainRoadAgainstTheDevelopmentServer) {
+    devserver::DevServer dev(devServerOptions());
+    settings.devPlay = true;
+    settings.headless = true;
+    startAgainst(dev);
+    std::vector<std::string> lines;
+    setPrintSink([&lines](std::string_view line) {
+        if (line.find("dev-login:") != std::string_view::npos) lines.emplace_back(line);
+    });
+    ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(120)))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(*Entry::exitRequest(), 0) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(PlayerGuide::getInstance().isGuideOver());
+    EXPECT_GE(ChatCache::getMessageList(1).length(), 1u) << "the chat line came back";
+    EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("the shop refused after")));
+
+    devserver::Store store(devServerOptions().dataFolder);
+    const auto roleId = Player::getRoleId().asInt();
+    const auto first = store.pass(roleId, 100101), second = store.pass(roleId, 100102);
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->stars, 1) << "the tutorial's pass won";
+    EXPECT_FALSE(second && second->stars > 0) << "the weaker team lost";
+    EXPECT_EQ(store.tutorialStep(roleId), 99999999);
+    ASSERT_EQ(store.mails(roleId).size(), 1u);
+    EXPECT_EQ(store.mails(roleId)[0].get("state"), Value(2)) << "the welcome mail claimed";
 }
 
 TEST(DevLogin, TapsNothingAgainstAnotherMachine) {

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "Fight.h"
+#include "BattleSim.h"
 #include "GameListener.h"
 #include "Store.h"
 #include "app/Deployment.h"
@@ -58,13 +58,20 @@ Value readJson(const std::string& path) {
 
 CannedAnswer json(const Value& value) { return CannedAnswer{200, platform::toJson(value)}; }
 
-Message refusal(std::int64_t id, const std::string& text) {
-    return Message{id, -1, Value::record({{"ret_msgId", -1}, {"ret_msg", text}})};
+// The client shows the text; a code is given only where the client has its own answer to it
+// (4: stamina is short, so it offers stamina), since this server keeps no table of codes.
+Message refusal(std::int64_t id, const std::string& text, int code = 0) {
+    Value data = Value::record({{"ret_msg", text}});
+    if (code != 0) data.set("ret_msgId", code);
+    return Message{id, -1, data};
 }
+
+constexpr int kStaminaShort = 4;
 
 // A request that is refused: nothing it changed is kept.
 struct Refused {
     std::string text;
+    int code = 0;
 };
 
 std::int64_t intOf(const Value& value) { return value.toInt().value_or(0); }
@@ -148,6 +155,7 @@ struct DevServer::Impl {
     Value fixture;
     Value digests;  // table name -> digest, as the shipped list has them
     std::map<std::string, Value> tables;
+    BattleTables battleTables;
     qorble::VersionData shippedVersion;
     std::string appKey;
     int announced = 0;
@@ -316,7 +324,6 @@ struct DevServer::Impl {
     };
 
     Value monsterUnit(const Value& monster, int index) {
-        const Value config = row("MonsterConfig", monster.get("baseMonsterId"));
         const std::int64_t stage = std::max<std::int64_t>(1, intOf(monster.get("stage")));
         Value unit = Value::record({{"index", index},
                                     {"id", monster.get("id")},
@@ -324,6 +331,7 @@ struct DevServer::Impl {
                                     {"monsterStageConfigId",
                                      intOf(monster.get("baseMonsterId")) * 10 + stage},
                                     {"type", 1},
+                                    {"level", std::max<std::int64_t>(1, intOf(monster.get("level")))},
                                     {"stage", stage},
                                     {"anger", 0}});
         for (const char* field : {"att", "hp", "defense", "crit", "critHarm", "dodge", "hitting",
@@ -401,10 +409,11 @@ struct DevServer::Impl {
     void addCurrency(Changes& c, const char* field, double amount) {
         Value role = store->roleById(c.roleId);
         const double now = role.get(field).asNumber() + amount;
-        if (now < 0) throw Refused{std::string(field) == "coin"    ? "金币不足"
-                                   : std::string(field) == "money" ? "钻石不足"
-                                   : std::string(field) == "fatigue" ? "体力不足"
-                                                                     : "货币不足"};
+        if (now < 0) {
+            const std::string name = field;
+            if (name == "fatigue") throw Refused{"体力不足", kStaminaShort};
+            throw Refused{name == "coin" ? "金币不足" : name == "money" ? "钻石不足" : "货币不足"};
+        }
         role.set(field, now);
         if (std::string(field) == "exp") levelUp(c, role);
         store->saveRole(role);
@@ -573,9 +582,31 @@ struct DevServer::Impl {
         return unit;
     }
 
-    // One fight; the battle engine stands behind this call.
+    // A unit entry as the battle takes it: a player's monster by its level and stage, a
+    // non-player one with the attributes it was given.
+    static Fighter fighterOf(const Value& unit) {
+        Fighter f;
+        f.monsterId = static_cast<int>(intOf(unit.get("baseMonsterId")));
+        f.level = static_cast<int>(std::max<std::int64_t>(1, intOf(unit.get("level"))));
+        f.stage = static_cast<int>(std::max<std::int64_t>(1, intOf(unit.get("stage"))));
+        f.pos = static_cast<int>(intOf(unit.get("index")));
+        if (intOf(unit.get("type")) == 2) {
+            f.hp = static_cast<int>(intOf(unit.get("hp")));
+            f.att = static_cast<int>(intOf(unit.get("att")));
+            f.defense = static_cast<int>(intOf(unit.get("defense")));
+        }
+        return f;
+    }
+
+    // One fight between two lists of unit entries.
     Value fight(const Value& attList, const Value& defList, int fightType) {
-        return decideFight(attList, defList, random(), fightType);
+        FightSetup setup;
+        setup.fightType = fightType;
+        for (std::size_t i = 1; i <= attList.length(); ++i)
+            setup.attackers.push_back(fighterOf(attList.get(static_cast<double>(i))));
+        for (std::size_t i = 1; i <= defList.length(); ++i)
+            setup.defenders.push_back(fighterOf(defList.get(static_cast<double>(i))));
+        return simulateFight(setup, static_cast<std::uint32_t>(random()), battleTables).record;
     }
 
     // --- the campaign ---------------------------------------------------------------------
@@ -683,7 +714,7 @@ struct DevServer::Impl {
         Store::Pass state = passState(c.roleId, passId);
         if (state.fightsLeft <= 0) throw Refused{"今日挑战次数已用完"};
         if (store->roleById(c.roleId).get("fatigue").asNumber() < kFightFatigue)
-            throw Refused{"体力不足"};
+            throw Refused{"体力不足", kStaminaShort};
         const Value attackers = teamUnits(c.roleId);
         if (attackers.length() == 0) throw Refused{"请先让怪兽出战"};
         const auto passes = passesOf(chapter);
@@ -1056,11 +1087,11 @@ struct DevServer::Impl {
         const std::int64_t id = store->addRole(session.userId, session.serverId, role);
         const Value start = fixture.get("start");
         for (std::size_t i = 1; i <= start.get("monsters").length(); ++i) {
-            const Value spec = start.get("monsters").get(static_cast<double>(i));
-            Value monster = newMonster(id, intOf(spec.get("baseMonsterId")),
-                                       static_cast<int>(intOf(spec.get("level"))));
-            monster.set("index", spec.get("index"));
-            monster.set("state", spec.get("state"));
+            const Value given = start.get("monsters").get(static_cast<double>(i));
+            Value monster = newMonster(id, intOf(given.get("baseMonsterId")),
+                                       static_cast<int>(intOf(given.get("level"))));
+            monster.set("index", given.get("index"));
+            monster.set("state", given.get("state"));
             store->putObject(id, Kind::Monster, monster);
         }
         for (std::size_t i = 1; i <= start.get("equipment").length(); ++i)
@@ -1068,12 +1099,12 @@ struct DevServer::Impl {
                              newEquip(id, intOf(start.get("equipment").get(static_cast<double>(i))
                                                     .get("baseEquipId"))));
         for (std::size_t i = 1; i <= start.get("items").length(); ++i) {
-            const Value spec = start.get("items").get(static_cast<double>(i));
+            const Value given = start.get("items").get(static_cast<double>(i));
             store->putObject(id, Kind::Item,
                              Value::record({{"id", store->newObjectId()},
                                             {"roleid", id},
-                                            {"baseOutfitId", spec.get("baseOutfitId")},
-                                            {"count", spec.get("count")}}));
+                                            {"baseOutfitId", given.get("baseOutfitId")},
+                                            {"count", given.get("count")}}));
         }
         sendWelcomeMail(id);
         return store->roleById(id);
@@ -1084,13 +1115,13 @@ struct DevServer::Impl {
         Value attackers = Value::table();
         const Value monsters = fixture.path({"start", "monsters"});
         for (std::size_t i = 1; i <= monsters.length(); ++i) {
-            const Value spec = monsters.get(static_cast<double>(i));
-            const Value config = row("MonsterConfig", spec.get("baseMonsterId"));
+            const Value given = monsters.get(static_cast<double>(i));
+            const Value config = row("MonsterConfig", given.get("baseMonsterId"));
             Value monster(config.asTable()->shallowCopy());
             monster.set("id", static_cast<double>(i));
-            monster.set("baseMonsterId", spec.get("baseMonsterId"));
+            monster.set("baseMonsterId", given.get("baseMonsterId"));
             monster.set("stage", 1);
-            attackers.asTable()->push(monsterUnit(monster, static_cast<int>(intOf(spec.get("state")))));
+            attackers.asTable()->push(monsterUnit(monster, static_cast<int>(intOf(given.get("state")))));
         }
         Value defenders = Value::table();
         const Value enemies = fixture.get("tutorialEnemies");
@@ -1235,7 +1266,7 @@ struct DevServer::Impl {
                 });
             } catch (const Refused& refused) {
                 log("refused: " + refused.text);
-                mine = {refusal(request.id, refused.text)};
+                mine = {refusal(request.id, refused.text, refused.code)};
                 others.clear();
             } catch (const StoreError& e) {
                 log(e.what());
@@ -1269,6 +1300,7 @@ DevServer::DevServer(const Options& options) : impl_(std::make_unique<Impl>()) {
         qorble::parseDeploymentText(readFile(folder + "src/deployment.json"), &errors).appKey;
     for (const auto& line : errors) s.log(line);
     s.announced = options.clientVersion.value_or(s.shippedVersion.client_version);
+    s.battleTables = BattleTables::load(folder);
     s.store = std::make_unique<Store>(options.dataFolder);
 
     s.game = std::make_unique<GameListener>(
