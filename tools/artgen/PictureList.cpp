@@ -92,7 +92,8 @@ class Collector {
     }
 
     // A size asked by a node. The size most nodes ask for wins (a frame keeps its edges
-    // where it is mostly seen); backgrounds and maps take the largest, so that none is drawn up.
+    // where it is mostly seen), unless some node asks for none; backgrounds and maps take the
+    // largest, so that none is drawn up.
     // A node without a size votes for the role's own (0 x 0 here).
     void askSize(Want& want, int w, int h) {
         ++sizes_[want.file][w > 0 && h > 0 ? std::pair{w, h} : std::pair{0, 0}];
@@ -102,6 +103,9 @@ class Collector {
         auto found = sizes_.find(want.file);
         if (found == sizes_.end()) return;
         const bool largest = want.role == Role::Background || want.role == Role::Map;
+        // A node without a size shows the picture as drawn, one with a size stretches it: the
+        // picture is drawn for the first kind.
+        if (!largest && found->second.count({0, 0})) return;
         int best = 0;
         for (const auto& [size, count] : found->second) {
             const int score = largest ? size.first * size.second : count;
@@ -512,7 +516,7 @@ class ShippedTables {
 
 bool belongsToBattleArt(std::string_view name) {
     for (std::string_view folder :
-         {"/cards/", "/headitem/", "/skillfont/", "/damagefont/", "/fighteffect/"})
+         {"/cards/", "/headitem/", "/skillfont/", "/damagefont/", "/fighteffect/", "/label/"})
         if (contains(name, folder)) return true;
     return false;
 }

@@ -8,8 +8,8 @@
 //   auto wanted = art::collectPictures({.assets = "assets/", .sources = "."});
 //   for (const auto& want : wanted) draw(want);   // want.file: "res/ui/resource/..."
 //
-// Monster cards and heads, skill-name images, damage fonts, fight effects and sounds are made
-// by the battle generator and left out here (art::belongsToBattleArt).
+// Monster cards and heads, skill-name images, damage fonts and hit-text digits, fight effects
+// and sounds are made by the battle generator and left out here (art::belongsToBattleArt).
 
 #include <array>
 #include <string>
