@@ -101,6 +101,7 @@ bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& ans
 // tutorial.
 const std::pair<const char*, const char*> kUntapped[] = {
     {"GAMESETTING_VIEW", "btn_switchAccount"},  // restarts the client's logic
+    {"TEST_VIEW", "btn_1"},                     // a debug build's screen: connects to the test server
     {"ANNOUNCEMENT_VIEW", "img_close"},         // leaving the notices starts the tutorial
     {"ANNOUNCEMENT_VIEW", "img_enter"},
 };
