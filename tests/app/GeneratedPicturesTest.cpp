@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,15 +44,13 @@ TEST(GeneratedPictures, EveryPictureTheFilesNameLoadsAsAnImage) {
     searchAsTheClient(files);
     platform::TextureCache cache(files);
     std::vector<std::string> log;
-    std::optional<platform::Log::ScopedSink> saved;
-    saved.emplace([&](std::string_view line) { log.emplace_back(line); });
     std::vector<std::string> missing;
+    const platform::Log::ScopedSink sink([&](std::string_view line) { log.emplace_back(line); });
     for (const auto& want : wanted) {
         const auto texture = cache.addImage(want.name);
         if (texture->isPlaceholder())
             missing.push_back(want.name + " (named by " + want.sources.front() + ")");
     }
-    saved.reset();
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
 }
 
@@ -79,8 +77,7 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
     searchAsTheClient(files);
     platform::TextureCache::resetShared();
     std::vector<std::string> missing;
-    std::optional<platform::Log::ScopedSink> saved;
-    saved.emplace([&](std::string_view line) {
+    auto sink = std::make_unique<platform::Log::ScopedSink>([&](std::string_view line) {
         const bool aboutFiles = line.find("cannot load") != std::string_view::npos ||
                                 line.find("cannot find") != std::string_view::npos;
         if (aboutFiles && !namesBattleArt(line)) missing.emplace_back(line);
@@ -96,7 +93,7 @@ TEST(GeneratedPictures, EveryLayoutOpensWithoutAMissingPicture) {
             ADD_FAILURE() << name << ": " << e.what();
         }
     }
-    saved.reset();
+    sink.reset();
     platform::TextureCache::resetShared();
     files.setDefaultResourceRoot(savedRoot);
     files.setSearchPaths(savedPaths);

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <thread>
 
 #include "DevServer.h"
@@ -393,22 +392,20 @@ TEST_F(LoginRoad, TheDevelopmentLoginPlaysTheRoadAgainstTheDevelopmentServer) {
     options.gamePort = 0;
     options.assetsFolder = QORBLE_ASSETS;
     options.fixtureFile = QORBLE_SOURCE_DIR "/tools/devserver/fixture.json";
-    options.dataFolder = media.dir.path() + "devserver";
     options.quiet = true;
     devserver::DevServer dev(options);
     settings.devLogin = true;
     settings.headless = true;
     // Every picture of the road is found, shipped or generated.
     std::vector<std::string> missingPictures;
-    std::optional<platform::Log::ScopedSink> savedLog;
-    savedLog.emplace([&](std::string_view line) {
+    auto sink = std::make_unique<platform::Log::ScopedSink>([&](std::string_view line) {
         if (line.find("texture cache: cannot load") != std::string_view::npos)
             missingPictures.emplace_back(line);
     });
     const Value shipped = *platform::tryParseJson(testsupport::readShipped("src/deployment.json"));
     start("http://127.0.0.1:" + std::to_string(dev.httpPort()), shipped.get("appKey").asText());
     ASSERT_TRUE(until([] { return Entry::exitRequest().has_value(); }, std::chrono::seconds(20)));
-    savedLog.reset();
+    sink.reset();
     EXPECT_EQ(*Entry::exitRequest(), 0);
     EXPECT_EQ(missingPictures, std::vector<std::string>{});
     EXPECT_TRUE(g_LoginServer().get("mainViewOpened").asBool());

@@ -76,6 +76,15 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_close_path(cr);
 }
 
+// An ellipse's path centred on (cx, cy).
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
 void vertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
@@ -405,11 +414,7 @@ void drawMap(cairo_t* cr, const Want& want, int w, int h) {
         cairo_stroke(cr);
     }
     // The arena: a lighter oval where the fight happens.
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h * 0.72);
-    cairo_scale(cr, w * 0.45, h * 0.12);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, w / 2.0, h * 0.72, w * 0.45, h * 0.12);
     set(cr, {1, 1, 1}, 0.08);
     cairo_fill(cr);
 }
@@ -432,7 +437,10 @@ void drawPanel(cairo_t* cr, const Want& want, int w, int h) {
     (void)want;
 }
 
+void drawFinger(cairo_t* cr, int w, int h);
+
 void drawButton(cairo_t* cr, const Want& want, int w, int h) {
+    if (want.name.find("guide_click") != std::string::npos) return drawFinger(cr, w, h);
     const bool pressed = want.state == 1, disabled = want.state == 2;
     const bool round = std::abs(w - h) <= std::max(w, h) / 5 && !want.label.empty() &&
                        want.label.size() > 1;
@@ -488,7 +496,7 @@ void drawButton(cairo_t* cr, const Want& want, int w, int h) {
 void drawFrame(cairo_t* cr, const Want& want, int w, int h) {
     const Rgb q = kQuality[std::clamp(want.quality, 0, 7)];
     const double edge = std::clamp(std::min(w, h) * 0.07, 2.0, 7.0);
-    roundRect(cr, edge / 2, edge / 2, w - edge, h - edge, std::min(w, h) * 0.14);
+    roundRect(cr, edge / 2, edge / 2, w - edge, h - edge, std::min(std::min(w, h) * 0.14, 18.0));
     if (want.quality == 0) {
         vertical(cr, 0, h, hex(0x4a4360), hex(0x2a2538));
         cairo_fill_preserve(cr);
@@ -671,8 +679,67 @@ void drawEmoticon(cairo_t* cr, const Want& want, int w, int h) {
 }
 
 // Any other picture: a plaque with its word, or a small emblem from its name.
+// The game's name on a ribbon.
+void drawLogo(cairo_t* cr, int w, int h) {
+    roundRect(cr, w * 0.04, h * 0.22, w * 0.92, h * 0.56, h * 0.2);
+    vertical(cr, h * 0.22, h * 0.78, hex(0xc0392b), hex(0x7a1f16));
+    cairo_fill_preserve(cr);
+    set(cr, kGold);
+    cairo_set_line_width(cr, std::max(2.0, h * 0.05));
+    cairo_stroke(cr);
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? w * 0.9 : w * 0.1;
+        star(cr, x, h * 0.5, h * 0.16, 0.45);
+        set(cr, kCream);
+        cairo_fill(cr);
+    }
+    label(cr, "QORBLE", w / 2.0, h / 2.0, h * 0.5, w * 0.7, hex(0xffe27a), hex(0x4a1008));
+}
+
+// The tutorial's pointer: a glowing ring where to tap and a finger pointing at it.
+void drawFinger(cairo_t* cr, int w, int h) {
+    const double s = std::min(w, h);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, w * 0.38, h * 0.38, s * (0.14 + 0.08 * i), 0, 2 * kPi);
+        set(cr, hex(0xfff27a), 0.7 - 0.2 * i);
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.42, h * 0.42);
+    cairo_rotate(cr, -kPi / 4);
+    // The finger, then the fist behind it.
+    roundRect(cr, -s * 0.07, 0, s * 0.14, s * 0.34, s * 0.07);
+    set(cr, hex(0xffe0c2));
+    cairo_fill_preserve(cr);
+    set(cr, kInk);
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    roundRect(cr, -s * 0.14, s * 0.26, s * 0.3, s * 0.26, s * 0.1);
+    set(cr, hex(0xffe0c2));
+    cairo_fill_preserve(cr);
+    set(cr, kInk);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A stone pedestal seen from the side: where a fighter stands.
+void drawPedestal(cairo_t* cr, int w, int h) {
+    ellipse(cr, w / 2.0, h * 0.45, w * 0.48, h * 0.4);
+    vertical(cr, 0, h, hex(0x9aa3b5), hex(0x4a5064));
+    cairo_fill_preserve(cr);
+    set(cr, kInk, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ellipse(cr, w / 2.0, h * 0.4, w * 0.36, h * 0.22);
+    set(cr, {1, 1, 1}, 0.18);
+    cairo_fill(cr);
+}
+
 void drawPicture(cairo_t* cr, const Want& want, int w, int h) {
     const std::uint32_t seed = hashOf(want.name);
+    if (want.name.find("logo") != std::string::npos) return drawLogo(cr, w, h);
+    if (want.name.find("dizuo") != std::string::npos) return drawPedestal(cr, w, h);
     if (want.name.find("_hd.") != std::string::npos ||
         want.name.find("hongdian") != std::string::npos) {
         glyph(cr, "dot", w / 2.0, h / 2.0, std::min(w, h), {});
@@ -731,12 +798,15 @@ void sizeOf(const Want& want, int& width, int& height) {
         case Role::Panel: width = 120, height = 120; break;
         case Role::Frame: width = 100, height = 100; break;
         case Role::Icon: width = 88, height = 88; break;
-        case Role::Bar: width = 300, height = 22; break;
+        case Role::Bar: width = 100, height = 10; break;
         case Role::Check: width = 40, height = 40; break;
         case Role::Badge: width = 70, height = 32; break;
         case Role::Emoticon: width = 48, height = 48; break;
         default: width = 80, height = 80; break;
     }
+    // Wide shapes by what they are: a pedestal, a logo.
+    if (want.name.find("dizuo") != std::string::npos) width = 120, height = 40;
+    if (want.name.find("logo") != std::string::npos) width = 320, height = 120;
 }
 
 cairo_surface_t* paint(const Want& want) {

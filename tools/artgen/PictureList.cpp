@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "app/common/FunctionsIcons.h"
 #include "app/const/FaceConst.h"
 #include "app/const/ImageConst.h"
+#include "app/core/fight/WarConfig.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
 
@@ -55,6 +57,7 @@ std::string readText(const fs::path& path) {
 Role roleOfName(std::string_view name) {
     const std::string base = baseName(name);
     if (contains(name, "/bg/map/")) return Role::Map;
+    if (contains(base, "logo")) return Role::Picture;
     if (contains(name, "/bg/") || startsWith(base, "bg_")) return Role::Background;
     if (contains(name, "/emotion/")) return Role::Emoticon;
     if (contains(name, "/vip/vip_v") || contains(name, "common/common_v") ||
@@ -88,12 +91,28 @@ class Collector {
         return want;
     }
 
-    // A size asked by a node: the largest wins, so that nothing is drawn up.
-    static void askSize(Want& want, int w, int h) {
-        if (w <= 0 || h <= 0) return;
-        if (w * h > want.width * want.height) {
-            want.width = w;
-            want.height = h;
+    // A size asked by a node. The size most nodes ask for wins (a frame keeps its edges
+    // where it is mostly seen); backgrounds and maps take the largest, so that none is drawn up.
+    // A node without a size votes for the role's own (0 x 0 here).
+    void askSize(Want& want, int w, int h) {
+        ++sizes_[want.file][w > 0 && h > 0 ? std::pair{w, h} : std::pair{0, 0}];
+    }
+
+    void settleSize(Want& want) const {
+        auto found = sizes_.find(want.file);
+        if (found == sizes_.end()) return;
+        const bool largest = want.role == Role::Background || want.role == Role::Map;
+        int best = 0;
+        for (const auto& [size, count] : found->second) {
+            const int score = largest ? size.first * size.second : count;
+            // Ties: the larger size.
+            if (largest && size.first == 0) continue;
+            if (score > best || (score == best && size.first * size.second >
+                                                      want.width * want.height)) {
+                best = score;
+                want.width = size.first;
+                want.height = size.second;
+            }
         }
     }
 
@@ -147,14 +166,15 @@ class Collector {
                     if (want->sources.size() == 1 || states[i] < want->state)
                         want->state = states[i];
                     // A titled button's picture carries no word of its own.
-                    offerWord(*want, node.contains("title") ? std::string()
+                    offerWord(*want, node.contains("title") ? std::string(kTitled)
                                                             : buttonWord(nodeName, want->name));
                 }
         } else if (type == "TextAtlas") {
             if (Want* want = picture("charMap")) {
                 want->role = Role::Digits;
-                want->itemWidth = node.value("itemWidth", 0);
-                want->itemHeight = node.value("itemHeight", 0);
+                // A sheet has one cell size: the largest a layout asks for.
+                want->itemWidth = std::max(want->itemWidth, node.value("itemWidth", 0));
+                want->itemHeight = std::max(want->itemHeight, node.value("itemHeight", 0));
                 char first = node.value("startChar", std::string("0")).front();
                 char last = '9';
                 for (char c : node.value("text", std::string())) last = std::max(last, c);
@@ -205,8 +225,21 @@ class Collector {
         return "";
     }
 
-    // A picture shared by nodes that want different words (or none) shows none.
-    void offerWord(const Want& want, std::string word) { words_[want.file].insert(std::move(word)); }
+    // The word a picture shows: the one its nodes agree on; when they differ, the one its file
+    // name says; none when a titled button uses it. A node whose name says nothing has no say.
+    static constexpr std::string_view kTitled = "\x01titled";
+    void offerWord(const Want& want, std::string word) {
+        if (!word.empty()) words_[want.file].insert(std::move(word));
+    }
+    static std::string agreedWord(const std::set<std::string>& words, const std::string& name) {
+        // A close button's cross is its picture, title or not.
+        if (const std::string base = baseName(name);
+            contains(base, "close") || contains(base, "guanbi"))
+            return "×";
+        if (words.count(std::string(kTitled))) return "";
+        if (words.size() == 1) return *words.begin();
+        return buttonWord("", name);
+    }
 
     // A word for a picture that stood for one (a menu entry, a title): from the node's or the
     // file's name, when it names a thing a player knows.
@@ -231,7 +264,7 @@ class Collector {
             {"login", "登录"},   {"gift", "礼包"},     {"award", "奖励"},    {"reward", "奖励"},
             {"world", "世界"},   {"private", "私聊"},  {"send", "发送"},     {"delete", "删除"},
             {"search", "搜索"},  {"refresh", "刷新"},  {"create", "创建"},   {"join", "加入"},
-            {"exit", "退出"},    {"explore", "探索"},  {"adventure", "冒险"},    {"zjdz", "招财"},     {"home", "主页"},
+            {"exit", "退出"},    {"round", "回合"},    {"speed", "加速"},    {"pass", "跳过"},    {"explore", "探索"},  {"adventure", "冒险"},    {"zjdz", "招财"},     {"home", "主页"},
         };
         std::string lower;
         for (char c : nodeName) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -249,16 +282,17 @@ class Collector {
             if (!part.empty()) out.push_back(part);
             return out;
         };
-        const auto nodeParts = parts(lower), fileParts = parts(baseName(file));
+        std::vector<std::string> all = parts(lower);
+        // A file's first part names its folder ("home_bag"): what it shows comes after.
+        std::vector<std::string> fileParts = parts(baseName(file));
+        all.insert(all.end(), fileParts.begin() + (fileParts.size() > 1 ? 1 : 0), fileParts.end());
         // Whole parts first ("btn_close", "common_add"), then parts that start with a word.
-        for (const auto* list : {&nodeParts, &fileParts})
-            for (const auto& p : *list)
-                for (const auto& [key, word] : words)
-                    if (p == key) return word;
-        for (const auto* list : {&nodeParts, &fileParts})
-            for (const auto& p : *list)
-                for (const auto& [key, word] : words)
-                    if (std::string_view(key).size() >= 3 && startsWith(p, key)) return word;
+        for (const auto& p : all)
+            for (const auto& [key, word] : words)
+                if (p == key) return word;
+        for (const auto& p : all)
+            for (const auto& [key, word] : words)
+                if (std::string_view(key).size() >= 3 && startsWith(p, key)) return word;
         return "";
     }
 
@@ -303,6 +337,12 @@ class Collector {
             add(functions::getRoleRing(kind), "role ring");
         }
         add(std::string(functions::kDefaultItemIcon), "default icon");
+        // The battle's speed badge, "x1" up to the highest speed (WarMap::changeSpeed).
+        for (int speed = 1; speed <= MAX_WAR_SPEED; ++speed) {
+            Want& want = add("resource/war/war_x" + std::to_string(speed) + ".png", "battle speed");
+            want.role = Role::Badge;
+            want.label = "x" + std::to_string(speed);
+        }
     }
 
     // Every text field of every row that names a picture; the row's name and star tell the
@@ -421,9 +461,8 @@ class Collector {
         shipped.setSearchPaths({"src/", "res/", "res/ui/", ""});
         std::vector<Want> out;
         for (auto& [file, want] : wants_) {
-            if (auto w = words_.find(file); w != words_.end() && want.label.empty() &&
-                w->second.size() == 1)
-                want.label = *w->second.begin();
+            if (auto w = words_.find(file); w != words_.end() && want.label.empty())
+                want.label = agreedWord(w->second, want.name);
             if (auto v = kindVotes_.find(file); v != kindVotes_.end() && want.kind.empty()) {
                 int best = 0;
                 for (const auto& [kind, votes] : v->second)
@@ -431,6 +470,7 @@ class Collector {
             }
             if (skipShipped && shipped.isFileExist(want.name)) continue;
             if (want.role == Role::Digits && want.chars.empty()) want.chars = "0123456789";
+            settleSize(want);
             out.push_back(std::move(want));
         }
         return out;
@@ -441,6 +481,7 @@ class Collector {
     std::map<std::string, Want> wants_;
     std::map<std::string, std::set<std::string>> words_;
     std::map<std::string, std::map<std::string, int>> kindVotes_;
+    std::map<std::string, std::map<std::pair<int, int>, int>> sizes_;
 };
 
 // The shipped tables, read as the client reads them at start.

@@ -4,6 +4,7 @@
 // changed nothing touches nothing; the stamp is written last.
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <atomic>
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();
+    // Cairo's and fontconfig's caches live to the end of the process: let go of them so that a
+    // sanitized build's leak check sees only our own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (failed) return 1;
 
     // The list of what was made, for the tests and for people. What an earlier run made and

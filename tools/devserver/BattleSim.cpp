@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +23,8 @@ constexpr int kMaxAnger = 8;
 constexpr int kBuffActions = 2;  // a buff lasts this many of its carrier's actions
 constexpr std::size_t kMaxBuffs = 8;
 constexpr int kFrontRow = 3;  // slots 1-3 stand in front
+// A fight's rounds at most, so that its records stay within what the client's reader takes.
+constexpr int kMostRounds = 100;
 
 // Attribute codes of buffs: 100 + n changes attribute n by an amount, 200 + n by a share.
 enum Attribute {
@@ -56,6 +59,13 @@ Value readTable(const std::string& folder, const char* name) {
     } catch (const qorble::TableModuleError& error) {
         throw std::runtime_error(std::string("devserver: ") + error.what());
     }
+}
+
+// A number of the tables or of a fight as a whole number, kept where arithmetic on it stays
+// defined (a table may hold any number).
+int whole(double n) {
+    constexpr double kBound = 1e9;
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, -kBound, kBound)) : 0;
 }
 
 Value row(const Value& table, long long id) { return table.get(std::to_string(id)); }
@@ -114,21 +124,21 @@ Skill readSkill(int id, const BattleTables& tables) {
     for (const std::string& buffText : split(r.get("fightBuffId").toText(), ";,")) {
         const auto buffId = parseNumber(buffText);
         if (!buffId) continue;
-        const Value buffRow = row(tables.buffs, static_cast<long long>(*buffId));
+        const Value buffRow = row(tables.buffs, whole(*buffId));
         for (const std::string& pair : split(buffRow.get("keyValues").toText(), ";,")) {
             const auto parts = split(pair, ":");
             if (parts.size() != 2) continue;
             const auto type = parseNumber(parts[0]);
             const auto value = parseNumber(parts[1]);
             if (!type || !value) continue;
-            const int t = static_cast<int>(*type);
+            const int t = whole(*type);
             if (t == 100 + kHeal) {
                 skill.heals = true, skill.heal += *value;
             } else if (t == 200 + kHeal) {
                 skill.heals = true, skill.healShare += *value;
             } else {
-                const int left = t == kStun ? std::max(1, static_cast<int>(*value)) : kBuffActions;
-                skill.buffs.push_back(Buff{static_cast<int>(*buffId), t, *value, left});
+                const int left = t == kStun ? std::max(1, whole(*value)) : kBuffActions;
+                skill.buffs.push_back(Buff{whole(*buffId), t, *value, left});
             }
         }
     }
@@ -144,10 +154,9 @@ Skill readSkill(int id, const BattleTables& tables) {
         if (parts.size() != 2) continue;
         const auto slot = parseNumber(parts[0]);
         const auto monster = parseNumber(parts[1]);
-        if (slot && monster)
-            skill.summons.emplace_back(static_cast<int>(*slot), static_cast<int>(*monster));
+        if (slot && monster) skill.summons.emplace_back(whole(*slot), whole(*monster));
     }
-    skill.transform = static_cast<int>(number(r, "transform"));
+    skill.transform = whole(number(r, "transform"));
     return skill;
 }
 
@@ -180,8 +189,8 @@ struct Unit {
         return (base[code] + added(code, 100)) * std::max(0.0, 1 + added(code, 200));
     }
     int tick(const Buff& b) const {
-        if (b.type == 301 || b.type == 302) return std::max(1, static_cast<int>(b.value * maxHp));
-        return std::max(0, static_cast<int>(b.value));
+        if (b.type == 301 || b.type == 302) return std::max(1, whole(b.value * maxHp));
+        return std::max(0, whole(b.value));
     }
 };
 
@@ -198,12 +207,11 @@ std::optional<Unit> makeUnit(int monsterId, int stage, int level, int reincarnat
     u.stage = stage;
     u.level = std::max(1, level);
     const Value skills = row(tables.reincarnation, monsterId * 10LL + reincarnation);
-    u.skill = static_cast<int>(number(skills, "skill"));
-    u.bigSkill = static_cast<int>(number(skills, "bigSkill"));
+    u.skill = whole(number(skills, "skill"));
+    u.bigSkill = whole(number(skills, "bigSkill"));
     const int grown = u.level - 1;
-    u.maxHp =
-        std::max(1, static_cast<int>(number(monster, "hp") + number(monster, "hpGrow") * grown +
-                                     number(stageRow, "hpBreak")));
+    u.maxHp = std::max(1, whole(number(monster, "hp") + number(monster, "hpGrow") * grown +
+                                number(stageRow, "hpBreak")));
     u.hp = u.maxHp;
     u.base[kAtt] =
         number(monster, "att") + number(monster, "attGrow") * grown + number(stageRow, "attBreak");
@@ -218,27 +226,44 @@ std::optional<Unit> makeUnit(int monsterId, int stage, int level, int reincarnat
     return u;
 }
 
+// The entries of a record, by kind: entries of one kind share their keys, so that the
+// thousands a fight writes cost little more than their values.
+enum class Kind { Unit, Buff, Process, Target, Count };
+
+Value build(Kind kind, std::initializer_list<std::pair<std::string_view, Value>> fields) {
+    thread_local platform::RecordBuilder builders[static_cast<int>(Kind::Count)];
+    platform::RecordBuilder& builder = builders[static_cast<int>(kind)];
+    for (const auto& [key, value] : fields) {
+        if (const auto expected = builder.expectedKey(); expected && *expected == key)
+            builder.addExpected(value);
+        else
+            builder.add(key, value);
+    }
+    return builder.buildValue();
+}
+
 Value unitEntry(const Unit& u) {
-    return Value::record({{"index", u.pos},
-                          {"monsterStageConfigId", u.stageId()},
-                          {"hp", u.hp},
-                          {"maxHp", u.maxHp},
-                          {"anger", u.anger},
-                          {"id", u.monsterId},
-                          {"baseMonsterId", u.monsterId},
-                          {"stage", u.stage},
-                          {"type", u.attacker ? 1 : 2},
-                          {"skill", u.skill},
-                          {"bigSkill", u.bigSkill}});
+    return build(Kind::Unit, {{"index", u.pos},
+                              {"monsterStageConfigId", u.stageId()},
+                              {"hp", u.hp},
+                              {"maxHp", u.maxHp},
+                              {"anger", u.anger},
+                              {"id", u.monsterId},
+                              {"baseMonsterId", u.monsterId},
+                              {"stage", u.stage},
+                              {"type", u.attacker ? 1 : 2},
+                              {"skill", u.skill},
+                              {"bigSkill", u.bigSkill}});
 }
 
 Value buffList(const Unit& u) {
     Value list = Value::table();
     for (const Buff& b : u.buffs)
-        list.asTable()->push(
-            Value::record({{"buffId", b.buffId},
-                           {"type", b.type},
-                           {"value", isHpBuff(b.type) ? Value(u.tick(b)) : Value(b.value)}}));
+        list.asTable()->push(build(
+            Kind::Buff, {{"buffId", b.buffId},
+                         {"type", b.type},
+                         {"value", isHpBuff(b.type) ? Value(u.tick(b))
+                                                    : Value(std::clamp(b.value, -1e9, 1e9))}}));
     return list;
 }
 
@@ -274,7 +299,8 @@ class Fight {
                                       {"attList", units(true, false)},
                                       {"defList", units(false, false)}});
         int round = 0;
-        while (standing(true) > 0 && standing(false) > 0 && round < setup_.maxRounds) {
+        while (standing(true) > 0 && standing(false) > 0 &&
+               round < std::clamp(setup_.maxRounds, 1, kMostRounds)) {
             ++round;
             for (int pos = 1; pos <= 6; ++pos)
                 for (bool attacker : {true, false})
@@ -342,6 +368,12 @@ class Fight {
         return total > 0 && left >= total ? -3 : left * 2 > total ? -2 : -1;
     }
 
+    const Skill& skillOf(int id) {
+        auto known = skills_.find(id);
+        if (known == skills_.end()) known = skills_.emplace(id, readSkill(id, tables_)).first;
+        return known->second;
+    }
+
     double draw(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random_);
     }
@@ -369,24 +401,24 @@ class Fight {
 
     Value process(const Unit& actor, int round, int skillId, bool dead, int hp, int anger,
                   const Value& buffsBefore, Value targets) {
-        return Value::record({{"type", 0},
-                              {"round", round},
-                              {"attacker", actor.attacker},
-                              {"index", actor.pos},
-                              {"skillId", skillId},
-                              {"dead", dead},
-                              {"hp", hp},
-                              {"nextHp", actor.hp},
-                              {"maxHp", actor.maxHp},
-                              {"anger", anger},
-                              {"nextAnger", actor.anger},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(actor)},
-                              {"targetList", targets},
-                              {"content", ""},
-                              {"id", ++attacks_},
-                              {"monsterStageConfigId", actor.stageId()},
-                              {"baseMonsterId", actor.monsterId}});
+        return build(Kind::Process, {{"type", 0},
+                                     {"round", round},
+                                     {"attacker", actor.attacker},
+                                     {"index", actor.pos},
+                                     {"skillId", skillId},
+                                     {"dead", dead},
+                                     {"hp", hp},
+                                     {"nextHp", actor.hp},
+                                     {"maxHp", actor.maxHp},
+                                     {"anger", anger},
+                                     {"nextAnger", actor.anger},
+                                     {"buffList", buffsBefore},
+                                     {"nextBuffList", buffList(actor)},
+                                     {"targetList", targets},
+                                     {"content", ""},
+                                     {"id", ++attacks_},
+                                     {"monsterStageConfigId", actor.stageId()},
+                                     {"baseMonsterId", actor.monsterId}});
     }
 
     void act(Unit& actor, int round) {
@@ -404,7 +436,7 @@ class Fight {
         const bool stunned = std::any_of(actor.buffs.begin(), actor.buffs.end(),
                                          [](const Buff& b) { return b.type == kStun; });
         const bool big = !stunned && actor.bigSkill != 0 && actor.anger >= kFullAnger;
-        const Skill skill = readSkill(big ? actor.bigSkill : actor.skill, tables_);
+        const Skill& skill = skillOf(big ? actor.bigSkill : actor.skill);
         // The actor strikes with what it carried at the start; its buffs then wear off by one.
         const Unit striker = actor;
         for (Buff& b : actor.buffs) --b.left;
@@ -421,18 +453,18 @@ class Fight {
             const bool friendly = target->attacker == actor.attacker;
             if (skill.silentFirstStroke) {
                 const Value buffs = buffList(*target);
-                targets.asTable()->push(Value::record({{"index", target->pos},
-                                                       {"friend", friendly},
-                                                       {"preHp", target->hp},
-                                                       {"descHp", 0},
-                                                       {"addHp", 0},
-                                                       {"state", 0},
-                                                       {"deaded", false},
-                                                       {"crited", false},
-                                                       {"dodgeed", false},
-                                                       {"buffList", buffs},
-                                                       {"nextBuffList", buffs},
-                                                       {"id", ++entries}}));
+                targets.asTable()->push(build(Kind::Target, {{"index", target->pos},
+                                                             {"friend", friendly},
+                                                             {"preHp", target->hp},
+                                                             {"descHp", 0},
+                                                             {"addHp", 0},
+                                                             {"state", 0},
+                                                             {"deaded", false},
+                                                             {"crited", false},
+                                                             {"dodgeed", false},
+                                                             {"buffList", buffs},
+                                                             {"nextBuffList", buffs},
+                                                             {"id", ++entries}}));
             }
             targets.asTable()->push(friendly ? heal(striker, *target, skill, ++entries)
                                              : strike(striker, *target, skill, big, ++entries));
@@ -469,7 +501,7 @@ class Fight {
             }
             raw = (raw - target.added(kGuard, 100)) *
                   (1 - std::clamp(target.added(kGuard, 200), 0.0, 0.8));
-            damage = std::min(preHp, std::max(1, static_cast<int>(raw)));
+            damage = std::min(preHp, std::max(1, whole(raw)));
             target.hp -= damage;
             target.anger = std::min(kMaxAnger, target.anger + 1);
             if (target.alive())
@@ -477,22 +509,22 @@ class Fight {
             else
                 target.buffs.clear();
         }
-        return Value::record({{"index", target.pos},
-                              {"friend", false},
-                              {"preHp", preHp},
-                              {"descHp", damage},
-                              {"addHp", 0},
-                              {"state", state},
-                              {"deaded", !target.alive()},
-                              {"crited", state == 3},
-                              {"dodgeed", state == 1},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(target)},
-                              {"anger", preAnger},
-                              {"nextAnger", target.anger},
-                              {"id", id},
-                              {"monsterStageConfigId", target.stageId()},
-                              {"baseMonsterId", target.monsterId}});
+        return build(Kind::Target, {{"index", target.pos},
+                                    {"friend", false},
+                                    {"preHp", preHp},
+                                    {"descHp", damage},
+                                    {"addHp", 0},
+                                    {"state", state},
+                                    {"deaded", !target.alive()},
+                                    {"crited", state == 3},
+                                    {"dodgeed", state == 1},
+                                    {"buffList", buffsBefore},
+                                    {"nextBuffList", buffList(target)},
+                                    {"anger", preAnger},
+                                    {"nextAnger", target.anger},
+                                    {"id", id},
+                                    {"monsterStageConfigId", target.stageId()},
+                                    {"baseMonsterId", target.monsterId}});
     }
 
     Value heal(const Unit& actor, Unit& target, const Skill& skill, int id) {
@@ -500,24 +532,23 @@ class Fight {
         const Value buffsBefore = buffList(target);
         double amount = skill.heal + skill.healShare * actor.stat(kAtt);
         if (amount <= 0) amount = actor.stat(kAtt);
-        const int added =
-            std::clamp(static_cast<int>(amount * draw(0.9, 1.1)), 0, target.maxHp - preHp);
+        const int added = std::clamp(whole(amount * draw(0.9, 1.1)), 0, target.maxHp - preHp);
         target.hp += added;
         for (const Buff& b : skill.buffs) lay(target, b);
-        return Value::record({{"index", target.pos},
-                              {"friend", true},
-                              {"preHp", preHp},
-                              {"descHp", 0},
-                              {"addHp", added},
-                              {"state", 4},
-                              {"deaded", false},
-                              {"crited", false},
-                              {"dodgeed", false},
-                              {"buffList", buffsBefore},
-                              {"nextBuffList", buffList(target)},
-                              {"id", id},
-                              {"monsterStageConfigId", target.stageId()},
-                              {"baseMonsterId", target.monsterId}});
+        return build(Kind::Target, {{"index", target.pos},
+                                    {"friend", true},
+                                    {"preHp", preHp},
+                                    {"descHp", 0},
+                                    {"addHp", added},
+                                    {"state", 4},
+                                    {"deaded", false},
+                                    {"crited", false},
+                                    {"dodgeed", false},
+                                    {"buffList", buffsBefore},
+                                    {"nextBuffList", buffList(target)},
+                                    {"id", id},
+                                    {"monsterStageConfigId", target.stageId()},
+                                    {"baseMonsterId", target.monsterId}});
     }
 
     // The units a skill calls join in free slots (empty, or of a fallen unit).
@@ -544,12 +575,12 @@ class Fight {
                        std::to_string(monsterId);
         }
         if (map.length() == 0) return;
-        processes_.asTable()->push(Value::record({{"type", 4},
-                                                  {"round", round},
-                                                  {"attacker", side},
-                                                  {"map", map},
-                                                  {"content", content},
-                                                  {"id", 0}}));
+        processes_.asTable()->push(build(Kind::Process, {{"type", 4},
+                                                         {"round", round},
+                                                         {"attacker", side},
+                                                         {"map", map},
+                                                         {"content", content},
+                                                         {"id", 0}}));
     }
 
     // The actor turns into a later stage of itself, once, at full HP and without its buffs.
@@ -564,19 +595,21 @@ class Fight {
         u->original = actor.original;
         u->transformed = true;
         actor = *u;
-        processes_.asTable()->push(Value::record(
-            {{"type", 5},
-             {"round", round},
-             {"attacker", actor.attacker},
-             {"map", Value::list({unitEntry(actor)})},
-             {"content", std::to_string(actor.pos) + "&" + std::to_string(actor.monsterId)},
-             {"id", 0}}));
+        processes_.asTable()->push(
+            build(Kind::Process,
+                  {{"type", 5},
+                   {"round", round},
+                   {"attacker", actor.attacker},
+                   {"map", Value::list({unitEntry(actor)})},
+                   {"content", std::to_string(actor.pos) + "&" + std::to_string(actor.monsterId)},
+                   {"id", 0}}));
     }
 
     const FightSetup& setup_;
     const BattleTables& tables_;
     std::mt19937 random_;
     std::vector<Unit> units_[2];  // [attacker]
+    std::map<int, Skill> skills_;
     Value processes_ = Value::table();
     int attacks_ = 0;
 };

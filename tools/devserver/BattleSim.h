@@ -70,7 +70,7 @@ struct FightSetup {
     std::vector<Fighter> defenders{};
     int fightType = 1;  // written into the record; 9 is the tutorial battle
     int mapId = 1;
-    int maxRounds = 30;
+    int maxRounds = 30;  // 1-100
 };
 
 struct FightOutcome {

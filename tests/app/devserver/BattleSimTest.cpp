@@ -233,6 +233,7 @@ struct Replayer {
     explicit Replayer(const BattleTables& tables)
         : client({.assets = QORBLE_ASSETS "/",
                   .writable = dir.path() + "writable/",
+                  .generated = QORBLE_GENERATED_DIR,
                   .tables = {{"SkillConfig", tables.skills}, {"BuffConfig", tables.buffs}}}) {}
     testsupport::TempDir dir;
     ReplayClient client;
@@ -243,9 +244,10 @@ std::string expectedEnd(const FightOutcome& outcome) {
            std::to_string(outcome.stars);
 }
 
-// A thousand seeds over the shapes: every record adds up and passes the client's reader; every
-// twentieth is played by a headless client to its end, with the result the battle decided
-// (playing all thousand would take minutes).
+// A thousand seeds over the shapes: every record adds up and passes the client's reader; ten
+// of them (two of each shape) are played by a headless client to their end, with the result
+// the battle decided (a replay plays a minute of battle frame by frame: under the sanitizers
+// half a second each).
 TEST(BattleSim, AThousandSeedsWriteRecordsThatPlayToTheirResult) {
     const std::vector<Shape> all = shapes();
     std::map<int, int> kinds;  // process type -> count, over every record
@@ -267,7 +269,7 @@ TEST(BattleSim, AThousandSeedsWriteRecordsThatPlayToTheirResult) {
                 states.insert(static_cast<int>(t.get("state").asNumber()));
             });
         }
-        if (seed % 20 == 0) sample[shape.skilful].emplace_back(&shape, outcome);
+        if (seed <= 2 * all.size()) sample[shape.skilful].emplace_back(&shape, outcome);
     }
     // Both outcomes, summons and transformations, and every kind of hit occur.
     EXPECT_GT(wins, 100);
@@ -276,7 +278,7 @@ TEST(BattleSim, AThousandSeedsWriteRecordsThatPlayToTheirResult) {
     EXPECT_GT(kinds[5], 0);
     EXPECT_THAT(states, ::testing::IsSupersetOf({0, 1, 2, 3, 4}));
 
-    EXPECT_EQ(sample[0].size() + sample[1].size(), 50u);
+    EXPECT_EQ(sample[0].size() + sample[1].size(), 10u);
     for (bool skilled : {false, true}) {
         Replayer replayer(skilled ? skilfulTables() : shipped());
         for (const auto& [shape, outcome] : sample[skilled]) {
@@ -352,18 +354,52 @@ TEST(BattleSim, UnitsTheTablesDoNotKnowOrInBadSlotsAreLeftOutAndAnEmptySideLoses
     EXPECT_EQ(faultOf(empty.record, empty), "");
     Replayer replayer(shipped());
     EXPECT_EQ(replayer.client.play(empty.record).detail, "result 2 star -3");
+
+    // A fight that does not end (skills without buffs, next to no attack) stops at the round
+    // limit, which the caller cannot raise past what the client's reader takes; the attackers
+    // then lose.
+    const FightSetup endless{
+        .attackers = {{.monsterId = 3002, .pos = 1, .hp = 1000000000, .att = 1}},
+        .defenders = {{.monsterId = 3002, .pos = 1, .hp = 1000000000, .att = 1}},
+        .maxRounds = 1000000};
+    const FightOutcome drawn = simulateFight(endless, 3, shipped());
+    EXPECT_EQ(drawn.rounds, 100);
+    EXPECT_FALSE(drawn.attackerWon);
+    EXPECT_EQ(drawn.stars, -3);
+    EXPECT_EQ(faultOf(drawn.record, drawn), "");
+
+    // Tables with absurd numbers still give a record that the reader takes.
+    BattleTables absurd = shipped();
+    absurd.monsters = copyOf(absurd.monsters);
+    absurd.skills = copyOf(absurd.skills);
+    absurd.buffs = copyOf(absurd.buffs);
+    absurd.monsters.get("3001").set("hp", 1e300);
+    absurd.monsters.get("3001").set("att", -1e300);
+    absurd.monsters.get("3002").set("att", 1e300);
+    absurd.buffs.set("2609003", Value::record({{"keyValues", "204:1e300;301:1e300;501:1e300"}}));
+    absurd.skills.get("610022").set("fightBuffId", "2609003");
+    absurd.skills.get("610021").set("summon", "9&3001;3&99999999999;x&y");
+    absurd.skills.get("610021").set("transform", 1e300);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const FightOutcome outcome = simulateFight(kDuel, seed, absurd);
+        EXPECT_EQ(faultOf(outcome.record, outcome), "") << seed;
+    }
 }
 
-// Each process record of a unit whose skills the tables changed, over some seeds.
-std::vector<Value> recordsOf(const FightSetup& setup, bool attacker, int index) {
+// The attack records of one unit in the skilful fight, over thirty seeds.
+std::vector<Value> recordsOf(bool attacker, int index) {
+    static const std::vector<Value> fights = [] {
+        std::vector<Value> records;
+        for (std::uint32_t seed = 1; seed <= 30; ++seed)
+            records.push_back(simulateFight(shapes()[3].setup, seed, skilfulTables()).record);
+        return records;
+    }();
     std::vector<Value> found;
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-        const Value record = simulateFight(setup, seed, skilfulTables()).record;
+    for (const Value& record : fights)
         for (const Value& p : record.get("warRecordList").asTable()->array())
             if (p.get("type").asNumber() == 0 && p.get("attacker").truthy() == attacker &&
                 p.get("index").asNumber() == index)
                 found.push_back(p);
-    }
     return found;
 }
 
@@ -379,14 +415,14 @@ TEST(BattleSim, WhatASkillRowAsksForIsWhatTheRecordShows) {
     const FightSetup setup = shapes()[3].setup;  // the skilful three against four
     // 3001's ordinary skill stuns: a unit stunned before its action does nothing in it.
     bool stunnedSomeone = false, satOut = false;
-    for (const Value& p : recordsOf(setup, true, 1)) {
+    for (const Value& p : recordsOf(true, 1)) {
         if (p.get("skillId").asNumber() != 610011) continue;
         for (const Value& t : p.get("targetList").asTable()->array())
             stunnedSomeone |= t.get("state").asNumber() != 1 && !t.get("deaded").truthy() &&
                               hasBuff(t.get("nextBuffList"), 2600103);
     }
     for (int index : {1, 2, 4, 6})
-        for (const Value& p : recordsOf(setup, false, index))
+        for (const Value& p : recordsOf(false, index))
             if (hasBuff(p.get("buffList"), 2600103) && !p.get("dead").truthy()) {
                 satOut = true;
                 EXPECT_EQ(p.get("skillId").asNumber(), 0);
@@ -396,7 +432,7 @@ TEST(BattleSim, WhatASkillRowAsksForIsWhatTheRecordShows) {
     EXPECT_TRUE(stunnedSomeone);
     EXPECT_TRUE(satOut);
     // 4001's hit-effect action plays no shares: each target first gets a stroke without numbers.
-    const auto strokes = recordsOf(setup, true, 3);
+    const auto strokes = recordsOf(true, 3);
     ASSERT_FALSE(strokes.empty());
     for (const Value& p : strokes) {
         const auto& targets = p.get("targetList").asTable()->array();
@@ -408,7 +444,7 @@ TEST(BattleSim, WhatASkillRowAsksForIsWhatTheRecordShows) {
     }
     // 4002 heals the most wounded of its own side and raises its attack.
     bool healed = false;
-    for (const Value& p : recordsOf(setup, false, 1))
+    for (const Value& p : recordsOf(false, 1))
         if (p.get("skillId").asNumber() == 610041)
             for (const Value& t : p.get("targetList").asTable()->array()) {
                 EXPECT_TRUE(t.get("friend").truthy());
@@ -418,19 +454,17 @@ TEST(BattleSim, WhatASkillRowAsksForIsWhatTheRecordShows) {
     EXPECT_TRUE(healed);
     // 5001's ordinary skill reaches every standing enemy; 5002's burns for 5 % of the maximum HP.
     bool everyone = false;
-    for (const Value& p : recordsOf(setup, false, 2))
+    for (const Value& p : recordsOf(false, 2))
         everyone |= p.get("skillId").asNumber() == 610071 && p.get("targetList").length() == 3;
     EXPECT_TRUE(everyone);
     bool burnt = false;
-    for (bool attacker : {true})
-        for (int index : {1, 2, 3})
-            for (const Value& p : recordsOf(setup, attacker, index))
-                p.get("buffList").asTable()->forEach([&](const platform::Key&, const Value& b) {
-                    if (b.get("buffId").asNumber() != 2600102) return;
-                    burnt = true;
-                    EXPECT_EQ(b.get("value").asNumber(),
-                              std::floor(p.get("maxHp").asNumber() * 0.05));
-                });
+    for (int index : {1, 2, 3})
+        for (const Value& p : recordsOf(true, index))
+            p.get("buffList").asTable()->forEach([&](const platform::Key&, const Value& b) {
+                if (b.get("buffId").asNumber() != 2600102) return;
+                burnt = true;
+                EXPECT_EQ(b.get("value").asNumber(), std::floor(p.get("maxHp").asNumber() * 0.05));
+            });
     EXPECT_TRUE(burnt);
     // 3002 calls its two helpers into free slots after its attack; 3001 transforms once.
     const Value fight = simulateFight(setup, 5, skilfulTables()).record;

@@ -70,6 +70,9 @@ WarFixture::WarFixture() {
     auto& files = platform::FileUtils::shared();
     files.addSearchPath(h.media.dir.path() + "res/ui/");
     files.addSearchPath(h.media.dir.path());
+    // Behind them the generated pictures, figures, effects and sounds, as the client has them.
+    for (const char* folder : {"/res/", "/res/ui/", "/"})
+        files.addSearchPath(std::string(QORBLE_GENERATED_DIR) + folder);
     for (const char* layout : {"InBattleLayer.csb", "MonsterLayer.csb", "HitTextLayer.csb"})
         h.layout(layout, readFile(shipped / "ui" / (std::string(layout) + ".json")));
     auto& factory = qorble::ViewFactory::current();
