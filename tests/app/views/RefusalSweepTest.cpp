@@ -164,7 +164,9 @@ ViewHarness::Fixture sweepFixture() {
          freshMonster(21, 5003, 5), freshMonster(22, 6001, 6), freshMonster(24, 5004, 5, {{"level", 2}})},
         {expItem(31, 1001, 3), expItem(32, 1003, 2)});
     // Enough of every currency that no screen stops a purchase before it asks.
-    f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3}});
+    f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3},
+                               // An avatar and a title owned but not worn, for the screens that wear them.
+                               {"sex", 1}, {"icon", 102}, {"iconStr", "101"}, {"titleStr", "2"}, {"title", 0}});
     const auto chips = teamtest::chipFixture();
     f.owned.set("RoleChip", chips.owned.get("RoleChip"));
     f.owned.set("RoleFruitMaterial",
@@ -527,6 +529,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     }
     std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
+    for (const auto& screen : sweep.screens) std::cout << "  " << screen << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RefusalSweep, ::testing::Range(0, kShards));
