@@ -142,6 +142,12 @@ const std::map<std::string, Opening>& openings() {
         {"CHIPDATA_VIEW",  // a worn chip, as the team screen's chip slot opens it
          {[] { return Value::record({{"monsterId", 11}, {"index", 1}, {"chipdata", Cache::getChips().get("31")}}); },
           {}}},
+        {"WORLDBOSSGUWU_VIEW", {[] { return Value(0); }, {}}},  // no inspire used yet
+        {"ACTIVEAWARD_VIEW",  // the second box, reached and not yet taken
+         {[] { return Value::record({{"index", 2}, {"state", 1}, {"limit", "40"}}); }, {}}},
+        {"UNIONDEPLICATEAWARD_VIEW", {[] { return Value::record({{"passId", 600101}}); }, {}}},
+        {"UNIONRESEARCHBOX_VIEW",
+         {[] { return Value::record({{"index", 3}, {"point", 100}, {"box", Value::table()}}); }, {}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
