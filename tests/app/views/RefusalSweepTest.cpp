@@ -145,9 +145,14 @@ const std::map<std::string, Opening>& openings() {
         {"WORLDBOSSGUWU_VIEW", {[] { return Value(0); }, {}}},  // no inspire used yet
         {"ACTIVEAWARD_VIEW",  // the second box, reached and not yet taken
          {[] { return Value::record({{"index", 2}, {"state", 1}, {"limit", "40"}}); }, {}}},
-        {"UNIONDEPLICATEAWARD_VIEW", {[] { return Value::record({{"passId", 600101}}); }, {}}},
-        {"UNIONRESEARCHBOX_VIEW",
-         {[] { return Value::record({{"index", 3}, {"point", 100}, {"box", Value::table()}}); }, {}}},
+        {"LUXURYSIGN_VIEW",  // the week's sign-in, no day claimed yet
+         {[] {
+              return Value::record(
+                  {{"activity", Value::record({{"type", 2}, {"subtype", 12}, {"award", "2&1001&1;2&1002&2;2&1003&3"}})},
+                   {"day", ""},
+                   {"state", 0}});
+          },
+          {}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
