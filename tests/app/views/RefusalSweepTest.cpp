@@ -128,6 +128,12 @@ Value mysteryGoods() {
     return list;
 }
 
+// A friend in the plots' lists.
+Value workFriend() {
+    return Value::record({{"roleId", 9001}, {"name", "友"}, {"level", 20}, {"fight", 100}, {"vipLevel", 1},
+                          {"icon", 101}, {"exitTime", 0}, {"troubleNum", 2}, {"influenceName", "公会"}});
+}
+
 const std::map<std::string, Opening>& openings() {
     static const std::map<std::string, Opening> table{
         {"MONSTERUPGRADE_VIEW", {[] { return Cache::getMonsters().get("11"); }, {}}},
@@ -153,6 +159,19 @@ const std::map<std::string, Opening>& openings() {
                    {"state", 0}});
           },
           {}}},
+        {"WORKSEE_VIEW",  // a friend to visit
+         {[] { return Value(); },
+          {{"WORK_GETFIREND", Value::record({{"list", Value::list({workFriend()})}})}}}},
+        {"WORKINVITE_VIEW",  // a friend to ask for help with the fourth plot
+         {[] { return Value(4); },
+          {{"WORK_INVITEHELPLIST", Value::record({{"list", Value::list({workFriend()})}, {"list2", Value::table()}})}}}},
+        {"WORKREVENGE_VIEW",  // a raider to look up
+         {[] { return Value(); },
+          {{"WORK_REVENGELIST",
+            Value::record({{"list", Value::list({Value::record({{"robName", "甲"}, {"level", 30}, {"fight", 5000},
+                                                                 {"vipLevel", 2}, {"icon", 101}, {"time", 0},
+                                                                 {"robMoney", 120}, {"robType", 1},
+                                                                 {"robberLandNum", 4}})})}})}}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
@@ -165,7 +184,10 @@ const std::map<std::string, Opening>& openings() {
 }
 
 // The request parameters of the views whose first request needs one.
-Value netParamsOf(std::string_view id) { return id == "FIGHT_PASS_SELECT" ? Value(1001) : Value(); }
+Value netParamsOf(std::string_view id) {
+    if (id == "WORKINVITE_VIEW") return Value(4);
+    return id == "FIGHT_PASS_SELECT" ? Value(1001) : Value();
+}
 
 // A player with monsters, items, chips and fruit ingredients, over the shipped tables.
 ViewHarness::Fixture sweepFixture() {
@@ -250,7 +272,8 @@ class Sweep {
         const Value data = opening == openings().end() ? Value() : opening->second.data();
         if (!h.open<BaseUI>(id, data, netParamsOf(id)))
             for (const auto& request : h.requests())
-                if (h.views().isWaitingFor(Value(static_cast<double>(request.id)))) h.reply(request.id);
+                if (h.views().isWaitingFor(Value(static_cast<double>(request.id))))
+                    h.reply(request.id, successFor(id, request.name));
         // The login asks a list server for the servers (none listens here): its notice comes
         // before the screen is swept, not in the middle of a refusal.
         if (id == "LOGIN_VIEW")
@@ -287,15 +310,16 @@ class Sweep {
         return out;
     }
     void answerWithSuccess(const std::string& id, const std::vector<ViewHarness::Request>& sent) {
-        const auto opening = openings().find(id);
-        for (const auto& request : sent) {
-            Value data = Value::table();
-            if (opening != openings().end())
-                if (auto reply = opening->second.replies.find(request.name); reply != opening->second.replies.end())
-                    data = reply->second;
-            h.reply(request.id, data);
-        }
+        for (const auto& request : sent) h.reply(request.id, successFor(id, request.name));
         h.stepFrames(2);
+    }
+    // The successful reply the screen's opening gets to a request.
+    static Value successFor(const std::string& id, const std::string& name) {
+        const auto opening = openings().find(id);
+        if (opening != openings().end())
+            if (auto reply = opening->second.replies.find(name); reply != opening->second.replies.end())
+                return reply->second;
+        return Value::table();
     }
 
     // Refuses the requests and checks that the refusal left no trace.
