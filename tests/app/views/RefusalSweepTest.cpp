@@ -159,9 +159,6 @@ const std::map<std::string, Opening>& openings() {
                    {"state", 0}});
           },
           {}}},
-        {"WORKSEE_VIEW",  // a friend to visit
-         {[] { return Value(); },
-          {{"WORK_GETFIREND", Value::record({{"list", Value::list({workFriend()})}})}}}},
         {"WORKINVITE_VIEW",  // a friend to ask for help with the fourth plot
          {[] { return Value(4); },
           {{"WORK_INVITEHELPLIST", Value::record({{"list", Value::list({workFriend()})}, {"list2", Value::table()}})}}}},
@@ -172,6 +169,12 @@ const std::map<std::string, Opening>& openings() {
                                                                  {"vipLevel", 2}, {"icon", 101}, {"time", 0},
                                                                  {"robMoney", 120}, {"robType", 1},
                                                                  {"robberLandNum", 4}})})}})}}}},
+        {"TRAIN_VIDEO",  // the tournament's replays: one of the player's own
+         {[] { return Value::record({{"type", 1}}); },
+          {{"TRAIN_VEDIO",
+            Value::record({{"myInfo", Value::list({Value::record({{"rank", 0}, {"name", "我"}, {"targetName", "他"},
+                                                                   {"winnerName", "我"}, {"warId", 1}})})},
+                           {"info", Value::table()}})}}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
