@@ -175,6 +175,8 @@ const std::map<std::string, Opening>& openings() {
             Value::record({{"myInfo", Value::list({Value::record({{"rank", 0}, {"name", "我"}, {"targetName", "他"},
                                                                    {"winnerName", "我"}, {"warId", 1}})})},
                            {"info", Value::table()}})}}}},
+        {"UNIONSHOPOPTION_VIEW",  // three pieces of a guild shop's goods left
+         {[] { return Value::record({{"id", 2}, {"maxCount", 3}, {"mPrice", 10}}); }, {}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
