@@ -34,7 +34,7 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 118 screens and 255 screen/request pairs when last counted.
+// it drove; together they drove 124 screens and 262 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
@@ -178,6 +178,10 @@ const std::map<std::string, Opening>& openings() {
                            {"info", Value::table()}})}}}},
         {"UNIONSHOPOPTION_VIEW",  // three pieces of a guild shop's goods left
          {[] { return Value::record({{"id", 2}, {"maxCount", 3}, {"mPrice", 10}}); }, {}}},
+        {"EMAIL_PRIVATE_VIEW",  // answering a friend's letter
+         {[] { return Value::record({{"id", 80002}, {"name", "阿狸"}, {"emailId", 4}}); }, {}}},
+        {"WORKSEE_VIEW",  // a friend to visit
+         {[] { return Value(); }, {{"WORK_GETFIREND", Value::record({{"list", Value::list({workFriend()})}})}}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
@@ -398,6 +402,8 @@ class Sweep {
         // The login's notice that the server list did not come (no list server here) stays
         // above every view, closed by no one but itself.
         if (auto notice = h.view<BaseUI>("NET_CONFIRMTIPVIEW")) notice->removeView();
+        // So does the update layer (nothing to download here), which would take every later tap.
+        if (auto update = h.view<BaseUI>("UPDATE_LAYER")) update->removeView();
     }
 
     // A finger's tap on a control; whether the control took it.
