@@ -33,7 +33,8 @@
 // sends (on opening, and from each control that sends one) refused four ways: an error reply, a
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
-// and the control that sent the request sends it again when tapped.
+// and the control that sent the request sends it again when tapped. Each shard prints the screens
+// it drove; together they drove 124 screens and 262 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
@@ -101,6 +102,7 @@ bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& ans
 // tutorial.
 const std::pair<const char*, const char*> kUntapped[] = {
     {"GAMESETTING_VIEW", "btn_switchAccount"},  // restarts the client's logic
+    {"TEST_VIEW", "btn_1"},                     // a debug build's screen: connects to the test server
     {"ANNOUNCEMENT_VIEW", "img_close"},         // leaving the notices starts the tutorial
     {"ANNOUNCEMENT_VIEW", "img_enter"},
 };
@@ -127,6 +129,12 @@ Value mysteryGoods() {
     return list;
 }
 
+// A friend in the plots' lists.
+Value workFriend() {
+    return Value::record({{"roleId", 9001}, {"name", "友"}, {"level", 20}, {"fight", 100}, {"vipLevel", 1},
+                          {"icon", 101}, {"exitTime", 0}, {"troubleNum", 2}, {"influenceName", "公会"}});
+}
+
 const std::map<std::string, Opening>& openings() {
     static const std::map<std::string, Opening> table{
         {"MONSTERUPGRADE_VIEW", {[] { return Cache::getMonsters().get("11"); }, {}}},
@@ -141,6 +149,39 @@ const std::map<std::string, Opening>& openings() {
         {"CHIPDATA_VIEW",  // a worn chip, as the team screen's chip slot opens it
          {[] { return Value::record({{"monsterId", 11}, {"index", 1}, {"chipdata", Cache::getChips().get("31")}}); },
           {}}},
+        {"WORLDBOSSGUWU_VIEW", {[] { return Value(0); }, {}}},  // no inspire used yet
+        {"ACTIVEAWARD_VIEW",  // the second box, reached and not yet taken
+         {[] { return Value::record({{"index", 2}, {"state", 1}, {"limit", "40"}}); }, {}}},
+        {"LUXURYSIGN_VIEW",  // the week's sign-in, no day claimed yet
+         {[] {
+              return Value::record(
+                  {{"activity", Value::record({{"type", 2}, {"subtype", 12}, {"award", "2&1001&1;2&1002&2;2&1003&3"}})},
+                   {"day", ""},
+                   {"state", 0}});
+          },
+          {}}},
+        {"WORKINVITE_VIEW",  // a friend to ask for help with the fourth plot
+         {[] { return Value(4); },
+          {{"WORK_INVITEHELPLIST", Value::record({{"list", Value::list({workFriend()})}, {"list2", Value::table()}})}}}},
+        {"WORKREVENGE_VIEW",  // a raider to look up
+         {[] { return Value(); },
+          {{"WORK_REVENGELIST",
+            Value::record({{"list", Value::list({Value::record({{"robName", "甲"}, {"level", 30}, {"fight", 5000},
+                                                                 {"vipLevel", 2}, {"icon", 101}, {"time", 0},
+                                                                 {"robMoney", 120}, {"robType", 1},
+                                                                 {"robberLandNum", 4}})})}})}}}},
+        {"TRAIN_VIDEO",  // the tournament's replays: one of the player's own
+         {[] { return Value::record({{"type", 1}}); },
+          {{"TRAIN_VEDIO",
+            Value::record({{"myInfo", Value::list({Value::record({{"rank", 0}, {"name", "我"}, {"targetName", "他"},
+                                                                   {"winnerName", "我"}, {"warId", 1}})})},
+                           {"info", Value::table()}})}}}},
+        {"UNIONSHOPOPTION_VIEW",  // three pieces of a guild shop's goods left
+         {[] { return Value::record({{"id", 2}, {"maxCount", 3}, {"mPrice", 10}}); }, {}}},
+        {"EMAIL_PRIVATE_VIEW",  // answering a friend's letter
+         {[] { return Value::record({{"id", 80002}, {"name", "阿狸"}, {"emailId", 4}}); }, {}}},
+        {"WORKSEE_VIEW",  // a friend to visit
+         {[] { return Value(); }, {{"WORK_GETFIREND", Value::record({{"list", Value::list({workFriend()})}})}}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
@@ -153,7 +194,10 @@ const std::map<std::string, Opening>& openings() {
 }
 
 // The request parameters of the views whose first request needs one.
-Value netParamsOf(std::string_view id) { return id == "FIGHT_PASS_SELECT" ? Value(1001) : Value(); }
+Value netParamsOf(std::string_view id) {
+    if (id == "WORKINVITE_VIEW") return Value(4);
+    return id == "FIGHT_PASS_SELECT" ? Value(1001) : Value();
+}
 
 // A player with monsters, items, chips and fruit ingredients, over the shipped tables.
 ViewHarness::Fixture sweepFixture() {
@@ -163,7 +207,9 @@ ViewHarness::Fixture sweepFixture() {
          freshMonster(21, 5003, 5), freshMonster(22, 6001, 6), freshMonster(24, 5004, 5, {{"level", 2}})},
         {expItem(31, 1001, 3), expItem(32, 1003, 2)});
     // Enough of every currency that no screen stops a purchase before it asks.
-    f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3}});
+    f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3},
+                               // An avatar and a title owned but not worn, for the screens that wear them.
+                               {"sex", 1}, {"icon", 102}, {"iconStr", "101"}, {"titleStr", "2"}, {"title", 0}});
     const auto chips = teamtest::chipFixture();
     f.owned.set("RoleChip", chips.owned.get("RoleChip"));
     f.owned.set("RoleFruitMaterial",
@@ -236,7 +282,8 @@ class Sweep {
         const Value data = opening == openings().end() ? Value() : opening->second.data();
         if (!h.open<BaseUI>(id, data, netParamsOf(id)))
             for (const auto& request : h.requests())
-                if (h.views().isWaitingFor(Value(static_cast<double>(request.id)))) h.reply(request.id);
+                if (h.views().isWaitingFor(Value(static_cast<double>(request.id))))
+                    h.reply(request.id, successFor(id, request.name));
         // The login asks a list server for the servers (none listens here): its notice comes
         // before the screen is swept, not in the middle of a refusal.
         if (id == "LOGIN_VIEW")
@@ -273,15 +320,16 @@ class Sweep {
         return out;
     }
     void answerWithSuccess(const std::string& id, const std::vector<ViewHarness::Request>& sent) {
-        const auto opening = openings().find(id);
-        for (const auto& request : sent) {
-            Value data = Value::table();
-            if (opening != openings().end())
-                if (auto reply = opening->second.replies.find(request.name); reply != opening->second.replies.end())
-                    data = reply->second;
-            h.reply(request.id, data);
-        }
+        for (const auto& request : sent) h.reply(request.id, successFor(id, request.name));
         h.stepFrames(2);
+    }
+    // The successful reply the screen's opening gets to a request.
+    static Value successFor(const std::string& id, const std::string& name) {
+        const auto opening = openings().find(id);
+        if (opening != openings().end())
+            if (auto reply = opening->second.replies.find(name); reply != opening->second.replies.end())
+                return reply->second;
+        return Value::table();
     }
 
     // Refuses the requests and checks that the refusal left no trace.
@@ -354,6 +402,8 @@ class Sweep {
         // The login's notice that the server list did not come (no list server here) stays
         // above every view, closed by no one but itself.
         if (auto notice = h.view<BaseUI>("NET_CONFIRMTIPVIEW")) notice->removeView();
+        // So does the update layer (nothing to download here), which would take every later tap.
+        if (auto update = h.view<BaseUI>("UPDATE_LAYER")) update->removeView();
     }
 
     // A finger's tap on a control; whether the control took it.
@@ -526,6 +576,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     }
     std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
+    for (const auto& screen : sweep.screens) std::cout << "  " << screen << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RefusalSweep, ::testing::Range(0, kShards));
