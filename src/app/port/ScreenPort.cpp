@@ -58,6 +58,8 @@ void ScreenRecorder::restartLogin(const std::string& name, const std::string& pa
     record("restartLogin", Value::record({{"name", Value(name)}, {"password", Value(password)}}));
 }
 
+void ScreenRecorder::showLoginStart() { record("showLoginStart", {}); }
+
 bool ScreenRecorder::levelUpMayShow() {
     record("levelUpMayShow", {});
     return levelUpFree;

@@ -44,6 +44,8 @@ class ScreenPort {
     virtual void openView(const std::string& viewId, const platform::Value& data) = 0;
     // The login screen starts again with the account just registered filled in.
     virtual void restartLogin(const std::string& name, const std::string& password) = 0;
+    // The login screen shows its start button (the channel's login is ready).
+    virtual void showLoginStart() = 0;
     // Whether the level-up may show now (no battle, no screen asking it to wait).
     virtual bool levelUpMayShow() = 0;
 };
@@ -67,6 +69,7 @@ class ScreenRecorder : public ScreenPort {
     void closeUpdateProgress() override;
     void openView(const std::string& viewId, const platform::Value& data) override;
     void restartLogin(const std::string& name, const std::string& password) override;
+    void showLoginStart() override;
     bool levelUpMayShow() override;
 
     // The calls so far named what, in order.

@@ -57,6 +57,12 @@ class ViewScreens final : public ScreenPort {
             view->successReg(name, password);
     }
 
+    void showLoginStart() override {
+        if (auto view = std::dynamic_pointer_cast<LoginView>(
+                ViewManager::getInstance().getView(ViewConst::LOGIN_VIEW())))
+            view->ShowStartBtn();
+    }
+
     bool levelUpMayShow() override {
         if (WarController::getInstance().isWar()) return false;
         for (const BaseUIPtr& view : ViewManager::getInstance().getOpenViewListExceptUnClose())
