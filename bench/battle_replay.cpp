@@ -134,7 +134,8 @@ Value battle() {
 void BM_Battle300Records(benchmark::State& state) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "qorble-bench-replay").string() + "/";
-    replay::ReplayClient client({.assets = QORBLE_ASSETS "/", .writable = folder});
+    replay::ReplayClient client(
+        {.assets = QORBLE_ASSETS "/", .writable = folder, .generated = QORBLE_GENERATED_DIR});
     const Value record = battle();
     double battleSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     std::uint64_t frames = 0;

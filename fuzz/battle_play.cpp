@@ -24,6 +24,7 @@ qorble::replay::ReplayClient& client() {
     }();
     static qorble::replay::ReplayClient made({.assets = QORBLE_ASSETS "/",
                                               .writable = folder,
+                                              .generated = QORBLE_GENERATED_DIR,
                                               .stallSeconds = 20,
                                               .maxBattleSeconds = 30});
     return made;

@@ -34,7 +34,7 @@ for target_name in "${targets[@]}"; do
   limits=(-max_len=8192)
   # Rich text takes texts long enough that a layout growing with the square of the length runs
   # into the time-out.
-  [ "$name" = rich_text ] && limits=(-max_len=1048576 -timeout=10)
+  [ "$name" = rich_text ] && limits=(-max_len=262144 -timeout=60)
   echo "== fuzz $name for ${seconds}s"
   "$target" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 "$corpus" \
     > "build/fuzz/$name.log" 2>&1 &

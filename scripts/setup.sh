@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libssl-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-wqy-microhei
-  libcairo2-dev
+  libcairo2-dev libmp3lame-dev
 )
 
 missing=()

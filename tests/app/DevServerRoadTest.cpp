@@ -190,7 +190,7 @@ class DevServerRoad : public ::testing::Test {
     void expectPlayable(const Value& record) {
         if (!replay)
             replay = std::make_unique<replay::ReplayClient>(
-                replay::Options{QORBLE_ASSETS, dir.path() + "replay/"});
+                replay::Options{QORBLE_ASSETS, dir.path() + "replay/", QORBLE_GENERATED_DIR});
         const auto outcome = replay->play(record);
         EXPECT_TRUE(outcome.ended()) << outcome.line("fight");
     }

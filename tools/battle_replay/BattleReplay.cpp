@@ -31,6 +31,7 @@
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FileUtils.h"
+#include "platform/FrontEnd.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -144,6 +145,7 @@ std::string Outcome::line(std::string_view name) const {
 
 struct ReplayClient::State {
     Options options;
+    std::unique_ptr<platform::FrontEnd> frontEnd;
     // The process's shared files as they were, put back at the end.
     std::string savedRoot;
     std::vector<std::string> savedSearchPaths;
@@ -178,6 +180,14 @@ ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) 
     // A fresh director and runtime: the headless clock, nothing left of an earlier client.
     platform::Director::shutdown();
     s.director = &platform::Director::getInstance();
+    if (s.options.window) {
+        // Before the client's logic: the window sets the frame size, the text metrics and sound.
+        std::string notice;
+        platform::FrontEndOptions window;
+        window.videoDriver = s.options.windowDriver;
+        s.frontEnd = platform::FrontEnd::make(window, &notice);
+        if (!notice.empty()) std::fprintf(stderr, "battle_replay: %s\n", notice.c_str());
+    }
     s.runtime = std::make_unique<ScopedRuntime>();
     setPrintSink([this](std::string_view line) { state_->printed.emplace_back(line); });
     // The engine's lines (a missing picture or sound) belong to the outcome, not the terminal.
@@ -216,6 +226,7 @@ ReplayClient::~ReplayClient() {
     s.scene.reset();
     platform::Director::shutdown();
     s.engineSink.reset();
+    s.frontEnd.reset();
     auto& files = platform::FileUtils::shared();
     files.setDefaultResourceRoot(s.savedRoot);
     files.setSearchPaths(s.savedSearchPaths);
@@ -266,7 +277,12 @@ Outcome ReplayClient::play(const Value& record) {
                 outcome.detail = line.substr(at + kPrefix.size());
     }
     while (!refused) {
+        if (s.frontEnd && !s.frontEnd->beginFrame()) {
+            outcome.end = Outcome::End::Cut;  // the window was closed
+            break;
+        }
         s.director->drawFrame();
+        if (s.frontEnd) s.frontEnd->endFrame();
         const double now = s.director->getTotalTime() - battleStart;
         const Progress p = progressOf(war.getOrderTree());
         // A tree that is gone (the tutorial's teardown) leaves where it stood.
@@ -363,15 +379,18 @@ int runTool(const std::vector<std::string>& args, const std::string& defaultAsse
             std::ostream& out, const std::string& generated) {
     std::string assets = defaultAssets;
     std::vector<std::string> paths;
+    bool window = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
             assets = args[++i];
+        } else if (args[i] == "--window") {
+            window = true;
         } else {
             paths.push_back(args[i]);
         }
     }
     if (paths.empty()) {
-        out << "usage: battle_replay [--assets DIR] FILE...\n";
+        out << "usage: battle_replay [--assets DIR] [--window] FILE...\n";
         return 2;
     }
     if (!assets.empty() && assets.back() != '/') assets += '/';
@@ -396,7 +415,8 @@ int runTool(const std::vector<std::string>& args, const std::string& defaultAsse
         }
         Outcome outcome;
         {
-            ReplayClient client({.assets = assets, .writable = folder + "/", .generated = generated});
+            ReplayClient client(
+                {.assets = assets, .writable = folder + "/", .generated = generated, .window = window});
             outcome = client.play(*record);
         }
         std::error_code ec;

@@ -13,6 +13,7 @@
 //
 // A record whose fightType is 9 is delivered as the tutorial battle's own reply (GUIDE_WAR),
 // the one road on which it ends without a result screen; every other record goes to starWar.
+// With `window` (the tool's --window) the same client plays in a window at real speed.
 // A dialogue line on screen gets a tap, as a player would give it.
 
 #include <cstddef>
@@ -58,6 +59,10 @@ struct Options {
     double maxBattleSeconds = 0;
     // Stored over the shipped tables, name -> map from id text to row (tests).
     std::vector<std::pair<std::string, platform::Value>> tables{};
+    // Shown in a window at the real clock (60 frames a second) instead of headless; closing
+    // the window cuts the record off. Without a display it plays headless, saying so.
+    bool window = false;
+    std::string windowDriver{};  // the SDL video driver ("offscreen" in tests); "" SDL's choice
 };
 
 class ReplayClient {
@@ -77,6 +82,7 @@ class ReplayClient {
     std::unique_ptr<State> state_;
 };
 
+// The tool: `battle_replay [--assets DIR] [--window] FILE...`.
 // A record file: a debug battle file (".rd") as the client reads it, any other file as JSON.
 // Nothing with the reason when it cannot be read.
 std::optional<platform::Value> readRecordFile(const std::string& path, std::string* error);

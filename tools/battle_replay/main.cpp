@@ -1,5 +1,6 @@
-// battle_replay [--assets DIR] FILE...: plays each battle record headless to its end and prints
-// one line per file; the exit code is 0 only when every record ended.
+// battle_replay [--assets DIR] [--window] FILE...: plays each battle record headless to its end
+// (or, with --window, in a window at real speed) and prints one line per file; the exit code is
+// 0 only when every record ended.
 
 #include <iostream>
 #include <string>

@@ -107,11 +107,17 @@ std::size_t quotedEnd(std::string_view text, std::size_t begin, bool escaped) {
     return text.size();
 }
 
+// Where a run that may be the password of user-info ends: at "@", a slash, a blank or the end.
+std::size_t userInfoStop(std::string_view text, std::size_t begin) {
+    std::size_t i = begin;
+    while (i < text.size() && text[i] != '@' && text[i] != '/' && !isSpace(text[i])) ++i;
+    return i;
+}
+
 // After "name:" that names no secret: the end of the password of user-info ("user:S3CR3T@host"),
 // a run without blanks, slashes or "@" that "@" and a host follow; npos for anything else.
 std::size_t userInfoPasswordEnd(std::string_view text, std::size_t begin) {
-    std::size_t i = begin;
-    while (i < text.size() && text[i] != '@' && text[i] != '/' && !isSpace(text[i])) ++i;
+    const std::size_t i = userInfoStop(text, begin);
     if (i == begin || i + 1 >= text.size() || text[i] != '@' || !isAlnum(text[i + 1]))
         return std::string_view::npos;
     return i;
@@ -146,6 +152,9 @@ std::string hideSecretsInText(std::string_view text) {
         return p;
     };
     const std::size_t n = text.size();
+    // Where a look for user-info that failed stopped: a later look that starts before it
+    // fails there too ("a:b:c:..." stays linear).
+    std::size_t noUserInfoBefore = 0;
     std::size_t i = 0;
     while (i < n) {
         if (!isNameChar(text[i]) || (i > 0 && isNameChar(text[i - 1]))) {
@@ -175,11 +184,13 @@ std::string hideSecretsInText(std::string_view text) {
         if (p >= n || (text[p] != '=' && text[p] != ':')) continue;
         const char separator = text[p++];
         if (!isSecretName(percentDecoded(name))) {
-            if (separator != ':' || quoted) continue;
+            if (separator != ':' || quoted || p < noUserInfoBefore) continue;
             const std::size_t end = userInfoPasswordEnd(text, p);
             if (end != std::string_view::npos) {
                 hide(p, end);
                 i = end;
+            } else {
+                noUserInfoBefore = userInfoStop(text, p);
             }
             continue;
         }

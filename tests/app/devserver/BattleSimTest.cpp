@@ -233,6 +233,7 @@ struct Replayer {
     explicit Replayer(const BattleTables& tables)
         : client({.assets = QORBLE_ASSETS "/",
                   .writable = dir.path() + "writable/",
+                  .generated = QORBLE_GENERATED_DIR,
                   .tables = {{"SkillConfig", tables.skills}, {"BuffConfig", tables.buffs}}}) {}
     testsupport::TempDir dir;
     ReplayClient client;

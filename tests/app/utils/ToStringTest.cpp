@@ -164,6 +164,10 @@ TEST(ToString, SecretsInEveryShapeOfTextAreHidden) {
         "",
     };
     for (const char* text : plain) EXPECT_EQ(hideSecretsInText(text), text);
+    // One pass, whatever the shape: a megabyte of names and colons comes back as it was.
+    std::string colons;
+    while (colons.size() < (1u << 20)) colons += "a:";
+    EXPECT_EQ(hideSecretsInText(colons), colons);
 }
 
 TEST(ToString, DeepNestingDoesNotRecurseWithoutEnd) {

@@ -32,7 +32,9 @@ std::vector<std::string> recordFiles() {
 
 struct Client {
     testsupport::TempDir dir;
-    ReplayClient client{{.assets = QORBLE_ASSETS "/", .writable = dir.path() + "writable/"}};
+    ReplayClient client{{.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR}};
 };
 
 // Every record kept here plays to its end: add one whenever a record showed a fault.
@@ -124,7 +126,7 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
         {battlesFolder() + "empty.json", battlesFolder() + "fightTest1.rd",
          dir.path() + "refused.json", dir.path() + "broken.json", dir.path() + "nothing.json",
          dir.path() + "list.json", dir.path() + "other.json"},
-        QORBLE_ASSETS, out);
+        QORBLE_ASSETS, out, QORBLE_GENERATED_DIR);
     EXPECT_EQ(code, 1);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
@@ -144,7 +146,7 @@ TEST(BattleReplay, TheToolPrintsALinePerFileAndFailsUnlessEveryOneEnded) {
 
     std::ostringstream good;
     EXPECT_EQ(replay::runTool({"--assets", QORBLE_ASSETS, battlesFolder() + "summons.json"}, "",
-                              good),
+                              good, QORBLE_GENERATED_DIR),
               0)
         << good.str();
     std::ostringstream none;
@@ -270,6 +272,7 @@ TEST(BattleReplay, HostileRecordsEndWithTheirBadPartsSkippedOrAreRefusedWithOneL
     testsupport::TempDir dir;
     ReplayClient client({.assets = QORBLE_ASSETS "/",
                          .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
                          .tables = unknownSkillTables()});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,12 +292,31 @@ TEST(BattleReplay, HostileRecordsEndWithTheirBadPartsSkippedOrAreRefusedWithOneL
     self.set("me", Value());  // the cycle would outlive the test
 }
 
+// In a window a record plays at the real clock: a second of battle takes a second.
+TEST(BattleReplay, InAWindowARecordPlaysAtTheRealClock) {
+    testsupport::TempDir dir;
+    std::string error;
+    const auto record = replay::readRecordFile(battlesFolder() + "campaign.json", &error);
+    ASSERT_TRUE(record) << error;
+    ReplayClient client({.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
+                         .maxBattleSeconds = 1,
+                         .window = true,
+                         .windowDriver = "offscreen"});
+    const Outcome outcome = client.play(*record);
+    EXPECT_EQ(outcome.end, Outcome::End::Cut) << outcome.line("campaign.json");
+    EXPECT_NEAR(outcome.battleSeconds, 1, 0.1);
+    EXPECT_GE(outcome.wallSeconds, 0.9 * outcome.battleSeconds) << outcome.line("campaign.json");
+}
+
 TEST(BattleReplay, AStallNamesTheRecordAndTheOrderItWaitsOn) {
     testsupport::TempDir dir;
     // A skill whose hits come after a pause longer than anyone waits.
     Value row = Value::record({{"id", 690002}, {"triggetHitTime", 1000}});
     ReplayClient client({.assets = QORBLE_ASSETS "/",
                          .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR,
                          .stallSeconds = 5,
                          .tables = {{"SkillConfig", Value::record({{"690002", row}})}}});
     const Outcome outcome = client.play(battleOf(
@@ -385,7 +407,9 @@ Value generatedRecord(platform::Random& r) {
 TEST(BattleReplay, SeededRecordsWithBadValuesEndOrAreRefused) {
     platform::Random random(20231223);
     testsupport::TempDir dir;
-    ReplayClient client({.assets = QORBLE_ASSETS "/", .writable = dir.path() + "writable/"});
+    ReplayClient client({.assets = QORBLE_ASSETS "/",
+                         .writable = dir.path() + "writable/",
+                         .generated = QORBLE_GENERATED_DIR});
     int refused = 0;
     for (int n = 0; n < 300; ++n) {
         const Value record = generatedRecord(random);

@@ -70,7 +70,7 @@ WarFixture::WarFixture() {
     auto& files = platform::FileUtils::shared();
     files.addSearchPath(h.media.dir.path() + "res/ui/");
     files.addSearchPath(h.media.dir.path());
-    // Behind them the generated pictures, as the client has them.
+    // Behind them the generated pictures, figures, effects and sounds, as the client has them.
     for (const char* folder : {"/res/", "/res/ui/", "/"})
         files.addSearchPath(std::string(QORBLE_GENERATED_DIR) + folder);
     for (const char* layout : {"InBattleLayer.csb", "MonsterLayer.csb", "HitTextLayer.csb"})
