@@ -21,8 +21,10 @@
 #include "app/manager/ViewManager.h"
 #include "app/manager/ViewState.h"
 #include "app/net/HostServices.h"
+#include "app/port/ScreenPort.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
+#include "app/views/common/ViewScreens.h"
 
 namespace qorble::GameInit {
 
@@ -78,7 +80,10 @@ void initImageManager() { ImageManager::getInstance(); }
 
 void initAudioManager() { AudioManager::getInstance(); }
 
-void initViewManager() { ViewManager::getInstance(); }
+void initViewManager() {
+    installScreens(makeViewScreens());  // before anything below the screens asks for one
+    ViewManager::getInstance();
+}
 
 void initGData() {
     g_Data();

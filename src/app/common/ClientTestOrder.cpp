@@ -15,7 +15,7 @@
 #include "app/common/XmlParse.h"
 #include "app/const/TextConst.h"
 #include "app/core/fight/WarController.h"
-#include "app/manager/ViewManager.h"
+#include "app/port/ScreenPort.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net_service/ChatService.h"
 #include "app/net_service/CommonService.h"
@@ -129,7 +129,7 @@ const Command kCommands[] = {
     {"/testchat", 0, [](ClientTestOrder&, std::string_view) { ChatCache::addTestMessageList(); }},
     {"/testview", 0,
      [](ClientTestOrder&, std::string_view) {
-         ViewManager::getInstance().openView(ViewConst::TEST_VIEW());
+         screens().openView("TEST_VIEW", {});
      }},
     {"/testlb", 0,
      [](ClientTestOrder&, std::string_view) {
@@ -167,7 +167,7 @@ bool ClientTestOrder::analysis(std::string_view text) {
 }
 
 void ClientTestOrder::showEffectView() {
-    ViewManager::getInstance().openView(ViewConst::CLIENT_ORDER_TEST());
+    screens().openView("CLIENT_ORDER_TEST", {});
 }
 
 #endif

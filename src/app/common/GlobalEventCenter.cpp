@@ -5,17 +5,14 @@
 #include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
-#include "app/core/BaseUI.h"
 #include "app/core/Singleton.h"
-#include "app/core/fight/WarController.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/net_service/ChapterService.h"
 #include "app/order/OrderFactory.h"
+#include "app/port/ScreenPort.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Timers.h"
-#include "app/views/common/UIFunction.h"
-#include "app/views/common/WarSaoDangBaseUI.h"
 
 namespace qorble {
 
@@ -80,10 +77,7 @@ void GlobalEventCenter::showLevelUpdateUI(const Value& levelRecord) {
 }
 
 bool GlobalEventCenter::isCanShowLevelUpdateUI() {
-    if (WarController::getInstance().isWar()) return false;
-    for (const BaseUIPtr& view : ViewManager::getInstance().getOpenViewListExceptUnClose())
-        if (view->getUserData(WarSaoDangBaseUI::kNoLevelUpFlag).truthy()) return false;
-    return true;
+    return screens().levelUpMayShow();
 }
 
 void GlobalEventCenter::eventGlobalTaskAdd(const Args&) {
@@ -100,13 +94,13 @@ void GlobalEventCenter::askAboutChapter(const Value& event, int textId,
             center->finishEvent(event);
     };
     const Value chapterId = event.get("chapterID");
-    auto dialog = uifunctions::showConfirmTip(Value(functions::getString(textId)), Value(call([=] {
-                                                  onSure(chapterId);
-                                                  finish();
-                                              })),
-                                              {}, Value(call(finish)));
+    const bool shown = screens().confirm(Value(functions::getString(textId)), Value(call([=] {
+                                             onSure(chapterId);
+                                             finish();
+                                         })),
+                                         {}, Value(call(finish)));
     // No dialog, no answer: the sequence must not wait for one.
-    if (!dialog) finish();
+    if (!shown) finish();
 }
 
 void GlobalEventCenter::eventShowIsGetChapterAward(const Args& args) {
@@ -131,7 +125,7 @@ void GlobalEventCenter::eventShowNextChapterTip(const Args& args) {
 void GlobalEventCenter::eventShowAddItemUI(const Args& args) {
     const Value event = firstArg(args);
     // Not shown (nothing to show, or no view root yet): nothing else would finish the order.
-    if (!uifunctions::showGetItems(event.get("itemList"), event)) finishEvent(event);
+    if (!screens().showItemsReceived(event.get("itemList"), event)) finishEvent(event);
 }
 
 PLATFORM_DEFINE_METHODS(GlobalEventCenter, (GameObject)) {

@@ -10,7 +10,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 #include "platform/Director.h"
@@ -560,7 +560,7 @@ platform::Vec2 BaseUI::convertLocalPositon(const platform::Node& targetNode,
     return targetParent ? targetParent->convertToNodeSpace(world) : world;
 }
 
-void BaseUI::showTips(const Value& message) { functions::showCommonTips(message); }
+void BaseUI::showTips(const Value& message) { screens().toast(message); }
 
 std::string BaseUI::getString(const Value& id) { return functions::getRawString(id); }
 

@@ -11,7 +11,7 @@
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
 #include "app/net_service/RedBagService.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/Director.h"
 
 namespace qorble {
@@ -118,8 +118,8 @@ void RedBagManager::onOpenReply(const Value& reply) {
         if (auto icon = views.getView(ViewConst::REDBAGTIP_VIEW())) icon->setVisible(false);
         SetVisible(false);
     }
-    if (state == kTooLate) functions::showCommonTips(Value(5000049));
-    if (state == kAlreadyTaken) functions::showCommonTips(Value(5000050));
+    if (state == kTooLate) screens().toast(Value(5000049));
+    if (state == kAlreadyTaken) screens().toast(Value(5000050));
 }
 
 void RedBagManager::onOpenViewClosed() {

@@ -12,8 +12,7 @@
 #include "app/net/AccServerMgr.h"
 #include "app/net/NetViews.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/ConfirmationBoxUpdate.h"
-#include "app/views/login/UpdateLayer.h"
+#include "app/port/ScreenPort.h"
 #include "platform/FileUtils.h"
 #include "platform/Json.h"
 #include "platform/host/Host.h"
@@ -141,18 +140,15 @@ bool UpdateManager::isUpdateFinished(const Value& serverVersion) {
 }
 
 void UpdateManager::showCheckBox(const Value& text) {
-    auto box = ConfirmationBoxUpdate::getInstance();
-    if (!box) {
-        ccerr("error: UpdateManager: the retry box cannot be shown:", text);
-        return;
-    }
     const Value retry = platform::Function([](const platform::Args&) {
         UpdateManager::getInstance().checkFinished();
         return Value();
     });
-    box->update(Value::record({{"content", text.isNil() ? Value(kUpdateFailed) : text},
-                               {"sureText", kRetryLabel},
-                               {"sureFunc", retry}}));
+    const Value options = Value::record({{"content", text.isNil() ? Value(kUpdateFailed) : text},
+                                         {"sureText", kRetryLabel},
+                                         {"sureFunc", retry}});
+    if (!screens().showUpdateBox(options))
+        ccerr("error: UpdateManager: the retry box cannot be shown:", text);
 }
 
 VersionData UpdateManager::getVersionData() {
@@ -167,9 +163,9 @@ int UpdateManager::getClientVersion() { return getVersionData().client_version; 
 std::string UpdateManager::getClientShowVersion() { return getVersionData().show_version; }
 
 void UpdateManager::showUpdateMessage(const Value& text) {
-    if (auto layer = UpdateLayer::getInstance()) layer->updatePercent(text);
+    screens().showUpdateProgress(text);
 }
 
-void UpdateManager::removeUpdateLayer() { UpdateLayer::destroyLive(); }
+void UpdateManager::removeUpdateLayer() { screens().closeUpdateProgress(); }
 
 }  // namespace qorble

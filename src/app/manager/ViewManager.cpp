@@ -15,7 +15,7 @@
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/ui/Layer.h"
@@ -86,7 +86,7 @@ BaseUIPtr ViewManager::openView(const ViewEntryPtr& viewConst, const Value& vDat
                                 const Value& netParams) {
     if (viewConst && viewConst == ViewConst::SHOP_VIEW() && isClosedBeta() &&
         vData.get("pageIndex").toNumber() == kShopRechargePage) {
-        functions::showCommonTips(kClosedBetaRecharge);
+        screens().toast(Value(kClosedBetaRecharge));
         return nullptr;
     }
     if (!viewConst || !rootView_) return nullptr;
@@ -95,7 +95,7 @@ BaseUIPtr ViewManager::openView(const ViewEntryPtr& viewConst, const Value& vDat
         auto openLevel = row.get("value").toNumber();
         const double level = services_.playerLevel ? services_.playerLevel() : 0;
         if (openLevel && level < *openLevel) {
-            functions::showCommonTips(functions::getString(kLevelGateText, {*openLevel}));
+            screens().toast(Value(functions::getString(kLevelGateText, {*openLevel})));
             return nullptr;
         }
     }

@@ -7,14 +7,11 @@
 #include "app/cache/Player.h"
 #include "app/common/FunctionsSettings.h"
 #include "app/common/RowUtils.h"
-#include "app/const/ViewConst.h"
-#include "app/manager/ViewManager.h"
 #include "app/net/NetViews.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
-#include "app/views/common/ShowCommonTips.h"
-#include "app/views/login/LoginView.h"
+#include "app/port/ScreenPort.h"
 #include "platform/Json.h"
 #include "platform/host/Host.h"
 #include "platform/host/MD5.h"
@@ -34,7 +31,7 @@ constexpr std::string_view kNoServer = "无法连接服务器";
 constexpr std::string_view kLoginRefused = "登陆失败";
 constexpr std::string_view kNoAccount = "密码错误，或账号不存在";
 
-void toast(std::string_view text) { functions::showCommonTips(Value(text)); }
+void toast(std::string_view text) { screens().toast(Value(text)); }
 
 std::string text(const Value& value) { return value.isNil() ? std::string() : tostring(value); }
 
@@ -68,9 +65,7 @@ void onRegistered(const std::string& name, const std::string& password,
     auto answer = platform::tryParseJson(body);
     if (answer && answer->get("result").toNumber() == 200.0) {
         toast(kRegistered);
-        if (auto view = std::dynamic_pointer_cast<LoginView>(
-                ViewManager::getInstance().getView(ViewConst::LOGIN_VIEW())))
-            view->successReg(name, password);
+        screens().restartLogin(name, password);
         return;
     }
     const Value desc = answer ? answer->get("desc") : Value();

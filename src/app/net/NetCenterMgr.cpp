@@ -17,7 +17,7 @@
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/Json.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
@@ -106,7 +106,7 @@ std::optional<std::string> validationUrl(const Value& params) {
            pathSegment(textOf(params.get("scope"))) + "/SdkLogin.jsp";
 }
 
-void toast(std::string_view text) { functions::showCommonTips(Value(text)); }
+void toast(std::string_view text) { screens().toast(Value(text)); }
 
 std::string trim(std::string_view text) {
     constexpr std::string_view kBlank = " \t\r\n\f\v";

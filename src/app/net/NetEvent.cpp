@@ -21,12 +21,11 @@
 #include "app/core/guide/PlayerGuide.h"
 #include "app/net_service/LoginService.h"
 #include "app/net/NetViews.h"
-#include "app/views/common/UIFunction.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/RoleService.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/host/Host.h"
 
 namespace qorble {
@@ -110,7 +109,7 @@ void handleSpecial(int id, int flag, const Value& data) {
                 data.get("maxBuyCount").toNumber().value_or(0))
                 net::openView("ADDPOWER_VIEW", data);
             else
-                uifunctions::showBuyCountLack();
+                screens().showBuyCountLack();
             break;
         default:
             break;
@@ -124,7 +123,7 @@ void showError(int id, const Value& data) {
     const std::string text = message.isText() && !message.textView().empty()
                                  ? functions::outsideMarkup(message.textView())
                                  : std::string(kUnknownErrorText);
-    functions::showCommonTips(Value(text + "(" + std::to_string(id) + ")"));
+    screens().toast(Value(text + "(" + std::to_string(id) + ")"));
 }
 
 std::string textOf(const Value& value) { return idText(value).value_or(std::string()); }
@@ -241,11 +240,12 @@ void OnData() {
 bool HandlerErrorID(const Value& code) {
     const auto number = code.toNumber();
     if (number == 2.0) {
-        uifunctions::showConfirmTip(Value(functions::getString("3000086")),
-                                    Value(platform::Function([](const platform::Args&) {
-                                        uifunctions::gotoRechange();
-                                        return Value();
-                                    })));
+        screens().confirm(Value(functions::getString("3000086")),
+                          Value(platform::Function([](const platform::Args&) {
+                              screens().gotoRecharge();
+                              return Value();
+                          })),
+                          {}, {});
         return true;
     }
     if (number == 4.0) {
@@ -259,7 +259,7 @@ bool HandlerErrorID(const Value& code) {
     if (!number) return false;
     const Value row = Cache::getErrorMsgById(code);
     if (!row.isTable()) return false;
-    functions::showCommonTips(row.get("content"));
+    screens().toast(row.get("content"));
     return true;
 }
 

@@ -2,11 +2,9 @@
 
 #include "app/cache/Player.h"
 #include "app/common/FunctionsShortcuts.h"
-#include "app/const/ViewConst.h"
-#include "app/manager/ViewManager.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
-#include "app/views/login/LoginView.h"
+#include "app/port/ScreenPort.h"
 #include "platform/Json.h"
 
 namespace qorble {
@@ -23,9 +21,7 @@ void sdkbase::FromJavaCall(int id, const std::string& payload) {
             LoginFail(payload);
             break;
         case SdkHandler::MSG_SDK_SHOW_START_BTN:
-            if (auto login = std::dynamic_pointer_cast<LoginView>(
-                    ViewManager::getInstance().getView(ViewConst::LOGIN_VIEW())))
-                login->ShowStartBtn();
+            screens().showLoginStart();
             break;
         case SdkHandler::MSG_SDK_LOGOUTSUC:
             paramTable = Value::table();

@@ -26,7 +26,7 @@
 #include "app/net_service/ChapterService.h"
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 #include "platform/FileUtils.h"
@@ -177,7 +177,7 @@ void WarController::sendForRelevantFightStart(int type, int chapterId, int passI
 void WarController::starWar(const Value& warData) {
     WarRecordRead read = readWarRecord(warData);
     if (!read.ok()) {
-        functions::showCommonTips(kRefusedRecordTip);
+        screens().toast(kRefusedRecordTip);
         Value end = Value::table();
         if (warData.isTable()) {
             if (auto type = checkedNumber(warData.get("fightType"))) end.set("fightType", *type);
@@ -276,7 +276,7 @@ void WarController::changeSpeed(double speed) {
         std::fmod(std::fmod(whole, MAX_WAR_SPEED + 1) + MAX_WAR_SPEED + 1, MAX_WAR_SPEED + 1));
     step = std::clamp(step, 1, MAX_WAR_SPEED);
     if (step > getMaxFightSpeed()) {
-        functions::showCommonTips(step == 2 ? 9000023 : 9000024);
+        screens().toast(step == 2 ? 9000023 : 9000024);
         return;
     }
     GameObject::changeSpeed(step);

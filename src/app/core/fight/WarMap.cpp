@@ -15,7 +15,7 @@
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
 #include "app/utils/Misc.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 #include "platform/ui/Layout.h"
@@ -312,7 +312,7 @@ void WarMap::OnClick_ui_btn_change_speed(const Args& args) {
 void WarMap::OnClick_ui_btn_Button_pass(const Args& args) {
     if (!ended(args)) return;
     if (!isCanPass()) {
-        functions::showCommonTips(9000022);
+        screens().toast(9000022);
         return;
     }
     // Nothing of the start or of a summon still to come plays behind the result; the units

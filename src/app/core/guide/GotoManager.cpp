@@ -8,7 +8,7 @@
 #include "app/common/tables/GuideTables.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
-#include "app/views/common/ShowCommonTips.h"
+#include "app/port/ScreenPort.h"
 
 namespace qorble::GotoManager {
 
@@ -67,9 +67,9 @@ bool check(const Value& step) {
     const auto refusal = GuideTables::checkOpenViewStep(step, context);
     if (!refusal) return true;
     if (refusal->level)
-        functions::showCommonTips(Value(functions::getString(refusal->textId, *refusal->level)));
+        screens().toast(Value(functions::getString(refusal->textId, *refusal->level)));
     else
-        functions::showCommonTips(Value(refusal->textId));
+        screens().toast(Value(refusal->textId));
     return false;
 }
 
