@@ -38,12 +38,12 @@ inline void appendName(std::string& out, double number) {
 
 }  // namespace detail
 
-// The parts joined: texts and numbers, with every character outside letters and digits turned
+// The pieces joined: texts and numbers, with every character outside letters and digits turned
 // into "_" ("-" into "Minus").
-template <class... Parts>
-std::string caseName(const Parts&... parts) {
+template <class... Pieces>
+std::string caseName(const Pieces&... pieces) {
     std::string out;
-    (detail::appendName(out, parts), ...);
+    (detail::appendName(out, pieces), ...);
     return out.empty() ? std::string("Empty") : out;
 }
 
