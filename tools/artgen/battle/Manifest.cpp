@@ -208,7 +208,8 @@ Manifest readManifest(const std::string& tablesJson, const std::string& layoutFo
     // Effects: the kind follows the stage of a skill that plays it.
     std::map<std::string, EffectKind> kindOf;
     std::map<std::string, std::string> elementOf;
-    for (const auto& [id, row] : skills) {
+    for (const auto& entry : skills) {
+        const auto& row = entry.second;  // a plain reference: lambdas may not capture bindings
         const std::string cast = elementOfSound(soundPaths[number(row, "startSound")]);
         const std::string hit = elementOfSound(soundPaths[number(row, "hitSound")]);
         auto note = [&](const char* field, EffectKind kind, const std::string& element) {
