@@ -1,4 +1,5 @@
 #include "Painter.h"
+#include "RoundedRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,13 +68,7 @@ Rgb hueColour(std::uint32_t h, double s = 0.55, double v = 0.75) {
 void set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::max(0.0, std::min({r, w / 2, h / 2}));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+    artshapes::roundedRectPath(cr, x, y, w, h, r);
 }
 
 // An ellipse's path centred on (cx, cy).

@@ -1,4 +1,5 @@
 #include "Draw.h"
+#include "../RoundedRect.h"
 
 #include <algorithm>
 #include <array>
@@ -137,13 +138,7 @@ Rgb elementColour(const std::string& element, std::uint32_t seed) {
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+    artshapes::roundedRectPath(cr, x, y, w, h, r);
 }
 
 void drawCreature(cairo_t* cr, double w, double h, int monsterId, const std::string& element,
