@@ -36,7 +36,7 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 130 screens and 269 screen/request pairs when last counted.
+// it drove; together they drove 132 screens and 275 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
@@ -103,9 +103,10 @@ bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& ans
     return false;
 }
 
-// Controls the sweep leaves alone: they end the session it runs in, or hand the screen to the
-// tutorial.
+// Controls the sweep leaves alone: they end the session it runs in, hand the screen to the
+// tutorial, or hide for the rest of the walk the controls that send the screen's requests.
 const std::pair<const char*, const char*> kUntapped[] = {
+    {"FORMATION_VIEW", "btn_xinpian"},  // the chip page: its slots open the chip screens, swept as themselves
     {"GAMESETTING_VIEW", "btn_switchAccount"},  // restarts the client's logic
     {"TEST_VIEW", "btn_1"},                     // a debug build's screen: connects to the test server
     {"ANNOUNCEMENT_VIEW", "img_close"},         // leaving the notices starts the tutorial
@@ -261,6 +262,9 @@ ViewHarness::Fixture sweepFixture() {
                                {"sex", 1}, {"icon", 102}, {"iconStr", "101"}, {"titleStr", "2"}, {"title", 0}});
     const auto chips = teamtest::chipFixture();
     f.owned.set("RoleChip", chips.owned.get("RoleChip"));
+    // A weapon no monster wears, better than none: the team's one-key wear and the equipment
+    // chooser offer it.
+    f.owned.set("RoleEquip", Value::list({teamtest::teamEquip(201, 2001, 1, 2, 0)}));
     f.owned.set("RoleFruitMaterial",
                 Value::list({Value::record({{"id", 1}, {"baseConfigId", 103}, {"count", 4}})}));
     for (const auto& table : chips.tables) f.tables.push_back(table);
