@@ -6,17 +6,20 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/Deployment.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
+#include "app/manager/UpdateManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/views/formation/ChipFixtures.h"
 #include "app/views/common/ShowCommonTips.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Widget.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/StandInViews.h"
 #include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
@@ -36,7 +40,7 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 132 screens and 275 screen/request pairs when last counted.
+// it drove; together they drove 134 screens and 280 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
@@ -76,11 +80,11 @@ struct Allowance {
     const char* why;
 };
 const Allowance kAllowances[] = {
-    {"CROSSSCHIP_VIEW", "CALL_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIP_VIEW", "CALL_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
-    {"CROSSSCHIP_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIP_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
-    {"CROSSSCHIPEXCHANGE_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIPEXCHANGE_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
     {"FIGHT_VIEW", "GUIDE_VERIFY", std::nullopt, kNoResend,
      "skipping ends the tutorial on the client at once; its report goes once a run"},
@@ -331,16 +335,15 @@ class Sweep {
     bool open(const std::string& id) {
         closeAllBut({});
         h.clearRequests();
+        if (id == "LOGIN_VIEW") useAccountServers();
         const auto opening = openings().find(id);
         const Value data = opening == openings().end() ? Value() : opening->second.data();
         if (!h.open<BaseUI>(id, data, netParamsOf(id)))
             for (const auto& request : h.requests())
                 if (h.views().isWaitingFor(Value(static_cast<double>(request.id))))
                     h.reply(request.id, successFor(id, request.name));
-        // The login asks a list server for the servers (none listens here): its notice comes
-        // before the screen is swept, not in the middle of a refusal.
-        if (id == "LOGIN_VIEW")
-            h.waitFor([&] { return h.view<BaseUI>("NET_CONFIRMTIPVIEW") != nullptr; }, std::chrono::seconds(3));
+        // The login's server list comes before the screen is swept, not in a refusal.
+        if (id == "LOGIN_VIEW") settleHttp();
         h.stepFrames(2);
         // What else came up (a bar, a notice of its own) is not under test here.
         closeAllBut({id});
@@ -365,11 +368,40 @@ class Sweep {
     // outcome it opened with at the first pick, and only the picks after it ask.
     void settle(const std::string& id) {
         if (id == "FIGHT_SAODAO") h.stepSeconds(1.1);
+        if (id == "LOGIN_VIEW" && h.tap(id, "img_server")) h.tap(id, "scroll_server_all", 1, "btn_server1");
         if (id != "WORKFINGER_VIEW") return;
         const auto game = h.view<WorkFingerView>(id);
         for (int card = 1; game && card <= WorkFingerView::kCards; ++card)
             if (tap(game->lowerCard(card))) break;
         h.stepSeconds(1.5);
+    }
+    // The login's servers, on a loopback HTTP server of the sweep's own: the list with one game
+    // server, the token server and that server's validation page, which finds one role. The
+    // game connection stays the harness's: its host accepts the connection the login makes.
+    void useAccountServers() {
+        if (accounts) return;
+        accounts = std::make_unique<platform::testing::LoopbackHttpServer>();
+        const std::string origin = accounts->url("");
+        deployment() = {origin, origin, origin, origin, "0123456789abcdef0123456789abcdef", {}};
+        const Value server = Value::record({{"ServerID", 5}, {"ip", "127.0.0.1"}, {"name", "五区"}, {"new", 1},
+                                            {"port", 7005}, {"hport", accounts->port()}, {"scope", "s5"}});
+        accounts->serveServerList(
+            {200, platform::toJson(Value::record(
+                      {{"client_ver", UpdateManager::getClientVersion()}, {"list", Value::list({server})}}))});
+        accounts->serveTokenServer({200, R"({"state":1,"data":{"token":"tok-9","userID":42}})"});
+        accounts->serveSessionValidation(
+            "s5", {200, R"({"ret_code":1,"token":"game-1","accountId":"g42","content":[{"roleId":7,"name":"A"}]})"});
+        h.host().setAutoAccept(true);
+    }
+    // Lets the HTTP exchanges under way (the login's list, token and validation) come to their
+    // answers, in real time.
+    void settleHttp() {
+        auto& http = h.host().host().http();
+        for (int round = 0; round < 8; ++round) {
+            h.waitFor([&] { return http.inFlight() == 0; }, std::chrono::seconds(2));
+            h.waitFor([] { return true; });
+            if (http.inFlight() == 0) break;
+        }
     }
     // The requests the open screen sent by itself, the request-first one left out.
     std::vector<ViewHarness::Request> sentBy(const std::string& id) {
@@ -464,11 +496,15 @@ class Sweep {
             h.stepFrames(1);
             if (!closed) break;
         }
-        // The login's notice that the server list did not come (no list server here) stays
-        // above every view, closed by no one but itself.
+        // A notice that a server list did not come stays above every view, closed by no one
+        // but itself.
         if (auto notice = h.view<BaseUI>("NET_CONFIRMTIPVIEW")) notice->removeView();
         // So does the update layer (nothing to download here), which would take every later tap.
         if (auto update = h.view<BaseUI>("UPDATE_LAYER")) update->removeView();
+        // And the floating icon of a red bag an earlier screen was sent, which takes the taps
+        // where it floats.
+        const bool keepsIcon = std::find(keep.begin(), keep.end(), "REDBAGTIP_VIEW") != keep.end();
+        if (auto icon = h.view<BaseUI>("REDBAGTIP_VIEW"); icon && !keepsIcon) icon->removeView();
     }
 
     // A finger's tap on a control; whether the control took it.
@@ -515,6 +551,7 @@ class Sweep {
     }
     bool replay(const Path& path) {
         if (!tap(controlAt(path.view, path.control))) return false;
+        if (path.view == "LOGIN_VIEW") settleHttp();
         if (!path.dialog.empty()) {
             h.stepSeconds(0.1);
             const auto controls = controlsOf(h.view<BaseUI>(path.dialog));
@@ -633,6 +670,7 @@ class Sweep {
     }
 
     ViewHarness& h;
+    std::unique_ptr<platform::testing::LoopbackHttpServer> accounts;
     std::set<std::string> screens;
     int answers = 0;
     std::set<std::string> requestNames;
@@ -645,7 +683,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     ViewHarness h{sweepFixture()};
     const auto bars = testsupport::standInBars(true);
     Sweep sweep(h);
-    // The login goes last: what its list server's failure brings may come late.
+    // The login goes last: the connection it makes replaces the one the others ran on.
     std::vector<std::pair<std::string, ViewEntryPtr>> entries;
     int index = 0;
     for (const auto& [id, entry] : ViewConst::entries())
