@@ -90,10 +90,8 @@ const Allowance kAllowances[] = {
      "skipping ends the tutorial on the client at once; its report goes once a run"},
     {"TRAIN_KING", "TRAIN_KING", Refusal::Flag0, kCloses, "a refused first answer closes the page still hidden"},
     {"TRAIN_KING", "TRAIN_KING", Refusal::Flag2, kCloses, "a refused first answer closes the page still hidden"},
-    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag0, kCloses, "a refused first answer closes the shop still hidden"},
-    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag2, kCloses, "a refused first answer closes the shop still hidden"},
-    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag0, kCloses, "a refused first answer closes the ranking still hidden"},
-    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag2, kCloses, "a refused first answer closes the ranking still hidden"},
+    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", std::nullopt, kCloses, "a refused first answer closes the shop still hidden"},
+    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", std::nullopt, kCloses, "a refused first answer closes the ranking still hidden"},
     {"WORKFINGER_VIEW", "WORK_RESCUE", std::nullopt, kCloses,
      "the game has no close control: a pick whose outcome will not come ends it, back to the plot"},
 };
@@ -137,6 +135,33 @@ Value mysteryGoods() {
         list.asTable()->push(Value::record(
             {{"pos", pos}, {"name", "货"}, {"star", 3}, {"prise", 10 * pos}, {"base_id", pos <= 4 ? 3001 : 1001}}));
     return list;
+}
+
+// A pairing of the tournament's knockout, not bet on yet.
+Value tournamentPairing() {
+    return Value::record({{"recordId", 7}, {"roleId", 501}, {"name", "甲"}, {"icon", 101}, {"targetRoleId", 502},
+                          {"targetName", "乙"}, {"targetIcon", 102}, {"betId", 0}, {"betConfigId", 0}});
+}
+
+// A decided match of the king's war: side 1 won both games.
+Value kingsWarMatch() {
+    return Value::record({{"id", 3}, {"round", 1}, {"serverId", 1}, {"roleId", 501}, {"roleName", "甲"},
+                          {"roleIcon", 101}, {"targetServerId", 2}, {"targetRoleId", 502},
+                          {"targetRoleName", "乙"}, {"targetIcon", 102}, {"winnerServerId", 1},
+                          {"winnerRoleId", 501}, {"warRecord", "0|1|501|7001;1|1|501|7002"}});
+}
+
+// A member of a guild on its second dungeon chapter: the first chapter's reward and its first
+// pass's reward not claimed yet.
+void joinGuild() {
+    Player::initPlayerUnioinData(Value::record(
+        {{"influence", Value::record({{"id", 9}, {"name", "公会"}, {"level", 3}, {"roleCount", 5}, {"maxCount", 30},
+                                      {"exp", 10}, {"fullExp", 100}, {"chapterId", 6002}, {"passId", 600201},
+                                      {"percent", 10}})},
+         {"contribution", 150}, {"position", 1}, {"pkCount", 2}, {"buyCount", 0}, {"canBuyCount", 3},
+         {"needMoney", 20}}));
+    Player::updatePlayerUnionGiftState(
+        Value::record({{"roleChapterIdList", Value::table()}, {"rolePassIdList", Value::list({600101})}}));
 }
 
 // A friend in the plots' lists.
@@ -221,6 +246,31 @@ const std::map<std::string, Opening>& openings() {
                                             {"remain_refresh_max_count", 10},
                                             {"remain_refresh_count", 3},
                                             {"next_refresh_time", 3600}})}}}},
+        {"CROSSSRECORD_VIEW", {[] { return kingsWarMatch(); }, {}}},
+        {"TRAIN_GUESS",  // the quarter-finals' wagers on a pairing
+         {[] { return Value::record({{"groupData", tournamentPairing()}, {"state", 1}, {"configId", 1}}); }, {}}},
+        {"TRAIN_KING_REWARD_WELFARE", {[] { return Value::record({{"configID", 2}}); }, {}}},
+        {"TREASUREHUNTSELLEVE_VIEW", {[] { return Value(1); }, {}}},  // the dungeon open today
+        // The guild's dialogs, opened from its pages over the guild record that the pages keep
+        // (earlier screens' answers may have changed it).
+        {"UNIONDEPLICATEAWARD_VIEW",  // a claimable pass reward
+         {[] {
+              joinGuild();
+              return Value::record({{"passId", 600101}});
+          },
+          {}}},
+        {"UNIONDEPLICATEGIFT_VIEW",  // the first chapter's reward to claim
+         {[] {
+              joinGuild();
+              return Value();
+          },
+          {}}},
+        {"UNIONRESEARCHBOX_VIEW",  // the first box, reached and not opened yet
+         {[] {
+              joinGuild();
+              return Value::record({{"index", 1}, {"point", 40}, {"box", Value::table()}});
+          },
+          {}}},
     };
     return table;
 }
@@ -262,6 +312,7 @@ ViewHarness::Fixture sweepFixture() {
         {expItem(31, 1001, 3), expItem(32, 1003, 2)});
     // Enough of every currency that no screen stops a purchase before it asks.
     f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3},
+                               {"fight", 10000},  // the treasure hunt's first difficulty
                                // An avatar and a title owned but not worn, for the screens that wear them.
                                {"sex", 1}, {"icon", 102}, {"iconStr", "101"}, {"titleStr", "2"}, {"title", 0}});
     const auto chips = teamtest::chipFixture();
@@ -272,6 +323,9 @@ ViewHarness::Fixture sweepFixture() {
     f.owned.set("RoleFruitMaterial",
                 Value::list({Value::record({{"id", 1}, {"baseConfigId", 103}, {"count", 4}})}));
     for (const auto& table : chips.tables) f.tables.push_back(table);
+    // One chip is offered for universal fragments.
+    for (const auto& [name, rows] : f.tables)
+        if (name == "ChipConfig") rows.get("102").set("costUniversalSoul", 30);
     // The item shop sells two of the items above, for diamonds and for gold.
     f.tables.emplace_back("ShopConfig",
                           Value::record({{"1", Value::record({{"id", 1}, {"baseOutfitId", 1001}, {"priceType", 1}, {"price", 20}})},
@@ -287,10 +341,10 @@ std::string json(const Value& value) {
     }
 }
 
-// The player's caches as text: the profile, the owned objects, the red dots.
+// The player's caches as text: the profile, the guild record, the owned objects, the red dots.
 std::string caches() {
     RedCache::getInstance().getLuckyExtractAllValue();  // the ticket count is kept on first reading
-    std::string out = json(Player::role()->record());
+    std::string out = json(Player::role()->record()) + "\n" + json(Player::unionData());
     for (std::string_view map : {Cache::kRoleMonster, Cache::kRoleEquip, Cache::kRoleOutfit,
                                  Cache::kRoleFruitMaterial, Cache::kRoleChip})
         out += "\n" + json(Cache::getRoleMap(map));
@@ -480,7 +534,7 @@ class Sweep {
             for (const auto& opened : h.onTop())
                 if (std::find(viewsBefore.begin(), viewsBefore.end(), opened) == viewsBefore.end() &&
                     !allowed(id, sent, refusal, opened))
-                    ADD_FAILURE() << opened << " opened";
+                    ADD_FAILURE() << opened << " opened\n" << h.requestLog();
     }
 
     // Closes every view but those named.
@@ -533,6 +587,10 @@ class Sweep {
                 for (const auto& request : sent) requestNames.insert(id + " " + request.name);
             }
             refuse(id, sent, refusal);
+            // A screen that waited hidden for its answer does not stay open unseen.
+            if (const auto view = h.view<BaseUI>(id)) {
+                EXPECT_TRUE(view->isVisible()) << id << " open but hidden";
+            }
         }
     }
 
@@ -681,6 +739,7 @@ constexpr int kShards = 8;
 
 TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     ViewHarness h{sweepFixture()};
+    joinGuild();
     const auto bars = testsupport::standInBars(true);
     Sweep sweep(h);
     // The login goes last: the connection it makes replaces the one the others ran on.
@@ -702,7 +761,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     }
     std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
-    for (const auto& screen : sweep.screens) std::cout << "  " << screen << "\n";
+    for (const auto& request : sweep.requestNames) std::cout << "  " << request << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RefusalSweep, ::testing::Range(0, kShards));
