@@ -12,11 +12,13 @@
 // tab. Each tab keeps its own list on the shared list area; a hidden bag does not relist on
 // item changes, only when it is the top page again.
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/core/BaseUI.h"
@@ -69,6 +71,17 @@ class BagView : public BaseUI {
     bool showKnown(const platform::NodePtr& item, bool known, std::initializer_list<const char*> nodes,
                    bool attrs);
     void onCell(const platform::NodePtr& cell, const char* name, std::function<void()> action);
+    // The buttons of a piece that grows on two screens and is refunded on a third (equipment,
+    // monsters): one in use shows its in-use mark, and both growth buttons above 3 stars; one
+    // not in use shows its refund button once it has grown at all. Each opens on the record.
+    struct Growth {
+        std::array<std::pair<const char*, ViewEntryPtr>, 2> screens;
+        const char* inUseMark;
+        ViewEntryPtr refund;
+    };
+    static void hideGrowth(const platform::NodePtr& cell, const Growth& growth);
+    void showGrowth(const platform::NodePtr& cell, const platform::Value& record, const platform::Value& row,
+                    const Growth& growth, bool inUse, bool grown);
 
     TabStrip m_tabs;
     std::vector<platform::Value> m_types;  // TypeConfig rows, by tab
