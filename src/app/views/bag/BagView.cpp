@@ -335,6 +335,21 @@ void BagView::onCell(const NodePtr& cell, const char* name, std::function<void()
                           });
 }
 
+struct BagView::Growth {
+    std::array<std::pair<const char*, ViewEntryPtr (*)()>, 2> screens;
+    const char* inUseMark;
+    ViewEntryPtr (*refund)();
+};
+
+const BagView::Growth BagView::kEquipGrowth{
+    {{{"btn_strengthen", &ViewConst::EQUIPSTRENGTHEN_VIEW}, {"btn_refine", &ViewConst::EQUIPREFINE_VIEW}}},
+    "img_worn",
+    &ViewConst::EQUIPRETURN_VIEW};
+const BagView::Growth BagView::kMonsterGrowth{
+    {{{"btn_upgrade", &ViewConst::MONSTERUPGRADE_VIEW}, {"btn_evolve", &ViewConst::MONSTEREVOLUTION_VIEW}}},
+    "img_team",
+    &ViewConst::MONSTERRETURN_VIEW};
+
 void BagView::hideGrowth(const NodePtr& item, const Growth& growth) {
     const NodeSet cell(item);
     for (const auto& [button, view] : growth.screens) cell.show(button, false);
@@ -352,8 +367,8 @@ void BagView::showGrowth(const NodePtr& item, const Value& record, const Value& 
         cell.show("btn_return", grown);
     }
     for (const auto& [button, view] : growth.screens)
-        onCell(item, button, [record, entry = view] { open(entry, record); });
-    onCell(item, "btn_return", [record, entry = growth.refund] { open(entry, record); });
+        onCell(item, button, [record, entry = view] { open(entry(), record); });
+    onCell(item, "btn_return", [record, entry = growth.refund] { open(entry(), record); });
 }
 
 // --- the fill routines -------------------------------------------------------------------------
@@ -410,11 +425,7 @@ void BagView::fillEquip(const NodePtr& item, const Value& entry) {
     const NodeSet cell(item);
     const Value record = entry, row = rowOf(kEquips, record);
     showNewMark(cell, record, layoutOf(kEquips));
-    const Growth growth{{{{"btn_strengthen", ViewConst::EQUIPSTRENGTHEN_VIEW()},
-                          {"btn_refine", ViewConst::EQUIPREFINE_VIEW()}}},
-                        "img_worn",
-                        ViewConst::EQUIPRETURN_VIEW()};
-    hideGrowth(item, growth);
+    hideGrowth(item, kEquipGrowth);
     const bool known = showCommon(cell, row, row.get("star"),
                                   plusLevel(rows::text(row, "name"), record.get("refineLevel")),
                                   functions::getItemIcon(row.get("icon").textView()));
@@ -424,7 +435,7 @@ void BagView::fillEquip(const NodePtr& item, const Value& entry) {
     onCell(item, "btn_frame", [record] {
         open(ViewConst::EQUIPINFO_VIEW(), Value::record({{"mode", 2}, {"data", record}}));
     });
-    showGrowth(item, record, row, growth, rows::num(record, "monsterId") > 0,
+    showGrowth(item, record, row, kEquipGrowth, rows::num(record, "monsterId") > 0,
                rows::num(record, "level") > 0 || rows::num(record, "refineLevel") > 0);
 }
 
@@ -433,11 +444,7 @@ void BagView::fillMonster(const NodePtr& item, const Value& entry) {
     const Value record = entry, row = rowOf(kMonsters, record);
     const Value stage = Cache::getMonsterStageDataBy2Id(record.get("baseMonsterId"), record.get("stage"));
     showNewMark(cell, record, layoutOf(kMonsters));
-    const Growth growth{{{{"btn_upgrade", ViewConst::MONSTERUPGRADE_VIEW()},
-                          {"btn_evolve", ViewConst::MONSTEREVOLUTION_VIEW()}}},
-                        "img_team",
-                        ViewConst::MONSTERRETURN_VIEW()};
-    hideGrowth(item, growth);
+    hideGrowth(item, kMonsterGrowth);
     const bool known = showCommon(cell, stage.isTable() ? row : Value(), row.get("star"),
                                   plusLevel(rows::text(stage, "name"), record.get("evolveLevel")),
                                   functions::getMonsterHeadIcon(stage.get("headIcon").textView()));
@@ -447,7 +454,7 @@ void BagView::fillMonster(const NodePtr& item, const Value& entry) {
     onCell(item, "btn_frame", [record] {
         open(ViewConst::MONSTERDATA_VIEW(), Value::record({{"data", record}, {"mode", 3}}));
     });
-    showGrowth(item, record, row, growth, rows::num(record, "state") > 0,
+    showGrowth(item, record, row, kMonsterGrowth, rows::num(record, "state") > 0,
                rows::num(record, "level", 1) > 1 || rows::num(record, "evolveLevel") > 0);
 }
 

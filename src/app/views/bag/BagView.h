@@ -12,13 +12,11 @@
 // tab. Each tab keeps its own list on the shared list area; a hidden bag does not relist on
 // item changes, only when it is the top page again.
 
-#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "app/core/BaseUI.h"
@@ -74,11 +72,8 @@ class BagView : public BaseUI {
     // The buttons of a piece that grows on two screens and is refunded on a third (equipment,
     // monsters): one in use shows its in-use mark, and both growth buttons above 3 stars; one
     // not in use shows its refund button once it has grown at all. Each opens on the record.
-    struct Growth {
-        std::array<std::pair<const char*, ViewEntryPtr>, 2> screens;
-        const char* inUseMark;
-        ViewEntryPtr refund;
-    };
+    struct Growth;
+    static const Growth kEquipGrowth, kMonsterGrowth;
     static void hideGrowth(const platform::NodePtr& cell, const Growth& growth);
     void showGrowth(const platform::NodePtr& cell, const platform::Value& record, const platform::Value& row,
                     const Growth& growth, bool inUse, bool grown);
