@@ -163,9 +163,10 @@ class ViewHarness {
     void stepSeconds(double seconds);
     // Delivers what the host has, without stepping frames, until the condition holds: for
     // answers of real servers (HTTP over loopback). False when it does not hold within the
-    // deadline (real time).
+    // deadline (real time), which only bounds a hung test: a sanitized build on a loaded machine
+    // needs seconds.
     bool waitFor(const std::function<bool()>& condition,
-                 std::chrono::milliseconds deadline = std::chrono::seconds(5));
+                 std::chrono::milliseconds deadline = std::chrono::seconds(30));
 
     // --- touches and typing -----------------------------------------------------------------
     // A whole tap at a point of the screen, or at the centre of a node.
