@@ -8,12 +8,12 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/Player.h"
+#include "app/const/EventConfig.h"
 #include "app/manager/NewFuncOpenManager.h"
-#include "app/common/EventConfig.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/core/Singleton.h"
 #include "app/net/NetViews.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 
 namespace qorble {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "app/common/ClientObjectID.h"
 #include "app/const/ViewConst.h"
-#include "app/core/ClientObjectID.h"
 #include "app/manager/ViewManager.h"
 #include "platform/ActionInterval.h"
 #include "platform/ui/Sprite.h"

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "app/Entry.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/RowUtils.h"
-#include "app/core/Singleton.h"
 #include "app/net/AccServerMgr.h"
 #include "app/net/NetViews.h"
-#include "app/utils/Misc.h"
 #include "app/port/ScreenPort.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 #include "platform/FileUtils.h"
 #include "platform/Json.h"
 #include "platform/host/Host.h"

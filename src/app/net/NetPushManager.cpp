@@ -7,11 +7,11 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/RedCache.h"
-#include "app/common/EventConfig.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/const/EventConfig.h"
 #include "app/manager/RedBagManager.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetViews.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::NetPushManager {

@@ -6,17 +6,17 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
+#include "app/core/EffectManager.h"
 #include "app/core/FrameAnimation.h"
-#include "app/manager/EffectManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/FunctionsObjects.h"
+#include "app/utils/Misc.h"
 #include "app/views/activity/ActivityBase.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
-#include "app/utils/Misc.h"
 
 namespace qorble {
 
