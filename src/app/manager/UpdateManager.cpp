@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/Entry.h"
+#include "app/LaunchFiles.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/RowUtils.h"
 #include "app/net/AccServerMgr.h"
@@ -153,7 +153,7 @@ void UpdateManager::showCheckBox(const Value& text) {
 
 VersionData UpdateManager::getVersionData() {
     std::vector<std::string> errors;
-    VersionData data = Entry::readVersionData(platform::FileUtils::shared(), &errors);
+    VersionData data = readVersionData(platform::FileUtils::shared(), &errors);
     for (const auto& line : errors) Misc::print(PRINT_UPDATE, line);
     return data;
 }
