@@ -6,11 +6,11 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetEvent.h"
-#include "app/net/NetViews.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/LoginService.h"
 #include "app/net_service/UltimaFightService.h"
 #include "app/net_service/WorldBossService.h"
+#include "app/port/ScreenPort.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 #include "platform/host/Host.h"
@@ -32,10 +32,10 @@ void install() {
     hooks.send = sent;
     hooks.sendClientRequest = sent;  // one number field per table: Send builds the same object
     hooks.requestOwnedLists = LoginService::request;
-    hooks.closeView = [](std::string_view viewId) { net::closeView(viewId); };
+    hooks.closeView = [](std::string_view viewId) { screens().closeView(std::string(viewId)); };
     hooks.logSdk = [](std::string_view text) { Misc::print(PRINT_SDK, std::string(text)); };
     hooks.submitUserData = SdkHandler::SubmitUserDataToSdk;
-    hooks.openView = [](std::string_view viewId) { net::openView(viewId); };
+    hooks.openView = [](std::string_view viewId) { screens().openView(std::string(viewId)); };
     BaseDataService::setHooks(std::move(hooks));
 
     auto& views = ViewManager::getInstance().services();
