@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "TableSet.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "BattleReplay.h"
 
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -15,16 +15,16 @@
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/TableStore.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/common/ClientMessage.h"
 #include "app/const/ViewConst.h"
 #include "app/core/BaseUI.h"
-#include "app/core/ClientMessage.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/order/SequenceOrder.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Print.h"
 #include "platform/AudioEngine.h"
 #include "platform/Clock.h"
