@@ -97,13 +97,25 @@ void finishOrderOf(const Value& event) {
     order->finish();
 }
 
-// Records of orders to many objects lie far apart, each a few cache misses: each step of a
-// walk asks ahead for the box of a later record, and for the table of a nearer one whose box
-// it asked for before.
-void prefetchAhead(const std::vector<Value>& queue, std::size_t next) {
-    constexpr std::size_t kSteps = 4;
-    if (next + 2 * kSteps < queue.size()) queue[next + 2 * kSteps].prefetchBox();
-    if (next + kSteps < queue.size()) queue[next + kSteps].prefetchTable();
+// The id of the order a record names; 0 when it names none.
+ObjectId orderIdOf(const Value& record) {
+    const Value& id = keys::fieldRef(record, keys::orderID());
+    return id.isNumber() ? id.asInt() : 0;
+}
+
+// Records of orders to many objects lie far apart, and so do their orders, each a few cache
+// misses: each step of a walk asks ahead for the box of a later record, for the table of a
+// nearer one whose box it asked for before, then for the registry slot of a nearer one's order
+// and, nearer still, for the order that slot holds (most handlers finish their order).
+void prefetchAhead(const OrderManager* orders, const std::vector<Value>& queue,
+                   std::size_t next) {
+    constexpr std::size_t kSteps = 3;
+    const std::size_t size = queue.size();
+    if (next + 4 * kSteps < size) queue[next + 4 * kSteps].prefetchBox();
+    if (next + 3 * kSteps < size) queue[next + 3 * kSteps].prefetchTable();
+    if (!orders) return;
+    if (next + 2 * kSteps < size) orders->prefetchSlot(orderIdOf(queue[next + 2 * kSteps]));
+    if (next + kSteps < size) orders->prefetchOrder(orderIdOf(queue[next + kSteps]));
 }
 
 // The handler of an order name. Records of one name often come in a row (a battle's actions),
@@ -209,9 +221,10 @@ void GameObject::trimQueues(Queues& q) {
 void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::size_t next = 0;
     std::uint64_t serial = q.clearSerial;
+    const OrderManager* orders = OrderManager::existingInstance();
     try {
         while (next < queue.size() && !isRelease()) {
-            prefetchAhead(queue, next);
+            prefetchAhead(orders, queue, next);
             Value record = std::move(queue[next++]);
             handleEvents(record);
             if (q.clearSerial != serial) {  // emptied: go on with what arrived since

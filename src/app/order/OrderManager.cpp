@@ -17,6 +17,8 @@ PLATFORM_DEFINE_METHODS(OrderManager, (GameObject)) {
 
 OrderManager& OrderManager::getInstance() { return runtimeSingleton<OrderManager>(); }
 
+OrderManager* OrderManager::existingInstance() { return existingRuntimeSingleton<OrderManager>(); }
+
 void OrderManager::addOrder(const platform::ObjectPtr& order) {
     auto event = std::dynamic_pointer_cast<ClientEvent>(order);
     if (!event) return;

@@ -30,6 +30,8 @@ class OrderManager : public GameObject {
   public:
     // The registry of the current runtime, made on first use.
     static OrderManager& getInstance();
+    // The registry when it was made already; null otherwise.
+    static OrderManager* existingInstance();
 
     // Registers an order under its id; anything that is not an order is ignored.
     void addOrder(const platform::ObjectPtr& order);
@@ -56,6 +58,18 @@ class OrderManager : public GameObject {
     ClientEvent* findOrderPtr(ObjectId orderID) const {
         const auto* order = m_Orders.find(orderID);
         return order ? order->get() : nullptr;
+    }
+
+    // Hints for a walk that finishes orders far apart: ask for an order's slot, then, a few
+    // steps later when the slot is at hand, for the order itself.
+    void prefetchSlot(ObjectId orderID) const { m_Orders.prefetch(orderID); }
+    void prefetchOrder(ObjectId orderID) const {
+        const auto* order = m_Orders.find(orderID);
+        if (!order) return;
+        // The order and the counts of its shared block, which its finish touches.
+        const char* at = reinterpret_cast<const char*>(order->get());
+        __builtin_prefetch(at - 16);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
     }
 
   private:

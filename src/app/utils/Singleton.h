@@ -11,12 +11,23 @@
 
 namespace qorble {
 
+namespace detail {
+template <class T>
+struct SingletonSlot {
+    std::shared_ptr<T> instance = std::make_shared<T>();
+};
+}  // namespace detail
+
 template <class T>
 T& runtimeSingleton() {
-    struct Slot {
-        std::shared_ptr<T> instance = std::make_shared<T>();
-    };
-    return *Runtime::current().slot<Slot>().instance;
+    return *Runtime::current().slot<detail::SingletonSlot<T>>().instance;
+}
+
+// The singleton when it was made already; null otherwise (nothing is made).
+template <class T>
+T* existingRuntimeSingleton() {
+    auto* slot = Runtime::current().findSlot<detail::SingletonSlot<T>>();
+    return slot ? slot->instance.get() : nullptr;
 }
 
 }  // namespace qorble
