@@ -220,9 +220,11 @@ class ViewHarness {
     Calls toasts();
 
     // --- the game connection (real mode) ----------------------------------------------------
-    // Every request that left, oldest first; the last of a name; forgetting them.
+    // Every request that left, oldest first; the last of a name; how many of a name; forgetting
+    // them.
     std::vector<Request> requests() const;
     std::optional<Request> lastRequest(std::string_view name) const;
+    std::size_t requestCount(std::string_view name) const;
     void clearRequests();
     // The requests as text, one a line: for failure messages.
     std::string requestLog() const;
