@@ -83,14 +83,16 @@ struct Progress {
 // The root's children: CreateWar, PlayWarStart, the process records, PlayWarEnd, WarResult.
 constexpr std::size_t kProcessChild = 3;
 
-Progress progressOf(const std::shared_ptr<ClientEvent>& tree) {
+// Without `named` the order it waits on is left out: telling whether the tree moved needs no
+// name, and a name is a copy of a text every frame.
+Progress progressOf(const std::shared_ptr<ClientEvent>& tree, bool named = true) {
     Progress p;
     auto root = std::dynamic_pointer_cast<SequenceOrder>(tree);
     if (!root || root->isRelease()) return p;
     p.root = root->getCurrentIndex();
     auto current = root->getCurrentOrder();
     if (!current) return p;
-    p.order = current->getEventName();
+    if (named) p.order = current->getEventName();
     if (p.root != kProcessChild) return p;
     auto process = std::dynamic_pointer_cast<SequenceOrder>(current);
     if (!process) return p;
@@ -102,7 +104,7 @@ Progress progressOf(const std::shared_ptr<ClientEvent>& tree) {
     for (const auto& child : group->getChildren()) {
         if (!child->isActive()) {
             ++p.groupDone;
-        } else if (p.order.empty()) {
+        } else if (named && p.order.empty()) {
             p.order = child->getEventName();
         }
     }
@@ -284,10 +286,10 @@ Outcome ReplayClient::play(const Value& record) {
         s.director->drawFrame();
         if (s.frontEnd) s.frontEnd->endFrame();
         const double now = s.director->getTotalTime() - battleStart;
-        const Progress p = progressOf(war.getOrderTree());
+        const Progress p = progressOf(war.getOrderTree(), false);
         // A tree that is gone (the tutorial's teardown) leaves where it stood.
         if (p.root != 0 && !(p == last)) {
-            last = p;
+            last = progressOf(war.getOrderTree());
             lastProgress = now;
         }
         outcome.played = playedOf(last, outcome.total);
