@@ -2,7 +2,9 @@
 // a side, 300 process records (attacks of the shipped skills with single and multi-hit strokes,
 // big skills with their pop-up, poison and stun buffs, deaths, and a summon into each slot that
 // empties), the battle screen, the units' bars and texts, the skills' actions, the result screen.
-// Goal: at least 1000 times real time, about 16 us a frame.
+// Then every record of the tests' battle folder, each on its own: the short ones show what a
+// battle costs to set up and tear down beside its frames. Goal: every record at least 2000
+// times real time (battle_s beside realtime_x), the shortest included.
 //
 // Counters: battle_s (battle seconds a run), frames, us_per_frame and realtime_x (battle seconds
 // per wall second), and the same by the process's CPU time (cpu_us_per_frame, cpu_realtime_x),
@@ -12,7 +14,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BattleReplay.h"
 #include "platform/Random.h"
@@ -131,12 +136,12 @@ Value battle() {
                           {"ret_star", 3}});
 }
 
-void BM_Battle300Records(benchmark::State& state) {
+// Plays the record once an iteration on one client and reports the counters above.
+void playRecord(benchmark::State& state, const Value& record) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "qorble-bench-replay").string() + "/";
     replay::ReplayClient client(
         {.assets = QORBLE_ASSETS "/", .writable = folder, .generated = QORBLE_GENERATED_DIR});
-    const Value record = battle();
     double battleSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     std::uint64_t frames = 0;
     for (auto _ : state) {
@@ -163,9 +168,42 @@ void BM_Battle300Records(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
+
+void BM_Battle300Records(benchmark::State& state) { playRecord(state, battle()); }
 BENCHMARK(BM_Battle300Records)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One benchmark a record file of the tests' folder, by its name.
+void registerRecordFiles() {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(QORBLE_BATTLE_RECORDS, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::string error;
+        auto record = replay::readRecordFile(path.string(), &error);
+        const std::string name = "BM_BattleRecord/" + path.filename().string();
+        benchmark::RegisterBenchmark(name.c_str(), [record, error](benchmark::State& state) {
+            if (!record) {
+                state.SkipWithError(error.c_str());
+                for (auto _ : state) {
+                }
+                return;
+            }
+            playRecord(state, *record);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
 
 }  // namespace
 }  // namespace qorble
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qorble::registerRecordFiles();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+

@@ -3,13 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Runtime.h"
 #include "app/core/BaseUI.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
-#include "app/manager/ViewState.h"
-#include "platform/Director.h"
-#include "platform/Scene.h"
+
+#include "ViewClient.h"
 
 namespace qorble {
 namespace {
@@ -28,30 +26,15 @@ class PlainView : public BaseUI {
 
 PLATFORM_DEFINE_METHODS(PlainView, (BaseUI)) {}
 
-// A headless client whose every entry opens a layout-less view.
-struct Client {
+// The shared headless client, with every entry opening a layout-less view.
+struct Client : bench::ViewClient {
     Client() {
-        platform::Director::resetForTests();
-        scene = platform::Scene::create();
-        root = platform::Node::create();
-        scene->addChild(root);
-        platform::Director::getInstance().runWithScene(scene);
-        platform::Director::getInstance().drawFrame();
-        ViewState::init();
         for (const auto& [id, entry] : ViewConst::entries()) {
             entry->jsonName.clear();
             entry->openCfgId.reset();
             ViewFactory::current().registerClass<PlainView>(entry->vpath);
         }
-        ViewManager::getInstance().setViewRoot(root);
     }
-    ~Client() {
-        Runtime::shutdown();
-        platform::Director::shutdown();
-    }
-    ScopedRuntime runtime;
-    std::shared_ptr<platform::Scene> scene;
-    platform::NodePtr root;
 };
 
 void BM_PageSwitchWithBars(benchmark::State& state) {

@@ -3,7 +3,10 @@
 // grid of icons with labels on screen, 60 % rows of a clipped list (panel, icon, two labels)
 // that mostly lie outside its clip. Counters: label_renders per frame (0 once every label is
 // made: unchanged labels are not made again), draw_calls and drawn nodes per frame. The
-// "changing" run gives one label a new text every frame, as a countdown does.
+// "changing" run gives one label a new text every frame, as a countdown does. The full-screen
+// run puts the same nodes over a gradient panel that covers the whole screen, as the client's
+// screens stand on one; the sample run draws the layout tool's sample layout.
+// Goals (CPU time a frame): the full-screen 500-node layout 4 ms, the sample layout 2 ms.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/TextureCache.h"
 #include "platform/sdl/Canvas.h"
@@ -24,6 +28,7 @@
 #include "platform/sdl/TtfTextMetrics.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLoader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -44,8 +49,10 @@ std::string writeIcon(const std::string& folder) {
     return path;
 }
 
+enum class Backdrop { None, Gradient };
+
 struct Stage {
-    explicit Stage(int nodes) {
+    explicit Stage(int nodes, Backdrop backdrop = Backdrop::None) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qorble-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data()) ? pattern : std::string(".");
@@ -54,7 +61,15 @@ struct Stage {
         if (font) TextMetrics::setCurrent(std::make_shared<sdl::TtfTextMetrics>(font));
         renderer = std::make_unique<sdl::SceneRenderer>(canvas.renderer(), font);
         fit = fitResolution({480, 720}, {640, 960}, ResolutionPolicy::FixedWidth);
-        build(nodes, writeIcon(folder));
+        scene = Scene::create();
+        if (backdrop == Backdrop::Gradient) {
+            auto back = ui::Layout::create();
+            back->setContentSize({640, 960});
+            back->setBackGroundColorType(ui::Layout::BackGroundColorType::Gradient);
+            back->setBackGroundColor({30, 40, 80}, {10, 10, 20});
+            scene->addChild(back);
+        }
+        if (nodes > 0) build(nodes, writeIcon(folder));
     }
     ~Stage() {
         renderer.reset();
@@ -67,7 +82,6 @@ struct Stage {
     }
 
     void build(int nodes, const std::string& icon) {
-        scene = Scene::create();
         const int cells = nodes * 4 / 10 / 2;
         const int rows = (nodes - cells * 2) / 4;
         for (int i = 0; i < cells; ++i) {
@@ -138,6 +152,32 @@ void BM_WindowFrame(benchmark::State& state) {
     report(state, stage, before);
 }
 BENCHMARK(BM_WindowFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFullScreen(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), Backdrop::Gradient);
+    stage.draw();
+    const std::uint64_t before = stage.renderer->stats().labelRenders;
+    for (auto _ : state) stage.draw();
+    report(state, stage, before);
+}
+BENCHMARK(BM_WindowFullScreen)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_WindowSampleLayout(benchmark::State& state) {
+    FileUtils& files = FileUtils::shared();
+    const std::vector<std::string> searchPaths = files.searchPaths();
+    files.addSearchPath(QORBLE_SAMPLE_LAYOUTS, true);
+    {
+        Stage stage(0);
+        stage.scene->addChild(ui::LayoutLoader::createNode("SampleLayer.csb"));
+        stage.draw();
+        const std::uint64_t before = stage.renderer->stats().labelRenders;
+        for (auto _ : state) stage.draw();
+        report(state, stage, before);
+    }
+    ui::LayoutLoader::purgeCache();
+    files.setSearchPaths(searchPaths);
+}
+BENCHMARK(BM_WindowSampleLayout)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameChangingLabel(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, in the normal build and under AddressSanitizer + UBSan.
 # Usage: scripts/test.sh [preset...]   (default: default asan)
-# Each preset's unit test binary runs once, whole, as one process (what a user's run does, and
-# far faster than a process per test); ctest runs the few other tests. Developers may still use
+# The normal build's unit test binary runs once, whole, as one process (what a user's run does,
+# and far faster than a process per test); the sanitized one runs as a shard a core. ctest runs
+# the few other tests. Developers may still use
 # `ctest --preset NAME` for a process per test. The last line is "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,22 +41,44 @@ count_gtest() {
   [ -z "$bad" ]
 }
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: test"
   start=$SECONDS
-  set +e
-  "build/$preset/tests/qorble_tests" 2>&1 | tee "$log" | grep -v '^\[       OK \]\|^\[ RUN      \]'
-  rc=${PIPESTATUS[0]}
-  set -e
-  # Past a clean summary, a non-zero exit is the sanitizers' report at exit (a leak).
-  if count_gtest "$log" && [ "$rc" -ne 0 ]; then
-    echo "== $preset: the test binary exited with $rc"
-    failed=$((failed + 1))
+  binary="build/$preset/tests/qorble_tests"
+  if [ "$preset" = default ]; then
+    set +e
+    "$binary" 2>&1 | tee "$logs/whole" | grep -v '^\[       OK \]\|^\[ RUN      \]'
+    rc=${PIPESTATUS[0]}
+    set -e
+    # Past a clean summary, a non-zero exit is a fault at exit.
+    if count_gtest "$logs/whole" && [ "$rc" -ne 0 ]; then
+      echo "== $preset: the test binary exited with $rc"
+      failed=$((failed + 1))
+    fi
+  else
+    # The sanitized binary is several times slower: the normal build has shown it passes whole,
+    # so here it runs as one shard a core, side by side.
+    pids=()
+    for ((shard = 0; shard < jobs; shard++)); do
+      GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard "$binary" >"$logs/$shard" 2>&1 &
+      pids+=($!)
+    done
+    for ((shard = 0; shard < jobs; shard++)); do
+      set +e
+      wait "${pids[$shard]}"
+      rc=$?
+      set -e
+      grep -v '^\[       OK \]\|^\[ RUN      \]\|^\[----------\]\|^$' "$logs/$shard" | sed "s/^/[shard $shard] /" | grep -v '\] \[==========\]\|\] \[  PASSED  \]\|Note: This is test shard' || true
+      if count_gtest "$logs/$shard" && [ "$rc" -ne 0 ]; then
+        echo "== $preset: shard $shard exited with $rc"
+        failed=$((failed + 1))
+      fi
+    done
   fi
   echo "== $preset: the test binary took $((SECONDS - start)) s"
   # The tests that are not the binary's (tools run as programs).

@@ -60,7 +60,10 @@ template <typename Bytes>
 std::optional<Bytes> readWhole(const std::string& path) {
     FileText text;
     if (!text.load(path)) return std::nullopt;
-    return Bytes(text.text().begin(), text.text().end());
+    // From pointers of the container's own type: one block copy, not a loop over characters.
+    using Item = typename Bytes::value_type;
+    const auto* begin = reinterpret_cast<const Item*>(text.text().data());
+    return Bytes(begin, begin + text.text().size());
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {

@@ -6,9 +6,28 @@
 
 namespace platform::detail {
 
+namespace {
+
+// Whether normalising leaves the path as it is: no "." or ".." part and no doubled slash. Most
+// paths are, and checking costs far less than taking the path apart.
+bool alreadyNormal(std::string_view p) {
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find('/', start);
+        if (end == std::string_view::npos) end = p.size();
+        const std::string_view part = p.substr(start, end - start);
+        if (part == "." || part == "..") return false;
+        if (part.empty() && start != 0 && end != p.size()) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string resourcePath(const FileUtils& files, std::string_view name) {
-    const std::string full = files.fullPathForFilename(name);
-    if (full.empty()) return full;
+    std::string full = files.fullPathForFilename(name);
+    if (full.empty() || alreadyNormal(full)) return full;
     return std::filesystem::path(full).lexically_normal().string();
 }
 

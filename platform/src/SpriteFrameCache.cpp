@@ -1,5 +1,9 @@
 #include "platform/SpriteFrameCache.h"
 
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -34,6 +38,94 @@ struct ParsedFrame {
     Vec2 offset;
     Size originalSize;
 };
+
+// Reads a sheet's text: its frames, and the texture they are cut from.
+std::string parseSheet(std::string_view sheet, const std::string& fullPath,
+                       const std::string& text, const std::string* textureFile,
+                       std::vector<ParsedFrame>& parsed) {
+    const detail::DocumentReader reader{std::string(sheet)};
+    const Value document = reader.parseObject(text);
+
+    std::string texturePath;
+    if (textureFile != nullptr) {
+        texturePath = *textureFile;
+    } else if (const std::string named = reader.optionalText(document, "texture", "");
+               !named.empty()) {
+        if (!FileUtils::isSafeRelativeName(named)) {
+            reader.fail("texture", "must be a name inside the sheet's folder");
+        }
+        texturePath = detail::folderOf(fullPath) + named;
+    } else {
+        texturePath = defaultTextureFor(fullPath);
+    }
+
+    std::unordered_set<std::string> seen;
+    const std::vector<Value> frames = reader.list(document, "frames", "", true);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Value& item = frames[i];
+        const std::string where = detail::DocumentReader::index("frames", i);
+        reader.requireObject(item, where);
+        ParsedFrame frame;
+        frame.name = reader.requiredText(item, "name", where);
+        if (!seen.insert(frame.name).second)
+            reader.fail(where, "a second frame '" + frame.name + "'");
+        const auto rect = reader.numbers(item, "rect", where, 4, 0);
+        if (!rect) reader.fail(detail::DocumentReader::at(where, "rect"), "missing");
+        frame.rect = Rect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]);
+        frame.rotated = reader.optionalBool(item, "rotated", where, false);
+        if (const auto offset = reader.numbers(item, "offset", where, 2, -1e7)) {
+            frame.offset = Vec2((*offset)[0], (*offset)[1]);
+        }
+        if (const auto source = reader.numbers(item, "sourceSize", where, 2, 0)) {
+            frame.originalSize = Size((*source)[0], (*source)[1]);
+        }
+        parsed.push_back(std::move(frame));
+    }
+
+    return texturePath;
+}
+
+// Sheets read so far in the process, by full path and the texture the caller named: a battle
+// loads and drops the same effect sheets every time. The same text reads the same.
+struct ReadSheet {
+    std::string text;
+    std::string texturePath;
+    std::vector<ParsedFrame> frames;
+};
+constexpr std::size_t kMaxReadSheets = 512;
+
+struct ReadSheets {
+    std::mutex mutex;
+    std::map<std::string, ReadSheet, std::less<>> sheets;
+};
+
+ReadSheets& readSheets() {
+    static ReadSheets sheets;
+    return sheets;
+}
+
+std::string readSheetKey(const std::string& fullPath, const std::string* textureFile) {
+    return textureFile ? fullPath + '\n' + *textureFile : fullPath;
+}
+
+bool recall(const std::string& fullPath, const std::string* textureFile, const std::string& text,
+            std::vector<ParsedFrame>& frames, std::string& texturePath) {
+    ReadSheets& read = readSheets();
+    const std::lock_guard lock(read.mutex);
+    auto found = read.sheets.find(readSheetKey(fullPath, textureFile));
+    if (found == read.sheets.end() || found->second.text != text) return false;
+    frames = found->second.frames;
+    texturePath = found->second.texturePath;
+    return true;
+}
+
+void remember(const std::string& fullPath, const std::string* textureFile, const std::string& text,
+              const std::vector<ParsedFrame>& frames, const std::string& texturePath) {
+    ReadSheets& read = readSheets();
+    const std::lock_guard lock(read.mutex);
+    if (read.sheets.size() >= kMaxReadSheets) read.sheets.clear();
+    read.sheets[readSheetKey(fullPath, textureFile)] = ReadSheet{text, texturePath, frames};
+}
 
 }  // namespace
 
@@ -78,46 +170,13 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
     if (fullPath.empty()) throw ResourceError(std::string(sheet), "sprite sheet not found");
     if (isComplete(fullPath)) return;
 
-    const detail::DocumentReader reader{std::string(sheet)};
     const std::optional<std::string> text = files_.getStringFromFile(fullPath);
-    if (!text) reader.fail("", "sprite sheet unreadable");
-    const Value document = reader.parseObject(*text);
-
-    std::string texturePath;
-    if (textureFile != nullptr) {
-        texturePath = *textureFile;
-    } else if (const std::string named = reader.optionalText(document, "texture", "");
-               !named.empty()) {
-        if (!FileUtils::isSafeRelativeName(named)) {
-            reader.fail("texture", "must be a name inside the sheet's folder");
-        }
-        texturePath = detail::folderOf(fullPath) + named;
-    } else {
-        texturePath = defaultTextureFor(fullPath);
-    }
-
+    if (!text) detail::DocumentReader{std::string(sheet)}.fail("", "sprite sheet unreadable");
     std::vector<ParsedFrame> parsed;
-    std::unordered_set<std::string> seen;
-    const std::vector<Value> frames = reader.list(document, "frames", "", true);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Value& item = frames[i];
-        const std::string where = detail::DocumentReader::index("frames", i);
-        reader.requireObject(item, where);
-        ParsedFrame frame;
-        frame.name = reader.requiredText(item, "name", where);
-        if (!seen.insert(frame.name).second)
-            reader.fail(where, "a second frame '" + frame.name + "'");
-        const auto rect = reader.numbers(item, "rect", where, 4, 0);
-        if (!rect) reader.fail(detail::DocumentReader::at(where, "rect"), "missing");
-        frame.rect = Rect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]);
-        frame.rotated = reader.optionalBool(item, "rotated", where, false);
-        if (const auto offset = reader.numbers(item, "offset", where, 2, -1e7)) {
-            frame.offset = Vec2((*offset)[0], (*offset)[1]);
-        }
-        if (const auto source = reader.numbers(item, "sourceSize", where, 2, 0)) {
-            frame.originalSize = Size((*source)[0], (*source)[1]);
-        }
-        parsed.push_back(std::move(frame));
+    std::string texturePath;
+    if (!recall(fullPath, textureFile, *text, parsed, texturePath)) {
+        texturePath = parseSheet(sheet, fullPath, *text, textureFile, parsed);
+        remember(fullPath, textureFile, *text, parsed, texturePath);
     }
 
     // Everything read: only now does the cache change.

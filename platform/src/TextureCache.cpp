@@ -1,5 +1,7 @@
 #include "platform/TextureCache.h"
 
+#include "platform/FileText.h"
+
 #include <fmt/format.h>
 
 #include "ResourcePaths.h"
@@ -39,10 +41,13 @@ std::shared_ptr<Texture2D> TextureCache::addImage(std::string_view path) {
     std::optional<ImageInfo> info;
     if (fullPath.empty()) {
         reason = "not found";
-    } else if (auto data = files_.getDataFromFile(fullPath); !data) {
+    } else if (FileText file; !file.load(fullPath)) {
         reason = "unreadable";
     } else {
-        info = readImageInfo(*data, &reason);
+        // Only the header is read: a large picture stays mapped, not copied.
+        const std::string_view bytes = file.text();
+        info = readImageInfo({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                             &reason);
     }
 
     std::shared_ptr<Texture2D> texture;

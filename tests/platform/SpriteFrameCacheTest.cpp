@@ -60,6 +60,25 @@ TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheSheetsNameAndTheCallerCanNameIt
     EXPECT_EQ(frames.getSpriteFrameByName("n")->getTexture()->getPixelsWide(), 8);
 }
 
+// A sheet loaded again reads what its file holds now: one rewritten in place, to the same
+// length, within the same tick of the file clock, and one named with another texture.
+TEST_F(SpriteFrameCacheTest, ASheetLoadedAgainReadsWhatItsFileHoldsNow) {
+    media.write("a/one.png", testsupport::pngFile(16, 16));
+    media.write("a/two.png", testsupport::pngFile(8, 8));
+    const char* kFirst = R"({"frames": [{"name": "f", "rect": [0, 0, 4, 4]}]})";
+    const char* kSecond = R"({"frames": [{"name": "f", "rect": [1, 2, 3, 4]}]})";
+    media.write("a/s.plist", kFirst);
+    frames.addSpriteFramesWithFile("a/s.plist", "a/one.png");
+    EXPECT_EQ(frames.getSpriteFrameByName("f")->getRect(), Rect(0, 0, 4, 4));
+    frames.removeSpriteFramesFromFile("a/s.plist");
+    media.write("a/s.plist", kSecond);
+    frames.addSpriteFramesWithFile("a/s.plist", "a/one.png");
+    EXPECT_EQ(frames.getSpriteFrameByName("f")->getRect(), Rect(1, 2, 3, 4));
+    frames.removeSpriteFramesFromFile("a/s.plist");
+    frames.addSpriteFramesWithFile("a/s.plist", "a/two.png");
+    EXPECT_EQ(frames.getSpriteFrameByName("f")->getTexture()->getPixelsWide(), 8);
+}
+
 TEST_F(SpriteFrameCacheTest, MissingTextureStillLoadsTheFramesOnAPlaceholder) {
     media.write("s.plist",
                 R"({"texture": "gone.png", "frames": [{"name": "f", "rect": [0, 0, 4, 4]}]})");

@@ -33,14 +33,16 @@ class RecordingClient {
     std::vector<Call> messages() const;
     std::size_t count(Call::Kind kind) const;
 
-    // Drains the queue until `done` holds or the deadline passes; false on the deadline.
+    // Drains the queue until `done` holds or the deadline passes; false on the deadline. The
+    // deadlines only bound a hung test: a sanitized build on a loaded machine needs seconds.
+    static constexpr std::chrono::milliseconds kDeadline = std::chrono::seconds(30);
     static bool pumpUntil(platform::MainThreadQueue& queue, const std::function<bool()>& done,
-                          std::chrono::milliseconds deadline = std::chrono::seconds(5));
+                          std::chrono::milliseconds deadline = kDeadline);
     // Waits, without draining, until `done` holds or the deadline passes.
     static bool waitUntil(const std::function<bool()>& done,
-                          std::chrono::milliseconds deadline = std::chrono::seconds(5));
+                          std::chrono::milliseconds deadline = kDeadline);
     bool pumpUntilCalls(platform::MainThreadQueue& queue, std::size_t n,
-                        std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
+                        std::chrono::milliseconds deadline = kDeadline) {
         return pumpUntil(
             queue, [&] { return calls.size() >= n; }, deadline);
     }

@@ -90,10 +90,11 @@ struct Step {
     static Step serveConnections(Responder responder);
 };
 
+// The deadlines only bound a hung test: a sanitized build on a loaded machine needs seconds.
 class ScriptedGameServer {
   public:
     explicit ScriptedGameServer(std::vector<Step> script,
-                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(5),
+                                std::chrono::milliseconds stepDeadline = std::chrono::seconds(30),
                                 int port = 0);  // 0: any free port
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
@@ -101,7 +102,7 @@ class ScriptedGameServer {
 
     int port() const;
     // Waits for the script's end (or a failure); true when every step was followed.
-    bool finish(std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    bool finish(std::chrono::milliseconds deadline = std::chrono::seconds(60));
     std::string failureText() const;
     std::vector<ServerRequest> requests() const;
     std::size_t connections() const;

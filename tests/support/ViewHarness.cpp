@@ -622,6 +622,12 @@ std::optional<ViewHarness::Request> ViewHarness::lastRequest(std::string_view na
     return std::nullopt;
 }
 
+std::size_t ViewHarness::requestCount(std::string_view name) const {
+    std::size_t n = 0;
+    for (const auto& request : requests()) n += request.name == name;
+    return n;
+}
+
 void ViewHarness::clearRequests() {
     if (fake_) fake_->clearRequests();
 }

@@ -163,9 +163,10 @@ class ViewHarness {
     void stepSeconds(double seconds);
     // Delivers what the host has, without stepping frames, until the condition holds: for
     // answers of real servers (HTTP over loopback). False when it does not hold within the
-    // deadline (real time).
+    // deadline (real time), which only bounds a hung test: a sanitized build on a loaded machine
+    // needs seconds.
     bool waitFor(const std::function<bool()>& condition,
-                 std::chrono::milliseconds deadline = std::chrono::seconds(5));
+                 std::chrono::milliseconds deadline = std::chrono::seconds(30));
 
     // --- touches and typing -----------------------------------------------------------------
     // A whole tap at a point of the screen, or at the centre of a node.
@@ -219,9 +220,11 @@ class ViewHarness {
     Calls toasts();
 
     // --- the game connection (real mode) ----------------------------------------------------
-    // Every request that left, oldest first; the last of a name; forgetting them.
+    // Every request that left, oldest first; the last of a name; how many of a name; forgetting
+    // them.
     std::vector<Request> requests() const;
     std::optional<Request> lastRequest(std::string_view name) const;
+    std::size_t requestCount(std::string_view name) const;
     void clearRequests();
     // The requests as text, one a line: for failure messages.
     std::string requestLog() const;

@@ -118,6 +118,12 @@ void EditBox::deleteBackward() {
     send(Event::Changed);
 }
 
+// Whatever the handler put up while editing (a touch shield) comes down with the box.
+void EditBox::onExit() {
+    closeKeyboard();
+    Widget::onExit();
+}
+
 void EditBox::releaseUpEvent() {
     Widget::releaseUpEvent();
     openKeyboard();

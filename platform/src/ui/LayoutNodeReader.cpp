@@ -18,7 +18,7 @@ LayoutNodeReader LayoutNodeReader::nested(std::string_view where, const Table& o
 bool LayoutNodeReader::has(std::string_view key) const { return node_.has(Key(std::string(key))); }
 
 Value LayoutNodeReader::raw(std::string_view key) {
-    read_.emplace(key);
+    read_.emplace_back(key);
     return node_.get(Key(std::string(key)));
 }
 
@@ -63,17 +63,24 @@ std::vector<double> LayoutNodeReader::numbers(std::string_view key, std::size_t 
     const Value value = raw(key);
     if (value.isNil()) return {};
     const TablePtr& table = value.asTable();
-    const std::string what =
-        "'" + std::string(key) + "' must be a list of " +
-        (optional ? std::to_string(count) + " or " + std::to_string(count + optional)
-                  : std::to_string(count)) +
-        " numbers";
+    auto refuse = [&] {
+        fail("'" + std::string(key) + "' must be a list of " +
+             (optional ? std::to_string(count) + " or " + std::to_string(count + optional)
+                       : std::to_string(count)) +
+             " numbers");
+    };
     if (!table || table->size() != table->length() || table->length() < count ||
-        table->length() > count + optional)
-        fail(what);
+        table->length() > count + optional) {
+        refuse();
+        return {};
+    }
     std::vector<double> out;
+    out.reserve(table->length());
     for (const Value& item : table->array()) {
-        if (!item.isNumber() || !std::isfinite(item.asNumber())) fail(what);
+        if (!item.isNumber() || !std::isfinite(item.asNumber())) {
+            refuse();
+            return {};
+        }
         out.push_back(item.asNumber());
     }
     return out;
@@ -163,7 +170,8 @@ void LayoutNodeReader::finish() const {
     std::string unknown;
     node_.forEach([&](const Key& key, const Value&) {
         const std::string name = key.isText() ? key.text() : key.toValue().toText();
-        if (!read_.count(name)) unknown += (unknown.empty() ? "'" : ", '") + name + "'";
+        if (std::find(read_.begin(), read_.end(), name) == read_.end())
+            unknown += (unknown.empty() ? "'" : ", '") + name + "'";
     });
     if (!unknown.empty()) fail("unknown field " + unknown);
 }

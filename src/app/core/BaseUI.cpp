@@ -9,6 +9,7 @@
 #include "app/core/CCSLoader.h"
 #include "app/manager/AudioManager.h"
 #include "app/manager/ViewManager.h"
+#include "app/net/NetEvent.h"
 #include "app/utils/Misc.h"
 #include "app/port/ScreenPort.h"
 #include "platform/ActionInstant.h"
@@ -34,6 +35,8 @@ PLATFORM_DEFINE_METHODS(BaseUI, (IView)) {
     t.add("active", &BaseUI::active);
     t.add("hideSwallowLayer", &BaseUI::hideSwallowLayer);
     t.add("showSwallowLayer", &BaseUI::showSwallowLayer);
+    t.add("onAwaitedAnswerRefused", &BaseUI::onAwaitedAnswerRefused);
+    t.add("onAwaitedAnswerLost", &BaseUI::onAwaitedAnswerLost);
 }
 
 namespace {
@@ -102,10 +105,40 @@ void BaseUI::updateData(const Value& data) {
 }
 
 void BaseUI::receiveNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
-    if (actsOnFlag(msgId, msgFlag))
+    if (actsOnFlag(msgId, msgFlag)) {
         OnNetMessage(msgId, msgFlag, msgData);
-    else
-        OnNetRefused(msgId, msgFlag, msgData);
+        return;
+    }
+    OnNetRefused(msgId, msgFlag, msgData);
+    if (m_awaitedAnswer && msgId.toNumber() == *m_awaitedAnswer) closeUnanswered();
+}
+
+void BaseUI::hideUntilAnswered(int msgId) {
+    if (!m_awaitedAnswer) {
+        listenGlobalEvent(NetEvent::kRequestRefused, "onAwaitedAnswerRefused");
+        listenGlobalEvent(NetEvent::kConnectionLost, "onAwaitedAnswerLost");
+    }
+    m_awaitedAnswer = msgId;
+    setVisible(false);
+}
+
+void BaseUI::showAnswered() {
+    m_awaitedAnswer.reset();
+    setVisible(true);
+}
+
+void BaseUI::onAwaitedAnswerRefused(const Args& args) {
+    if (m_awaitedAnswer && !args.empty() && args[0].toNumber() == *m_awaitedAnswer) closeUnanswered();
+}
+
+// The request went with the connection: no answer will come.
+void BaseUI::onAwaitedAnswerLost(const Args&) {
+    if (m_awaitedAnswer) closeUnanswered();
+}
+
+void BaseUI::closeUnanswered() {
+    m_awaitedAnswer.reset();
+    onClose(false);
 }
 
 void BaseUI::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value&) {

@@ -124,6 +124,16 @@ class BaseUI : public IView {
     // holds a control or a wait while its request is out lets go of it here.
     virtual void OnNetRefused(const platform::Value& msgId, const platform::Value& msgFlag,
                               const platform::Value& msgData);
+    // A view that shows nothing until the answer to its opening request: hidden until
+    // showAnswered. A refusal of that request before then (another flag, an error reply, the
+    // connection lost) closes the view, so that no invisible view is left open that its opener
+    // would only bring forward, still empty, instead of building it afresh.
+    void hideUntilAnswered(int msgId);
+    void showAnswered();
+    bool isAwaitingAnswer() const { return m_awaitedAnswer.has_value(); }
+    // The global events of a refused request and a lost connection, while the view waits.
+    void onAwaitedAnswerRefused(const platform::Args& args);
+    void onAwaitedAnswerLost(const platform::Args& args);
     virtual void autoHide();
     virtual void active();
     // Closed for good: onClose of the interface, release, the layout root removed, the view
@@ -254,7 +264,9 @@ class BaseUI : public IView {
     // The handler of a wired widget, also stored as its __button_func__.
     void installHandler(Widget& widget,
                         std::function<void(BaseUI& view, Widget& sender, TouchEventType type)> run);
+    void closeUnanswered();
 
+    std::optional<int> m_awaitedAnswer;  // the opening request while the view waits hidden
     std::unordered_map<std::string, std::weak_ptr<platform::Node>> uiNodes_;
     // Every node of the layout in walk order, for the wiring; and the nodes wired by hand.
     std::vector<std::weak_ptr<platform::Node>> walkOrder_;

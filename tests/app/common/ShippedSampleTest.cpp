@@ -403,9 +403,8 @@ TEST_F(ShippedSample, TheRulesAnswerOverTheSample) {
     EXPECT_EQ(GuildTables::gradeName(0), "白银1");
     EXPECT_EQ(GuildTables::gradeName(22), "最强王者");
     EXPECT_EQ(rows::toList(TaskTables::loginBonusDays(35)).length(), 7u);
-    const auto resume = GuideTables::resumeAt(0, Cache::getGuideConfig());
-    EXPECT_FALSE(resume.over);
-    EXPECT_FALSE(resume.steps.empty());
+    EXPECT_FALSE(GuideTables::tutorialSteps(Cache::getGuideConfig()).empty())
+        << "a new role has a tutorial to run";
     EXPECT_EQ(Cache::getMusicDataByViewKey("LOGIN_VIEW").get("path"), Value("sound/login.mp3"));
     EXPECT_TRUE(Cache::getMusicDataByViewKey("BAG_VIEW").isNil())
         << "a screen without music starts none";

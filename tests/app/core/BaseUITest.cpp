@@ -361,6 +361,18 @@ TEST_F(BaseUITest, EditBoxesTakeTheirFieldsPlaceAndShowTheShield) {
     EXPECT_EQ(bag->clicks, (Calls{"began:", "return:secret"}));
 }
 
+// The shield goes when its view closes in the middle of the editing (a refusal that closes the
+// screen, a close button): nothing else would take it down.
+TEST_F(BaseUITest, ClosingAViewWhileItsBoxEditsTakesTheShieldDown) {
+    auto bag = openBag();
+    auto box = bag->createEditBox(bag->ui("TextField_pw"));
+    box->openKeyboard();
+    ASSERT_TRUE(h.views().getSwallowLayer()->isVisible());
+    h.close("BAG_VIEW");
+    ASSERT_FALSE(h.views().getView(ViewConst::BAG_VIEW()));
+    EXPECT_FALSE(h.views().getSwallowLayer()->isVisible());
+}
+
 TEST_F(BaseUITest, AnEditBoxForAFieldOutsideAnyTreeIsTheCallersToPlace) {
     auto bag = openBag();
     auto loose = platform::ui::TextField::create("name", "", 22);

@@ -35,6 +35,8 @@ constexpr const char* kBoom = R"({"frameRate": 60, "armatures": [{"name": "boom"
 class EffectManagerTest : public ::testing::Test {
   protected:
     EffectManagerTest() {
+        // Earlier tests may leave armature files loaded; the purge tests count every loaded one.
+        platform::ArmatureDataManager::resetShared();
         setPrintSink([this](std::string_view line) { printed.emplace_back(line); });
         h.media.write("effect/boom.ExportJson", kBoom);
         testsupport::putTable(

@@ -6,27 +6,33 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/Deployment.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
 #include "app/common/EventConfig.h"
 #include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
+#include "app/manager/UpdateManager.h"
 #include "app/manager/ViewFactory.h"
 #include "app/views/formation/ChipFixtures.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/formation/GrowthFixtures.h"
+#include "app/views/venture/work/WorkFingerView.h"
 #include "platform/Json.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Widget.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/StandInViews.h"
+#include "support/TouchInjector.h"
 #include "support/ViewHarness.h"
 
 // Every built screen that sends a request, opened as its openers open it, has each request it
@@ -34,12 +40,13 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 124 screens and 262 screen/request pairs when last counted.
+// it drove; together they drove 134 screens and 280 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
 
 using platform::Value;
+using testsupport::TouchInjector;
 using testsupport::ViewHarness;
 using teamtest::expItem;
 using teamtest::freshMonster;
@@ -73,20 +80,20 @@ struct Allowance {
     const char* why;
 };
 const Allowance kAllowances[] = {
-    {"CROSSSCHIP_VIEW", "CALL_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIP_VIEW", "CALL_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
-    {"CROSSSCHIP_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIP_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
-    {"CROSSSCHIPEXCHANGE_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIP_VIEW",
+    {"CROSSSCHIPEXCHANGE_VIEW", "EXCHANGE_CHIP", Refusal::Flag2, "CONFIRMTIPVIEW",
      "flag 2 says the chip bag is full and offers the team screen"},
     {"FIGHT_VIEW", "GUIDE_VERIFY", std::nullopt, kNoResend,
      "skipping ends the tutorial on the client at once; its report goes once a run"},
     {"TRAIN_KING", "TRAIN_KING", Refusal::Flag0, kCloses, "a refused first answer closes the page still hidden"},
     {"TRAIN_KING", "TRAIN_KING", Refusal::Flag2, kCloses, "a refused first answer closes the page still hidden"},
-    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag0, kCloses, "a refused first answer closes the shop still hidden"},
-    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", Refusal::Flag2, kCloses, "a refused first answer closes the shop still hidden"},
-    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag0, kCloses, "a refused first answer closes the ranking still hidden"},
-    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", Refusal::Flag2, kCloses, "a refused first answer closes the ranking still hidden"},
+    {"TRAIN_SHOP", "TRAIN_DISCOUNT_SHOP", std::nullopt, kCloses, "a refused first answer closes the shop still hidden"},
+    {"TRAIN_KING_RANK", "TRAIN_KING_RANK", std::nullopt, kCloses, "a refused first answer closes the ranking still hidden"},
+    {"WORKFINGER_VIEW", "WORK_RESCUE", std::nullopt, kCloses,
+     "the game has no close control: a pick whose outcome will not come ends it, back to the plot"},
 };
 
 bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& answered, Refusal refusal,
@@ -98,9 +105,10 @@ bool allowed(std::string_view view, const std::vector<ViewHarness::Request>& ans
     return false;
 }
 
-// Controls the sweep leaves alone: they end the session it runs in, or hand the screen to the
-// tutorial.
+// Controls the sweep leaves alone: they end the session it runs in, hand the screen to the
+// tutorial, or hide for the rest of the walk the controls that send the screen's requests.
 const std::pair<const char*, const char*> kUntapped[] = {
+    {"FORMATION_VIEW", "btn_xinpian"},  // the chip page: its slots open the chip screens, swept as themselves
     {"GAMESETTING_VIEW", "btn_switchAccount"},  // restarts the client's logic
     {"TEST_VIEW", "btn_1"},                     // a debug build's screen: connects to the test server
     {"ANNOUNCEMENT_VIEW", "img_close"},         // leaving the notices starts the tutorial
@@ -129,6 +137,33 @@ Value mysteryGoods() {
     return list;
 }
 
+// A pairing of the tournament's knockout, not bet on yet.
+Value tournamentPairing() {
+    return Value::record({{"recordId", 7}, {"roleId", 501}, {"name", "甲"}, {"icon", 101}, {"targetRoleId", 502},
+                          {"targetName", "乙"}, {"targetIcon", 102}, {"betId", 0}, {"betConfigId", 0}});
+}
+
+// A decided match of the king's war: side 1 won both games.
+Value kingsWarMatch() {
+    return Value::record({{"id", 3}, {"round", 1}, {"serverId", 1}, {"roleId", 501}, {"roleName", "甲"},
+                          {"roleIcon", 101}, {"targetServerId", 2}, {"targetRoleId", 502},
+                          {"targetRoleName", "乙"}, {"targetIcon", 102}, {"winnerServerId", 1},
+                          {"winnerRoleId", 501}, {"warRecord", "0|1|501|7001;1|1|501|7002"}});
+}
+
+// A member of a guild on its second dungeon chapter: the first chapter's reward and its first
+// pass's reward not claimed yet.
+void joinGuild() {
+    Player::initPlayerUnioinData(Value::record(
+        {{"influence", Value::record({{"id", 9}, {"name", "公会"}, {"level", 3}, {"roleCount", 5}, {"maxCount", 30},
+                                      {"exp", 10}, {"fullExp", 100}, {"chapterId", 6002}, {"passId", 600201},
+                                      {"percent", 10}})},
+         {"contribution", 150}, {"position", 1}, {"pkCount", 2}, {"buyCount", 0}, {"canBuyCount", 3},
+         {"needMoney", 20}}));
+    Player::updatePlayerUnionGiftState(
+        Value::record({{"roleChapterIdList", Value::table()}, {"rolePassIdList", Value::list({600101})}}));
+}
+
 // A friend in the plots' lists.
 Value workFriend() {
     return Value::record({{"roleId", 9001}, {"name", "友"}, {"level", 20}, {"fight", 100}, {"vipLevel", 1},
@@ -137,6 +172,14 @@ Value workFriend() {
 
 const std::map<std::string, Opening>& openings() {
     static const std::map<std::string, Opening> table{
+        {"MONSTERTECHAWARD_VIEW",  // the first type's reward, ready to claim
+         {[] { return Value::record({{"awardType", 1}, {"awardId", 1}, {"state", 1}}); }, {}}},
+        {"MONSTERTECHSWALLOW_VIEW",  // the first type: the first chest's chain filled, its reward not taken
+         {[] { return Value::record({{"techId", 1}, {"isLock", false}}); },
+          {{"MONSTER_TECH_DETAIL",
+            Value::record({{"record", Value::record({{"attributeStrList", Value::list({Value("1011"), Value("1012")})},
+                                                     {"chestIdStrList", Value::table()}})},
+                           {"attMap", Value::record({{"104", 30}, {"105", 300}})}})}}}},
         {"MONSTERUPGRADE_VIEW", {[] { return Cache::getMonsters().get("11"); }, {}}},
         {"MONSTERDATA_VIEW", {[] { return Cache::getMonsters().get("11"); }, {}}},
         {"FRUIT_VIEW", {[] { return Cache::getMonsters().get("11"); }, {}}},
@@ -160,6 +203,9 @@ const std::map<std::string, Opening>& openings() {
                    {"state", 0}});
           },
           {}}},
+        {"WORKFINGER_VIEW",  // a friend's second plot; the first attempt a draw
+         {[] { return Value::record({{"roleId", 9001}, {"index", 2}, {"troubleMonsterId", 1}}); },
+          {{"WORK_RESCUE", Value::record({{"res", 2}})}}}},
         {"WORKINVITE_VIEW",  // a friend to ask for help with the fourth plot
          {[] { return Value(4); },
           {{"WORK_INVITEHELPLIST", Value::record({{"list", Value::list({workFriend()})}, {"list2", Value::table()}})}}}},
@@ -180,8 +226,19 @@ const std::map<std::string, Opening>& openings() {
          {[] { return Value::record({{"id", 2}, {"maxCount", 3}, {"mPrice", 10}}); }, {}}},
         {"EMAIL_PRIVATE_VIEW",  // answering a friend's letter
          {[] { return Value::record({{"id", 80002}, {"name", "阿狸"}, {"emailId", 4}}); }, {}}},
+        {"FIGHT_SAODAO",  // the first sweep of a pass with two attempts left, as the pass list opens it
+         {[] {
+              return Value::record({{"type", 1}, {"baseChapterId", 1}, {"passId", 1001}, {"leftCount", 2},
+                                    {"coin", 100}, {"exp", 50}, {"baseGoods", Value::table()}, {"maxCount", 3},
+                                    {"warType", 1}});
+          },
+          {}}},
         {"WORKSEE_VIEW",  // a friend to visit
          {[] { return Value(); }, {{"WORK_GETFIREND", Value::record({{"list", Value::list({workFriend()})}})}}}},
+        {"SELECTEQUIP_VIEW",  // weapons for the first monster to wear
+         {[] { return Value::record({{"mode", 1}, {"monsterId", 11}, {"type", 1}}); }, {}}},
+        {"SELECTTECHMONSTER_VIEW",  // an entry that asks for a fresh monster the player has
+         {[] { return Cache::getTechnologyAttributeById(Value(1051)); }, {}}},
         {"SHOP_VIEW",
          {[] { return Value(); },
           {{"SHOP_GET_INFO", Value::record({{"RoleShopItem", mysteryGoods()},
@@ -189,6 +246,31 @@ const std::map<std::string, Opening>& openings() {
                                             {"remain_refresh_max_count", 10},
                                             {"remain_refresh_count", 3},
                                             {"next_refresh_time", 3600}})}}}},
+        {"CROSSSRECORD_VIEW", {[] { return kingsWarMatch(); }, {}}},
+        {"TRAIN_GUESS",  // the quarter-finals' wagers on a pairing
+         {[] { return Value::record({{"groupData", tournamentPairing()}, {"state", 1}, {"configId", 1}}); }, {}}},
+        {"TRAIN_KING_REWARD_WELFARE", {[] { return Value::record({{"configID", 2}}); }, {}}},
+        {"TREASUREHUNTSELLEVE_VIEW", {[] { return Value(1); }, {}}},  // the dungeon open today
+        // The guild's dialogs, opened from its pages over the guild record that the pages keep
+        // (earlier screens' answers may have changed it).
+        {"UNIONDEPLICATEAWARD_VIEW",  // a claimable pass reward
+         {[] {
+              joinGuild();
+              return Value::record({{"passId", 600101}});
+          },
+          {}}},
+        {"UNIONDEPLICATEGIFT_VIEW",  // the first chapter's reward to claim
+         {[] {
+              joinGuild();
+              return Value();
+          },
+          {}}},
+        {"UNIONRESEARCHBOX_VIEW",  // the first box, reached and not opened yet
+         {[] {
+              joinGuild();
+              return Value::record({{"index", 1}, {"point", 40}, {"box", Value::table()}});
+          },
+          {}}},
     };
     return table;
 }
@@ -196,25 +278,54 @@ const std::map<std::string, Opening>& openings() {
 // The request parameters of the views whose first request needs one.
 Value netParamsOf(std::string_view id) {
     if (id == "WORKINVITE_VIEW") return Value(4);
+    if (id == "MONSTERTECHSWALLOW_VIEW") return Value(1);
+    if (id == "WORKFINGER_VIEW") return Value::list({Value(9001), Value(2)});
     return id == "FIGHT_PASS_SELECT" ? Value(1001) : Value();
+}
+
+// Screens that the request of a tap holds until its reply (the rescue game's pick waits with
+// touches swallowed): the tap that found the control left its request unanswered, so each
+// path is swept on the screen opened afresh.
+bool heldByItsRequest(std::string_view id) { return id == "WORKFINGER_VIEW"; }
+
+// Requests a screen sends on a gesture rather than on a tap: the positions move a monster by
+// dragging it onto another position.
+std::function<void()> gestureOf(std::string_view id) {
+    if (id != "EMBATTLE_VIEW") return nullptr;
+    return [] {
+        auto& views = ViewManager::getInstance();
+        const auto view = views.getView(ViewConst::get("EMBATTLE_VIEW"));
+        const auto from = view ? view->ui("panel_1") : nullptr;
+        const auto to = view ? view->ui("panel_2") : nullptr;
+        if (!from || !to) return;
+        TouchInjector().drag(TouchInjector::centerOf(*from), TouchInjector::centerOf(*to));
+    };
 }
 
 // A player with monsters, items, chips and fruit ingredients, over the shipped tables.
 ViewHarness::Fixture sweepFixture() {
     auto f = teamtest::growthFixture(
         99,
-        {teamMonster(11, 5001, 1, 5, 1, {{"level", 9}, {"exp", 400}}), teamMonster(12, 5002, 1, 5, 2, {{"level", 5}}),
+        {teamMonster(11, 5001, 1, 5, 1, {{"level", 9}, {"exp", 400}, {"state", 1}}),
+         teamMonster(12, 5002, 1, 5, 2, {{"level", 5}, {"state", 2}}),
          freshMonster(21, 5003, 5), freshMonster(22, 6001, 6), freshMonster(24, 5004, 5, {{"level", 2}})},
         {expItem(31, 1001, 3), expItem(32, 1003, 2)});
     // Enough of every currency that no screen stops a purchase before it asks.
     f.profile = Value::record({{"level", 99}, {"money", 100000}, {"coin", 1000000}, {"fatigue", 100}, {"vipLevel", 3},
+                               {"fight", 10000},  // the treasure hunt's first difficulty
                                // An avatar and a title owned but not worn, for the screens that wear them.
                                {"sex", 1}, {"icon", 102}, {"iconStr", "101"}, {"titleStr", "2"}, {"title", 0}});
     const auto chips = teamtest::chipFixture();
     f.owned.set("RoleChip", chips.owned.get("RoleChip"));
+    // A weapon no monster wears, better than none: the team's one-key wear and the equipment
+    // chooser offer it.
+    f.owned.set("RoleEquip", Value::list({teamtest::teamEquip(201, 2001, 1, 2, 0)}));
     f.owned.set("RoleFruitMaterial",
                 Value::list({Value::record({{"id", 1}, {"baseConfigId", 103}, {"count", 4}})}));
     for (const auto& table : chips.tables) f.tables.push_back(table);
+    // One chip is offered for universal fragments.
+    for (const auto& [name, rows] : f.tables)
+        if (name == "ChipConfig") rows.get("102").set("costUniversalSoul", 30);
     // The item shop sells two of the items above, for diamonds and for gold.
     f.tables.emplace_back("ShopConfig",
                           Value::record({{"1", Value::record({{"id", 1}, {"baseOutfitId", 1001}, {"priceType", 1}, {"price", 20}})},
@@ -230,10 +341,10 @@ std::string json(const Value& value) {
     }
 }
 
-// The player's caches as text: the profile, the owned objects, the red dots.
+// The player's caches as text: the profile, the guild record, the owned objects, the red dots.
 std::string caches() {
     RedCache::getInstance().getLuckyExtractAllValue();  // the ticket count is kept on first reading
-    std::string out = json(Player::role()->record());
+    std::string out = json(Player::role()->record()) + "\n" + json(Player::unionData());
     for (std::string_view map : {Cache::kRoleMonster, Cache::kRoleEquip, Cache::kRoleOutfit,
                                  Cache::kRoleFruitMaterial, Cache::kRoleChip})
         out += "\n" + json(Cache::getRoleMap(map));
@@ -278,19 +389,19 @@ class Sweep {
     bool open(const std::string& id) {
         closeAllBut({});
         h.clearRequests();
+        if (id == "LOGIN_VIEW") useAccountServers();
         const auto opening = openings().find(id);
         const Value data = opening == openings().end() ? Value() : opening->second.data();
         if (!h.open<BaseUI>(id, data, netParamsOf(id)))
             for (const auto& request : h.requests())
                 if (h.views().isWaitingFor(Value(static_cast<double>(request.id))))
                     h.reply(request.id, successFor(id, request.name));
-        // The login asks a list server for the servers (none listens here): its notice comes
-        // before the screen is swept, not in the middle of a refusal.
-        if (id == "LOGIN_VIEW")
-            h.waitFor([&] { return h.view<BaseUI>("NET_CONFIRMTIPVIEW") != nullptr; }, std::chrono::seconds(3));
+        // The login's server list comes before the screen is swept, not in a refusal.
+        if (id == "LOGIN_VIEW") settleHttp();
         h.stepFrames(2);
         // What else came up (a bar, a notice of its own) is not under test here.
         closeAllBut({id});
+        settle(id);
         // The player fills in what the screen asks to be typed (a name, a code, a message).
         if (const auto view = h.view<BaseUI>(id); view && view->getRootNode()) {
             std::vector<std::string> boxes;
@@ -305,6 +416,46 @@ class Sweep {
             h.stepFrames(1);
         }
         return h.view<BaseUI>(id) != nullptr;
+    }
+    // What the player does once the screen shows, before it asks anything: the campaign sweep
+    // asks for its next sweep a second after its first row; the rescue game plays the drawn
+    // outcome it opened with at the first pick, and only the picks after it ask.
+    void settle(const std::string& id) {
+        if (id == "FIGHT_SAODAO") h.stepSeconds(1.1);
+        if (id == "LOGIN_VIEW" && h.tap(id, "img_server")) h.tap(id, "scroll_server_all", 1, "btn_server1");
+        if (id != "WORKFINGER_VIEW") return;
+        const auto game = h.view<WorkFingerView>(id);
+        for (int card = 1; game && card <= WorkFingerView::kCards; ++card)
+            if (tap(game->lowerCard(card))) break;
+        h.stepSeconds(1.5);
+    }
+    // The login's servers, on a loopback HTTP server of the sweep's own: the list with one game
+    // server, the token server and that server's validation page, which finds one role. The
+    // game connection stays the harness's: its host accepts the connection the login makes.
+    void useAccountServers() {
+        if (accounts) return;
+        accounts = std::make_unique<platform::testing::LoopbackHttpServer>();
+        const std::string origin = accounts->url("");
+        deployment() = {origin, origin, origin, origin, "0123456789abcdef0123456789abcdef", {}};
+        const Value server = Value::record({{"ServerID", 5}, {"ip", "127.0.0.1"}, {"name", "五区"}, {"new", 1},
+                                            {"port", 7005}, {"hport", accounts->port()}, {"scope", "s5"}});
+        accounts->serveServerList(
+            {200, platform::toJson(Value::record(
+                      {{"client_ver", UpdateManager::getClientVersion()}, {"list", Value::list({server})}}))});
+        accounts->serveTokenServer({200, R"({"state":1,"data":{"token":"tok-9","userID":42}})"});
+        accounts->serveSessionValidation(
+            "s5", {200, R"({"ret_code":1,"token":"game-1","accountId":"g42","content":[{"roleId":7,"name":"A"}]})"});
+        h.host().setAutoAccept(true);
+    }
+    // Lets the HTTP exchanges under way (the login's list, token and validation) come to their
+    // answers, in real time.
+    void settleHttp() {
+        auto& http = h.host().host().http();
+        for (int round = 0; round < 8; ++round) {
+            h.waitFor([&] { return http.inFlight() == 0; }, std::chrono::seconds(2));
+            h.waitFor([] { return true; });
+            if (http.inFlight() == 0) break;
+        }
     }
     // The requests the open screen sent by itself, the request-first one left out.
     std::vector<ViewHarness::Request> sentBy(const std::string& id) {
@@ -383,7 +534,7 @@ class Sweep {
             for (const auto& opened : h.onTop())
                 if (std::find(viewsBefore.begin(), viewsBefore.end(), opened) == viewsBefore.end() &&
                     !allowed(id, sent, refusal, opened))
-                    ADD_FAILURE() << opened << " opened";
+                    ADD_FAILURE() << opened << " opened\n" << h.requestLog();
     }
 
     // Closes every view but those named.
@@ -399,11 +550,15 @@ class Sweep {
             h.stepFrames(1);
             if (!closed) break;
         }
-        // The login's notice that the server list did not come (no list server here) stays
-        // above every view, closed by no one but itself.
+        // A notice that a server list did not come stays above every view, closed by no one
+        // but itself.
         if (auto notice = h.view<BaseUI>("NET_CONFIRMTIPVIEW")) notice->removeView();
         // So does the update layer (nothing to download here), which would take every later tap.
         if (auto update = h.view<BaseUI>("UPDATE_LAYER")) update->removeView();
+        // And the floating icon of a red bag an earlier screen was sent, which takes the taps
+        // where it floats.
+        const bool keepsIcon = std::find(keep.begin(), keep.end(), "REDBAGTIP_VIEW") != keep.end();
+        if (auto icon = h.view<BaseUI>("REDBAGTIP_VIEW"); icon && !keepsIcon) icon->removeView();
     }
 
     // A finger's tap on a control; whether the control took it.
@@ -432,6 +587,10 @@ class Sweep {
                 for (const auto& request : sent) requestNames.insert(id + " " + request.name);
             }
             refuse(id, sent, refusal);
+            // A screen that waited hidden for its answer does not stay open unseen.
+            if (const auto view = h.view<BaseUI>(id)) {
+                EXPECT_TRUE(view->isVisible()) << id << " open but hidden";
+            }
         }
     }
 
@@ -450,6 +609,7 @@ class Sweep {
     }
     bool replay(const Path& path) {
         if (!tap(controlAt(path.view, path.control))) return false;
+        if (path.view == "LOGIN_VIEW") settleHttp();
         if (!path.dialog.empty()) {
             h.stepSeconds(0.1);
             const auto controls = controlsOf(h.view<BaseUI>(path.dialog));
@@ -495,36 +655,58 @@ class Sweep {
                     if (!untapped(dialog, inner[j])) paths.push_back({id, next, dialog, j});
             }
             for (const auto& path : paths) {
-                resetTo(id, baseline);
-                h.clearRequests();
-                if (!replay(path) || h.requests().empty()) continue;
-                screens.insert(id);
-                auto sent = h.requests();
-                SCOPED_TRACE(id + " > " + next + (path.dialog.empty() ? "" : " > " + path.dialog + "#" +
-                                                            std::to_string(path.dialogControl)) +
-                             " sends " + sent.front().name);
-                for (const auto& request : sent) requestNames.insert(id + " " + request.name);
-                for (Refusal refusal : kRefusals) {
-                    SCOPED_TRACE(nameOf(refusal));
-                    refuse(id, sent, refusal);
-                    resetTo(id, baseline);
-                    h.clearRequests();
-                    replay(path);
-                    const auto again = h.requests();
-                    if (allowed(id, sent, refusal, kNoResend)) break;
-                    EXPECT_TRUE(std::any_of(again.begin(), again.end(),
-                                            [&](const auto& r) { return r.name == sent.front().name; }))
-                        << "the control did not send " << sent.front().name << " again:\n"
-                        << h.requestLog() << h.tree();
-                    if (again.empty()) break;
-                    sent = again;
-                }
-                h.reply(sent.front().id, Value::record({{"ret_msg", kRefusalText}}), -1);
-                resetTo(id, baseline);
+                const std::string what =
+                    next + (path.dialog.empty() ? "" : " > " + path.dialog + "#" + std::to_string(path.dialogControl));
+                refuseEachWay(id, what, [&] { return replay(path); });
                 if (!h.view<BaseUI>(id)) break;
             }
             resetTo(id, baseline);
         }
+    }
+
+    // The requests the screen sends on its gesture, refused each way in turn.
+    void refuseGesture(const std::string& id) {
+        const auto gesture = gestureOf(id);
+        if (!gesture || !open(id)) return;
+        answerWithSuccess(id, sentBy(id));
+        EXPECT_TRUE(refuseEachWay(id, "its gesture", [&] {
+            gesture();
+            h.stepSeconds(0.2);
+            return true;
+        })) << "the gesture sent nothing:\n"
+            << h.tree();
+    }
+
+    // Refuses each way the requests that an action on the open screen sends, and after each
+    // refusal the same action sends the same request again; false when it sent nothing.
+    bool refuseEachWay(const std::string& id, const std::string& what, const std::function<bool()>& act) {
+        const std::vector<std::string> baseline{id};
+        if (heldByItsRequest(id)) h.close(id);
+        resetTo(id, baseline);
+        h.clearRequests();
+        if (!act() || h.requests().empty()) return false;
+        screens.insert(id);
+        auto sent = h.requests();
+        SCOPED_TRACE(id + " > " + what + " sends " + sent.front().name);
+        for (const auto& request : sent) requestNames.insert(id + " " + request.name);
+        for (Refusal refusal : kRefusals) {
+            SCOPED_TRACE(nameOf(refusal));
+            refuse(id, sent, refusal);
+            resetTo(id, baseline);
+            h.clearRequests();
+            act();
+            const auto again = h.requests();
+            if (allowed(id, sent, refusal, kNoResend)) break;
+            EXPECT_TRUE(std::any_of(again.begin(), again.end(),
+                                    [&](const auto& r) { return r.name == sent.front().name; }))
+                << "the control did not send " << sent.front().name << " again:\n"
+                << h.requestLog() << h.tree();
+            if (again.empty()) break;
+            sent = again;
+        }
+        h.reply(sent.front().id, Value::record({{"ret_msg", kRefusalText}}), -1);
+        resetTo(id, baseline);
+        return true;
     }
 
     // The view a tap opened over the screen that asks for a further tap (a confirmation, a
@@ -546,6 +728,7 @@ class Sweep {
     }
 
     ViewHarness& h;
+    std::unique_ptr<platform::testing::LoopbackHttpServer> accounts;
     std::set<std::string> screens;
     int answers = 0;
     std::set<std::string> requestNames;
@@ -556,9 +739,10 @@ constexpr int kShards = 8;
 
 TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     ViewHarness h{sweepFixture()};
+    joinGuild();
     const auto bars = testsupport::standInBars(true);
     Sweep sweep(h);
-    // The login goes last: what its list server's failure brings may come late.
+    // The login goes last: the connection it makes replaces the one the others ran on.
     std::vector<std::pair<std::string, ViewEntryPtr>> entries;
     int index = 0;
     for (const auto& [id, entry] : ViewConst::entries())
@@ -569,6 +753,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
         try {
             sweep.refuseOpening(id);
             sweep.refuseControls(id);
+            sweep.refuseGesture(id);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "thrown: " << e.what();
         }
@@ -576,7 +761,7 @@ TEST_P(RefusalSweep, EveryRefusalLeavesTheScreenTruthfulAndUsable) {
     }
     std::cout << "shard " << GetParam() << ": " << sweep.screens.size() << " screens, "
               << sweep.requestNames.size() << " requests, " << sweep.answers << " refusals\n";
-    for (const auto& screen : sweep.screens) std::cout << "  " << screen << "\n";
+    for (const auto& request : sweep.requestNames) std::cout << "  " << request << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RefusalSweep, ::testing::Range(0, kShards));

@@ -433,6 +433,46 @@ TEST_F(SceneRendering, LabelsAreMadeOnceAndAgainOnlyWhenTheirTextFontOrSizeChang
     }
 }
 
+// A gradient that stands still is drawn from a texture after its first frames: pixel for pixel
+// what drawing it afresh gives, over what lies under it, and again after each change.
+TEST_F(SceneRendering, AStillGradientDrawsFromItsTextureWhatAFreshDrawingGives) {
+    struct Look {
+        Rect box;
+        Color3B top, bottom;
+        std::uint8_t opacity;
+    };
+    const Look looks[] = {
+        {{0, 0, 100, 100}, {30, 40, 80}, {10, 10, 20}, 255},
+        {{10.25f, 5.5f, 60.75f, 70.5f}, {255, 200, 0}, {0, 60, 255}, 160},
+        {{10.25f, 5.5f, 60.75f, 70.5f}, {255, 200, 0}, {0, 200, 255}, 160},  // a new colour
+        {{20, 30, 50, 20}, {0, 255, 0}, {255, 0, 0}, 255},                    // a new size
+        {{-10, 30, 50, 20}, {0, 255, 0}, {255, 0, 0}, 255},  // partly off the output
+    };
+    scene->addChild(layer({200, 100, 50, 255}, 0, 0, 100, 50));  // blended over
+    auto panel = ui::Layout::create();
+    panel->setBackGroundColorType(ui::Layout::BackGroundColorType::Gradient);
+    scene->addChild(panel);
+    const ResolutionFit fit =
+        fitResolution({kSide, kSide}, {kSide, kSide}, ResolutionPolicy::ExactFit);
+    for (const Look& look : looks) {
+        panel->setPosition(look.box.minX(), look.box.minY());
+        panel->setContentSize(look.box.size);
+        panel->setBackGroundColor(look.top, look.bottom);
+        panel->setBackGroundColorOpacity(look.opacity);
+        for (int frame = 0; frame < 3; ++frame) draw();
+        sdl::Canvas fresh{kSide, kSide};
+        sdl::SceneRenderer(fresh.renderer(), font).draw(*scene, fit);
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const Color4B a = canvas.pixel(x, y), b = fresh.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        EXPECT_EQ(differing, 0) << "at " << look.box.minX() << ", " << look.box.minY();
+    }
+    EXPECT_GE(renderer->stats().cachedGradients, 1u);
+}
+
 TEST_F(SceneRendering, AnImageThatCannotBeDecodedIsLoggedOnceAndDrawnAsAPlaceholder) {
     // The header gives a size, so the texture cache takes it; the pixels are not there.
     const std::string broken = dir.write("broken.png", testsupport::pngFile(30, 20));

@@ -518,6 +518,25 @@ TEST_F(WidgetTest, EditBoxReportsBeganChangedEndedReturn) {
                                     "return=abcd"));
 }
 
+// A native box takes its keyboard with it when it leaves the screen: its handler hears the
+// editing end, so that what it put up meanwhile (a touch shield) comes down.
+TEST_F(WidgetTest, AnEditBoxLeavingTheScreenWhileEditingEndsTheEditing) {
+    auto box = EditBox::create({200, 40});
+    scene->addChild(box);
+    std::vector<std::string> events;
+    box->setEventHandler([&](EditBox&, EditBox::Event event) {
+        events.emplace_back(EditBox::eventName(event));
+    });
+    box->openKeyboard();
+    box->removeFromParent();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_THAT(events, ElementsAre("began", "ended", "return"));
+
+    scene->addChild(box);
+    box->removeFromParent();  // not editing: nothing to end
+    EXPECT_THAT(events, ElementsAre("began", "ended", "return"));
+}
+
 TEST_F(WidgetTest, EditBoxTypingFollowsTheInputMode) {
     struct Case {
         EditBox::InputMode mode;

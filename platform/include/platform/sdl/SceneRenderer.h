@@ -51,6 +51,7 @@ class SceneRenderer {
         std::uint64_t imageLoads = 0;    // since the start: image files decoded
         std::size_t cachedLabels = 0;
         std::size_t cachedImages = 0;
+        std::size_t cachedGradients = 0;  // gradients drawn from a texture of their own
     };
 
     // Without a font, text is not drawn.

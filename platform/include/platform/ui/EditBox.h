@@ -6,7 +6,8 @@
 //                    event "changed" when the text changed;
 //   setText(t)       the text as given; "changed" only while editing;
 //   closeKeyboard()  editing ends: events "ended", then "return".
-// A tap that ends on the box opens the keyboard.
+// A tap that ends on the box opens the keyboard; a box that leaves the screen while editing
+// closes it, as a native box takes its keyboard away with it.
 //
 // Input modes: any (line feeds allowed), e-mail address, number, phone number, URL, decimal
 // number and single line. Typing keeps digits for number; digits and one '.' for decimal;
@@ -97,6 +98,8 @@ class EditBox : public Widget {
     bool isEditing() const { return editing_; }
     void insertText(std::string_view typed);
     void deleteBackward();
+
+    void onExit() override;
 
   protected:
     void releaseUpEvent() override;

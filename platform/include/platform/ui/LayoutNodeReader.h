@@ -71,7 +71,8 @@ class LayoutNodeReader {
     std::string file_;
     std::string path_;
     const Table& node_;
-    std::unordered_set<std::string> read_;
+    // The fields asked for; a node has a few dozen at most, so a list beats a hash set.
+    std::vector<std::string> read_;
 };
 
 }  // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform::sdl {
 
@@ -30,13 +31,59 @@ SDL_Rect pixelBounds(const AffineTransform& t, const Rect& r) {
 
 SDL_Vertex vertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0}) { return {p, c, uv}; }
 
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// Gradients not drawn for this many frames give their texture back; at most this many kept.
+constexpr std::uint64_t kGradientIdleFrames = 60;
+constexpr std::size_t kMaxGradients = 16;
+
+bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The rectangle of the pixels that are not clear when all of them are opaque; nothing when
+// some pixel is see-through or none is there.
+std::optional<SDL_Rect> opaqueBox(const std::vector<Uint32>& pixels, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[static_cast<std::size_t>(y * w + x)] >> 24) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return std::nullopt;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (pixels[static_cast<std::size_t>(y * w + x)] >> 24 != 0xFF) return std::nullopt;
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace
 
+Painter::~Painter() {
+    for (Gradient& g : gradients_)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+}
+
+std::size_t Painter::cachedGradients() const {
+    std::size_t n = 0;
+    for (const Gradient& g : gradients_) n += g.texture != nullptr;
+    return n;
+}
+
 void Painter::begin(int outputWidth, int outputHeight) {
+    ++frame_;
+    // A new output size leaves every baked gradient where it no longer belongs.
+    if (outputWidth != output_.w || outputHeight != output_.h)
+        while (!gradients_.empty()) dropGradient(gradients_.size() - 1);
+    for (std::size_t i = gradients_.size(); i-- > 0;)
+        if (frame_ - gradients_[i].lastFrame > kGradientIdleFrames) dropGradient(i);
     output_ = {0, 0, outputWidth, outputHeight};
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::dropGradient(std::size_t i) {
+    if (gradients_[i].texture) SDL_DestroyTexture(gradients_[i].texture);
+    gradients_.erase(gradients_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void Painter::fill(const AffineTransform& t, const Rect& r, SDL_Color color) {
@@ -56,8 +103,99 @@ void Painter::gradient(const AffineTransform& t, const Rect& r, SDL_Color top, S
     const SDL_Vertex v[4] = {
         vertex(at(t, r.minX(), r.minY()), bottom), vertex(at(t, r.maxX(), r.minY()), bottom),
         vertex(at(t, r.maxX(), r.maxY()), top), vertex(at(t, r.minX(), r.maxY()), top)};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (axisAligned(t) && drawCachedGradient(v, top, bottom)) return;
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
+}
+
+bool Painter::drawCachedGradient(const SDL_Vertex (&v)[4], SDL_Color top, SDL_Color bottom) {
+    // Moved by whole pixels the renderer fills the same pixels, as long as no corner lies left
+    // of or above the output (where rounding towards zero would turn the other way).
+    for (const SDL_Vertex& p : v)
+        if (!(p.position.x >= 0 && p.position.y >= 0)) return false;
+    auto matches = [&](const Gradient& g) {
+        for (int i = 0; i < 4; ++i)
+            if (g.corners[i].x != v[i].position.x || g.corners[i].y != v[i].position.y)
+                return false;
+        return same(g.top, top) && same(g.bottom, bottom);
+    };
+    Gradient* found = nullptr;
+    for (Gradient& g : gradients_)
+        if (matches(g)) found = &g;
+    if (!found) {
+        if (gradients_.size() >= kMaxGradients) {
+            std::size_t oldest = 0;
+            for (std::size_t i = 1; i < gradients_.size(); ++i)
+                if (gradients_[i].lastFrame < gradients_[oldest].lastFrame) oldest = i;
+            dropGradient(oldest);
+        }
+        Gradient g;
+        for (int i = 0; i < 4; ++i) g.corners[i] = v[i].position;
+        g.top = top;
+        g.bottom = bottom;
+        g.lastFrame = frame_;
+        gradients_.push_back(g);
+        return false;  // drawn as it is this once
+    }
+    const bool earlier = found->lastFrame != frame_;
+    found->lastFrame = frame_;
+    if (!found->texture && !(earlier && bake(*found, v))) return false;
+    if (found->at.w > 0 && found->at.h > 0)
+        SDL_RenderCopy(renderer_, found->texture, &found->source, &found->at);
+    return true;
+}
+
+bool Painter::bake(Gradient& g, const SDL_Vertex (&v)[4]) {
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+        x0 = std::min(x0, p.position.x), y0 = std::min(y0, p.position.y);
+        x1 = std::max(x1, p.position.x), y1 = std::max(y1, p.position.y);
+    }
+    // What lies past the output's right or bottom edge is never seen.
+    const int left = static_cast<int>(std::floor(x0)), up = static_cast<int>(std::floor(y0));
+    const int right = std::min(static_cast<int>(std::ceil(x1)) + 1, output_.w);
+    const int down = std::min(static_cast<int>(std::ceil(y1)) + 1, output_.h);
+    g.at = {left, up, std::max(0, right - left), std::max(0, down - up)};
+    if (g.at.w == 0 || g.at.h == 0) return true;  // nothing of it shows
+
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, g.at.w, g.at.h);
+    if (!texture) return false;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    // The pixels the renderer would blend onto the output, unblended; the copy blends them.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_Vertex moved[4];
+    for (int i = 0; i < 4; ++i) {
+        moved[i] = v[i];
+        moved[i].position.x -= static_cast<float>(left);
+        moved[i].position.y -= static_cast<float>(up);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, moved, 4, kQuad, 6);
+    // Where every pixel it covers is opaque, blending it is copying it: the copy then moves
+    // whole rows instead of weighing each pixel.
+    g.source = {0, 0, g.at.w, g.at.h};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(g.at.w) * static_cast<std::size_t>(g.at.h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             g.at.w * 4) == 0) {
+        if (const auto box = opaqueBox(pixels, g.at.w, g.at.h)) {
+            g.source = *box;
+            g.at = {left + box->x, up + box->y, box->w, box->h};
+            mode = SDL_BLENDMODE_NONE;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, mode);
+    applyClip();
+    g.texture = texture;
+    return true;
 }
 
 void Painter::textured(const AffineTransform& t, const Rect& r, SDL_Texture* texture,
@@ -92,7 +230,6 @@ void Painter::textured(const AffineTransform& t, const Rect& r, SDL_Texture* tex
                              vertex(at(t, r.maxX(), r.minY()), tint, norm(br)),
                              vertex(at(t, r.maxX(), r.maxY()), tint, norm(tr)),
                              vertex(at(t, r.minX(), r.maxY()), tint, norm(tl))};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);

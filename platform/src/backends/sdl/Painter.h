@@ -4,7 +4,10 @@
 // transform from the node to output pixels (y down) and a rectangle of the node. Quads that
 // stay axis-aligned go through SDL's copies and fills (fast on the software renderer); turned
 // or skewed ones become triangles. Clip rectangles nest (each is cut by the ones around it);
-// a turned panel clips to its bounding box, as a scissor test does.
+// a turned panel clips to its bounding box, as a scissor test does. An upright gradient that
+// stands still is interpolated once into a texture of its own and copied from then on: the
+// software renderer fills a triangle pixel by pixel through a scratch surface, and a
+// full-screen backdrop would cost that every frame.
 
 #include <SDL.h>
 
@@ -24,6 +27,9 @@ using Corners = std::array<SDL_FPoint, 4>;
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     void begin(int outputWidth, int outputHeight);
 
@@ -48,14 +54,33 @@ class Painter {
     SDL_Rect clip() const { return clips_.empty() ? output_ : clips_.back(); }
 
     std::uint64_t drawCalls() const { return drawCalls_; }
+    // Gradients kept as textures, for the tests.
+    std::size_t cachedGradients() const;
 
   private:
+    // A gradient by its corners in output pixels and its colours: the same key draws the same
+    // pixels. Its texture is made the second frame the key is drawn in, so that a gradient
+    // that moves or fades costs no more than before.
+    struct Gradient {
+        std::array<SDL_FPoint, 4> corners;
+        SDL_Color top, bottom;
+        std::uint64_t lastFrame = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{0, 0, 0, 0};  // the part of the texture that is copied
+        SDL_Rect at{0, 0, 0, 0};      // where it goes, output pixels
+    };
+
     void applyClip();
+    bool drawCachedGradient(const SDL_Vertex (&v)[4], SDL_Color top, SDL_Color bottom);
+    bool bake(Gradient& g, const SDL_Vertex (&v)[4]);
+    void dropGradient(std::size_t i);
 
     SDL_Renderer* renderer_;
     SDL_Rect output_{0, 0, 0, 0};
     std::vector<SDL_Rect> clips_;
     std::uint64_t drawCalls_ = 0;
+    std::uint64_t frame_ = 0;
+    std::vector<Gradient> gradients_;
 };
 
 }  // namespace platform::sdl

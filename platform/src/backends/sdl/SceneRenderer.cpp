@@ -179,6 +179,7 @@ struct SceneRenderer::Impl {
         stats.imageLoads = textures.loads();
         stats.cachedLabels = labels.size();
         stats.cachedImages = textures.size();
+        stats.cachedGradients = painter.cachedGradients();
     }
 
     void visit(const Node& node, const AffineTransform& parent) {

@@ -46,52 +46,6 @@ std::vector<Value> tutorialSteps(const Value& guideTable) {
     return steps;
 }
 
-Resume resumeAt(std::int64_t savedStep, const Value& guideTable) {
-    Resume resume;
-    const std::vector<Value> steps = tutorialSteps(guideTable);
-    if (steps.empty() || savedStep < 0 || savedStep >= kGuideOverId) return resume;
-    std::vector<std::int64_t> ids;
-    for (const Value& step : steps) ids.push_back(rows::toInt(rows::num(step, "id")));
-    const auto indexOf = [&](std::int64_t id) -> std::optional<std::size_t> {
-        const auto it = std::find(ids.begin(), ids.end(), id);
-        if (it == ids.end()) return std::nullopt;
-        return static_cast<std::size_t>(it - ids.begin());
-    };
-    const auto runFrom = [&](std::size_t from) {
-        resume.over = false;
-        resume.steps.assign(ids.begin() + static_cast<std::ptrdiff_t>(from), ids.end());
-    };
-
-    if (savedStep == 0) {
-        runFrom(0);
-        return resume;
-    }
-    const auto at = indexOf(savedStep);
-    if (!at) return resume;
-    const std::string jump = rows::text(steps[*at], "jumpId");
-    if (rows::trim(jump) == "-1") return resume;
-
-    const std::vector<std::int64_t> first =
-        jump.empty() ? std::vector<std::int64_t>{} : rows::integerList(jump);
-    if (!first.empty()) {
-        resume.over = false;
-        resume.first = first;
-        if (const auto last = indexOf(first.back())) {
-            resume.steps.assign(ids.begin() + static_cast<std::ptrdiff_t>(*last) + 1, ids.end());
-        }
-        return resume;
-    }
-    // Continue from the start of the group that holds the following step: a group cut off in the
-    // middle is played again, a finished one leads into the next.
-    const std::size_t next = *at + 1;
-    if (next >= steps.size()) return resume;
-    const Value group = steps[next].get("group");
-    std::size_t start = next;
-    while (start > 0 && steps[start - 1].get("group") == group) --start;
-    runFrom(start);
-    return resume;
-}
-
 std::optional<std::array<std::int64_t, 3>> passSelectParam(std::string_view param) {
     const auto parts = rows::split(param, '&');
     if (parts.size() != 3) return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Goto and tutorial step tables: the tutorial's step list and groups, where an interrupted
-// tutorial resumes, the steps of a jump entry and the checks that may refuse a jump.
+// Goto and tutorial step tables: the tutorial's step list, the steps of a jump entry and the
+// checks that may refuse a jump. Where an interrupted tutorial resumes is the engine's rule
+// (PlayerGuide).
 
 #include <array>
 #include <cstdint>
@@ -38,14 +39,6 @@ std::vector<std::int64_t> gotoSteps(const platform::Value& gotoRow);
 
 // The tutorial's steps: every row whose group is not -1, by id ascending.
 std::vector<platform::Value> tutorialSteps(const platform::Value& guideTable);
-
-// Where a tutorial resumes at the saved step (0 before the first step).
-struct Resume {
-    bool over = true;
-    std::vector<std::int64_t> first;  // steps of a `jumpId` list, run before the others
-    std::vector<std::int64_t> steps;  // then these, to the end of the list
-};
-Resume resumeAt(std::int64_t savedStep, const platform::Value& guideTable);
 
 // The parameters of a type-5 step that opens FIGHT_PASS_SELECT: chapter type, chapter index and
 // pass index; nothing unless the text holds three integers joined by "&".

@@ -11,12 +11,9 @@
 #include "app/common/RowUtils.h"
 #include "app/core/FrameAnimation.h"
 #include "app/manager/EffectManager.h"
-#include "app/manager/ViewFactory.h"
-#include "app/manager/ViewManager.h"
 #include "app/views/activity/ActivityBase.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
-#include "app/utils/Misc.h"
 
 namespace qorble {
 
@@ -51,16 +48,6 @@ constexpr std::array<Page, 10> kPages{{
     {10, "PACKAGECODE_VIEW", nullptr, nullptr, false},
 }};
 
-const Page* pageFor(int subtype) {
-    for (const Page& page : kPages)
-        if (page.subtype == subtype) return &page;
-    return nullptr;
-}
-
-std::string badgeMethod(int subtype) { return GuardedTabs::badgeMethod(subtype); }
-
-int subtypeOf(const Value& row) { return GuardedTabs::subtypeOf(row); }
-
 }  // namespace
 
 ActUpListView::ActUpListView(const CreateKey& key, ViewEntryPtr entry, Value data)
@@ -68,10 +55,7 @@ ActUpListView::ActUpListView(const CreateKey& key, ViewEntryPtr entry, Value dat
 
 ActUpListView::~ActUpListView() = default;
 
-std::string_view ActUpListView::pageOf(int subtype) {
-    const Page* page = pageFor(subtype);
-    return page ? page->view : std::string_view{};
-}
+std::string_view ActUpListView::pageOf(int subtype) { return GuardedTabs::pageIn(kPages, subtype); }
 
 std::optional<int> ActUpListView::tabOf(int subtype) const { return m_strip.tabOf(subtype); }
 
@@ -83,13 +67,7 @@ void ActUpListView::setData(const Value& vData) {
             listed.push_back(row);
     rows::sortByField(listed, "order");
 
-    m_tabs = Value::table();
-    m_strip.clearSubtypes();
-    m_count = 0;
-    for (const Value& row : listed) {
-        m_tabs.set(++m_count, row);
-        m_strip.mapSubtype(subtypeOf(row), m_count);
-    }
+    m_strip.setRows(listed);
 
     if (!m_strip.built()) {
         const ObjectId self = getObjectID();
@@ -103,11 +81,11 @@ void ActUpListView::setData(const Value& vData) {
     if (!m_listening) {
         m_listening = true;
         for (const Page& page : kPages)
-            if (page.event) listenGlobalEvent(page.event, badgeMethod(page.subtype));
+            if (page.event) listenGlobalEvent(page.event, GuardedTabs::badgeMethod(page.subtype));
         listenGlobalEvent(ActivityBase::kActiveEvent, "onActViewActive");
         listenGlobalEvent(ActivityBase::kAutoHideEvent, "onActViewAutoHide");
     }
-    m_strip.setData(m_tabs);
+    m_strip.fill();
 }
 
 void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
@@ -115,7 +93,7 @@ void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
     if (m_strip.firstFill(item)) {
         const ObjectId self = getObjectID();
         m_strip.wireTap(*this, nodes("Image_tab"), [self, index] {
-            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self)) bar->OpenView(bar->m_tabs.get(index));
+            if (auto bar = functions::getObjectByIDAs<ActUpListView>(self)) bar->OpenView(bar->m_strip.row(index));
         });
         if (auto effect = EffectManager::getInstance().createEffect(kSelectEffect)) {
             effect->setName(kEffectName);
@@ -130,33 +108,22 @@ void ActUpListView::fillTab(const NodePtr& item, const Value& row, int index) {
     if (rows::num(row, "order") == 1 && index == 1) OpenView(row);
     nodes.text("Text_name", rows::text(row, "name"));
     setImage(nodes("Image_tab"), rows::text(row, "icon"));
-    refreshBadge(subtypeOf(row));
+    refreshBadge(GuardedTabs::subtypeOf(row));
 }
 
 void ActUpListView::OpenView(const Value& row) {
-    const auto selected = tabOf(subtypeOf(row));
-    for (int index = 1; index <= m_count; ++index) {
-        const NodePtr item = m_strip.item(index);
-        if (!item) continue;
+    const int subtype = GuardedTabs::subtypeOf(row);
+    const auto selected = tabOf(subtype);
+    m_strip.forEachItem([&](const NodePtr& item, int index) {
         const bool on = selected && *selected == index;
         if (auto effect = item->getChildByName(kEffectName)) effect->setVisible(on);
         NodeSet(item).show("Image_select", on);
-    }
-    auto& views = ViewManager::getInstance();
-    views.closeOtherViewsExcept(std::vector<ViewEntryPtr>{
-        ViewConst::ACTUPLIST_VIEW(), ViewConst::DOWNBAR_VIEW(), ViewConst::ROLLINGINFO_VIEW()});
-    const std::string_view page = pageOf(subtypeOf(row));
-    if (page.empty()) return;
-    try {
-        views.openView(ViewConst::get(page), row);
-    } catch (const ViewClassMissing& missing) {
-        // A row that names a page this client does not have yet leaves only the bar.
-        Misc::print(PRINT_UI, "ActUpListView: no page", missing.what());
-    }
+    });
+    GuardedTabs::openPageUnder(ViewConst::ACTUPLIST_VIEW(), pageOf(subtype), row, "ActUpListView");
 }
 
 void ActUpListView::refreshBadge(int subtype) {
-    const Page* page = pageFor(subtype);
+    const Page* page = GuardedTabs::entryOf(kPages, subtype);
     const auto tab = tabOf(subtype);
     if (!page || !page->counter || !tab) return;
     const NodePtr item = m_strip.filledItem(*tab);
@@ -177,7 +144,7 @@ PLATFORM_DEFINE_METHODS(ActUpListView, (BaseUI)) {
     t.add("onActViewAutoHide", &ActUpListView::onActViewAutoHide);
     for (const Page& page : kPages) {
         if (!page.event) continue;
-        t.addThunk(badgeMethod(page.subtype), [subtype = page.subtype](platform::Object& self,
+        t.addThunk(GuardedTabs::badgeMethod(page.subtype), [subtype = page.subtype](platform::Object& self,
                                                                        const Args&) {
             dynamic_cast<ActUpListView&>(self).onBadgeEvent(subtype);
             return Value();

@@ -41,7 +41,7 @@ class ActUpListView : public BaseUI {
     static std::string_view pageOf(int subtype);
     // The tab index of a listed subtype.
     std::optional<int> tabOf(int subtype) const;
-    int tabCount() const { return m_count; }
+    int tabCount() const { return m_strip.count(); }
 
     // Badge events: each re-reads the badge of its subtype's tab.
     void onBadgeEvent(int subtype);
@@ -52,9 +52,7 @@ class ActUpListView : public BaseUI {
     void fillTab(const platform::NodePtr& item, const platform::Value& row, int index);
     void refreshBadge(int subtype);
 
-    GuardedTabs m_strip;
-    platform::Value m_tabs;          // the listed rows by tab index
-    int m_count = 0;
+    GuardedTabs m_strip;  // the listed rows by tab index
     bool m_listening = false;
 };
 

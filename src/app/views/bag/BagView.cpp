@@ -335,6 +335,42 @@ void BagView::onCell(const NodePtr& cell, const char* name, std::function<void()
                           });
 }
 
+struct BagView::Growth {
+    std::array<std::pair<const char*, ViewEntryPtr (*)()>, 2> screens;
+    const char* inUseMark;
+    ViewEntryPtr (*refund)();
+};
+
+const BagView::Growth BagView::kEquipGrowth{
+    {{{"btn_strengthen", &ViewConst::EQUIPSTRENGTHEN_VIEW}, {"btn_refine", &ViewConst::EQUIPREFINE_VIEW}}},
+    "img_worn",
+    &ViewConst::EQUIPRETURN_VIEW};
+const BagView::Growth BagView::kMonsterGrowth{
+    {{{"btn_upgrade", &ViewConst::MONSTERUPGRADE_VIEW}, {"btn_evolve", &ViewConst::MONSTEREVOLUTION_VIEW}}},
+    "img_team",
+    &ViewConst::MONSTERRETURN_VIEW};
+
+void BagView::hideGrowth(const NodePtr& item, const Growth& growth) {
+    const NodeSet cell(item);
+    for (const auto& [button, view] : growth.screens) cell.show(button, false);
+    cell.show("btn_return", false);
+    cell.show(growth.inUseMark, false);
+}
+
+void BagView::showGrowth(const NodePtr& item, const Value& record, const Value& row, const Growth& growth,
+                         bool inUse, bool grown) {
+    const NodeSet cell(item);
+    if (inUse) {
+        for (const auto& [button, view] : growth.screens) cell.show(button, rows::num(row, "star") > 3);
+        cell.show(growth.inUseMark, true);
+    } else {
+        cell.show("btn_return", grown);
+    }
+    for (const auto& [button, view] : growth.screens)
+        onCell(item, button, [record, entry = view] { open(entry(), record); });
+    onCell(item, "btn_return", [record, entry = growth.refund] { open(entry(), record); });
+}
+
 // --- the fill routines -------------------------------------------------------------------------
 
 void BagView::fillItem(const NodePtr& item, const Value& entry) {
@@ -389,7 +425,7 @@ void BagView::fillEquip(const NodePtr& item, const Value& entry) {
     const NodeSet cell(item);
     const Value record = entry, row = rowOf(kEquips, record);
     showNewMark(cell, record, layoutOf(kEquips));
-    for (const char* node : {"btn_strengthen", "btn_refine", "btn_return", "img_worn"}) cell.show(node, false);
+    hideGrowth(item, kEquipGrowth);
     const bool known = showCommon(cell, row, row.get("star"),
                                   plusLevel(rows::text(row, "name"), record.get("refineLevel")),
                                   functions::getItemIcon(row.get("icon").textView()));
@@ -399,17 +435,8 @@ void BagView::fillEquip(const NodePtr& item, const Value& entry) {
     onCell(item, "btn_frame", [record] {
         open(ViewConst::EQUIPINFO_VIEW(), Value::record({{"mode", 2}, {"data", record}}));
     });
-    if (rows::num(record, "monsterId") > 0) {
-        const bool grown = rows::num(row, "star") > 3;
-        cell.show("btn_strengthen", grown);
-        cell.show("btn_refine", grown);
-        cell.show("img_worn", true);
-    } else {
-        cell.show("btn_return", rows::num(record, "level") > 0 || rows::num(record, "refineLevel") > 0);
-    }
-    onCell(item, "btn_strengthen", [record] { open(ViewConst::EQUIPSTRENGTHEN_VIEW(), record); });
-    onCell(item, "btn_refine", [record] { open(ViewConst::EQUIPREFINE_VIEW(), record); });
-    onCell(item, "btn_return", [record] { open(ViewConst::EQUIPRETURN_VIEW(), record); });
+    showGrowth(item, record, row, kEquipGrowth, rows::num(record, "monsterId") > 0,
+               rows::num(record, "level") > 0 || rows::num(record, "refineLevel") > 0);
 }
 
 void BagView::fillMonster(const NodePtr& item, const Value& entry) {
@@ -417,7 +444,7 @@ void BagView::fillMonster(const NodePtr& item, const Value& entry) {
     const Value record = entry, row = rowOf(kMonsters, record);
     const Value stage = Cache::getMonsterStageDataBy2Id(record.get("baseMonsterId"), record.get("stage"));
     showNewMark(cell, record, layoutOf(kMonsters));
-    for (const char* node : {"btn_upgrade", "btn_evolve", "btn_return", "img_team"}) cell.show(node, false);
+    hideGrowth(item, kMonsterGrowth);
     const bool known = showCommon(cell, stage.isTable() ? row : Value(), row.get("star"),
                                   plusLevel(rows::text(stage, "name"), record.get("evolveLevel")),
                                   functions::getMonsterHeadIcon(stage.get("headIcon").textView()));
@@ -427,18 +454,8 @@ void BagView::fillMonster(const NodePtr& item, const Value& entry) {
     onCell(item, "btn_frame", [record] {
         open(ViewConst::MONSTERDATA_VIEW(), Value::record({{"data", record}, {"mode", 3}}));
     });
-    if (rows::num(record, "state") > 0) {
-        const bool grown = rows::num(row, "star") > 3;
-        cell.show("btn_upgrade", grown);
-        cell.show("btn_evolve", grown);
-        cell.show("img_team", true);
-    } else {
-        cell.show("btn_return",
-                  rows::num(record, "level", 1) > 1 || rows::num(record, "evolveLevel") > 0);
-    }
-    onCell(item, "btn_upgrade", [record] { open(ViewConst::MONSTERUPGRADE_VIEW(), record); });
-    onCell(item, "btn_evolve", [record] { open(ViewConst::MONSTEREVOLUTION_VIEW(), record); });
-    onCell(item, "btn_return", [record] { open(ViewConst::MONSTERRETURN_VIEW(), record); });
+    showGrowth(item, record, row, kMonsterGrowth, rows::num(record, "state") > 0,
+               rows::num(record, "level", 1) > 1 || rows::num(record, "evolveLevel") > 0);
 }
 
 void BagView::fillChip(const NodePtr& item, const Value& entry) {

@@ -69,6 +69,14 @@ class BagView : public BaseUI {
     bool showKnown(const platform::NodePtr& item, bool known, std::initializer_list<const char*> nodes,
                    bool attrs);
     void onCell(const platform::NodePtr& cell, const char* name, std::function<void()> action);
+    // The buttons of a piece that grows on two screens and is refunded on a third (equipment,
+    // monsters): one in use shows its in-use mark, and both growth buttons above 3 stars; one
+    // not in use shows its refund button once it has grown at all. Each opens on the record.
+    struct Growth;
+    static const Growth kEquipGrowth, kMonsterGrowth;
+    static void hideGrowth(const platform::NodePtr& cell, const Growth& growth);
+    void showGrowth(const platform::NodePtr& cell, const platform::Value& record, const platform::Value& row,
+                    const Growth& growth, bool inUse, bool grown);
 
     TabStrip m_tabs;
     std::vector<platform::Value> m_types;  // TypeConfig rows, by tab

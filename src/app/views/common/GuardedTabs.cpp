@@ -1,6 +1,9 @@
 #include "app/views/common/GuardedTabs.h"
 
 #include "app/common/RowUtils.h"
+#include "app/manager/ViewFactory.h"
+#include "app/manager/ViewManager.h"
+#include "app/utils/Misc.h"
 
 namespace qorble {
 
@@ -22,8 +25,18 @@ void GuardedTabs::build(const platform::ui::ScrollViewPtr& strip, const std::str
     });
 }
 
-void GuardedTabs::setData(const Value& rows) {
-    if (list_) list_->setDataList(rows, 1);
+void GuardedTabs::setRows(const std::vector<Value>& rows) {
+    rows_ = Value::table();
+    tabBySubtype_.clear();
+    count_ = 0;
+    for (const Value& row : rows) {
+        rows_.set(++count_, row);
+        tabBySubtype_.emplace(subtypeOf(row), count_);
+    }
+}
+
+void GuardedTabs::fill() {
+    if (list_) list_->setDataList(rows_, 1);
 }
 
 void GuardedTabs::wireTap(BaseUI& owner, const NodePtr& node, std::function<void()> onTap) {
@@ -36,6 +49,11 @@ void GuardedTabs::wireTap(BaseUI& owner, const NodePtr& node, std::function<void
 }
 
 NodePtr GuardedTabs::item(int index) const { return list_ ? list_->getItemViewByIndex(index) : nullptr; }
+
+void GuardedTabs::forEachItem(const std::function<void(const NodePtr&, int)>& each) const {
+    for (int index = 1; index <= count_; ++index)
+        if (const NodePtr view = item(index)) each(view, index);
+}
 
 bool GuardedTabs::firstFill(const NodePtr& view) const {
     if (view->hasUserData(kTabReady)) return false;
@@ -54,5 +72,18 @@ std::optional<int> GuardedTabs::tabOf(int subtype) const {
 }
 
 int GuardedTabs::subtypeOf(const Value& row) { return static_cast<int>(rows::num(row, "subtype")); }
+
+void GuardedTabs::openPageUnder(const ViewEntryPtr& bar, std::string_view page, const Value& data,
+                                const char* barName) {
+    auto& views = ViewManager::getInstance();
+    views.closeOtherViewsExcept(
+        std::vector<ViewEntryPtr>{bar, ViewConst::DOWNBAR_VIEW(), ViewConst::ROLLINGINFO_VIEW()});
+    if (page.empty()) return;
+    try {
+        views.openView(ViewConst::get(page), data);
+    } catch (const ViewClassMissing& missing) {
+        Misc::print(PRINT_UI, std::string(barName) + ": no page", missing.what());
+    }
+}
 
 }  // namespace qorble

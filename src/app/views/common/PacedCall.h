@@ -8,6 +8,7 @@
 //
 //   PacedCall m_infoAsk{*this, 5, "askInfo"};                    // a member of the view
 //   m_infoAsk([] { WorldBossService::getWorldBossInfo(); });      // now, or when 5 s are up
+//   m_infoAsk.cancel();                                          // a fresh countdown: no ask
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ class PacedCall {
     void operator()(std::function<void()> call);
     // A call is waiting for the interval's end.
     bool waiting() const { return static_cast<bool>(pending_); }
+    // The waiting call goes no more (its cause is gone); the interval runs on.
+    void cancel() { pending_ = nullptr; }
 
   private:
     void fire(std::function<void()> call);

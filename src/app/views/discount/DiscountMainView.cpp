@@ -10,11 +10,9 @@
 #include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
-#include "app/manager/ViewFactory.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/DisShopService.h"
-#include "app/utils/Misc.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/common/UIFunction.h"
@@ -65,17 +63,7 @@ constexpr std::array<Badge, 5> kBadges{{
     {16, "global_red_sevenstarawards", &RedCache::getSevenStarValue},
 }};
 
-const Page* pageFor(int subtype) {
-    for (const Page& page : kPages)
-        if (page.subtype == subtype) return &page;
-    return nullptr;
-}
-
 int badgeSubtype(int subtype) { return subtype == 18 ? 16 : subtype; }
-
-std::string badgeMethod(int subtype) { return GuardedTabs::badgeMethod(subtype); }
-
-int subtypeOf(const Value& row) { return GuardedTabs::subtypeOf(row); }
 
 }  // namespace
 
@@ -84,10 +72,7 @@ DiscountMainView::DiscountMainView(const CreateKey& key, ViewEntryPtr entry, Val
 
 DiscountMainView::~DiscountMainView() = default;
 
-std::string_view DiscountMainView::pageOf(int subtype) {
-    const Page* page = pageFor(subtype);
-    return page ? page->view : std::string_view{};
-}
+std::string_view DiscountMainView::pageOf(int subtype) { return GuardedTabs::pageIn(kPages, subtype); }
 
 std::optional<int> DiscountMainView::tabOf(int subtype) const { return m_strip.tabOf(subtype); }
 
@@ -127,13 +112,10 @@ void DiscountMainView::buildStrip(double now) {
         if (!start || !end || !(*start <= now && now <= *end)) continue;
         byOrder.emplace(static_cast<int>(rows::num(row, "order")), row);  // the first row wins
     }
-    m_tabs = Value::table();
-    for (int order = 1; byOrder.count(order); ++order) {
-        m_tabs.set(order, byOrder[order]);
-        m_strip.mapSubtype(subtypeOf(byOrder[order]), order);
-        m_count = order;
-    }
-    if (m_count == 0) {
+    std::vector<Value> listed;
+    for (int order = 1; byOrder.count(order); ++order) listed.push_back(byOrder[order]);
+    m_strip.setRows(listed);
+    if (m_strip.count() == 0) {
         functions::showCommonTips(functions::getString(kNoEventText));
         return;
     }
@@ -143,8 +125,8 @@ void DiscountMainView::buildStrip(double now) {
                       if (auto bar = functions::getObjectByIDAs<DiscountMainView>(self)) bar->fillTab(item, row, index);
                   });
     if (!m_strip.built()) return;
-    m_strip.setData(m_tabs);
-    for (const Badge& badge : kBadges) listenGlobalEvent(badge.event, badgeMethod(badge.subtype));
+    m_strip.fill();
+    for (const Badge& badge : kBadges) listenGlobalEvent(badge.event, GuardedTabs::badgeMethod(badge.subtype));
     listenGlobalEvent(DiscountBase::kActiveEvent, "onDisViewActive");
     listenGlobalEvent(DiscountBase::kAutoHideEvent, "onDisViewAutoHide");
 }
@@ -163,48 +145,38 @@ void DiscountMainView::fillTab(const NodePtr& item, const Value& row, int index)
     setImage(nodes("Image_tab"), rows::text(row, "icon"));
     if (auto tab = nodes.as<Widget>("Image_tab")) tab->setBright(index != 1);
     nodes.show("Image_red", false);
-    refreshBadge(badgeSubtype(subtypeOf(row)));
+    refreshBadge(badgeSubtype(GuardedTabs::subtypeOf(row)));
     if (index == 1) askEvent(1);
 }
 
 void DiscountMainView::selectTab(int index) {
-    for (int i = 1; i <= m_count; ++i) {
-        const NodePtr item = m_strip.item(i);
-        if (!item) continue;
+    m_strip.forEachItem([index](const NodePtr& item, int i) {
         if (auto tab = NodeSet(item).as<Widget>("Image_tab")) tab->setBright(i != index);
-    }
+    });
 }
 
 void DiscountMainView::askEvent(int index) {
-    const Value row = m_tabs.get(index);
+    const Value row = m_strip.row(index);
     if (!row.isTable()) return;
     m_current = index;
     DisShopService::GetDisShopData(row.get("type"), row.get("subtype"));
 }
 
 void DiscountMainView::openPage(const Value& data) {
-    auto& views = ViewManager::getInstance();
-    views.closeOtherViewsExcept(std::vector<ViewEntryPtr>{
-        ViewConst::DISCOUNTMAIN_VIEW(), ViewConst::DOWNBAR_VIEW(), ViewConst::ROLLINGINFO_VIEW()});
     const Value activity = data.get("activity");
     if (!m_countdown)
         startCountdown((rows::num(activity, "endtime") - rows::num(data, "__system_time__")) / 1000);
 
-    const int subtype = subtypeOf(activity);
+    const int subtype = GuardedTabs::subtypeOf(activity);
     std::string promo;
     if (subtype == 11) promo = functions::getString(kSaleText);
     if (subtype == 14) promo = functions::getString(kRechargeSumText, rows::num(data, "sumRecharge"));
     NodeSet(*this).text("Text_promo", promo);
 
-    const Page* page = pageFor(subtype);
-    if (!page) return;
-    if (page->openType) data.set("openType", page->openType);
-    try {
-        views.openView(ViewConst::get(page->view), data);
-    } catch (const ViewClassMissing& missing) {
-        // An event whose page this client does not have yet leaves only the bar.
-        Misc::print(PRINT_UI, "DiscountMainView: no page", missing.what());
-    }
+    const Page* page = GuardedTabs::entryOf(kPages, subtype);
+    if (page && page->openType) data.set("openType", page->openType);
+    GuardedTabs::openPageUnder(ViewConst::DISCOUNTMAIN_VIEW(), page ? page->view : "", data,
+                               "DiscountMainView");
 }
 
 void DiscountMainView::startCountdown(double seconds) {
@@ -231,9 +203,7 @@ void DiscountMainView::tick() {
 }
 
 void DiscountMainView::refreshBadge(int subtype) {
-    const Badge* badge = nullptr;
-    for (const Badge& b : kBadges)
-        if (b.subtype == subtype) badge = &b;
+    const Badge* badge = GuardedTabs::entryOf(kBadges, subtype);
     if (!badge) return;
     auto tab = tabOf(subtype);
     if (!tab && subtype == 16) tab = tabOf(18);
@@ -258,7 +228,7 @@ PLATFORM_DEFINE_METHODS(DiscountMainView, (BaseUI)) {
     t.add("onDisViewActive", &DiscountMainView::onDisViewActive);
     t.add("onDisViewAutoHide", &DiscountMainView::onDisViewAutoHide);
     for (const Badge& badge : kBadges) {
-        t.addThunk(badgeMethod(badge.subtype), [subtype = badge.subtype](platform::Object& self, const Args&) {
+        t.addThunk(GuardedTabs::badgeMethod(badge.subtype), [subtype = badge.subtype](platform::Object& self, const Args&) {
             dynamic_cast<DiscountMainView&>(self).onBadgeEvent(subtype);
             return Value();
         });

@@ -39,7 +39,7 @@ class DiscountMainView : public BaseUI {
     // The page view id of a subtype; empty for a subtype without one.
     static std::string_view pageOf(int subtype);
 
-    int tabCount() const { return m_count; }
+    int tabCount() const { return m_strip.count(); }
     std::optional<int> tabOf(int subtype) const;
     bool countdownRunning() const { return m_countdown != nullptr; }
 
@@ -58,9 +58,7 @@ class DiscountMainView : public BaseUI {
     void tick();
     void refreshBadge(int subtype);
 
-    GuardedTabs m_strip;
-    platform::Value m_tabs;  // the listed rows by position
-    int m_count = 0;
+    GuardedTabs m_strip;  // the listed rows by position
     int m_current = 0;  // the tab whose event was asked last
     bool m_built = false;
     double m_left = 0;

@@ -17,7 +17,6 @@
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/MonsterGrowth.h"
 #include "app/views/formation/TeamUi.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace qorble {
 namespace {
@@ -30,7 +29,6 @@ constexpr float kEffectSeconds = 1.0f;
 constexpr float kBlinkHalf = 0.5f;
 constexpr int kNoMaterialText = 2000016;
 constexpr int kTopLevelText = 2000128;
-constexpr int kExpText = 2000018;
 constexpr int kPowerText = 1000035;
 constexpr int kCoinPerExpRow = 56;
 constexpr const char* kEmptyCell = "resource/common/common_add2.png";
@@ -44,11 +42,6 @@ bool listed(const Value& ids, const Value& id) {
     for (std::size_t i = 1; i <= ids.length(); ++i)
         if (ids.get(static_cast<double>(i)).toText() == wanted) return true;
     return false;
-}
-
-void setPercent(const NodePtr& node, double percent) {
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(node))
-        bar->setPercent(static_cast<float>(percent));
 }
 
 double coinPerExp() {
@@ -129,12 +122,7 @@ void ChipStrengthenView::draw() {
     const double gain = calculExp(m_materials);
     drawLines(row, getAfterLevel(level, exp, rows::num(row, "maxIntensifyLevel"), gain, star));
 
-    // A level without a row needs nothing: both bars show full rather than divide by zero.
-    const double needed = need(level, star);
-    setPercent(ui("bar_blue"), needed > 0 ? std::min(100.0, exp / needed * 100) : 100);
-    setPercent(ui("bar_yellow"),
-               needed > 0 ? std::min(exp + gain, needed) / needed * 100 : 100);
-    TeamUi::setText(ui("text_exp"), functions::getString(kExpText) + ":" + TeamUi::floorText(gain));
+    TeamUi::showExpGain(*this, exp, gain, need(level, star), false);
     TeamUi::setText(ui("text_consumeCoin"), TeamUi::floorText(gain * coinPerExp()));
 }
 

@@ -25,7 +25,6 @@
 #include "platform/ActionInterval.h"
 #include "platform/Armature.h"
 #include "platform/Json.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace qorble {
 namespace {
@@ -35,7 +34,6 @@ using platform::Value;
 
 constexpr int kNoMaterialText = 1000032;
 constexpr int kLevelCapText = 2000084;
-constexpr int kExpText = 2000018;
 constexpr float kBlinkHalf = 0.5f;
 constexpr float kRise = 0.1f;
 constexpr float kHover = 0.2f;
@@ -49,11 +47,6 @@ constexpr const char* kBlinking[] = {"text_nextPower", "text_nextAtt", "text_nex
                                      "text_addLevel", "bar_yellow"};
 
 std::string slot(const char* name, int i) { return name + std::to_string(i); }
-
-void setPercent(const NodePtr& node, double percent) {
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(node))
-        bar->setPercent(static_cast<float>(percent));
-}
 
 // The item icon's small variant: "_1" before ".png".
 std::string smallIcon(const std::string& icon) {
@@ -264,11 +257,7 @@ void MonsterUpgradeView::showParam() {
     const double star = rows::num(m_monster, "star");
     const double needed = MonsterGrowth::upgradeNeed(level, star);
     const double gain = calculExp(m_monsterIds, m_itemIds, m_stones);
-    // Without a row for the level nothing more is needed: the level's bar stands full.
-    setPercent(ui("bar_blue"), needed > 0 ? std::min(exp, needed) / needed * 100 : 100);
-    setPercent(ui("bar_yellow"),
-               gain <= 0 ? 0 : needed > 0 ? std::min(exp + gain, needed) / needed * 100 : 100);
-    TeamUi::setText(ui("text_exp"), functions::getString(kExpText) + ":" + TeamUi::floorText(gain));
+    TeamUi::showExpGain(*this, exp, gain, needed, true);
 
     const double att = rows::num(m_monster, "att");
     const double hp = rows::num(m_monster, "hp");

@@ -1,9 +1,12 @@
 #include "app/views/formation/TeamUi.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "platform/ActionInterval.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
 namespace qorble::TeamUi {
@@ -40,6 +43,25 @@ void setText(const platform::NodePtr& label, const std::string& text) {
 
 void show(const platform::NodePtr& node, bool visible) {
     if (node) node->setVisible(visible);
+}
+
+namespace {
+
+constexpr int kExpText = 2000018;
+
+void setPercent(const platform::NodePtr& node, double percent) {
+    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(node))
+        bar->setPercent(static_cast<float>(percent));
+}
+
+}  // namespace
+
+void showExpGain(BaseUI& view, double exp, double gain, double needed, bool gainOnly) {
+    setPercent(view.ui("bar_blue"), needed > 0 ? std::min(exp, needed) / needed * 100 : 100);
+    setPercent(view.ui("bar_yellow"), gainOnly && gain <= 0 ? 0
+                                      : needed > 0          ? std::min(exp + gain, needed) / needed * 100
+                                                            : 100);
+    setText(view.ui("text_exp"), functions::getString(kExpText) + ":" + floorText(gain));
 }
 
 void fillRow(const platform::NodePtr& row, const std::string& name, const std::string& value) {

@@ -7,6 +7,7 @@
 //   TeamUi::bindPress(*this, ui("img_close"), 1.1f, [](EquipInfoView& v) { v.onClose(false); });
 //   TeamUi::floorText(12.9);                          // "12"
 //   TeamUi::equipName(row, 3);                        // "新手星武器+3"
+//   TeamUi::showExpGain(*this, 30, 170, 100, false);  // bars at 30 and 100, "获得经验:170"
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,12 @@ void fillRow(const platform::NodePtr& row, const std::string& name, const std::s
 void setText(const platform::NodePtr& label, const std::string& text);
 // Shows or hides the node; nothing for none.
 void show(const platform::NodePtr& node, bool visible);
+
+// The experience line of the feeding screens: `bar_blue` the experience gathered in the level,
+// `bar_yellow` that with the gain, never past the level's need, and `text_exp` the gain. A need
+// of 0 (no row for the level) draws both bars full rather than divide by 0. With `gainOnly`
+// the yellow bar is empty while there is no gain; otherwise it stands under the blue one.
+void showExpGain(BaseUI& view, double exp, double gain, double needed, bool gainOnly);
 
 // The base row's name, followed by "+" and the refine level when that is above 0.
 std::string equipName(const platform::Value& baseRow, double refineLevel);

@@ -20,22 +20,13 @@ KingRankLayer::KingRankLayer(const CreateKey& key, ViewEntryPtr entry, Value dat
         m_list = CommonScroll::create(
             scroll, std::string(kRowLayout),
             [this](const NodePtr& row, const Value& e, int) { fillRow(row, e); });
-    setVisible(false);
+    hideUntilAnswered(MsgID::TRAIN_KING_RANK);
     TrainService::sendTrainRank();
-}
-
-// Another flag closes the ranking while it is still hidden (nothing to show yet).
-bool KingRankLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
-    return BaseUI::actsOnFlag(msgId, msgFlag) || msgId.toNumber() == MsgID::TRAIN_KING_RANK;
 }
 
 void KingRankLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     if (msgId.toNumber() != MsgID::TRAIN_KING_RANK) return;
-    if (msgFlag.toNumber() != 1) {
-        if (!m_shown) onClose(false);
-        return;
-    }
     m_entries = Value::list({});
     const Value rank = msgData.get("rank");
     if (const auto& list = rank.asTable())
@@ -47,8 +38,7 @@ void KingRankLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const
                                                      {"name", e.get("name")},
                                                      {"roleId", e.get("friendId")}}));
         }
-    m_shown = true;
-    setVisible(true);
+    showAnswered();
     if (m_list) m_list->setDataList(m_entries, 1);
 }
 

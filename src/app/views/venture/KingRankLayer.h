@@ -4,7 +4,8 @@
 // answer, then one row per entry in the server's order: rank (a picture for the first three),
 // avatar, name, guild, and a button that compares line-ups with that player. The server sends
 // each entry in the shape of a friend record: `roleid` carries the rank, `friendId` the role id.
-// A failure answering its own request closes the still-hidden list.
+// A failure answering its own request (another flag, an error reply, the connection lost)
+// closes the still-hidden list.
 
 #include <memory>
 
@@ -22,7 +23,6 @@ class KingRankLayer : public BaseUI {
 
     KingRankLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
-    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     // The entries as the list shows them: {rank, icon, guild, name, roleId}.
@@ -35,7 +35,6 @@ class KingRankLayer : public BaseUI {
 
     std::shared_ptr<CommonScroll> m_list;
     platform::Value m_entries = platform::Value::list({});
-    bool m_shown = false;
 };
 
 }  // namespace qorble

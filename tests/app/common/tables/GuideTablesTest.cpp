@@ -15,10 +15,10 @@ Value step(int id, int group, const char* jumpId = "", int type = 1) {
     return Value::record({{"id", id}, {"group", group}, {"type", type}, {"jumpId", jumpId}});
 }
 
-class TutorialResumeTest : public ::testing::Test {
+class TutorialStepListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Groups 1 (101-103) and 2 (201-202), a jump-only step, and a step that ends it all.
+        // Groups 1 (101-103), 2 (201-202) and 3 (a step that ends it all), and a jump-only step.
         guide = testsupport::putTable(
             "GuideConfig", {step(202, 2), step(101, 1), step(103, 1, "201;202"), step(102, 1),
                             step(201, 2), step(900101, -1), step(301, 3, "-1")});
@@ -27,38 +27,10 @@ class TutorialResumeTest : public ::testing::Test {
     Value guide;
 };
 
-TEST_F(TutorialResumeTest, StepListLeavesOutJumpStepsAndSortsById) {
+TEST_F(TutorialStepListTest, StepListLeavesOutJumpStepsAndSortsById) {
     std::vector<std::int64_t> ids;
     for (const Value& s : tutorialSteps(guide)) ids.push_back(s.get("id").asInt());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{101, 102, 103, 201, 202, 301}));
-}
-
-TEST_F(TutorialResumeTest, ResumePoints) {
-    using Ids = std::vector<std::int64_t>;
-    const struct {
-        std::int64_t saved;
-        bool over;
-        Ids first, steps;
-    } cases[] = {
-        {0, false, {}, {101, 102, 103, 201, 202, 301}},
-        {101, false, {}, {101, 102, 103, 201, 202, 301}},  // mid-group: the group again
-        {102, false, {}, {101, 102, 103, 201, 202, 301}},
-        {103, false, {201, 202}, {301}},  // its jumpId runs first
-        {201, false, {}, {201, 202, 301}},
-        {202, false, {}, {301}},  // end of a group: the next group
-        {301, true, {}, {}},      // jumpId -1
-        {900101, true, {}, {}},   // not a tutorial step
-        {555, true, {}, {}},
-        {-1, true, {}, {}},
-        {kGuideOverId, true, {}, {}},
-    };
-    for (const auto& c : cases) {
-        const Resume r = resumeAt(c.saved, guide);
-        EXPECT_EQ(r.over, c.over) << c.saved;
-        EXPECT_EQ(r.first, c.first) << c.saved;
-        EXPECT_EQ(r.steps, c.steps) << c.saved;
-    }
-    EXPECT_TRUE(resumeAt(0, Value()).over) << "no table, no tutorial";
 }
 
 TEST(GuideSteps, KindsProgressAndTouches) {

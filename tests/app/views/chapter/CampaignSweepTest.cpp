@@ -45,11 +45,7 @@ class CampaignSweepTest : public ::testing::Test {
                                {"leftCount", left}, {"coin", 110}, {"exp", 11},
                                {"baseGoods", Value::list({Value::record({{"type", 2}, {"baseId", 1001}, {"count", 1}})})}}));
     }
-    std::size_t sweepsAsked() {
-        std::size_t n = 0;
-        for (const auto& request : h.requests()) n += request.name == "FIGHT_SAO_DANG";
-        return n;
-    }
+    std::size_t sweepsAsked() { return h.requestCount("FIGHT_SAO_DANG"); }
     std::vector<std::string> rowNumbers() {
         std::vector<std::string> numbers;
         auto view = h.view<WarSaodangLayer>(kSweep);

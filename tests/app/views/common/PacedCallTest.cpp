@@ -41,5 +41,25 @@ TEST(PacedCall, OneCallPerIntervalAndTheLastWaitingOneGoesAtItsEnd) {
     EXPECT_EQ(sent, (std::vector<int>{1, 3, 4, 5}));
 }
 
+// A cancelled waiting call never goes, and the interval it waited for still holds the next one.
+TEST(PacedCall, ACancelledCallStaysUnsentAndTheIntervalRunsOn) {
+    ViewHarness h;
+    auto view = h.open("BAG_VIEW");
+    ASSERT_TRUE(view);
+    std::vector<int> sent;
+    PacedCall paced(*view, 5, "ask");
+    paced([&] { sent.push_back(1); });
+    paced([&] { sent.push_back(2); });
+    paced.cancel();
+    EXPECT_FALSE(paced.waiting());
+    h.stepSeconds(2);
+    paced([&] { sent.push_back(3); });
+    h.stepSeconds(2.9);
+    EXPECT_EQ(sent, std::vector<int>{1}) << "still inside the first interval";
+    h.stepSeconds(0.2);
+    EXPECT_EQ(sent, (std::vector<int>{1, 3}));
+    h.close("BAG_VIEW");
+}
+
 }  // namespace
 }  // namespace qorble

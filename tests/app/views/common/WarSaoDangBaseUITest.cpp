@@ -76,11 +76,7 @@ class WarSaoDangBaseUITest : public ::testing::Test {
     void answer(int count) {
         h.reply("GET_ARENA_SAO_DANG", Value::record({{"autoSign", count}, {"badge", 30}, {"exp", 9}}));
     }
-    std::size_t sweepsAsked() {
-        std::size_t n = 0;
-        for (const auto& request : h.requests()) n += request.name == "GET_ARENA_SAO_DANG";
-        return n;
-    }
+    std::size_t sweepsAsked() { return h.requestCount("GET_ARENA_SAO_DANG"); }
 
     ViewHarness h{ViewHarness::Fixture{}};
 };

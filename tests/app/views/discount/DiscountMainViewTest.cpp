@@ -60,11 +60,7 @@ class DiscountBar : public ::testing::Test {
     bool bright(int tab) {
         return std::dynamic_pointer_cast<platform::ui::Widget>(h.node(kBar, kStrip, tab, "Image_tab"))->isBright();
     }
-    std::size_t asked() {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == "GET_DISCOUNT_DATA";
-        return n;
-    }
+    std::size_t asked() { return h.requestCount("GET_DISCOUNT_DATA"); }
 
     ViewHarness h;
     StandInViews bars = testsupport::standInBars();

@@ -49,18 +49,12 @@ Value mail(double id, double type, double state, double time, std::string awards
                           {"time", time}});
 }
 
-Value listOf(std::initializer_list<Value> mails) {
-    Value list = Value::table();
-    for (const Value& m : mails) list.asTable()->push(m);
-    return list;
-}
-
 class EmailTest : public ::testing::Test {
   protected:
     std::shared_ptr<EmailView> open(std::initializer_list<Value> mails) {
         auto view = h.open<EmailView>("EMAIL_VIEW");
         EXPECT_TRUE(h.lastRequest("GET_EMAILS")) << h.requestLog();
-        h.reply("GET_EMAILS", Value::record({{"emailInfo", listOf(mails)}}));
+        h.reply("GET_EMAILS", Value::record({{"emailInfo", Value::list(mails)}}));
         return view;
     }
     std::shared_ptr<EmailView> mailbox() { return h.view<EmailView>("EMAIL_VIEW"); }
@@ -154,7 +148,7 @@ TEST_F(EmailTest, ASystemRowShowsThreeSlotsAndTheClaimShowsEveryReward) {
 TEST_F(EmailTest, ClaimingAllAddsUpEqualRewards) {
     open({mail(1, 1, 1, 1, "2&1001&2;2&1002&1"), mail(2, 1, 1, 2, "2&1001&3;bad;2&1003")});
     h.reply("EMAIL_ALLOPERATION",
-            Value::record({{"emailList", listOf({mail(1, 1, 2, 1, "2&1001&2;2&1002&1"),
+            Value::record({{"emailList", Value::list({mail(1, 1, 2, 1, "2&1001&2;2&1002&1"),
                                                  mail(2, 1, 2, 2, "2&1001&3;bad;2&1003"),
                                                  mail(99, 1, 2, 2, "2&1005&1")})}}));
     EXPECT_THAT(popup(), ElementsAre("2&1001&5", "2&1002&1", "2&1005&1"))

@@ -24,12 +24,6 @@ Value player(double id, double fatigueState = 0, double canGet = 0, double exitT
                           {"canGetFatigue", canGet}});
 }
 
-Value listOf(std::initializer_list<Value> items) {
-    Value list = Value::table();
-    for (const Value& v : items) list.asTable()->push(v);
-    return list;
-}
-
 class FriendsTest : public ::testing::Test {
   protected:
     std::shared_ptr<FriendsView> open(Value friends) {
@@ -54,11 +48,7 @@ class FriendsTest : public ::testing::Test {
     std::string badge3() {
         return h.shown("FRIENDS_VIEW", "Image_red3") ? h.text("FRIENDS_VIEW", "Text_red3") : "-";
     }
-    std::size_t sentCount(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sentCount(const char* name) { return h.requestCount(name); }
 
     ViewHarness h{ViewHarness::Fixture{.profile = Value::record({{"id", 70001}, {"level", 30}})}};
     testsupport::StandInViews bars = testsupport::standInBars();
@@ -66,7 +56,7 @@ class FriendsTest : public ::testing::Test {
 };
 
 TEST_F(FriendsTest, OpeningAsksOnceAndListsThoseWhoCanStillReceiveFirst) {
-    open(listOf({player(1, 1), player(2, 0), player(3, 1)}));
+    open(Value::list({player(1, 1), player(2, 0), player(3, 1)}));
     EXPECT_EQ(sentCount("GET_ALL_FRIENDSINFO"), 1u) << h.requestLog();
     EXPECT_EQ(names(1).front(), "p2");
     EXPECT_EQ(h.text("FRIENDS_VIEW", "Text_count"), "3");
@@ -79,7 +69,7 @@ TEST_F(FriendsTest, OpeningAsksOnceAndListsThoseWhoCanStillReceiveFirst) {
 }
 
 TEST_F(FriendsTest, GivingMarksTheFriendAndMovesItBehind) {
-    open(listOf({player(1, 0), player(2, 0)}));
+    open(Value::list({player(1, 0), player(2, 0)}));
     ASSERT_EQ(names(1).front(), "p1");
     h.clearRequests();
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "ScrollView_list1", 1, "btn_give")) << h.tree();
@@ -92,7 +82,7 @@ TEST_F(FriendsTest, GivingMarksTheFriendAndMovesItBehind) {
 }
 
 TEST_F(FriendsTest, CollectingShrinksTheStaminaTab) {
-    open(listOf({player(1, 0, 1), player(2, 0, 0), player(3, 1, 1)}));
+    open(Value::list({player(1, 0, 1), player(2, 0, 0), player(3, 1, 1)}));
     EXPECT_EQ(badge3(), "2");
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_tab3"));
     EXPECT_THAT(names(3), ElementsAre("p1", "p3"));
@@ -107,7 +97,7 @@ TEST_F(FriendsTest, CollectingShrinksTheStaminaTab) {
 }
 
 TEST_F(FriendsTest, CollectAllFromTheFriendsTabEndsOnAnEmptyStaminaTab) {
-    open(listOf({player(1, 0, 1), player(2, 0, 1)}));
+    open(Value::list({player(1, 0, 1), player(2, 0, 1)}));
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_collect_all"));
     EXPECT_EQ(h.lastRequest("GET_FATIGUE")->fields.get("roleId"), Value("-1"));
     h.reply("GET_FATIGUE", Value::record({{"friendId", -1}, {"count", 2}}));
@@ -119,13 +109,13 @@ TEST_F(FriendsTest, CollectAllFromTheFriendsTabEndsOnAnEmptyStaminaTab) {
 }
 
 TEST_F(FriendsTest, ASearchFromAnotherTabShowsItsPlayersWithInviteButtons) {
-    open(listOf({player(1, 0)}));
+    open(Value::list({player(1, 0)}));
     h.clearRequests();
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_search"));
     auto search = h.lastRequest("SEARCH_FRIEND");
     ASSERT_TRUE(search) << h.requestLog();
     EXPECT_EQ(search->fields.get("name"), Value("")) << "an empty name goes too";
-    h.reply("SEARCH_FRIEND", Value::record({{"roleFriendList", listOf({player(9)})}}));
+    h.reply("SEARCH_FRIEND", Value::record({{"roleFriendList", Value::list({player(9)})}}));
     EXPECT_EQ(page()->currentTab(), 2);
     EXPECT_TRUE(h.shown("FRIENDS_VIEW", "ScrollView_list2"));
     EXPECT_FALSE(h.shown("FRIENDS_VIEW", "ScrollView_list1"));
@@ -141,22 +131,22 @@ TEST_F(FriendsTest, ASearchFromAnotherTabShowsItsPlayersWithInviteButtons) {
 }
 
 TEST_F(FriendsTest, EachChoiceOfTheBatchTabAsksAgain) {
-    open(listOf({}));
+    open(Value::list({}));
     h.clearRequests();
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_tab2"));
     EXPECT_EQ(sentCount("GET_RANDOM_PLAYERS"), 1u);
-    h.reply("GET_RANDOM_PLAYERS", Value::record({{"randomFriendList", listOf({player(5), player(6)})}}));
+    h.reply("GET_RANDOM_PLAYERS", Value::record({{"randomFriendList", Value::list({player(5), player(6)})}}));
     EXPECT_THAT(names(2), ElementsAre("p5", "p6"));
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_change"));
     EXPECT_EQ(sentCount("GET_RANDOM_PLAYERS"), 2u);
-    h.reply("GET_RANDOM_PLAYERS", Value::record({{"randomFriendList", listOf({player(7)})}}), -1);
+    h.reply("GET_RANDOM_PLAYERS", Value::record({{"randomFriendList", Value::list({player(7)})}}), -1);
     EXPECT_THAT(names(2), ElementsAre("p5", "p6")) << "a refusal changes nothing";
     ASSERT_TRUE(h.tap("FRIENDS_VIEW", "btn_tab1"));
     EXPECT_EQ(sentCount("GET_ALL_FRIENDSINFO"), 1u);
 }
 
 TEST_F(FriendsTest, AbsenceShowsRoundedUp) {
-    open(listOf({player(1, 0, 0, 0), player(2, 0, 0, 90 * 60), player(3, 0, 0, 3 * 86400 + 1)}));
+    open(Value::list({player(1, 0, 0, 0), player(2, 0, 0, 90 * 60), player(3, 0, 0, 3 * 86400 + 1)}));
     EXPECT_EQ(h.text("FRIENDS_VIEW", "ScrollView_list1", 1, "Text_state"), functions::getString(5000023));
     EXPECT_EQ(h.text("FRIENDS_VIEW", "ScrollView_list1", 2, "Text_state"), functions::getString(5000024) + "2小时");
     EXPECT_EQ(h.text("FRIENDS_VIEW", "ScrollView_list1", 3, "Text_state"), functions::getString(5000024) + "4天");

@@ -45,12 +45,6 @@ Value card(double friendId, double roleid, double exitTime) {
                                           {"exitTime", exitTime}})}});
 }
 
-Value listOf(std::initializer_list<Value> items) {
-    Value list = Value::table();
-    for (const Value& v : items) list.asTable()->push(v);
-    return list;
-}
-
 class PlayerCardTest : public ::testing::Test {
   protected:
     std::shared_ptr<PlayerInfoView> openCard(const Value& roleId, const Value& reply = {}) {
@@ -191,8 +185,8 @@ TEST_F(PlayerCardTest, ThisServersComparisonAsksForTheSideOfTheLook) {
     auto view = h.open<LookTeamView>("LOOKTEAM_VIEW", Value::record({{"roleId1", 55}, {"roleId2", 66}}));
     EXPECT_EQ(h.lastRequest("LOOK_PLAYER_TEAM")->fields.get("roleId"), Value("55"));
     h.reply("LOOK_PLAYER_TEAM",
-            Value::record({{"leftIntro", intro(55, "左", listOf({entry(101, 1, 1)}))},
-                           {"rightIntro", intro(66, "右", listOf({entry(102, 1, 9), entry(104, 2, 8)}))}}));
+            Value::record({{"leftIntro", intro(55, "左", Value::list({entry(101, 1, 1)}))},
+                           {"rightIntro", intro(66, "右", Value::list({entry(102, 1, 9), entry(104, 2, 8)}))}}));
     EXPECT_EQ(h.text("LOOKTEAM_VIEW", "Text_name_right"), "右");
     EXPECT_EQ(h.text("LOOKTEAM_VIEW", "AtlasLabel_level_left"), "33");
     EXPECT_EQ(h.text("LOOKTEAM_VIEW", "ScrollView_right", 2, "Text_name"), "嘟嘟");
@@ -203,7 +197,7 @@ TEST_F(PlayerCardTest, ThisServersComparisonAsksForTheSideOfTheLook) {
     ASSERT_TRUE(sent) << h.requestLog();
     EXPECT_EQ(sent->fields.get("roleId"), Value("66"));
     EXPECT_FALSE(h.view<BaseUI>("PLAYERTEAM_VIEW"));
-    h.reply("LOOK_MONSTER_INFO", Value::record({{"monsterList", listOf({entry(102, 1, 9), entry(104, 2, 8)})}}));
+    h.reply("LOOK_MONSTER_INFO", Value::record({{"monsterList", Value::list({entry(102, 1, 9), entry(104, 2, 8)})}}));
     auto detail = h.view<PlayerTeamView>("PLAYERTEAM_VIEW");
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->getData().get("checked"), Value(104));
@@ -223,9 +217,9 @@ TEST_F(PlayerCardTest, CrossServerWinsAndAWaitingReplyIsIgnored) {
     EXPECT_FALSE(h.lastRequest("CROSS_LINEUP"));
     const Value full = Value::record({{"leftIntro", intro(1, "左")},
                                       {"rightIntro", intro(66, "右")},
-                                      {"leftMonsterList", listOf({entry(101, 1, 1)})},
-                                      {"rightMonsterList", listOf({entry(102, 1, 9)})},
-                                      {"rightEquipList", listOf({Value::record({{"monsterId", 9}, {"baseEquipId", 203}, {"level", 4}})})},
+                                      {"leftMonsterList", Value::list({entry(101, 1, 1)})},
+                                      {"rightMonsterList", Value::list({entry(102, 1, 9)})},
+                                      {"rightEquipList", Value::list({Value::record({{"monsterId", 9}, {"baseEquipId", 203}, {"level", 4}})})},
                                       {"rightChipList", Value::table()}});
     h.reply("CROSS_PLAYERINFO", Value::record({{"wait", 1}, {"leftIntro", intro(1, "等")}}));
     EXPECT_EQ(h.text("LOOKTEAM_VIEW", "Text_name_left"), "");
@@ -247,17 +241,17 @@ class PlayerTeamTest : public PlayerCardTest {
   protected:
     // Slots 1, 2 and 4: three monsters, no monster in slot 3.
     Value gapTeam(Value checked = Value(102)) {
-        Value equips = listOf({Value::record({{"monsterId", 8}, {"baseEquipId", 201}, {"level", 3}}),
+        Value equips = Value::list({Value::record({{"monsterId", 8}, {"baseEquipId", 201}, {"level", 3}}),
                                Value::record({{"monsterId", 8}, {"baseEquipId", 207}, {"level", 5}, {"refineLevel", 3}}),
                                Value::record({{"monsterId", 8}, {"baseEquipId", 203}, {"level", 1}}),
                                Value::record({{"monsterId", 8}, {"baseEquipId", 206}, {"level", 2}}),
                                Value::record({{"monsterId", 8}, {"baseEquipId", 999}, {"level", 2}}),
                                Value::record({{"monsterId", 9}, {"baseEquipId", 201}, {"level", 9}})});
-        Value chips = listOf({Value::record({{"monsterId", 8}, {"index", 2}, {"baseChipId", 302}, {"level", 4}}),
+        Value chips = Value::list({Value::record({{"monsterId", 8}, {"index", 2}, {"baseChipId", 302}, {"level", 4}}),
                               Value::record({{"monsterId", 8}, {"index", 5}, {"baseChipId", 305}, {"level", 6}}),
                               Value::record({{"monsterId", 8}, {"index", 3}, {"baseChipId", 999}, {"level", 1}})});
         Value data = Value::record({{"roleInfo", intro(66, "右")},
-                                    {"monsterList", listOf({entry(101, 1, 7), entry(102, 2, 9), entry(104, 4, 8, 2)})},
+                                    {"monsterList", Value::list({entry(101, 1, 7), entry(102, 2, 9), entry(104, 4, 8, 2)})},
                                     {"equipList", equips},
                                     {"chipList", chips}});
         if (!checked.isNil()) data.set("checked", checked);

@@ -102,11 +102,7 @@ class ShopViewTest : public ::testing::Test {
         for (const auto& r : h.requests()) names.push_back(r.name);
         return names;
     }
-    int shopInfoCount() {
-        int n = 0;
-        for (const auto& r : h.requests()) n += r.name == "SHOP_GET_INFO";
-        return n;
-    }
+    int shopInfoCount() { return static_cast<int>(h.requestCount("SHOP_GET_INFO")); }
 
     ViewHarness h;
     StandInViews bars = testsupport::standInBars();

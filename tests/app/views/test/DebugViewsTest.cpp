@@ -25,12 +25,6 @@ using platform::Value;
 using platform::Vec2;
 using testsupport::ViewHarness;
 
-Value listOf(std::initializer_list<Value> items) {
-    Value list = Value::table();
-    for (const Value& v : items) list.asTable()->push(v);
-    return list;
-}
-
 class DebugViewsTest : public ::testing::Test {
   protected:
     bool printedLine(const std::string& part) {
@@ -54,12 +48,12 @@ class DebugViewsTest : public ::testing::Test {
 
 TEST_F(DebugViewsTest, TheCardPlaybackMovesToEachTargetAndBack) {
     const Value record = Value::record(
-        {{"defList", listOf({Value::record({{"index", 1}, {"baseMonsterId", 4003}, {"stage", 1}}),
+        {{"defList", Value::list({Value::record({{"index", 1}, {"baseMonsterId", 4003}, {"stage", 1}}),
                              Value::record({{"index", 2}, {"baseMonsterId", 4003}, {"stage", 1}})})},
-         {"attList", listOf({Value::record({{"index", 3}, {"baseMonsterId", 4003}, {"stage", 1}})})},
+         {"attList", Value::list({Value::record({{"index", 3}, {"baseMonsterId", 4003}, {"stage", 1}})})},
          {"warRecordList",
-          listOf({Value::record({{"index", 3}, {"attacker", true},
-                                 {"targetList", listOf({Value::record({{"index", 1}, {"deaded", false}}),
+          Value::list({Value::record({{"index", 3}, {"attacker", true},
+                                 {"targetList", Value::list({Value::record({{"index", 1}, {"deaded", false}}),
                                                         Value::record({{"index", 2}, {"deaded", true}})})}}),
                   Value::record({{"index", 9}, {"attacker", false}}),  // no such card: stops
                   Value::record({{"index", 1}, {"attacker", false}})})}});

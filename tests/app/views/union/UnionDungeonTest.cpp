@@ -95,11 +95,7 @@ class UnionDungeonTest : public ::testing::Test {
     bool answerTime = true;
     std::shared_ptr<UnionDeplicateView> page() { return h.view<UnionDeplicateView>(kPage); }
     std::shared_ptr<UnionDeplicateListView> passes() { return h.view<UnionDeplicateListView>(kPasses); }
-    std::size_t sent(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) { return h.requestCount(name); }
     // Each menu built asks the server's time, and the loading view holds the screen until the
     // answer comes: pages that come to the front bring a new menu.
     void answerClock() {

@@ -43,11 +43,7 @@ class UnionHallTest : public ::testing::Test {
         h.reply("UNION_INFO", reply);
         ASSERT_TRUE(h.view<UnionDownMenuView>("UNIONDOWNMENU_VIEW")) << h.tree();
     }
-    std::size_t sent(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) { return h.requestCount(name); }
 
     ViewHarness h{ViewHarness::Fixture{
         .profile = Value::record({{"id", 70001}, {"level", 40}, {"influenceId", 9}}),

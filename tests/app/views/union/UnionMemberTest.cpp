@@ -30,12 +30,6 @@ Value applicant(int roleid, const char* name, double time, double level) {
                           {"fight", 500}, {"time", time}});
 }
 
-Value listOf(std::initializer_list<Value> items) {
-    Value list = Value::table();
-    for (const Value& v : items) list.asTable()->push(v);
-    return list;
-}
-
 class UnionMemberTest : public ::testing::Test {
   protected:
     void ownPosition(double position) {
@@ -71,9 +65,9 @@ class UnionMemberTest : public ::testing::Test {
 
 TEST_F(UnionMemberTest, EachSideSortsByItsThreeKeys) {
     ownPosition(1);
-    const Value members = listOf({member(1, "离线久", 1, 90000, 10), member(2, "在线", 1, 0, 300),
+    const Value members = Value::list({member(1, "离线久", 1, 90000, 10), member(2, "在线", 1, 0, 300),
                                   member(3, "离线短", 1, 3600, 50)});
-    const Value applicants = listOf({applicant(11, "晚", 300, 20), applicant(12, "早", 100, 10),
+    const Value applicants = Value::list({applicant(11, "晚", 300, 20), applicant(12, "早", 100, 10),
                                      applicant(13, "中", 200, 45)});
     struct Case {
         int side;
@@ -106,7 +100,7 @@ TEST_F(UnionMemberTest, ControlsFollowTheOwnPosition) {
         ownPosition(c.own);
         h.views().closeView(ViewConst::UNIONMEMBER_VIEW());
         const double chairman = c.own == 4 ? kMe : 1;
-        open(1, listOf({member(static_cast<int>(chairman), "会长", 4, 0), member(2, "某人", 1, 0),
+        open(1, Value::list({member(static_cast<int>(chairman), "会长", 4, 0), member(2, "某人", 1, 0),
                         member(c.own == 4 ? 1 : kMe, c.own == 4 ? "某二" : "我", c.own == 4 ? 1 : c.own, 0)}));
         EXPECT_EQ(rowShows(1, "btn_impeach"), c.impeach);
         EXPECT_FALSE(rowShows(2, "btn_impeach"));
@@ -123,13 +117,13 @@ TEST_F(UnionMemberTest, ImpeachingNeedsSevenDaysAway) {
     for (const double away : {7.0 * 86400 - 1, 7.0 * 86400}) {
         SCOPED_TRACE(away);
         h.views().closeView(ViewConst::UNIONMEMBER_VIEW());
-        open(1, listOf({member(1, "会长", 4, away)}));
+        open(1, Value::list({member(1, "会长", 4, away)}));
         h.clearRequests();
         ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "ScrollView_member", 1, "btn_impeach")) << h.tree();
         const bool sent = h.lastRequest("ACCUSE_UNION_CHAIRMAN").has_value();
         EXPECT_EQ(sent, away >= 7 * 86400);
         if (!sent) EXPECT_EQ(h.toasts().back(), "会长离线7天才能弹劾");
-        else h.reply("ACCUSE_UNION_CHAIRMAN", Value::record({{"memberList", listOf({member(5, "新长", 4, 0)})}}));
+        else h.reply("ACCUSE_UNION_CHAIRMAN", Value::record({{"memberList", Value::list({member(5, "新长", 4, 0)})}}));
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"新长"}));
 }
@@ -138,7 +132,7 @@ TEST_F(UnionMemberTest, AppointAndRemoveRepliesAreMatchedOnTheMemberId) {
     ownPosition(4);
     Value a = member(1, "甲", 1, 0);
     a.set("roleId", 501);  // id and roleId differ: the request carries roleId, the reply id
-    open(1, listOf({a, member(2, "乙", 1, 0)}));
+    open(1, Value::list({a, member(2, "乙", 1, 0)}));
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "ScrollView_member", 1, "btn_appoint"));
     ASSERT_TRUE(others.last("UNIONAPPOINT_VIEW"));
     EXPECT_EQ(others.last("UNIONAPPOINT_VIEW")->data.get("roleId"), Value(501));
@@ -164,7 +158,7 @@ TEST_F(UnionMemberTest, AppointAndRemoveRepliesAreMatchedOnTheMemberId) {
 
 TEST_F(UnionMemberTest, ApprovingTheLastApplicantOrClearingAllLeavesNone) {
     ownPosition(1);
-    open(2, listOf({applicant(11, "甲", 1, 10)}));
+    open(2, Value::list({applicant(11, "甲", 1, 10)}));
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "ScrollView_verify", 1, "btn_agree")) << h.tree();
     EXPECT_EQ(h.lastRequest("AGREE_JOIN_UNION")->fields.get("roleId"), Value("11"));
     h.reply("AGREE_JOIN_UNION", Value::record({{"roleId", "11"}}));
@@ -172,7 +166,7 @@ TEST_F(UnionMemberTest, ApprovingTheLastApplicantOrClearingAllLeavesNone) {
     EXPECT_EQ(h.text("UNIONMEMBER_VIEW", "Text_verify_count"), "0");
 
     h.views().closeView(ViewConst::UNIONMEMBER_VIEW());
-    open(2, listOf({applicant(11, "甲", 1, 10), applicant(12, "乙", 2, 10)}));
+    open(2, Value::list({applicant(11, "甲", 1, 10), applicant(12, "乙", 2, 10)}));
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "btn_clear_all"));
     ASSERT_TRUE(h.lastRequest("ONEKEY_CLEAN_VERIFY"));
     h.reply("ONEKEY_CLEAN_VERIFY");
@@ -181,7 +175,7 @@ TEST_F(UnionMemberTest, ApprovingTheLastApplicantOrClearingAllLeavesNone) {
 
 TEST_F(UnionMemberTest, ClosingBringsTheMenuBackAndTheOwnHeadOpensNoCard) {
     ownPosition(1);
-    open(1, listOf({member(kMe, "我", 1, 0), member(2, "乙", 1, 0)}));
+    open(1, Value::list({member(kMe, "我", 1, 0), member(2, "乙", 1, 0)}));
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "ScrollView_member", 1, "btn_head"));
     EXPECT_EQ(others.count("PLAYERINFO_VIEW"), 0u);
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "ScrollView_member", 2, "btn_head"));
@@ -200,7 +194,7 @@ TEST_F(UnionMemberTest, ClosingOverTheHallAsksForTheGuildInfoOnce) {
     StandInViews hall{"UNIONMAIN_VIEW"};
     ownPosition(1);
     h.open("UNIONMAIN_VIEW");
-    open(1, listOf({member(kMe, "我", 1, 0)}));
+    open(1, Value::list({member(kMe, "我", 1, 0)}));
     h.clearRequests();
     ASSERT_TRUE(h.tap("UNIONMEMBER_VIEW", "btn_close"));
     EXPECT_FALSE(h.view<UnionMemberView>("UNIONMEMBER_VIEW"));

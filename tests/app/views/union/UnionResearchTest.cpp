@@ -70,11 +70,7 @@ class UnionResearchTest : public ::testing::Test {
         auto armature = std::dynamic_pointer_cast<platform::Armature>(h.node("UNIONRESEARCH_VIEW", "ArmatureNode_effect"));
         return armature ? armature->getAnimation().getCurrentMovementID() : "no effect";
     }
-    std::size_t sent(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) { return h.requestCount(name); }
 
     ViewHarness h{ViewHarness::Fixture{
         .profile = Value::record({{"id", 70001}, {"level", 40}, {"influenceId", 9}}),

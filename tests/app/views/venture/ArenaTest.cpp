@@ -76,11 +76,7 @@ class ArenaTest : public ::testing::Test {
         h.tap(figure->ui(node));
         return true;
     }
-    std::size_t sent(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) { return h.requestCount(name); }
 
     ViewHarness h;
     StandInViews bars = testsupport::standInBars();

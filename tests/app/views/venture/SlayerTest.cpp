@@ -59,11 +59,7 @@ class SlayerTest : public ::testing::Test {
         h.clearRequests();
     }
     std::shared_ptr<SlayerView> page() { return h.view<SlayerView>(kPage); }
-    std::size_t sent(const char* name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) { return h.requestCount(name); }
     void kill(std::initializer_list<int> hits, int dead = 0) {
         Value list = Value::list({});
         for (int m : hits) list.asTable()->push(Value(m));

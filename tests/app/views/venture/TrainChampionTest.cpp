@@ -121,6 +121,42 @@ TEST_F(TrainChampionTest, OnlyItsOwnFailedAnswerClosesTheHiddenPage) {
     EXPECT_FALSE(h.view<BaseUI>(kRank));
 }
 
+// An error reply or a lost connection before the first answer closes the hidden ranking too:
+// the page's button then builds it afresh, with a new request, instead of bringing forward a
+// list that never shows.
+TEST_F(TrainChampionTest, ARankingWhoseAnswerNeverComesDoesNotStayOpenUnseen) {
+    ASSERT_TRUE(open(champion()));
+    // The connection goes and comes back with the same session.
+    const auto dropConnection = [&] {
+        h.connectionCode(1);
+        h.close("RECONNECTTIPVIEW");
+        h.connectionCode(4);
+        h.reply("RELOGIN", Value::record({{"token", "fixture-token"}}));
+    };
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "connection lost" : "error reply");
+        h.clearRequests();
+        ASSERT_TRUE(h.tap(kKing, "Button_rank"));
+        ASSERT_TRUE(h.lastRequest("TRAIN_KING_RANK")) << h.requestLog();
+        if (lost) {
+            dropConnection();
+        } else {
+            h.reply("TRAIN_KING_RANK", Value::record({{"ret_msg", "no"}}), -1);
+        }
+        EXPECT_FALSE(h.view<BaseUI>(kRank));
+        h.clearRequests();
+        ASSERT_TRUE(h.tap(kKing, "Button_rank"));
+        EXPECT_TRUE(h.lastRequest("TRAIN_KING_RANK")) << h.requestLog();
+        h.reply("TRAIN_KING_RANK", Value::record({{"rank", Value::list({})}}));
+        EXPECT_TRUE(h.shown(kRank, "Button_close"));
+        // Shown, it stays through later refusals.
+        h.reply("TRAIN_KING_RANK", Value::record({{"ret_msg", "no"}}), -1);
+        dropConnection();
+        EXPECT_TRUE(h.view<BaseUI>(kRank));
+        h.close(kRank);
+    }
+}
+
 TEST_F(TrainChampionTest, ButtonsLeadToTheRankingShopSettingsAndHome) {
     ASSERT_TRUE(open(champion()));
     ASSERT_TRUE(h.tap(kKing, "Button_shop"));

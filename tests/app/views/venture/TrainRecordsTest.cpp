@@ -324,6 +324,15 @@ TEST_F(TrainShopTest, AFailedFirstAnswerClosesTheHiddenShop) {
     ASSERT_TRUE(openShop(Value::record({{"time", 60}, {"badge", 1}, {"idList", Value::list({})}})));
     h.reply("TRAIN_BUY_DISCOUNT_ITEM", Value::table(), 0);
     EXPECT_TRUE(h.shown(kShop, "Button_close")) << "a shown shop stays";
+    h.close(kShop);
+
+    // An error reply and a lost connection are refusals of the first answer too.
+    h.open<BaseUI>(kShop, Value::table());
+    h.reply("TRAIN_DISCOUNT_SHOP", Value::record({{"ret_msg", "no"}}), -1);
+    EXPECT_FALSE(h.view<BaseUI>(kShop)) << "an error reply";
+    h.open<BaseUI>(kShop, Value::table());
+    h.connectionCode(1);
+    EXPECT_FALSE(h.view<BaseUI>(kShop)) << "the connection lost";
 }
 
 }  // namespace

@@ -79,11 +79,7 @@ class TrainTournamentTest : public ::testing::Test {
         ASSERT_TRUE(main()) << h.tree();
     }
     std::shared_ptr<TrainMainLayer> main() { return h.view<TrainMainLayer>(kMain); }
-    std::size_t sent(std::string_view name) {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(std::string_view name) { return h.requestCount(name); }
     // A horizontal swipe across the middle of the screen.
     void swipe(float dx) {
         touch.press({300, 480});

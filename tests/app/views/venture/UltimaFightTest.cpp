@@ -79,11 +79,7 @@ class UltimaFightTest : public ::testing::Test {
         h.clearRequests();
     }
     std::shared_ptr<UltimaFightFindPlayerView> find() { return h.view<UltimaFightFindPlayerView>(kFind); }
-    std::size_t sent(const char* name) const {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) const { return h.requestCount(name); }
     std::vector<std::string> logTexts() {
         std::vector<std::string> out;
         for (const auto& row : find()->logRows()) out.push_back(row->getText().value_or(""));

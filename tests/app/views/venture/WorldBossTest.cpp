@@ -60,11 +60,7 @@ class WorldBossTest : public ::testing::Test {
         ASSERT_TRUE(boss()) << h.tree();
     }
     std::shared_ptr<WorldBossView> boss() { return h.view<WorldBossView>(kBoss); }
-    std::size_t sent(const char* name) const {
-        std::size_t n = 0;
-        for (const auto& r : h.requests()) n += r.name == name;
-        return n;
-    }
+    std::size_t sent(const char* name) const { return h.requestCount(name); }
     bool fightUsable() { return h.enabled(kBoss, "Button_fight") && h.shown(kBoss, "ArmatureNode_huo"); }
     bool autoTicked() { return boss()->ui<platform::ui::CheckBox>("CheckBox_auto")->isSelected(); }
     std::vector<std::string> floatingRows() {

@@ -14,23 +14,13 @@ using platform::Value;
 
 TrainKingLayer::TrainKingLayer(const CreateKey& key, ViewEntryPtr entry, Value data)
     : BaseUI(key, std::move(entry), std::move(data)) {
-    setVisible(false);
-}
-
-// Another flag closes the page while it is still hidden (nothing to show yet).
-bool TrainKingLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
-    const auto id = msgId.toNumber();
-    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::TRAIN_KING || id == MsgID::TRAIN_CLICK_GIFT;
+    hideUntilAnswered(MsgID::TRAIN_KING);
 }
 
 void TrainKingLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();
     if (id != MsgID::TRAIN_KING && id != MsgID::TRAIN_CLICK_GIFT) return;
-    if (msgFlag.toNumber() != 1) {
-        if (!m_shown) onClose(false);
-        return;
-    }
     if (id == MsgID::TRAIN_KING) {
         setData(msgData);
     } else {
@@ -40,8 +30,7 @@ void TrainKingLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, cons
 }
 
 void TrainKingLayer::refresh() {
-    m_shown = true;
-    setVisible(true);
+    showAnswered();
     const Value data = getData();
     const Value level = Cache::getLiskeAward(data.get("configId"));
     uifunctions::setLabel(ui("Text_name"), rows::text(data, "name"));

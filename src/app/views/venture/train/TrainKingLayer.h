@@ -20,7 +20,6 @@ class TrainKingLayer : public BaseUI {
 
     TrainKingLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
-    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
 
@@ -32,8 +31,6 @@ class TrainKingLayer : public BaseUI {
 
   private:
     void refresh();
-
-    bool m_shown = false;
 };
 
 }  // namespace qorble

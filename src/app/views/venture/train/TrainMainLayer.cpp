@@ -15,7 +15,6 @@
 #include "app/views/venture/train/TrainConfig.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
-#include "platform/Director.h"
 
 namespace qorble {
 
@@ -148,23 +147,13 @@ void TrainMainLayer::refreshAll() {
 }
 
 void TrainMainLayer::startCountdown() {
-    stopActionByName("ask");
+    m_ask.cancel();
     uifunctions::creatCoolTimer(getData().get("startTime").toNumber().value_or(0), 1,
                                 ui("Text_time"), nullptr, [this] { askMain(); });
 }
 
 void TrainMainLayer::askMain() {
-    const double now = platform::Director::getInstance().getTotalTime();
-    if (m_lastAsk) {
-        const double wait = *m_lastAsk + kAskGap - now;
-        if (wait > 1e-3) {
-            doWithDelay(
-                static_cast<float>(wait), [this] { askMain(); }, "ask");
-            return;
-        }
-    }
-    m_lastAsk = now;
-    TrainService::sendTrainMain();
+    m_ask([] { TrainService::sendTrainMain(); });
 }
 
 void TrainMainLayer::refreshApply() {

@@ -23,6 +23,7 @@
 
 #include "app/core/BaseNode.h"
 #include "app/core/BaseUI.h"
+#include "app/views/common/PacedCall.h"
 #include "platform/Geometry.h"
 
 namespace qorble {
@@ -107,7 +108,7 @@ class TrainMainLayer : public BaseUI {
     platform::Vec2 m_touchStart;
     bool m_busy = false;
     std::optional<int> m_SelectGrouDataIndex;
-    std::optional<double> m_lastAsk;  // director time of the screen's last own TRAIN_MAIN
+    PacedCall m_ask{*this, kAskGap, "ask"};  // the screen's own TRAIN_MAIN
 };
 
 }  // namespace qorble

@@ -38,25 +38,14 @@ TrainShopLayer::TrainShopLayer(const CreateKey& key, ViewEntryPtr entry, Value d
             if (type == TouchEventType::Ended) selectGroup(group);
         });
     }
-    setVisible(false);
+    hideUntilAnswered(MsgID::TRAIN_DISCOUNT_SHOP);
     TrainService::sendGetShopData();
-}
-
-// Another flag closes the shop while it is still hidden (nothing to show yet).
-bool TrainShopLayer::actsOnFlag(const Value& msgId, const Value& msgFlag) const {
-    const auto id = msgId.toNumber();
-    return BaseUI::actsOnFlag(msgId, msgFlag) || id == MsgID::TRAIN_DISCOUNT_SHOP ||
-           id == MsgID::TRAIN_BUY_DISCOUNT_ITEM;
 }
 
 void TrainShopLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
     const auto id = msgId.toNumber();
     if (id != MsgID::TRAIN_DISCOUNT_SHOP && id != MsgID::TRAIN_BUY_DISCOUNT_ITEM) return;
-    if (msgFlag.toNumber() != 1) {
-        if (!m_shown) onClose(false);
-        return;
-    }
     if (id == MsgID::TRAIN_DISCOUNT_SHOP) {
         setData(msgData);
     } else {
@@ -66,8 +55,7 @@ void TrainShopLayer::OnNetMessage(const Value& msgId, const Value& msgFlag, cons
 }
 
 void TrainShopLayer::refresh() {
-    m_shown = true;
-    setVisible(true);
+    showAnswered();
     drawGroups();
     uifunctions::creatCoolTimer(getData().get("time").toNumber().value_or(0), 1, ui("Text_time"));
     drawGoods();

@@ -6,8 +6,8 @@
 // browsed; a goods cell buys at once (TRAIN_BUY_DISCOUNT_ITEM). The goods the player bought
 // are the ids in `idList`. The countdown restarts only from a reply, never from a group change.
 //
-// A first answer that is not a success closes the still-hidden shop; an answer to anyone
-// else's request never does.
+// A first answer that is not a success (another flag, an error reply, the connection lost)
+// closes the still-hidden shop; an answer to another request never does.
 
 #include "app/core/BaseUI.h"
 
@@ -21,7 +21,6 @@ class TrainShopLayer : public BaseUI {
 
     TrainShopLayer(const CreateKey& key, ViewEntryPtr entry, platform::Value data);
 
-    bool actsOnFlag(const platform::Value& msgId, const platform::Value& msgFlag) const override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
     void selectGroup(int group);
@@ -35,7 +34,6 @@ class TrainShopLayer : public BaseUI {
     void drawGoods();
 
     int m_group = 1;
-    bool m_shown = false;
 };
 
 }  // namespace qorble

@@ -64,6 +64,7 @@ WorkFingerView::WorkFingerView(const CreateKey& key, ViewEntryPtr entry, Value d
     // by the screens below, and closing would lose its result.
     if (auto close = ui("Button_close")) close->setVisible(false);
     listenGlobalEvent(NetEvent::kRequestRefused, "OnRequestRefused");
+    listenGlobalEvent(NetEvent::kConnectionLost, "OnConnectionLost");
     ShowFingetList();
 }
 
@@ -143,7 +144,7 @@ void WorkFingerView::stopStrips() {
 
 void WorkFingerView::OnNetMessage(const Value& msgId, const Value& msgFlag, const Value& msgData) {
     BaseUI::OnNetMessage(msgId, msgFlag, msgData);
-    if (msgFlag.toNumber() != 1 || msgId.toNumber() != MsgID::WORK_RESCUE) return;
+    if (msgId.toNumber() != MsgID::WORK_RESCUE) return;
     const double res = rows::num(msgData, "res");
     if (res != 1 && res != 2 && res != 3) {
         gprint("rescue: unknown outcome " + msgData.get("res").toText() + "; nothing staged");
@@ -183,6 +184,18 @@ void WorkFingerView::OnCardClick(const Args& args) {
 void WorkFingerView::OnRequestRefused(const Args& args) {
     // The network layer has shown why.
     if (m_waiting && !args.empty() && args[0].toNumber() == MsgID::WORK_RESCUE) giveUp();
+}
+
+void WorkFingerView::OnNetRefused(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+    BaseUI::OnNetRefused(msgId, msgFlag, msgData);
+    if (msgId.toNumber() != MsgID::WORK_RESCUE) return;
+    // A refused first attempt leaves no outcome to hold: the game has nothing to play.
+    if (m_waiting || !m_towClick) giveUp();
+}
+
+// The request went with the connection: no outcome comes for this pick.
+void WorkFingerView::OnConnectionLost(const Args&) {
+    if (m_waiting) giveUp();
 }
 
 // The attempt's outcome will not come: the game closes, and the plot screen below reloads
@@ -227,6 +240,7 @@ void WorkFingerView::HandlerResult(double res) {
 PLATFORM_DEFINE_METHODS(WorkFingerView, (BaseUI)) {
     t.add("OnCardClick", &WorkFingerView::OnCardClick);
     t.add("OnRequestRefused", &WorkFingerView::OnRequestRefused);
+    t.add("OnConnectionLost", &WorkFingerView::OnConnectionLost);
 }
 
 }  // namespace qorble

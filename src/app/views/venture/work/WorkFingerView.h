@@ -9,8 +9,9 @@
 //   ViewManager::getInstance().openView(ViewConst::WORKFINGER_VIEW(), data, Value::list({roleId, index}));
 //
 // The reply that opens the game is held until the first pick. A pick that had to ask waits for
-// its reply with touches swallowed; a refusal, or no reply 10 s later, closes the game with a
-// toast. The game has no close control.
+// its reply with touches swallowed. The game has no close control, so a pick whose outcome
+// will not come closes it: an error reply (after its prompt), a reply with another flag or a
+// lost connection at once, no reply within 10 s with a toast.
 
 #include <optional>
 
@@ -34,6 +35,8 @@ class WorkFingerView : public BaseUI {
     void OnEnter() override;
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
+    void OnNetRefused(const platform::Value& msgId, const platform::Value& msgFlag,
+                      const platform::Value& msgData) override;
 
     // The picture of the card at a position: 2, 3, 1, 2, 3, 1, ... from position 1.
     static int pictureAt(int position) { return position % 3 + 1; }
@@ -50,6 +53,7 @@ class WorkFingerView : public BaseUI {
 
     void OnCardClick(const platform::Args& args);
     void OnRequestRefused(const platform::Args& args);
+    void OnConnectionLost(const platform::Args& args);
 
   private:
     void ShowFingetList();

@@ -3,6 +3,7 @@
 
 #include "app/common/FunctionsText.h"
 #include "app/net/MsgID.h"
+#include "app/views/common/ShowCommonTips.h"
 #include "app/views/venture/work/WorkFingerView.h"
 #include "app/views/venture/work/WorkRules.h"
 #include "platform/ui/ScrollView.h"
@@ -147,18 +148,23 @@ TEST_F(WorkFingerViewTest, TheGameCannotBeClosed) {
     }
 }
 
-// A later attempt whose request is refused or goes unanswered closes the game with a toast;
-// nothing is asked afterwards, and a reply that still comes changes nothing here.
+// A later attempt whose outcome will not come closes the game: the game has no close control,
+// so a pick left waiting would hold the player. An error reply closes it after its prompt, a
+// reply with another flag and a lost connection at once, no reply after 10 s with a toast.
+// Nothing is asked afterwards, and a reply that still comes changes nothing here.
 TEST_F(WorkFingerViewTest, AnAttemptWithoutOutcomeClosesTheGame) {
+    enum class How { Error, Flag0, Flag2, Lost, Unanswered };
     struct Case {
         const char* name;
-        bool refused;
-        double waitSeconds;
-        std::string toast;
+        How how;
+        std::string toast;  // empty: none
     };
     const Case cases[] = {
-        {"refused", true, 0, "不能再救援(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
-        {"unanswered", false, 0.6, "未知错误(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
+        {"refused", How::Error, "不能再救援(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
+        {"flag 0", How::Flag0, ""},
+        {"flag 2", How::Flag2, ""},
+        {"connection lost", How::Lost, ""},
+        {"unanswered", How::Unanswered, "未知错误(" + std::to_string(MsgID::WORK_RESCUE) + ")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,21 +175,48 @@ TEST_F(WorkFingerViewTest, AnAttemptWithoutOutcomeClosesTheGame) {
         ASSERT_EQ(h.requests().size(), 1u);
         h.reply("WORK_RESCUE", Value::record({{"res", 7}}));  // no outcome to stage
         EXPECT_THAT(h.printed, ::testing::Contains(::testing::HasSubstr("unknown outcome 7")));
-        if (c.refused) {
-            h.reply("WORK_RESCUE", Value::record({{"ret_msg", "不能再救援"}}), -1);
-        } else {
-            h.stepSeconds(9.5);
-            EXPECT_TRUE(game()->waiting()) << "it waits 10 s";
+        ShowCommonTips::destroyInstance();
+        switch (c.how) {
+            case How::Error: h.reply("WORK_RESCUE", Value::record({{"ret_msg", "不能再救援"}}), -1); break;
+            case How::Flag0: h.reply("WORK_RESCUE", Value::table(), 0); break;
+            case How::Flag2: h.reply("WORK_RESCUE", Value::table(), 2); break;
+            case How::Lost:
+                h.connectionCode(1);
+                h.close("RECONNECTTIPVIEW");
+                break;
+            case How::Unanswered:
+                h.stepSeconds(9.5);
+                EXPECT_TRUE(game()->waiting()) << "it waits 10 s";
+                h.stepSeconds(0.6);
+                break;
         }
-        h.stepSeconds(c.waitSeconds);
+        h.stepFrames(1);
         EXPECT_FALSE(game());
-        ASSERT_FALSE(h.toasts().empty());
-        EXPECT_EQ(h.toasts().back(), c.toast);
+        if (c.toast.empty()) {
+            EXPECT_THAT(h.toasts(), IsEmpty());
+        } else {
+            ASSERT_FALSE(h.toasts().empty());
+            EXPECT_EQ(h.toasts().back(), c.toast);
+        }
+        if (c.how == How::Lost) h.connectionCode(4);
         h.clearRequests();
         h.reply("WORK_RESCUE", Value::record({{"res", 1}}));
         h.stepSeconds(12);
         EXPECT_THAT(h.requests(), IsEmpty());
         EXPECT_FALSE(h.view<BaseUI>(kResult));
+    }
+}
+
+// A first attempt the server refuses with a flag other than an error's opens the game (as any
+// such reply opens the view that waited for it), which closes again: it has no outcome to hold.
+TEST_F(WorkFingerViewTest, ARefusedFirstAttemptLeavesNoGame) {
+    for (int flag : {0, 2}) {
+        SCOPED_TRACE(flag);
+        h.open<BaseUI>(kGame, Value::record({{"roleId", 5500}, {"index", 2}, {"troubleMonsterId", 3}}),
+                       Value::list({Value(5500), Value(2)}));
+        h.reply("WORK_RESCUE", Value::table(), flag);
+        h.stepFrames(1);
+        EXPECT_FALSE(game());
     }
 }
 
