@@ -3,9 +3,12 @@
 // 20 MB and of 80 MB added to them (83 tables, 30 fields a row, in the writer's layout) through
 // the writable folder, whose list file names the shipped tables and the generated ones.
 //
-// Every run is a new process. The three cases take turns within a round, so that a machine
-// whose load drifts slows them alike; the added wall time and peak RSS of a set are taken
-// against the shipped-only run of the same round. Reports medians with the lowest and highest.
+// Every run is a new process. The cases take turns within a round, so that a machine whose
+// load drifts slows them alike; the added wall time and peak RSS of a set are taken against the
+// shipped-only run of the same round. Reports medians with the lowest and highest.
+//
+// Two references take their turns too: `true` (what starting any process costs on the machine
+// at the time) and `qorble --help` (loading the client and its libraries, nothing run).
 //
 //   bench_startup [--runs N] [--sizes 20,80] [--keep DIR] [--client PATH]
 //
@@ -46,6 +49,7 @@ struct Case {
     std::vector<double> ms;   // wall time of each run
     std::vector<double> mb;   // peak RSS of each run
     std::vector<double> cpu;  // processor time of each run (user and system, all threads)
+    std::vector<std::string> command;  // a reference's command line instead of the client's
 };
 
 void writeFile(const fs::path& path, const std::string& text) {
@@ -110,6 +114,7 @@ std::size_t makeSetApart(Case& c, std::size_t bytes) {
 void runOnce(Case& c, bool record) {
     const std::string writable = (c.folder / "writable").string();
     std::vector<std::string> args{client, "--headless", "--frames", "1", "--writable", writable};
+    if (!c.command.empty()) args = c.command;
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -185,13 +190,17 @@ int main(int argc, char** argv) {
         keep.empty() ? fs::temp_directory_path() / ("bench_startup." + std::to_string(::getpid()))
                      : fs::path(keep);
     std::vector<Case> cases;
-    cases.push_back({"shipped", root / "shipped", 0, {}, {}, {}});
+    cases.push_back({"shipped", root / "shipped", 0, {}, {}, {}, {}});
     prepare(cases.back(), nullptr);
     for (std::size_t mb : sizes) {
-        cases.push_back(
-            {"+" + std::to_string(mb) + " MB", root / ("set" + std::to_string(mb)), 0, {}, {}, {}});
+        cases.push_back({"+" + std::to_string(mb) + " MB", root / ("set" + std::to_string(mb)), 0,
+                         {}, {}, {}, {}});
         cases.back().bytes = makeSetApart(cases.back(), mb << 20);
     }
+    const std::size_t sets = cases.size();
+    const std::string trueProgram = fs::exists("/bin/true") ? "/bin/true" : "/usr/bin/true";
+    cases.push_back({"true", root / "shipped", 0, {}, {}, {}, {trueProgram}});
+    cases.push_back({"--help", root / "shipped", 0, {}, {}, {}, {client, "--help"}});
 
     for (Case& c : cases) runOnce(c, false);  // the files into the page cache
     for (int r = 0; r < runs; ++r) {
@@ -213,7 +222,7 @@ int main(int argc, char** argv) {
     std::printf("%-9s %26s %9s %9s %26s %26s\n", "case", "added wall ms", "ms/MB", "MB/s",
                 "added RSS / text", "added cpu ms");
     const Case& base = cases.front();
-    for (std::size_t k = 1; k < cases.size(); ++k) {
+    for (std::size_t k = 1; k < sets; ++k) {
         const Case& c = cases[k];
         const double textMb = static_cast<double>(c.bytes) / (1 << 20);
         const Spread t = spread(minus(c.ms, base.ms));
@@ -228,8 +237,9 @@ int main(int argc, char** argv) {
             textMb / (t.median / 1000.0), m.median, m.low, m.high, u.median, u.low, u.high);
     }
     std::printf(
-        "\ngoals: +20 MB adds at most 30 ms and at most 1.2 times the text in peak RSS;"
-        " +80 MB grows no worse than linearly (ms/MB and RSS/text no higher)\n");
+        "\ngoals: the shipped run at most 30 ms of cpu; +20 MB adds at most 30 ms and at most"
+        " 1.2 times the text in peak RSS; +80 MB grows no worse than linearly (ms/MB and RSS/text"
+        " no higher)\n");
 
     if (keep.empty()) fs::remove_all(root);
     return 0;

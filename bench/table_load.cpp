@@ -5,6 +5,12 @@
 // Reports the load rate (bytes of module text per second), on a warm heap and in a fresh
 // process per repetition, and for the fresh process the growth of its peak RSS over the load
 // as a ratio to the module text ("rss_ratio", median of the repetitions).
+//
+// The reference, when LuaJIT is there at build time: LuaJIT itself compiling each module with
+// loadstring and running it (which makes its table), on the same texts in the same run. The
+// "AgainstLuaJit" runs take turns, ours then LuaJIT's, and report both times and their ratio
+// (median of the per-turn ratios), on one thread; the fresh-process one does the same for the
+// peak RSS.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -24,6 +30,14 @@
 
 #include "TableSet.h"
 #include "app/cache/TableModule.h"
+
+#if defined(QORBLE_LUAJIT)
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+#endif
 
 namespace {
 
@@ -51,6 +65,99 @@ std::vector<qorble::TableModule> loadAll(const std::vector<std::string>& texts) 
     }
     return loaded;
 }
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+#if defined(QORBLE_LUAJIT)
+// Every module compiled by loadstring and run, its table kept in a list; null (and a line on
+// stderr) when LuaJIT refuses one. With `compileOnly` the compiled chunks are kept unrun:
+// loadstring's own share.
+lua_State* luaLoadAll(const std::vector<std::string>& texts, bool compileOnly = false) {
+    lua_State* lua = luaL_newstate();
+    if (!lua) return nullptr;
+    luaL_openlibs(lua);  // the guard trailer calls setmetatable
+    lua_createtable(lua, static_cast<int>(texts.size()), 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string name = "basedata.Table" + std::to_string(i) + "Config";
+        if (luaL_loadbuffer(lua, texts[i].data(), texts[i].size(), name.c_str()) != 0 ||
+            (!compileOnly && lua_pcall(lua, 0, 1, 0) != 0)) {
+            std::fprintf(stderr, "LuaJIT: %s\n", lua_tostring(lua, -1));
+            lua_close(lua);
+            return nullptr;
+        }
+        lua_rawseti(lua, -2, static_cast<int>(i + 1));
+    }
+    return lua;
+}
+
+// On a warm heap, one thread: LuaJIT's load of the same texts.
+void BM_LuaJitLoadAllTables(benchmark::State& state) {
+    const ModuleSet& set = moduleSet();
+    for (auto _ : state) {
+        lua_State* lua = luaLoadAll(set.texts);
+        if (!lua) {
+            state.SkipWithError("LuaJIT did not load the modules");
+            break;
+        }
+        state.PauseTiming();
+        lua_close(lua);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+}
+BENCHMARK(BM_LuaJitLoadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Ours and LuaJIT's in turns on one thread: both times and the median of the per-turn ratios.
+void BM_LoadAllTablesAgainstLuaJit(benchmark::State& state) {
+    const ModuleSet& set = moduleSet();
+    std::vector<double> ours, theirs, ratios, compiles, compileRatios;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        auto loaded = loadAll(set.texts);
+        const double ourMs = msSince(start);
+        benchmark::DoNotOptimize(loaded.data());
+        loaded.clear();
+        start = std::chrono::steady_clock::now();
+        lua_State* lua = luaLoadAll(set.texts);
+        const double luaMs = msSince(start);
+        if (!lua) {
+            state.SkipWithError("LuaJIT did not load the modules");
+            break;
+        }
+        lua_close(lua);
+        start = std::chrono::steady_clock::now();
+        lua = luaLoadAll(set.texts, true);
+        const double compileMs = msSince(start);
+        if (lua) lua_close(lua);
+        state.SetIterationTime(ourMs / 1000.0);
+        ours.push_back(ourMs);
+        theirs.push_back(luaMs);
+        compiles.push_back(compileMs);
+        ratios.push_back(luaMs / ourMs);
+        compileRatios.push_back(compileMs / ourMs);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+    state.counters["ours_ms"] = median(ours);
+    state.counters["luajit_ms"] = median(theirs);
+    state.counters["x_luajit"] = median(ratios);
+    // loadstring alone, its chunks not run: the table-making half left out.
+    state.counters["compile_ms"] = median(compiles);
+    state.counters["x_compile"] = median(compileRatios);
+}
+BENCHMARK(BM_LoadAllTablesAgainstLuaJit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(11);
+#endif
 
 // On a warm heap: the reader's own speed.
 void BM_LoadAllTables(benchmark::State& state) {
@@ -85,7 +192,8 @@ std::size_t statusKib(const char* field) {
 // The child of one fresh repetition: reads the dumped modules, then loads them all as a
 // start-up does (nothing freed in between) and prints the load's nanoseconds, the growth of
 // the peak RSS over the RSS before the load, and the bytes of text.
-int loadOnce(const std::string& folder) {
+// With `luajit`, LuaJIT loads them instead (the reference).
+int loadOnce(const std::string& folder, bool luajit) {
     std::vector<std::string> texts;
     std::size_t bytes = 0;
     for (int i = 0;; ++i) {
@@ -96,7 +204,13 @@ int loadOnce(const std::string& folder) {
     }
     const std::size_t before = statusKib("VmRSS");
     const auto start = std::chrono::steady_clock::now();
-    auto loaded = loadAll(texts);
+    std::vector<qorble::TableModule> loaded;
+#if defined(QORBLE_LUAJIT)
+    if (luajit && !luaLoadAll(texts)) return 2;
+#else
+    if (luajit) return 2;
+#endif
+    if (!luajit) loaded = loadAll(texts);
     const auto end = std::chrono::steady_clock::now();
     const std::size_t peak = statusKib("VmHWM");
     std::printf("%lld %zu %zu\n",
@@ -118,26 +232,51 @@ void BM_LoadAllTablesFreshProcess(benchmark::State& state) {
         std::ofstream(folder / ("Table" + std::to_string(i) + "Config.lua"), std::ios::binary)
             << set.texts[i];
     }
-    std::vector<double> ratios;
-    for (auto _ : state) {
+    struct Report {
+        double ms = 0, rssRatio = 0;
+    };
+    // One fresh child: the load's time and its peak RSS growth over the text.
+    auto runChild = [&](const char* mode, Report& report) {
         const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
-                                    " --load-once " + folder.string();
+                                    " " + mode + " " + folder.string();
         std::FILE* child = ::popen(command.c_str(), "r");
         long long ns = 0;
         std::size_t grown = 0, bytes = 0;
         const bool read = child && std::fscanf(child, "%lld %zu %zu", &ns, &grown, &bytes) == 3;
         if (child) ::pclose(child);
-        if (!read || bytes == 0) {
+        if (!read || bytes == 0) return false;
+        report.ms = static_cast<double>(ns) / 1e6;
+        report.rssRatio = static_cast<double>(grown) / static_cast<double>(bytes);
+        return true;
+    };
+    std::vector<double> ratios, luaRatios, memoryRatios, speedRatios;
+    for (auto _ : state) {
+        Report ours;
+        if (!runChild("--load-once", ours)) {
             state.SkipWithError("the fresh process did not report");
             break;
         }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-        ratios.push_back(static_cast<double>(grown) / static_cast<double>(bytes));
+        state.SetIterationTime(ours.ms / 1000.0);
+        ratios.push_back(ours.rssRatio);
+#if defined(QORBLE_LUAJIT)
+        Report theirs;
+        if (!runChild("--load-once-luajit", theirs)) {
+            state.SkipWithError("the fresh LuaJIT process did not report");
+            break;
+        }
+        luaRatios.push_back(theirs.rssRatio);
+        memoryRatios.push_back(ours.rssRatio / theirs.rssRatio);
+        speedRatios.push_back(theirs.ms / ours.ms);
+#endif
     }
     std::filesystem::remove_all(folder);
-    std::sort(ratios.begin(), ratios.end());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
-    if (!ratios.empty()) state.counters["rss_ratio"] = ratios[ratios.size() / 2];
+    if (!ratios.empty()) state.counters["rss_ratio"] = median(ratios);
+    if (!luaRatios.empty()) {
+        state.counters["luajit_rss_ratio"] = median(luaRatios);
+        state.counters["rss_x_luajit"] = median(memoryRatios);
+        state.counters["speed_x_luajit"] = median(speedRatios);
+    }
 }
 BENCHMARK(BM_LoadAllTablesFreshProcess)
     ->Unit(benchmark::kMillisecond)
@@ -162,7 +301,8 @@ BENCHMARK(BM_WriteAllTables)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--load-once") return loadOnce(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--load-once") return loadOnce(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--load-once-luajit") return loadOnce(argv[2], true);
     // "--dump DIR" writes the synthetic modules to DIR, for loading them in a fresh process.
     if (argc == 3 && std::string(argv[1]) == "--dump") {
         const ModuleSet& set = moduleSet();

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-wqy-microhei
   libcairo2-dev libmp3lame-dev
+  libluajit-5.1-dev
 )
 
 missing=()

@@ -204,10 +204,7 @@ const std::string& FileUtils::writablePath() const { return impl_->writablePath;
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty() || hasNul(name)) return {};
-    std::error_code ec;
-    if (isAbsolute(name)) {
-        return fs::is_regular_file(fs::path(name), ec) ? std::string(name) : std::string();
-    }
+    if (isAbsolute(name)) return isRegularFile(std::string(name)) ? std::string(name) : std::string();
     std::string key(name);
     {
         std::lock_guard lock(impl_->cacheMutex);
@@ -215,7 +212,7 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     }
     for (const auto& folder : impl_->searchPaths) {
         std::string candidate = folder + key;
-        if (fs::is_regular_file(fs::path(candidate), ec)) {
+        if (isRegularFile(candidate)) {
             std::lock_guard lock(impl_->cacheMutex);
             impl_->cache.emplace(std::move(key), candidate);
             return candidate;
@@ -225,6 +222,12 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
 }
 
 void FileUtils::purgeCachedEntries() { impl_->purge(); }
+
+bool FileUtils::isRegularFile(const std::string& path) {
+    // As std::filesystem::is_regular_file, without parsing the path into its parts.
+    struct stat status {};
+    return !hasNul(path) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool FileUtils::isFileExist(std::string_view name) const {
     return !fullPathForFilename(name).empty();

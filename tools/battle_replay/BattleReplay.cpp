@@ -36,6 +36,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/UserDefault.h"
+#include "platform/sdl/LinkedWindow.h"
 
 namespace qorble::replay {
 
@@ -187,6 +188,7 @@ ReplayClient::ReplayClient(Options options) : state_(std::make_unique<State>()) 
         std::string notice;
         platform::FrontEndOptions window;
         window.videoDriver = s.options.windowDriver;
+        platform::sdl::useLinkedWindow();
         s.frontEnd = platform::FrontEnd::make(window, &notice);
         if (!notice.empty()) std::fprintf(stderr, "battle_replay: %s\n", notice.c_str());
     }

@@ -16,6 +16,7 @@
 #include "platform/FileUtils.h"
 #include "platform/FrontEnd.h"
 #include "platform/Scene.h"
+#include "platform/sdl/LinkedWindow.h"
 #include "platform/ui/ActionTimeline.h"
 #include "platform/ui/LayoutLoader.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     platform::Director& director = platform::Director::getInstance();
     std::string notice;
+    platform::sdl::useLinkedWindow();
     auto frontEnd = platform::FrontEnd::make(options, &notice);
     if (!notice.empty()) std::fprintf(stderr, "qorble_layout: %s\n", notice.c_str());
     director.applyDefaultDesignResolution();

@@ -14,6 +14,7 @@
 #include "platform/Director.h"
 #include "platform/FrontEnd.h"
 #include "platform/Value.h"
+#include "platform/sdl/LinkedWindow.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         // The window keeps the design's 2 : 3.
         options.windowSize = {static_cast<float>(width), static_cast<float>(width * 3 / 2)};
         std::string notice;
+        platform::sdl::useLinkedWindow();
         auto frontEnd = platform::FrontEnd::make(options, &notice);
         platform::Director::getInstance().applyDefaultDesignResolution();
         std::vector<std::string> ids;

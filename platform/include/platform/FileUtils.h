@@ -60,6 +60,8 @@ public:
     std::string fullPathForFilename(std::string_view name) const;
     void purgeCachedEntries();
 
+    // Whether the path (as it stands) names a regular file, following links.
+    static bool isRegularFile(const std::string& path);
     bool isFileExist(std::string_view name) const;       // along the search paths
     bool isDirectoryExist(std::string_view path) const;  // absolute, or along the search paths
 

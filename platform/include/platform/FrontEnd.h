@@ -33,6 +33,24 @@ struct FrontEndOptions {
     std::string videoDriver;
 };
 
+class FrontEnd;
+
+// Opens a window front end (null, with the reason in `error`, when none can be opened) and
+// tells whether it draws offscreen. By default make() loads the window front end from the
+// window module beside the executable, so that a headless run never loads the window's
+// libraries; a program that links the window front end in sets it instead
+// (platform::sdl::useLinkedWindow()).
+using WindowOpener = std::unique_ptr<FrontEnd> (*)(const FrontEndOptions& options,
+                                                   bool* offscreen, std::string* error);
+void setWindowOpener(WindowOpener opener);
+
+// The file name of the window module, and its one entry: a new front end (the caller owns it)
+// or null with the reason in `error`.
+inline constexpr const char* kWindowModuleName = "qorble_window.so";
+inline constexpr const char* kWindowModuleEntry = "qorble_window_open";
+using WindowModuleEntry = FrontEnd* (*)(const FrontEndOptions* options, bool* offscreen,
+                                        std::string* error);
+
 class FrontEnd {
   public:
     virtual ~FrontEnd() = default;

@@ -40,8 +40,7 @@ std::string EngineTableFiles::writablePath() const {
 }
 
 bool EngineTableFiles::isFile(const std::string& path) const {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
+    return platform::FileUtils::isRegularFile(path);
 }
 
 bool EngineTableFiles::readFile(const std::string& path, platform::FileText& text) const {

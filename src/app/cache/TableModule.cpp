@@ -69,6 +69,37 @@ inline const char* endOfPlainText(const char* p, const char* end, char quote) {
     return p;
 }
 
+// The text that opens a field in the writer's layout, from the line break before its key to
+// the blank after its '=': "\n\t\t['key'] = ". Rows of a table name the same fields in the
+// same order, so a field is most often opened by the same text as in the row before; the text
+// is padded with zeros to a multiple of 16 bytes for the comparison.
+struct FieldOpening {
+    const char* key = nullptr;  // the key's interned text, which the opening is made for
+    std::uint32_t size = 0;     // 0: the key cannot stand plain in the text
+    std::string padded;
+};
+
+// Whether the `size` bytes at p are those of `opening`; the caller makes sure that at least
+// the padded size is readable at p.
+inline bool opensWith(const char* p, const FieldOpening& opening) {
+#if defined(__SSE2__)
+    const char* q = opening.padded.data();
+    std::uint32_t left = opening.size;
+    for (;; p += 16, q += 16, left -= 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        if (left <= 16) {
+            const unsigned wanted = left == 16 ? 0xFFFFu : (1u << left) - 1;
+            return (same & wanted) == wanted;
+        }
+        if (same != 0xFFFFu) return false;
+    }
+#else
+    return std::memcmp(p, opening.padded.data(), opening.size) == 0;
+#endif
+}
+
 class Reader {
   public:
     Reader(std::string_view text, std::string_view file)
@@ -215,10 +246,11 @@ class Reader {
 
     // Decimal reals of at most 15 significant digits and a small power of ten convert exactly
     // with one multiplication or division (both operands are exact doubles).
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     static bool fastReal(const char* p, const char* end, double& out) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const auto& kPowers = kPowersOfTen;
         std::uint64_t mantissa = 0;
         int digits = 0;
         int exponent = 0;
@@ -266,16 +298,32 @@ class Reader {
         }
         const std::size_t intDigits = static_cast<std::size_t>(p - digits);
         bool simple = true;
+        // A fraction's digits go on into the whole part's as fastReal() takes them, so that
+        // the common real (no exponent, at most 15 significant digits) is read in one pass.
+        bool oneRead = false;
+        std::uint64_t mantissa = whole;
+        int exponent = 0;
         if (p != end && *p == '.') {
             simple = false;
+            const char* lead = digits;
+            while (lead != p && *lead == '0') ++lead;
+            int significant = static_cast<int>(p - lead);
+            oneRead = significant <= 15;
             const char* fraction = ++p;
-            while (p != end && isDigit(*p)) ++p;
+            for (unsigned digit;
+                 p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+                --exponent;
+                if (mantissa == 0 && digit == 0) continue;
+                if (++significant > 15) oneRead = false;
+                mantissa = mantissa * 10 + digit;
+            }
             if (intDigits == 0 && p == fraction) failAt(start, "malformed number");
         } else if (intDigits == 0) {
             failAt(start, "malformed number");
         }
         if (p != end && (*p == 'e' || *p == 'E')) {
             simple = false;
+            oneRead = false;
             ++p;
             if (p != end && (*p == '+' || *p == '-')) ++p;
             const char* exponent = p;
@@ -287,6 +335,8 @@ class Reader {
         double value;
         if (simple && intDigits <= 15) {
             value = static_cast<double>(whole);
+        } else if (oneRead && exponent >= -22) {
+            value = static_cast<double>(mantissa) / kPowersOfTen[-exponent];
         } else if (!fastReal(digits, p, value)) {
             auto [stop, error] = std::from_chars(digits, p, value);
             if (error != std::errc() || stop != p || !std::isfinite(value))
@@ -337,6 +387,33 @@ class Reader {
         return true;
     }
 
+    // The opening of the field that the builder expects next, when the text at p_ starts with
+    // it; then p_ stands on the value.
+    bool atExpectedOpening(std::size_t depthIndex, std::size_t at,
+                           std::optional<std::string_view> expected) {
+        if (!expected) return false;
+        std::vector<FieldOpening>& openings = openings_[depthIndex];
+        if (openings.size() <= at) openings.resize(at + 1);
+        FieldOpening& opening = openings[at];
+        if (opening.key != expected->data()) {
+            opening.key = expected->data();
+            unsigned special = 0;
+            for (char c : *expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
+            opening.padded = "\n\t\t['";
+            opening.padded += *expected;
+            opening.padded += "'] = ";
+            opening.size = special ? 0 : static_cast<std::uint32_t>(opening.padded.size());
+            opening.padded.resize((opening.padded.size() + 15) & ~std::size_t{15}, '\0');
+        }
+        if (opening.size == 0 ||
+            static_cast<std::size_t>(end_ - p_) < opening.padded.size() ||
+            !opensWith(p_, opening)) {
+            return false;
+        }
+        p_ += opening.size;
+        return true;
+    }
+
     Value readBlock() {
         const char* open = p_++;
         if (++depth_ > kMaxTableModuleDepth) failAt(open, "tables nested too deeply");
@@ -348,7 +425,21 @@ class Reader {
         }
         platform::RecordBuilder* builder =
             outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
+        const std::size_t depthIndex = static_cast<std::size_t>(depth_ - 1);
+        if (builder && openings_.size() <= depthIndex) openings_.resize(depthIndex + 1);
+        std::size_t fields = 0;  // added to the builder so far
         while (true) {
+            if (builder && atExpectedOpening(depthIndex, fields, builder->expectedKey())) {
+                builder->addExpected(readValue());
+                ++fields;
+                skipBlanks();
+                if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
+                    ++p_;
+                } else if (p_ == end_ || *p_ != '}') {
+                    fail("expected ',' or '}'");
+                }
+                continue;
+            }
             skipBlanks();
             if (p_ == end_) failAt(open, "unclosed '{'");
             if (*p_ == '}') {
@@ -364,16 +455,19 @@ class Reader {
                 if (expected && atExpectedKey(*expected)) {
                     expectKeyEnd();
                     builder->addExpected(readValue());
+                    ++fields;
                 } else {
                     std::string_view key = readText();
                     std::string
                         escaped;  // rare: a key with escapes, which the value may not overwrite
                     if (key.data() == scratch_.data()) key = escaped = scratch_;
                     expectKeyEnd();
-                    if (outer)
+                    if (outer) {
                         outer->set(Key(std::string(key)), readValue());
-                    else
+                    } else {
                         builder->add(key, readValue());
+                        ++fields;
+                    }
                 }
             } else if (outer) {
                 outer->push(readValue());
@@ -441,6 +535,7 @@ class Reader {
     int depth_ = 0;
     std::string scratch_;
     std::deque<platform::RecordBuilder> builders_;
+    std::vector<std::vector<FieldOpening>> openings_;  // per depth, per place in a row
     std::array<const char*, 251> plainKeys_{};
 };
 

@@ -27,14 +27,52 @@ struct LoadedModules {
 
 LoadedModules& loadedModules() { return Runtime::current().slot<LoadedModules>(); }
 
-// Every file of the module along the search paths, in lookup order.
-std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view moduleName) {
-    std::vector<std::string> paths;
+std::string moduleRelativePath(std::string_view moduleName) {
     std::string relative(moduleName);
     for (char& c : relative) {
         if (c == '.') c = '/';
     }
-    for (const std::string& folder : files.searchPaths()) {
+    return relative;
+}
+
+// For a read of many modules: the search paths, and the folders among them that cannot hold
+// a module of a given folder ("basedata/"), as that folder is not in them. A start-up then
+// looks for each of many tables only where there are tables.
+struct SearchFolders {
+    std::vector<std::string> paths;
+    std::unordered_map<std::string, std::vector<bool>> absent;  // by the modules' folder
+
+    SearchFolders(const TableFiles& files, const std::vector<std::string>& moduleNames)
+        : paths(files.searchPaths()) {
+        for (const std::string& name : moduleNames) {
+            const std::string relative = moduleRelativePath(name);
+            const std::string folder = relative.substr(0, relative.rfind('/') + 1);
+            if (folder.empty() || absent.count(folder)) continue;
+            std::vector<bool>& lacking = absent[folder];
+            for (const std::string& path : paths) {
+                // Only absolute folders: the lookup takes a relative one from the working folder.
+                lacking.push_back(!path.empty() && path.front() == '/' &&
+                                  !files.isDirectory(path + folder));
+            }
+        }
+    }
+};
+
+// Every file of the module along the search paths, in lookup order.
+std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view moduleName,
+                                     const SearchFolders* folders = nullptr) {
+    std::vector<std::string> paths;
+    const std::string relative = moduleRelativePath(moduleName);
+    const std::vector<bool>* lacking = nullptr;
+    if (folders) {
+        auto found = folders->absent.find(relative.substr(0, relative.rfind('/') + 1));
+        if (found != folders->absent.end()) lacking = &found->second;
+    }
+    const std::vector<std::string> searched = folders ? std::vector<std::string>() : files.searchPaths();
+    const std::vector<std::string>& searchPaths = folders ? folders->paths : searched;
+    for (std::size_t k = 0; k < searchPaths.size(); ++k) {
+        if (lacking && (*lacking)[k]) continue;
+        const std::string& folder = searchPaths[k];
         for (std::string_view extension : {kPlainModuleExtension, kCompiledModuleExtension}) {
             std::string path = folder + relative + std::string(extension);
             if (files.isFile(path)) paths.push_back(std::move(path));
@@ -71,9 +109,9 @@ std::optional<TableModule> readOneFile(const TableFiles& files, std::uint64_t ma
 
 // `text` is the reading thread's, reused from file to file.
 ModuleRead readModule(const TableFiles& files, std::uint64_t maxSize, std::string_view moduleName,
-                      platform::FileText& text) {
+                      platform::FileText& text, const SearchFolders* folders = nullptr) {
     ModuleRead read;
-    for (const std::string& path : moduleFiles(files, moduleName)) {
+    for (const std::string& path : moduleFiles(files, moduleName, folders)) {
         std::string why;
         read.module = readOneFile(files, maxSize, path, text, why);
         if (read.module) break;
@@ -109,12 +147,13 @@ std::optional<Value> applyRead(std::string_view moduleName, ModuleRead read) {
 std::vector<ModuleRead> readModules(const TableFiles& files, std::uint64_t maxSize,
                                     const std::vector<std::string>& moduleNames, int threads) {
     std::vector<ModuleRead> reads(moduleNames.size());
+    const SearchFolders folders(files, moduleNames);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         platform::FileText text;
         for (std::size_t i; (i = next.fetch_add(1)) < moduleNames.size();) {
             try {
-                reads[i] = readModule(files, maxSize, moduleNames[i], text);
+                reads[i] = readModule(files, maxSize, moduleNames[i], text, &folders);
             } catch (const std::exception& e) {  // out of memory on the way, for one
                 reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}};
             }
