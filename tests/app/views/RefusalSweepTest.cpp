@@ -40,7 +40,8 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 134 screens and 280 screen/request pairs when last counted.
+// and requests it drove; together they drove 141 screens and 289 screen/request pairs when last
+// counted.
 
 namespace qorble {
 namespace {
