@@ -16,13 +16,13 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/const/EventConfig.h"
+#include "app/common/EventConfig.h"
+#include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/UpdateManager.h"
 #include "app/manager/ViewFactory.h"
-#include "app/utils/FunctionsEvents.h"
-#include "app/views/common/ShowCommonTips.h"
 #include "app/views/formation/ChipFixtures.h"
+#include "app/views/common/ShowCommonTips.h"
 #include "app/views/formation/GrowthFixtures.h"
 #include "app/views/venture/work/WorkFingerView.h"
 #include "platform/Json.h"
@@ -40,7 +40,8 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 141 screens and 289 screen/request pairs when last counted.
+// and requests it drove; together they drove 141 screens and 289 screen/request pairs when last
+// counted.
 
 namespace qorble {
 namespace {
