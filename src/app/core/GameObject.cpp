@@ -103,6 +103,15 @@ ObjectId orderIdOf(const Value& record) {
     return id.isNumber() ? id.asInt() : 0;
 }
 
+// Whether two records lie more than a page apart. Records made one after another lie
+// together, and so do their orders: the processor's own prefetching follows those, and asking
+// ahead for their orders would only cost.
+bool farApart(const Value& a, const Value& b) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a.asTable().get());
+    const auto y = reinterpret_cast<std::uintptr_t>(b.asTable().get());
+    return (x > y ? x - y : y - x) > 4096;
+}
+
 // Records of orders to many objects lie far apart, and so do their orders, each a few cache
 // misses: each step of a walk asks ahead for the box of a later record, for the table of a
 // nearer one whose box it asked for before, then for the registry slot of a nearer one's order
@@ -112,7 +121,9 @@ void prefetchAhead(const std::vector<Value>& queue, std::size_t next) {
     const std::size_t size = queue.size();
     if (next + 4 * kSteps < size) queue[next + 4 * kSteps].prefetchBox();
     if (next + 3 * kSteps < size) queue[next + 3 * kSteps].prefetchTable();
-    if (next + kSteps >= size || !Runtime::hasCurrent()) return;
+    if (next + kSteps >= size || !farApart(queue[next + kSteps], queue[next + kSteps - 1]) ||
+        !Runtime::hasCurrent())
+        return;
     // Looked up at each step: a handler may have ended the runtime, registry and all.
     const OrderManager* orders = OrderManager::existingInstance();
     if (!orders) return;
