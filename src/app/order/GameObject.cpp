@@ -103,16 +103,29 @@ ObjectId orderIdOf(const Value& record) {
     return id.isNumber() ? id.asInt() : 0;
 }
 
+// Whether two records lie more than a page apart. Records made one after another lie
+// together, and so do their orders: the processor's own prefetching follows those, and asking
+// ahead for their orders would only cost.
+bool farApart(const Value& a, const Value& b) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a.asTable().get());
+    const auto y = reinterpret_cast<std::uintptr_t>(b.asTable().get());
+    return (x > y ? x - y : y - x) > 4096;
+}
+
 // Records of orders to many objects lie far apart, and so do their orders, each a few cache
 // misses: each step of a walk asks ahead for the box of a later record, for the table of a
 // nearer one whose box it asked for before, then for the registry slot of a nearer one's order
 // and, nearer still, for the order that slot holds (most handlers finish their order).
-void prefetchAhead(const OrderManager* orders, const std::vector<Value>& queue,
-                   std::size_t next) {
+void prefetchAhead(const std::vector<Value>& queue, std::size_t next) {
     constexpr std::size_t kSteps = 3;
     const std::size_t size = queue.size();
     if (next + 4 * kSteps < size) queue[next + 4 * kSteps].prefetchBox();
     if (next + 3 * kSteps < size) queue[next + 3 * kSteps].prefetchTable();
+    if (next + kSteps >= size || !farApart(queue[next + kSteps], queue[next + kSteps - 1]) ||
+        !Runtime::hasCurrent())
+        return;
+    // Looked up at each step: a handler may have ended the runtime, registry and all.
+    const OrderManager* orders = OrderManager::existingInstance();
     if (!orders) return;
     if (next + 2 * kSteps < size) orders->prefetchSlot(orderIdOf(queue[next + 2 * kSteps]));
     if (next + kSteps < size) orders->prefetchOrder(orderIdOf(queue[next + kSteps]));
@@ -221,10 +234,9 @@ void GameObject::trimQueues(Queues& q) {
 void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::size_t next = 0;
     std::uint64_t serial = q.clearSerial;
-    const OrderManager* orders = OrderManager::existingInstance();
     try {
         while (next < queue.size() && !isRelease()) {
-            prefetchAhead(orders, queue, next);
+            prefetchAhead(queue, next);
             Value record = std::move(queue[next++]);
             handleEvents(record);
             if (q.clearSerial != serial) {  // emptied: go on with what arrived since

@@ -65,7 +65,7 @@ class OrderManager : public GameObject {
     void prefetchSlot(ObjectId orderID) const { m_Orders.prefetch(orderID); }
     void prefetchOrder(ObjectId orderID) const {
         const auto* order = m_Orders.find(orderID);
-        if (!order) return;
+        if (!order || !*order) return;
         // The order and the counts of its shared block, which its finish touches.
         const char* at = reinterpret_cast<const char*>(order->get());
         __builtin_prefetch(at - 16);
