@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Runtime.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/core/ClientMessage.h"
+#include "app/common/ClientMessage.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/ToString.h"
 
 namespace qorble {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 
 namespace bench {
 

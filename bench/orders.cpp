@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "app/core/GameObject.h"
-#include "app/manager/OrderManager.h"
+#include "app/order/GameObject.h"
 #include "app/order/Order.h"
+#include "app/order/OrderManager.h"
 #include "app/order/SequenceOrder.h"
 #include "platform/Director.h"
 

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "TableSet.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 
 extern char** environ;
 

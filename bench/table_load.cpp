@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "TableSet.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 
 #if defined(QORBLE_LUAJIT)
 extern "C" {

@@ -2,7 +2,10 @@
 // frame encoding, the network thread, a TCP echo server, frame splitting and JSON decoding, and
 // delivery to the client's entry points on the main thread. Reports messages per second, with
 // an echo server that sleeps between requests and with one that stays awake (server_awake:1),
-// and the floors under both.
+// each beside a bare blocking socket's floor measured in the same run, in turns with it
+// (floor_per_s, and vs_floor: the round trip's rate over the floor's), and the floors alone.
+// No thread of the client spins: the network thread sleeps in poll and the main thread in the
+// queue's wait.
 // And how long stopping the transport takes while a server floods it with small frames, or
 // with frames of the maximum size.
 
@@ -147,32 +150,12 @@ struct Rig {
     template <class Done>
     void pumpUntil(Done done) {
         while (!done()) {
-            if (queue.drain() == 0) std::this_thread::yield();
+            if (queue.drain() == 0) queue.waitFor(std::chrono::seconds(1));
         }
     }
 
     static ParamObject::Ptr request(std::int64_t n) { return roundTripRequest(n); }
 };
-
-// One request, then wait for its reply on the main thread, again and again; against a server
-// that sleeps between requests, or one that stays awake.
-void BM_TransportRoundTrip(benchmark::State& state) {
-    Rig rig(state.range(0) != 0);
-    for (auto _ : state) {
-        const std::int64_t want = rig.delivered + 1;
-        CSendDataHelper::SendClientRequest(20, Rig::request(want));
-        rig.pumpUntil([&] { return rig.delivered >= want; });
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.counters["msgs_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_TransportRoundTrip)
-    ->ArgName("server_awake")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseRealTime()
-    ->MinTime(1.0);
 
 // A floor's echo server and its socket to it with the client's options (-1 when it cannot
 // connect), and the request the round trip sends, as one frame.
@@ -197,6 +180,20 @@ struct Floor {
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
+    // One request and its reply; busy: reads again at once instead of sleeping in the read.
+    bool trip(FrameReader& reader, std::vector<std::string>& frames, bool busy) const {
+        if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0) return false;
+        char buffer[4096];
+        frames.clear();
+        while (frames.empty()) {
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, busy ? MSG_DONTWAIT : 0);
+            if (n < 0 && busy && errno == EAGAIN) continue;
+            if (n <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames))
+                return false;
+        }
+        return true;
+    }
+
     EchoServer server;
     int fd = -1;
     const std::string frame = encodeFrame(R"({"id":20,"params":{"roleId":1,"token":)"
@@ -215,18 +212,10 @@ void loopbackFloor(benchmark::State& state, bool busy) {
     }
     FrameReader reader;
     std::vector<std::string> frames;
-    char buffer[4096];
     for (auto _ : state) {
-        if (::send(floor.fd, floor.frame.data(), floor.frame.size(), MSG_NOSIGNAL) < 0) break;
-        frames.clear();
-        while (frames.empty()) {
-            ssize_t n = ::recv(floor.fd, buffer, sizeof buffer, busy ? MSG_DONTWAIT : 0);
-            if (n < 0 && busy && errno == EAGAIN) continue;
-            if (n <= 0 ||
-                !reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames)) {
-                state.SkipWithError("the echo server went");
-                return;
-            }
+        if (!floor.trip(reader, frames, busy)) {
+            state.SkipWithError("the echo server went");
+            return;
         }
     }
     state.counters["msgs_per_s"] =
@@ -242,10 +231,9 @@ BENCHMARK(BM_LoopbackBusyFloor)
     ->UseRealTime()
     ->MinTime(1.0);
 
-// The floor with the client's shape: a second thread waits on the socket (poll, then a read;
-// polling without sleeping for as long after a read as the client's network thread does) and
-// hands each reply to the calling thread through a main-thread queue, which the calling thread
-// drains as the round trip's does. No encoding, no decoding. What BM_TransportRoundTrip
+// The floor with the client's shape: a second thread sleeps on the socket (poll, then a read)
+// and hands each reply to the calling thread through a main-thread queue, which the calling
+// thread drains and waits on as the round trip's does. No encoding, no decoding. What BM_TransportRoundTrip
 // takes above this is the client's own work; what this takes above BM_LoopbackFloor is the
 // hand-off between two threads on this machine.
 void BM_LoopbackHandOffFloor(benchmark::State& state) {
@@ -258,22 +246,15 @@ void BM_LoopbackHandOffFloor(benchmark::State& state) {
     MainThreadQueue queue;
     std::int64_t delivered = 0;
     std::thread reader([&queue, &delivered, fd] {
-        using Clock = std::chrono::steady_clock;
-        const auto busyFor = TcpTransportOptions{}.busyPoll;
-        auto lastRead = Clock::now();
         FrameReader frames;
         std::vector<std::string> got;
         char buffer[65536];
         for (;;) {
             pollfd wait{fd, POLLIN, 0};
-            int ready = 0;
-            while (ready == 0 && Clock::now() < lastRead + busyFor) ready = ::poll(&wait, 1, 0);
-            if (ready == 0) ready = ::poll(&wait, 1, -1);
-            if (ready < 0 && errno != EINTR) return;
+            if (::poll(&wait, 1, -1) < 0 && errno != EINTR) return;
             ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) return;
-            lastRead = Clock::now();
             got.clear();
             if (!frames.feed(std::string_view(buffer, static_cast<std::size_t>(n)), got)) return;
             for (std::size_t i = 0; i < got.size(); ++i) queue.post([&delivered] { ++delivered; });
@@ -283,7 +264,7 @@ void BM_LoopbackHandOffFloor(benchmark::State& state) {
         const std::int64_t want = delivered + 1;
         if (::send(fd, floor.frame.data(), floor.frame.size(), MSG_NOSIGNAL) < 0) break;
         while (delivered < want)
-            if (queue.drain() == 0) std::this_thread::yield();
+            if (queue.drain() == 0) queue.waitFor(std::chrono::seconds(1));
     }
     ::shutdown(fd, SHUT_RDWR);
     reader.join();
@@ -295,6 +276,56 @@ BENCHMARK(BM_LoopbackHandOffFloor)
     ->Arg(0)
     ->Arg(1)
     ->UseRealTime()
+    ->MinTime(1.0);
+
+// One request, then wait for its reply on the main thread, again and again; against a server
+// that sleeps between requests, or one that stays awake. In turns of kTurn trips with the same
+// trips over a bare blocking socket (loopbackFloor's), so that both see the same machine.
+void BM_TransportRoundTrip(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTurn = 64;
+    const bool awake = state.range(0) != 0;
+    Rig rig(awake);
+    Floor floor(awake);
+    if (floor.fd < 0) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    FrameReader reader;
+    std::vector<std::string> frames;
+    Clock::duration clientTime{}, floorTime{};
+    for (auto _ : state) {
+        const auto began = Clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            const std::int64_t want = rig.delivered + 1;
+            CSendDataHelper::SendClientRequest(20, Rig::request(want));
+            rig.pumpUntil([&] { return rig.delivered >= want; });
+        }
+        const auto between = Clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            if (!floor.trip(reader, frames, false)) {
+                state.SkipWithError("the echo server went");
+                return;
+            }
+        }
+        const auto ended = Clock::now();
+        clientTime += between - began;
+        floorTime += ended - between;
+        state.SetIterationTime(std::chrono::duration<double>(between - began).count());
+    }
+    const double trips = static_cast<double>(state.iterations()) * kTurn;
+    const double clientRate = trips / std::chrono::duration<double>(clientTime).count();
+    const double floorRate = trips / std::chrono::duration<double>(floorTime).count();
+    state.SetItemsProcessed(static_cast<std::int64_t>(trips));
+    state.counters["msgs_per_s"] = clientRate;
+    state.counters["floor_per_s"] = floorRate;
+    state.counters["vs_floor"] = clientRate / floorRate;
+}
+BENCHMARK(BM_TransportRoundTrip)
+    ->ArgName("server_awake")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
     ->MinTime(1.0);
 
 // A window of requests in flight, as a screen that opens with several requests sends them.
@@ -352,7 +383,8 @@ void BM_StopUnderFlood(benchmark::State& state) {
         });
         transport->start();
         transport->connect(1, "127.0.0.1", server.port());
-        while (received < (large ? 1 : 10000)) std::this_thread::yield();
+        while (received < (large ? 1 : 10000))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         state.ResumeTiming();
         transport.reset();
     }

@@ -11,7 +11,7 @@
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarOrderAnalysis.h"
 #include "app/core/fight/WarRecordReader.h"
-#include "app/manager/OrderManager.h"
+#include "app/order/OrderManager.h"
 #include "app/utils/Print.h"
 #include "platform/Director.h"
 #include "platform/Json.h"

@@ -1,6 +1,8 @@
 #include "platform/Action.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +10,98 @@
 
 namespace platform {
 
-PLATFORM_DEFINE_METHODS(Action, (Object)) {}
+// --- the arena ------------------------------------------------------------------------------
+
+namespace action_memory {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // let the sanitizer see every block on its own
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kLargest = 512;  // larger blocks come from operator new
+constexpr std::size_t kChunk = 64 * 1024;
+
+// Chunks are never given back: they hold the blocks of the actions to come. Each chunk starts
+// with a pointer to the one before, so that every chunk stays reachable.
+struct Arena {
+    std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    void* freed[kLargest / kAlignment + 1] = {};  // per size, a list through the blocks
+    char* next = nullptr;
+    char* end = nullptr;
+    void* chunks = nullptr;
+};
+
+Arena& arena() {
+    static Arena* const instance = new Arena;  // outlives every static that holds actions
+    return *instance;
+}
+
+struct Hold {
+    Arena& a;
+    explicit Hold(Arena& arena) : a(arena) {
+        while (a.busy.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~Hold() { a.busy.clear(std::memory_order_release); }
+};
+
+std::size_t rounded(std::size_t bytes) {
+    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+}  // namespace
+
+void* allocate(std::size_t bytes) {
+    bytes = rounded(bytes);
+    if (!kPooled || bytes > kLargest) return ::operator new(bytes);
+    Arena& a = arena();
+    Hold hold(a);
+    void*& list = a.freed[bytes / kAlignment];
+    if (list) {
+        void* block = list;
+        list = *static_cast<void**>(block);
+        return block;
+    }
+    if (static_cast<std::size_t>(a.end - a.next) < bytes) {
+        char* chunk = static_cast<char*>(std::malloc(kChunk));
+        if (!chunk) throw std::bad_alloc();
+        *reinterpret_cast<void**>(chunk) = a.chunks;
+        a.chunks = chunk;
+        a.next = chunk + kAlignment;
+        a.end = chunk + kChunk;
+    }
+    void* block = a.next;
+    a.next += bytes;
+    return block;
+}
+
+void release(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    bytes = rounded(bytes);
+    if (!kPooled || bytes > kLargest) {
+        ::operator delete(block);
+        return;
+    }
+    Arena& a = arena();
+    Hold hold(a);
+    void*& list = a.freed[bytes / kAlignment];
+    *static_cast<void**>(block) = list;
+    list = block;
+}
+
+}  // namespace action_memory
+
+// --- Action ---------------------------------------------------------------------------------
 
 ActionPtr Action::reverse() const { throw std::logic_error("this action has no reverse"); }
 
@@ -67,7 +160,7 @@ Speed::Speed(ActionPtr inner, float speed) : inner_(std::move(inner)), speed_(ch
 }
 
 std::shared_ptr<Speed> Speed::create(ActionPtr inner, float speed) {
-    return std::make_shared<Speed>(std::move(inner), speed);
+    return makeAction<Speed>(std::move(inner), speed);
 }
 
 void Speed::setSpeed(float speed) { speed_ = checkedSpeed(speed); }

@@ -100,14 +100,14 @@ float easeValue(EaseCurve curve, float t, float p) {
 }
 
 std::shared_ptr<ActionEase> ActionEase::create(ActionPtr inner, EaseCurve curve, float parameter) {
-    return std::make_shared<ActionEase>(std::move(inner), curve, parameter);
+    return makeAction<ActionEase>(std::move(inner), curve, parameter);
 }
 
 ActionEase::ActionEase(ActionPtr inner, EaseCurve curve, float parameter)
     : ActionInterval(requireFinite(inner, "ease")->getDuration()),
-      inner_(requireFinite(inner, "ease")),
       curve_(curve),
-      parameter_(parameter) {
+      parameter_(parameter),
+      inner_(requireFinite(inner, "ease")) {
     if (takesParameter(curve) && !(parameter > 0 && std::isfinite(parameter))) {
         throw std::invalid_argument("ease: the rate or period must be a positive number, not " +
                                     std::to_string(parameter));

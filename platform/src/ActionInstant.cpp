@@ -15,14 +15,14 @@ void ActionInstant::step(float) {
     update(1.0f);
 }
 
-std::shared_ptr<Show> Show::create() { return std::make_shared<Show>(); }
+std::shared_ptr<Show> Show::create() { return makeAction<Show>(); }
 ActionPtr Show::clone() const { return create(); }
 ActionPtr Show::reverse() const { return Hide::create(); }
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-std::shared_ptr<Hide> Hide::create() { return std::make_shared<Hide>(); }
+std::shared_ptr<Hide> Hide::create() { return makeAction<Hide>(); }
 ActionPtr Hide::clone() const { return create(); }
 ActionPtr Hide::reverse() const { return Show::create(); }
 void Hide::update(float) {
@@ -30,7 +30,7 @@ void Hide::update(float) {
 }
 
 std::shared_ptr<ToggleVisibility> ToggleVisibility::create() {
-    return std::make_shared<ToggleVisibility>();
+    return makeAction<ToggleVisibility>();
 }
 ActionPtr ToggleVisibility::clone() const { return create(); }
 ActionPtr ToggleVisibility::reverse() const { return create(); }
@@ -38,7 +38,7 @@ void ToggleVisibility::update(float) {
     if (target_) target_->setVisible(!target_->isVisible());
 }
 
-std::shared_ptr<Place> Place::create(Vec2 position) { return std::make_shared<Place>(position); }
+std::shared_ptr<Place> Place::create(Vec2 position) { return makeAction<Place>(position); }
 ActionPtr Place::clone() const { return create(position_); }
 ActionPtr Place::reverse() const { return create(position_); }
 void Place::update(float) {
@@ -46,7 +46,7 @@ void Place::update(float) {
 }
 
 std::shared_ptr<RemoveSelf> RemoveSelf::create(bool cleanup) {
-    return std::make_shared<RemoveSelf>(cleanup);
+    return makeAction<RemoveSelf>(cleanup);
 }
 ActionPtr RemoveSelf::clone() const { return create(cleanup_); }
 ActionPtr RemoveSelf::reverse() const { return create(cleanup_); }
@@ -55,16 +55,16 @@ void RemoveSelf::update(float) {
 }
 
 std::shared_ptr<CallFunc> CallFunc::create(Plain function) {
-    return std::make_shared<CallFunc>([function = std::move(function)](const NodePtr&) {
+    return makeAction<CallFunc>([function = std::move(function)](const NodePtr&) {
         if (function) function();
     });
 }
 
 std::shared_ptr<CallFunc> CallFunc::createWithNode(WithNode function) {
-    return std::make_shared<CallFunc>(std::move(function));
+    return makeAction<CallFunc>(std::move(function));
 }
 
-ActionPtr CallFunc::clone() const { return std::make_shared<CallFunc>(function_); }
+ActionPtr CallFunc::clone() const { return makeAction<CallFunc>(function_); }
 ActionPtr CallFunc::reverse() const { return clone(); }
 
 void CallFunc::update(float) {

@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
-std::vector<FiniteActionPtr> requireAllFinite(const std::vector<ActionPtr>& actions,
-                                              const char* who) {
-    std::vector<FiniteActionPtr> out;
+using FiniteList = std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>>;
+
+FiniteList requireAllFinite(const std::vector<ActionPtr>& actions, const char* who) {
+    FiniteList out;
     out.reserve(actions.size());
     for (const ActionPtr& action : actions) out.push_back(requireFinite(action, who));
     return out;
@@ -33,7 +34,7 @@ float longestDuration(const std::vector<ActionPtr>& actions) {
     return longest;
 }
 
-std::vector<ActionPtr> clones(const std::vector<FiniteActionPtr>& actions) {
+std::vector<ActionPtr> clones(const FiniteList& actions) {
     std::vector<ActionPtr> out;
     out.reserve(actions.size());
     for (const FiniteActionPtr& action : actions) out.push_back(action->clone());
@@ -67,17 +68,11 @@ void ActionInterval::step(float dt) {
 // --- Sequence ------------------------------------------------------------------------------
 
 std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions) {
-    return std::make_shared<Sequence>(std::move(actions));
+    return makeAction<Sequence>(std::move(actions));
 }
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
-    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {
-    double start = 0;
-    for (const FiniteActionPtr& action : actions_) {
-        starts_.push_back(start);
-        start += action->getDuration();
-    }
-}
+    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {}
 
 ActionPtr Sequence::clone() const { return create(clones(actions_)); }
 
@@ -93,6 +88,7 @@ ActionPtr Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     reached_ = 0;
+    start_ = 0;
     active_ = false;
 }
 
@@ -108,7 +104,7 @@ void Sequence::update(float t) {
     const std::size_t count = actions_.size();
     while (reached_ < count) {
         FiniteTimeAction& child = *actions_[reached_];
-        const double start = starts_[reached_];
+        const double start = start_;
         const double duration = child.getDuration();
         if (!active_) {
             // Not there yet (under an ease time can run backwards).
@@ -127,6 +123,7 @@ void Sequence::update(float t) {
         if (interrupted(serial)) return;
         stopIfRunning(child);
         active_ = false;
+        start_ += child.getDuration();
         ++reached_;
     }
 }
@@ -134,7 +131,7 @@ void Sequence::update(float t) {
 // --- Spawn ---------------------------------------------------------------------------------
 
 std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
-    return std::make_shared<Spawn>(std::move(actions));
+    return makeAction<Spawn>(std::move(actions));
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
@@ -193,7 +190,7 @@ void Spawn::update(float t) {
 // --- Repeat --------------------------------------------------------------------------------
 
 std::shared_ptr<Repeat> Repeat::create(ActionPtr inner, unsigned times) {
-    return std::make_shared<Repeat>(std::move(inner), times);
+    return makeAction<Repeat>(std::move(inner), times);
 }
 
 Repeat::Repeat(ActionPtr inner, unsigned times)
@@ -247,12 +244,10 @@ void Repeat::update(float t) {
 // --- RepeatForever -------------------------------------------------------------------------
 
 std::shared_ptr<RepeatForever> RepeatForever::create(ActionPtr inner) {
-    return std::make_shared<RepeatForever>(std::move(inner));
+    return makeAction<RepeatForever>(std::move(inner));
 }
 
-RepeatForever::RepeatForever(ActionPtr inner) : inner_(requireFinite(inner, "RepeatForever")) {
-    interval_ = dynamic_cast<ActionInterval*>(inner_.get());
-}
+RepeatForever::RepeatForever(ActionPtr inner) : inner_(requireFinite(inner, "RepeatForever")) {}
 
 ActionPtr RepeatForever::clone() const { return create(inner_->clone()); }
 
@@ -274,7 +269,7 @@ void RepeatForever::step(float dt) {
     // Time past the end of a run starts the next; a long frame may span several runs, each of
     // which runs through (up to a bound, for very short inner actions).
     for (int runs = 0; runs < 64 && !interrupted(serial) && inner_->isDone(); ++runs) {
-        const double over = interval_ ? interval_->getElapsed() - inner_->getDuration() : 0;
+        const double over = inner_->getOverrun();
         stopIfRunning(*inner_);
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= 0 || over <= 0) return;
@@ -285,7 +280,7 @@ void RepeatForever::step(float dt) {
 // --- DelayTime -----------------------------------------------------------------------------
 
 std::shared_ptr<DelayTime> DelayTime::create(float duration) {
-    return std::make_shared<DelayTime>(duration);
+    return makeAction<DelayTime>(duration);
 }
 
 ActionPtr DelayTime::clone() const { return create(getDuration()); }

@@ -18,6 +18,7 @@ ActionManager::~ActionManager() {
     index_.clear();
     elements_.clear();
     released_.clear();
+    retired_.clear();
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -63,6 +64,8 @@ void ActionManager::removeSlot(Element& element, std::size_t index) {
     }
     if (action->isRunning()) action->stop();
     releaseIfEmpty(element);
+    // The frame may be inside this action's step.
+    if (updating_ > 0) retired_.push_back(std::move(action));
 }
 
 void ActionManager::releaseIfEmpty(Element& element) {
@@ -183,14 +186,16 @@ void ActionManager::update(float dt) {
     for (std::size_t e = 0; e < count; ++e) {
         Element* element = elements_[e].get();
         if (!element->target || element->paused) continue;
-        const std::shared_ptr<Node> holder = element->target;  // alive for the whole visit
+        // Nothing the frame removes is freed before it ends (see releaseIfEmpty and
+        // removeSlot), so plain pointers stay valid and an address is never reused meanwhile.
         for (std::size_t i = 0; i < element->slots.size(); ++i) {
             if (element->paused) break;  // paused by one of its own actions
-            ActionPtr action = element->slots[i].action;
-            if (!action || element->slots[i].added == serial) continue;
+            const Slot& slot = element->slots[i];
+            Action* action = slot.action.get();
+            if (!action || slot.added == serial) continue;
             action->step(dt);
             // The step may have removed the action, or everything; look again.
-            if (i < element->slots.size() && element->slots[i].action == action &&
+            if (i < element->slots.size() && element->slots[i].action.get() == action &&
                 action->isDone()) {
                 removeSlot(*element, i);
             }
@@ -206,9 +211,11 @@ void ActionManager::compact() {
         element->holes = false;
     }
     std::erase_if(elements_, [](const auto& e) { return !e->target; });
-    // Last, as dropping a target may run a node's destructor.
+    // Last, as dropping a target may run a node's destructor (and an action, a callback's).
     std::vector<std::shared_ptr<Node>> released;
     released.swap(released_);
+    std::vector<ActionPtr> retired;
+    retired.swap(retired_);
 }
 
 }  // namespace platform

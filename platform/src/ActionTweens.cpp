@@ -39,7 +39,7 @@ Vec2 cubicBezier(const BezierConfig& c, float t) {
 // --- MoveBy, MoveTo ------------------------------------------------------------------------
 
 std::shared_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
-    return std::make_shared<MoveBy>(duration, delta);
+    return makeAction<MoveBy>(duration, delta);
 }
 
 ActionPtr MoveBy::clone() const { return create(getDuration(), delta_); }
@@ -60,7 +60,7 @@ void MoveBy::update(float t) {
 }
 
 std::shared_ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
-    return std::make_shared<MoveTo>(duration, position);
+    return makeAction<MoveTo>(duration, position);
 }
 
 MoveTo::MoveTo(float duration, Vec2 position) : MoveBy(duration, {}), end_(position) {
@@ -79,7 +79,7 @@ void MoveTo::startWithTarget(Node* target) {
 // --- JumpBy, JumpTo ------------------------------------------------------------------------
 
 std::shared_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, unsigned jumps) {
-    return std::make_shared<JumpBy>(duration, delta, height, jumps);
+    return makeAction<JumpBy>(duration, delta, height, jumps);
 }
 
 JumpBy::JumpBy(float duration, Vec2 delta, float height, unsigned jumps)
@@ -96,7 +96,7 @@ Vec2 JumpBy::offsetAt(float t) const {
 
 std::shared_ptr<JumpTo> JumpTo::create(float duration, Vec2 position, float height,
                                        unsigned jumps) {
-    return std::make_shared<JumpTo>(duration, position, height, jumps);
+    return makeAction<JumpTo>(duration, position, height, jumps);
 }
 
 JumpTo::JumpTo(float duration, Vec2 position, float height, unsigned jumps)
@@ -116,7 +116,7 @@ void JumpTo::startWithTarget(Node* target) {
 // --- BezierBy, BezierTo --------------------------------------------------------------------
 
 std::shared_ptr<BezierBy> BezierBy::create(float duration, const BezierConfig& config) {
-    return std::make_shared<BezierBy>(duration, config);
+    return makeAction<BezierBy>(duration, config);
 }
 
 BezierBy::BezierBy(float duration, const BezierConfig& config)
@@ -133,7 +133,7 @@ ActionPtr BezierBy::reverse() const {
 Vec2 BezierBy::offsetAt(float t) const { return cubicBezier(config_, t); }
 
 std::shared_ptr<BezierTo> BezierTo::create(float duration, const BezierConfig& config) {
-    return std::make_shared<BezierTo>(duration, config);
+    return makeAction<BezierTo>(duration, config);
 }
 
 BezierTo::BezierTo(float duration, const BezierConfig& config)
@@ -157,7 +157,7 @@ std::shared_ptr<ScaleTo> ScaleTo::create(float duration, float scale) {
 }
 
 std::shared_ptr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return std::make_shared<ScaleTo>(duration, scaleX, scaleY);
+    return makeAction<ScaleTo>(duration, scaleX, scaleY);
 }
 
 ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
@@ -184,7 +184,7 @@ std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float scale) {
 }
 
 std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float scaleX, float scaleY) {
-    return std::make_shared<ScaleBy>(duration, scaleX, scaleY);
+    return makeAction<ScaleBy>(duration, scaleX, scaleY);
 }
 
 ScaleBy::ScaleBy(float duration, float scaleX, float scaleY) : ScaleTo(duration, scaleX, scaleY) {}
@@ -207,7 +207,7 @@ void ScaleBy::startWithTarget(Node* target) {
 // --- RotateTo, RotateBy --------------------------------------------------------------------
 
 std::shared_ptr<RotateTo> RotateTo::create(float duration, float angle) {
-    return std::make_shared<RotateTo>(duration, angle);
+    return makeAction<RotateTo>(duration, angle);
 }
 
 ActionPtr RotateTo::clone() const { return create(getDuration(), angle_); }
@@ -225,7 +225,7 @@ void RotateTo::update(float t) {
 }
 
 std::shared_ptr<RotateBy> RotateBy::create(float duration, float deltaAngle) {
-    return std::make_shared<RotateBy>(duration, deltaAngle);
+    return makeAction<RotateBy>(duration, deltaAngle);
 }
 
 ActionPtr RotateBy::clone() const { return create(getDuration(), delta_); }
@@ -244,7 +244,7 @@ void RotateBy::update(float t) {
 // --- FadeTo, FadeIn, FadeOut ---------------------------------------------------------------
 
 std::shared_ptr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
-    return std::make_shared<FadeTo>(duration, opacity);
+    return makeAction<FadeTo>(duration, opacity);
 }
 
 ActionPtr FadeTo::clone() const { return create(getDuration(), to_); }
@@ -261,7 +261,7 @@ void FadeTo::update(float t) {
 }
 
 std::shared_ptr<FadeIn> FadeIn::create(float duration) {
-    return std::make_shared<FadeIn>(duration);
+    return makeAction<FadeIn>(duration);
 }
 
 ActionPtr FadeIn::clone() const { return create(getDuration()); }
@@ -269,7 +269,7 @@ ActionPtr FadeIn::clone() const { return create(getDuration()); }
 ActionPtr FadeIn::reverse() const { return FadeOut::create(getDuration()); }
 
 std::shared_ptr<FadeOut> FadeOut::create(float duration) {
-    return std::make_shared<FadeOut>(duration);
+    return makeAction<FadeOut>(duration);
 }
 
 ActionPtr FadeOut::clone() const { return create(getDuration()); }
@@ -279,7 +279,7 @@ ActionPtr FadeOut::reverse() const { return FadeIn::create(getDuration()); }
 // --- TintTo, TintBy ------------------------------------------------------------------------
 
 std::shared_ptr<TintTo> TintTo::create(float duration, Color3B color) {
-    return std::make_shared<TintTo>(duration, color);
+    return makeAction<TintTo>(duration, color);
 }
 
 ActionPtr TintTo::clone() const { return create(getDuration(), to_); }
@@ -299,7 +299,7 @@ void TintTo::update(float t) {
 
 std::shared_ptr<TintBy> TintBy::create(float duration, int deltaRed, int deltaGreen,
                                        int deltaBlue) {
-    return std::make_shared<TintBy>(duration, deltaRed, deltaGreen, deltaBlue);
+    return makeAction<TintBy>(duration, deltaRed, deltaGreen, deltaBlue);
 }
 
 TintBy::TintBy(float duration, int deltaRed, int deltaGreen, int deltaBlue)
@@ -331,7 +331,7 @@ void TintBy::update(float t) {
 std::shared_ptr<OrbitCamera> OrbitCamera::create(float duration, float radius, float deltaRadius,
                                                  float angleZ, float deltaAngleZ, float angleX,
                                                  float deltaAngleX) {
-    return std::make_shared<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX,
+    return makeAction<OrbitCamera>(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX,
                                          deltaAngleX);
 }
 
@@ -378,7 +378,7 @@ void OrbitCamera::update(float t) {
 // --- ProgressTo, ProgressFromTo ------------------------------------------------------------
 
 std::shared_ptr<ProgressTo> ProgressTo::create(float duration, float to) {
-    return std::make_shared<ProgressTo>(duration, to);
+    return makeAction<ProgressTo>(duration, to);
 }
 
 ActionPtr ProgressTo::clone() const { return create(getDuration(), to_); }
@@ -396,7 +396,7 @@ void ProgressTo::update(float t) {
 }
 
 std::shared_ptr<ProgressFromTo> ProgressFromTo::create(float duration, float from, float to) {
-    return std::make_shared<ProgressFromTo>(duration, from, to);
+    return makeAction<ProgressFromTo>(duration, from, to);
 }
 
 ActionPtr ProgressFromTo::clone() const { return create(getDuration(), from_, to_); }

@@ -1,14 +1,50 @@
 #include "platform/MainThreadQueue.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 
 namespace platform {
 
+MainThreadQueue::~MainThreadQueue() {
+    if (wakeRead_ >= 0) ::close(wakeRead_);
+    if (wakeWrite_ >= 0) ::close(wakeWrite_);
+}
+
 void MainThreadQueue::post(std::function<void()> task) {
+    // All under the lock: once a post has returned, the queue may go.
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
-    waiting_.store(tasks_.size(), std::memory_order_release);
+    // Paired with the waiter's mark and look: either it sees the task or this sees the mark.
+    waiting_.store(tasks_.size(), std::memory_order_seq_cst);
+    if (sleeping_.load(std::memory_order_seq_cst) && sleeping_.exchange(false)) {
+        const char byte = 1;
+        [[maybe_unused]] ssize_t n = ::write(wakeWrite_, &byte, 1);
+    }
+}
+
+bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
+    if (waiting_.load(std::memory_order_acquire) > 0) return true;
+    if (wakeRead_ < 0) {
+        int fds[2];
+        if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+        wakeRead_ = fds[0];
+        wakeWrite_ = fds[1];
+    }
+    sleeping_.store(true, std::memory_order_seq_cst);
+    if (waiting_.load(std::memory_order_seq_cst) == 0) {
+        pollfd wait{wakeRead_, POLLIN, 0};
+        ::poll(&wait, 1, static_cast<int>(timeout.count()));
+    }
+    sleeping_.store(false, std::memory_order_relaxed);
+    // A byte of a post that raced the time-out would wake the next wait for nothing.
+    char bytes[64];
+    while (::read(wakeRead_, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
+    }
+    return waiting_.load(std::memory_order_acquire) > 0;
 }
 
 namespace {

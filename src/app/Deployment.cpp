@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/Entry.h"
+#include "app/LaunchFiles.h"
 #include "app/Runtime.h"
 #include "app/net/ServerRecord.h"
 #include "app/utils/DataFile.h"
@@ -120,7 +120,7 @@ Deployment parseDeploymentText(std::string_view text, std::vector<std::string>* 
 }
 
 Deployment loadDeployment(const platform::FileUtils& files, std::vector<std::string>* errors) {
-    const std::string path = Entry::shippedFilePath(files, kDeploymentFileName);
+    const std::string path = shippedFilePath(files, kDeploymentFileName);
     auto text = files.getStringFromFile(path);
     if (!text) {
         if (errors)

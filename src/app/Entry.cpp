@@ -7,6 +7,7 @@
 
 #include "app/Deployment.h"
 #include "app/DevLogin.h"
+#include "app/LaunchFiles.h"
 #include "app/MyApp.h"
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
@@ -23,10 +24,6 @@ namespace qorble {
 
 namespace {
 
-struct LocalStorageState {
-    std::string path;
-};
-
 struct StartState {
     Entry::Settings settings;
     std::unique_ptr<MyApp> app;
@@ -34,15 +31,6 @@ struct StartState {
 };
 
 StartState& startState() { return Runtime::current().slot<StartState>(); }
-
-std::string devServerOrigin(int port) { return "http://127.0.0.1:" + std::to_string(port); }
-
-// The same path on the development server's origin.
-std::string onDevServer(const std::string& url, int port) {
-    const auto scheme = url.find("://");
-    const auto path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
-    return devServerOrigin(port) + (path == std::string::npos ? "/" : url.substr(path));
-}
 
 std::string withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -61,12 +49,6 @@ std::string currentFolder() {
 }
 
 }  // namespace
-
-const std::string& localStoragePath() { return Runtime::current().slot<LocalStorageState>().path; }
-
-void setLocalStoragePath(std::string path) {
-    Runtime::current().slot<LocalStorageState>().path = std::move(path);
-}
 
 namespace Entry {
 
@@ -108,10 +90,6 @@ void addStartupSearchPaths(platform::FileUtils& files, const std::string& writab
     }
 }
 
-std::string shippedFilePath(const platform::FileUtils& files, std::string_view name) {
-    return files.defaultResourceRoot() + "src/" + std::string(name);
-}
-
 LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors) {
     const std::string path = files.fullPathForFilename(kConfigFileName);
     auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
@@ -132,38 +110,6 @@ LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std:
     return config;
 }
 
-VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors) {
-    files.purgeCachedEntries();
-    const std::string path = files.fullPathForFilename(kVersionFileName);
-    auto text = path.empty() ? std::nullopt : files.getStringFromFile(path);
-    if (!text) {
-        if (errors)
-            errors->push_back("version data: " + std::string(kVersionFileName) +
-                              " is not along the search paths; using the defaults");
-        return VersionData{};
-    }
-    VersionData data = parseVersionDataText(*text, errors);
-    const std::string shipped = shippedFilePath(files, kVersionFileName);
-    if (path != shipped) {
-        auto shippedText = files.getStringFromFile(shipped);
-        const VersionData base =
-            shippedText ? parseVersionDataText(*shippedText, nullptr) : VersionData{};
-        if (data.getPatchUrl.empty()) {
-            data.getPatchUrl = base.getPatchUrl;
-        } else if (!platform::sameUrlOrigin(data.getPatchUrl, base.getPatchUrl)) {
-            if (errors)
-                errors->push_back("version data: the updated copy's getPatchUrl " +
-                                  platform::urlForLog(data.getPatchUrl) +
-                                  " leaves the shipped endpoint's scheme and host; keeping " +
-                                  platform::urlForLog(base.getPatchUrl));
-            data.getPatchUrl = base.getPatchUrl;
-        }
-    }
-    if (const auto port = Runtime::hasCurrent() ? startState().settings.devServerPort : std::nullopt)
-        data.getPatchUrl = onDevServer(data.getPatchUrl, *port);
-    return data;
-}
-
 void prepare(const Settings& settings, platform::FileUtils& files) {
     files.setDefaultResourceRoot(settings.assetsFolder);
     if (settings.writableFolder) files.setWritablePath(*settings.writableFolder);
@@ -177,6 +123,7 @@ void prepare(const Settings& settings, platform::FileUtils& files) {
     platform::UserDefault::setSharedFolder(localStoragePath());
 
     startState().settings = settings;
+    setDevServerPort(settings.devServerPort);
     std::vector<std::string> errors;
     config() = loadLaunchConfig(files, &errors);
     config().developer = settings.developer;

@@ -15,16 +15,13 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "app/LaunchFiles.h"
 #include "app/LaunchOptions.h"
 #include "app/Version.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 
 namespace qorble {
-
-// The writable folder of this start (LOCAL_STORAGEPATH), ending with '/'.
-const std::string& localStoragePath();
-void setLocalStoragePath(std::string path);
 
 namespace Entry {
 
@@ -56,19 +53,10 @@ std::string localStoragePathFor(platform::TargetPlatform target, const std::stri
 void addStartupSearchPaths(platform::FileUtils& files, const std::string& writableFolder,
                            const std::string& generatedFolder = "");
 
-// The shipped copy of a file of the launch folder: "src/" of the shipped folder.
-std::string shippedFilePath(const platform::FileUtils& files, std::string_view name);
-
 // The launch configuration found along the search paths; the shipped values, with a line in
 // `errors`, when it is missing or damaged. The debug switches always come from the shipped
 // copy (a line says when an updated copy tried to change one).
 LaunchConfig loadLaunchConfig(const platform::FileUtils& files, std::vector<std::string>* errors);
-
-// The version data read afresh along the search paths (the lookup cache is dropped first, so a
-// file written since is found in its new place). An updated copy may change the versions and
-// the patch endpoint's path, but not its scheme, host or port: a getPatchUrl pointing
-// elsewhere is replaced by the shipped one, with a line in `errors`.
-VersionData readVersionData(platform::FileUtils& files, std::vector<std::string>* errors);
 
 // Steps 1-4 for the current runtime; lines about a damaged configuration are printed once
 // logging is up.

@@ -4,14 +4,13 @@
 // keep what is stored.
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <deque>
@@ -22,7 +21,7 @@
 #include "BattleReplay.h"
 #include "DevServer.h"
 #include "Store.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "app/net/AccServerMgr.h"
 #include "app/net/MsgID.h"
 #include "platform/Json.h"

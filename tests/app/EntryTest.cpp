@@ -143,7 +143,7 @@ TEST_F(EntryTest, APatchedVersionCannotMoveTheUpdateChannel) {
         writable.write("src/version.json",
                        std::string("{\"client_version\": 14, \"getPatchUrl\": \"") + c.url + "\"}");
         std::vector<std::string> errors;
-        VersionData data = Entry::readVersionData(files, &errors);
+        VersionData data = readVersionData(files, &errors);
         EXPECT_EQ(data.client_version, 14) << c.url;
         EXPECT_EQ(data.getPatchUrl, c.kept ? c.url : shippedUrl) << c.url;
         EXPECT_EQ(errors.size(), c.kept ? 0u : 1u) << c.url;
@@ -205,9 +205,9 @@ TEST_F(EntryTest, VersionDataIsReadAfresh) {
     shipped.write("src/version.json", R"({"client_version": 13, "show_version": "1.0.3"})");
     Entry::addStartupSearchPaths(files, writable.path());
     std::vector<std::string> errors;
-    EXPECT_EQ(Entry::readVersionData(files, &errors).client_version, 13);
+    EXPECT_EQ(readVersionData(files, &errors).client_version, 13);
     writable.write("src/version.json", R"({"client_version": 14})");
-    VersionData patched = Entry::readVersionData(files, &errors);
+    VersionData patched = readVersionData(files, &errors);
     EXPECT_EQ(patched.client_version, 14);
     EXPECT_EQ(patched.show_version, "1.0.0");
     EXPECT_TRUE(errors.empty());
@@ -228,12 +228,12 @@ TEST_F(EntryTest, TheDevelopmentServerPortMovesEveryHost) {
                                     &deployment().tokenHost, &deployment().payServer})
         EXPECT_EQ(*host, "http://127.0.0.1:40123");
     std::vector<std::string> errors;
-    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+    EXPECT_EQ(readVersionData(files, &errors).getPatchUrl,
               "http://127.0.0.1:40123/getPatchUrl.jsp");
 
     Entry::prepare(settings(), files);
     EXPECT_EQ(deployment().accountHost, "https://accounts.example") << "without it, the shipped";
-    EXPECT_EQ(Entry::readVersionData(files, &errors).getPatchUrl,
+    EXPECT_EQ(readVersionData(files, &errors).getPatchUrl,
               "https://accounts.example/getPatchUrl.jsp");
 }
 

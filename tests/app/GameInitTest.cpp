@@ -2,9 +2,9 @@
 
 #include "app/GameInit.h"
 #include "app/Runtime.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/GData.h"
 #include "app/manager/LoopManager.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/ToString.h"
 #include "platform/TextureCache.h"
 #include "support/ImageFiles.h"

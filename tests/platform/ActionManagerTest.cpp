@@ -258,6 +258,32 @@ TEST_F(ActionManagerTest, ANodeRemovedByItsOwnActionDiesOnlyAfterTheFrame) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(ActionManagerTest, AnActionRemovedDuringTheFrameIsFreedOnlyAfterIt) {
+    // The frame walks plain pointers: a sequence that a callback inside it removes must outlive
+    // its own step, and everything removed goes once the frame is over.
+    std::weak_ptr<Action> watchOwn, watchLater;
+    int laterSteps = 0;
+    bool aliveInCall = false;
+    {
+        auto node = addNode();
+        auto own = Sequence::create({CallFunc::createWithNode([&](const NodePtr& self) {
+                                         self->stopAllActions();  // the manager held the last
+                                         aliveInCall = !watchOwn.expired();
+                                     }),
+                                     MoveBy::create(0.1f, {10, 0})});
+        auto later = CallFunc::create([&] { ++laterSteps; });
+        watchOwn = own;
+        watchLater = later;
+        node->runAction(own);
+        node->runAction(later);
+    }
+    director->drawFrame();
+    EXPECT_TRUE(aliveInCall);
+    EXPECT_EQ(laterSteps, 0);
+    EXPECT_TRUE(watchOwn.expired());
+    EXPECT_TRUE(watchLater.expired());
+}
+
 TEST_F(ActionManagerTest, ResetDropsRunningActionsWithoutCycles) {
     std::weak_ptr<Node> watch;
     {

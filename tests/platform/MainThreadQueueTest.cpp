@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -37,6 +39,34 @@ TEST(MainThreadQueue, DrainsRunEachTaskOnceInOrderNestedOrNot) {
     EXPECT_EQ(queue.drain(), 1u);
     EXPECT_EQ(ran, "axbyc");
     EXPECT_EQ(queue.pending(), 0u);
+}
+
+// A waiting main thread sleeps until another thread posts, however the two race, and comes
+// back at its time-out when nothing is posted.
+TEST(MainThreadQueue, AWaitEndsWithAPostOrItsTimeOut) {
+    using namespace std::chrono;
+    MainThreadQueue queue;
+    const auto before = steady_clock::now();
+    EXPECT_FALSE(queue.waitFor(milliseconds(30)));
+    EXPECT_GE(steady_clock::now() - before, milliseconds(30));
+
+    int ran = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::thread poster([&queue, &ran, round] {
+            if (round % 2) std::this_thread::sleep_for(microseconds(round * 10));
+            queue.post([&ran] { ++ran; });
+        });
+        const auto start = steady_clock::now();
+        // A wait may end early for nothing (a wake-up of a post it had already seen).
+        while (queue.pending() == 0 && steady_clock::now() - start < seconds(10))
+            queue.waitFor(seconds(10));
+        EXPECT_LT(steady_clock::now() - start, seconds(5)) << "round " << round;
+        poster.join();
+        EXPECT_EQ(queue.drain(), 1u);
+    }
+    EXPECT_EQ(ran, 200);
+    queue.post([] {});
+    EXPECT_TRUE(queue.waitFor(seconds(10))) << "a task already waiting ends the wait at once";
 }
 
 }  // namespace

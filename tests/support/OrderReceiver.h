@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/Director.h"
 #include "support/ProbeObject.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "app/core/ClientMessage.h"
+#include "app/common/ClientMessage.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/Entry.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
 

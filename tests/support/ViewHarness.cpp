@@ -1,8 +1,8 @@
 #include "support/ViewHarness.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -15,8 +15,8 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/TableStore.h"
-#include "app/common/EventConfig.h"
 #include "app/common/GData.h"
+#include "app/const/EventConfig.h"
 #include "app/manager/ViewFactory.h"
 #include "app/manager/ViewState.h"
 #include "app/net/MsgID.h"

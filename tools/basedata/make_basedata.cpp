@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "platform/Json.h"
 
 namespace {

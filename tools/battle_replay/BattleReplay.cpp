@@ -1,11 +1,11 @@
 #include "BattleReplay.h"
 
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -15,16 +15,16 @@
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/TableStore.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/common/ClientMessage.h"
 #include "app/const/ViewConst.h"
 #include "app/core/BaseUI.h"
-#include "app/core/ClientMessage.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/order/SequenceOrder.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Print.h"
 #include "platform/AudioEngine.h"
 #include "platform/Clock.h"
@@ -84,14 +84,16 @@ struct Progress {
 // The root's children: CreateWar, PlayWarStart, the process records, PlayWarEnd, WarResult.
 constexpr std::size_t kProcessChild = 3;
 
-Progress progressOf(const std::shared_ptr<ClientEvent>& tree) {
+// Without `named` the order it waits on is left out: telling whether the tree moved needs no
+// name, and a name is a copy of a text every frame.
+Progress progressOf(const std::shared_ptr<ClientEvent>& tree, bool named = true) {
     Progress p;
     auto root = std::dynamic_pointer_cast<SequenceOrder>(tree);
     if (!root || root->isRelease()) return p;
     p.root = root->getCurrentIndex();
     auto current = root->getCurrentOrder();
     if (!current) return p;
-    p.order = current->getEventName();
+    if (named) p.order = current->getEventName();
     if (p.root != kProcessChild) return p;
     auto process = std::dynamic_pointer_cast<SequenceOrder>(current);
     if (!process) return p;
@@ -103,7 +105,7 @@ Progress progressOf(const std::shared_ptr<ClientEvent>& tree) {
     for (const auto& child : group->getChildren()) {
         if (!child->isActive()) {
             ++p.groupDone;
-        } else if (p.order.empty()) {
+        } else if (named && p.order.empty()) {
             p.order = child->getEventName();
         }
     }
@@ -286,10 +288,10 @@ Outcome ReplayClient::play(const Value& record) {
         s.director->drawFrame();
         if (s.frontEnd) s.frontEnd->endFrame();
         const double now = s.director->getTotalTime() - battleStart;
-        const Progress p = progressOf(war.getOrderTree());
+        const Progress p = progressOf(war.getOrderTree(), false);
         // A tree that is gone (the tutorial's teardown) leaves where it stood.
         if (p.root != 0 && !(p == last)) {
-            last = p;
+            last = progressOf(war.getOrderTree());
             lastProgress = now;
         }
         outcome.played = playedOf(last, outcome.total);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 
 namespace devserver {
 

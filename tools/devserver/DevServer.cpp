@@ -13,7 +13,7 @@
 #include "Store.h"
 #include "app/Deployment.h"
 #include "app/Version.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "app/net/AccServerMgr.h"
 #include "app/net/MsgID.h"
 #include "platform/Clock.h"

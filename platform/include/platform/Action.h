@@ -12,10 +12,11 @@
 // second an action of 0.5 s finishes on its 30th frame. Times are compared with a slack of one
 // microsecond so that sums of float frame times land on their frame.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-
-#include "platform/Object.h"
+#include <new>
+#include <utility>
 
 namespace platform {
 
@@ -25,14 +26,17 @@ class FiniteTimeAction;
 
 using ActionPtr = std::shared_ptr<Action>;
 
-class Action : public virtual Object {
-    PLATFORM_METHODS(Action)
+// Actions are plain objects, not script objects: thousands run at once, so they carry no
+// method table and no second shared-from-this root.
+class Action {
   public:
     static constexpr int kInvalidTag = -1;
     // Slack used when comparing elapsed times with durations.
     static constexpr double kTimeSlack = 1e-6;
 
-    ~Action() override = default;
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+    virtual ~Action() = default;
 
     virtual ActionPtr clone() const = 0;
     // The reverse action; throws std::logic_error for actions that have none (MoveTo, ...).
@@ -73,6 +77,8 @@ class FiniteTimeAction : public Action {
   public:
     float getDuration() const { return duration_; }
     bool isFinite() const override { return true; }
+    // Time stepped past the end (0 for actions without an elapsed time).
+    virtual double getOverrun() const { return 0; }
 
     std::shared_ptr<FiniteTimeAction> cloneFinite() const;
     std::shared_ptr<FiniteTimeAction> reverseFinite() const;
@@ -85,6 +91,48 @@ class FiniteTimeAction : public Action {
 };
 
 using FiniteActionPtr = std::shared_ptr<FiniteTimeAction>;
+
+// Actions come from one arena, handed out in creation order: an action and its children (made
+// just before it) sit side by side, without malloc's header on each, so that the frame walks
+// memory the way it was laid out. Freed blocks go back to a list per size.
+namespace action_memory {
+// Blocks are aligned (and sized) to this.
+constexpr std::size_t kAlignment = 8;
+void* allocate(std::size_t bytes);
+void release(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if constexpr (alignof(T) > kAlignment) {
+            return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
+        } else {
+            return static_cast<T*>(action_memory::allocate(n * sizeof(T)));
+        }
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if constexpr (alignof(T) > kAlignment) {
+            ::operator delete(p, std::align_val_t(alignof(T)));
+        } else {
+            action_memory::release(p, n * sizeof(T));
+        }
+    }
+    template <class U>
+    bool operator==(const Allocator<U>&) const {
+        return true;
+    }
+};
+}  // namespace action_memory
+
+// make_shared for actions, from the arena.
+template <class T, class... Args>
+std::shared_ptr<T> makeAction(Args&&... args) {
+    return std::allocate_shared<T>(action_memory::Allocator<T>{}, std::forward<Args>(args)...);
+}
 
 // The finite action behind `action`; throws std::invalid_argument (naming `who`) when it is
 // null or has no end.

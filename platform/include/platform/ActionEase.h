@@ -6,6 +6,7 @@
 //   EaseInOut::create(MoveTo::create(0.4f, {0, 5}), 2.0f)
 //   EaseBackOut::create(ScaleTo::create(0.4f, 1.0f))
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -13,7 +14,7 @@
 
 namespace platform {
 
-enum class EaseCurve {
+enum class EaseCurve : std::uint8_t {
     In,     // t^rate
     Out,    // t^(1/rate)
     InOut,  // t^rate on each half, mirrored
@@ -55,9 +56,9 @@ class ActionEase : public ActionInterval {
     void update(float t) override;
 
   private:
-    FiniteActionPtr inner_;
     EaseCurve curve_;
     float parameter_;
+    FiniteActionPtr inner_;
 };
 
 // The usual names; each makes an ActionEase: EaseIn::create(inner, rate),

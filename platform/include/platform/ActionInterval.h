@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/Action.h"
@@ -23,6 +24,7 @@ class ActionInterval : public FiniteTimeAction {
     void step(float dt) override;
     bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
+    double getOverrun() const override { return elapsed_ - duration_; }
 
   protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
@@ -42,7 +44,7 @@ class Sequence : public ActionInterval {
     static std::shared_ptr<Sequence> create(std::vector<ActionPtr> actions);
     explicit Sequence(std::vector<ActionPtr> actions);
 
-    const std::vector<FiniteActionPtr>& getActions() const { return actions_; }
+    std::span<const FiniteActionPtr> getActions() const { return actions_; }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // the reversed children in reverse order
@@ -51,10 +53,10 @@ class Sequence : public ActionInterval {
     void update(float t) override;
 
   private:
-    std::vector<FiniteActionPtr> actions_;
-    std::vector<double> starts_;
-    std::size_t reached_ = 0;  // children finished
-    bool active_ = false;      // actions_[reached_] has been started
+    bool active_ = false;        // actions_[reached_] has been started
+    std::uint32_t reached_ = 0;  // children finished
+    std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>> actions_;
+    double start_ = 0;  // where actions_[reached_] starts: the durations before it, added up
 };
 
 // Children together; the spawn lasts as long as its longest child. Shorter children finish at
@@ -64,7 +66,7 @@ class Spawn : public ActionInterval {
     static std::shared_ptr<Spawn> create(std::vector<ActionPtr> actions);
     explicit Spawn(std::vector<ActionPtr> actions);
 
-    const std::vector<FiniteActionPtr>& getActions() const { return actions_; }
+    std::span<const FiniteActionPtr> getActions() const { return actions_; }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
@@ -73,8 +75,8 @@ class Spawn : public ActionInterval {
     void update(float t) override;
 
   private:
-    std::vector<FiniteActionPtr> actions_;
-    std::vector<std::uint8_t> finished_;
+    std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>> actions_;
+    std::vector<std::uint8_t, action_memory::Allocator<std::uint8_t>> finished_;
 };
 
 // The inner action `times` times in a row, restarted each time (a repeated MoveBy goes on from
@@ -118,7 +120,6 @@ class RepeatForever : public Action {
 
   private:
     FiniteActionPtr inner_;
-    ActionInterval* interval_ = nullptr;  // the inner action when it has an elapsed time
 };
 
 class DelayTime : public ActionInterval {

@@ -79,8 +79,10 @@ class ActionManager {
     std::uint64_t serial_ = 0;  // counts update() calls
     int updating_ = 0;          // depth of update() calls in progress
     bool dirty_ = false;        // elements or slots to compact
-    // Targets released while updating; dropped after the frame.
+    // Targets released and actions removed while updating; dropped after the frame, so that
+    // the walk can hold plain pointers to both.
     std::vector<std::shared_ptr<Node>> released_;
+    std::vector<ActionPtr> retired_;
 };
 
 }  // namespace platform

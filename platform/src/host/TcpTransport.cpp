@@ -109,12 +109,9 @@ struct TcpTransport::Impl {
     // Whether bytes wait in `out`, for the network thread to look at without the lock, which
     // the main thread holds while it sends.
     std::atomic<bool> unsent{false};
-    // When the main thread last sent a request, for the network thread's busy look.
-    std::atomic<Clock::rep> lastSent{0};
     bool unsentOverflow = false;  // set by the main thread: the network thread reports the loss
     // Network thread only.
     Clock::time_point deadline;
-    Clock::time_point lastRead;
     FrameReader reader;
     bool backlog = false;  // complete frames left in the reader for want of room
     std::vector<char> chunk = std::vector<char>(kReadChunk);
@@ -182,7 +179,6 @@ struct TcpTransport::Impl {
             out.append(body);
             return true;
         }
-        lastSent.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         std::size_t done = 0;  // of the frame
         while (done < frameSize) {
             iovec parts[2];
@@ -358,7 +354,6 @@ struct TcpTransport::Impl {
             }
             reader.append(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
             budget -= static_cast<std::size_t>(n);
-            lastRead = Clock::now();
             // Rather than a read that finds nothing, the next poll tells when more comes.
             drained = static_cast<std::size_t>(n) < asked;
         }
@@ -431,17 +426,6 @@ struct TcpTransport::Impl {
         return true;
     }
 
-    // Polls without sleeping while the connection was busy a moment ago; 0 when nothing came
-    // in that time, and the caller sleeps.
-    int busyPoll(pollfd* fds, nfds_t count) {
-        if (options.busyPoll.count() <= 0) return 0;
-        const Clock::time_point sent{Clock::duration{lastSent.load(std::memory_order_relaxed)}};
-        const Clock::time_point until = std::max(lastRead, sent) + options.busyPoll;
-        int ready = 0;
-        while (ready == 0 && Clock::now() < until) ready = ::poll(fds, count, 0);
-        return ready;
-    }
-
     // One turn of the loop; false when asked to stop.
     bool turn() {
         pollfd fds[2];
@@ -452,8 +436,8 @@ struct TcpTransport::Impl {
         if (phase == Phase::Connecting) {
             fds[1] = {fd, POLLOUT, 0};
             count = 2;
-            auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            // Rounded up: a wait cut short of the deadline would poll again at once.
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             timeout = static_cast<int>(std::max<long long>(0, left.count()));
         } else if (phase == Phase::Open) {
             reading = !inboxFull();
@@ -465,8 +449,9 @@ struct TcpTransport::Impl {
                 count = 2;
             }
         }
-        int ready = reading && timeout != 0 ? busyPoll(fds, count) : 0;
-        if (ready == 0) ready = ::poll(fds, count, timeout);
+        // The thread only ever sleeps here: woken by the socket, or by the waker for a command,
+        // a request the main thread could not write whole, or room made in the inbox.
+        int ready = ::poll(fds, count, timeout);
         if (ready < 0 && errno != EINTR) {
             log(std::string("network poll failed: ") + errnoText(errno));
             return false;

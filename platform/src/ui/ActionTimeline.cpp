@@ -9,8 +9,6 @@
 
 namespace platform::ui {
 
-PLATFORM_DEFINE_METHODS(ActionTimeline, (Action)) {}
-
 namespace {
 
 constexpr double kFrameSlack = 1e-4;
@@ -75,7 +73,7 @@ void applyValue(Node& node, TimelineProperty property, const float* v, bool visi
 }  // namespace
 
 std::shared_ptr<ActionTimeline> ActionTimeline::create(std::shared_ptr<const TimelineData> data) {
-    return std::make_shared<ActionTimeline>(std::move(data));
+    return makeAction<ActionTimeline>(std::move(data));
 }
 
 ActionTimeline::ActionTimeline(std::shared_ptr<const TimelineData> data)

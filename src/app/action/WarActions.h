@@ -18,7 +18,7 @@
 
 #include <optional>
 
-#include "app/core/ClientObjectID.h"
+#include "app/common/ClientObjectID.h"
 #include "app/core/FrameAnimation.h"
 #include "platform/Action.h"
 #include "platform/Geometry.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Config.h"
 #include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/CacheState.h"
-#include "app/common/FunctionsShortcuts.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
 #include "app/utils/ToString.h"
@@ -282,12 +282,12 @@ Value getChapterData(const Value& type, const Value& chapterIndex) {
     auto typeKey = type.toKey();
     Value chapters = typeKey ? s.chapterData.get(*typeKey) : Value();
     if (!chapters.isTable()) {
-        if (functions::isDebug()) Misc::print(PRINT_ERROR, "找不到章节难度数据 itype=", type);
+        if (debugEnabled()) Misc::print(PRINT_ERROR, "找不到章节难度数据 itype=", type);
         return Value();
     }
     auto indexKey = chapterIndex.toKey();
     Value row = indexKey ? chapters.get(*indexKey) : Value();
-    if (row.isNil() && functions::isDebug())
+    if (row.isNil() && debugEnabled())
         Misc::print(PRINT_ERROR, "找不到章节数据itype=", type, "chapterIndex=", chapterIndex);
     return row;
 }

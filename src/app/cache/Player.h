@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "app/common/FunctionsTrack.h"
+#include "app/cache/FunctionsTrack.h"
 #include "platform/Value.h"
 
 namespace qorble::Player {

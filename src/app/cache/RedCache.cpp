@@ -8,12 +8,11 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/Player.h"
-#include "app/manager/NewFuncOpenManager.h"
-#include "app/common/EventConfig.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/core/Singleton.h"
-#include "app/net/NetViews.h"
+#include "app/const/EventConfig.h"
+#include "app/port/ScreenPort.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 
 namespace qorble {
 
@@ -196,12 +195,12 @@ void RedCache::addCache(const Value& push) {
             return;
         }
         functions::dispatchGlobalEvent("global_role_level_upgrade", {record});
-        NewFuncOpenManager::PlayerUpgrade(record);
+        screens().newFeaturePrompt(record);
     } else if (type == RED_PUSH_TYPE::ACHIEVEMENT) {
         fire(kAchievement, *this);
         const Value ids = push.get("achIds");
         if (!ids.isNil() && !(ids.isText() && ids.textView().empty()))
-            net::openView("ACHTIPS_VIEW", push);
+            screens().openView("ACHTIPS_VIEW", push);
     } else if (type == RED_PUSH_TYPE::ALL_CACHE) {
         refreshAll();
     } else if (type == static_cast<int>(type) && RED_PUSH_TYPE::isUnion(static_cast<int>(type))) {

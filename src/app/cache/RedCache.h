@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/Value.h"
 
 namespace qorble {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/Entry.h"
+#include "app/LaunchFiles.h"
 #include "app/Runtime.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"

@@ -11,7 +11,7 @@
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/TableFiles.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "app/utils/Print.h"
 
 namespace qorble {

@@ -1,8 +1,7 @@
 #include "app/common/FunctionsSession.h"
 
 #include "app/common/GData.h"
-#include "app/const/ViewConst.h"
-#include "app/manager/ViewManager.h"
+#include "app/port/ScreenPort.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 
@@ -15,10 +14,9 @@ void loginOff() {
         handler->paramTable = platform::Value::table();
         Misc::print(PRINT_SDK, "after == ", handler->name(), handler->paramTable);
     }
-    ViewManager& views = ViewManager::getInstance();
-    views.closeOtherViewsExcept();
+    screens().closeAllViews();
     resetLoginServer();
-    views.openView(ViewConst::LOGIN_VIEW());
+    screens().openView("LOGIN_VIEW");
 }
 
 void isSupport(const std::string& methodName) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Config.h"
-#include "app/common/FunctionsObjects.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/utils/Print.h"
 #include "platform/host/AllConf.h"
 

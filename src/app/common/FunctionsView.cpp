@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "app/Config.h"
-#include "app/const/ViewConst.h"
-#include "app/core/ClientObjectID.h"
-#include "app/manager/ViewManager.h"
+#include "app/common/ClientObjectID.h"
+#include "app/port/ScreenPort.h"
 #include "platform/ActionInterval.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -112,7 +111,7 @@ void showMsgNum(const platform::NodePtr& widget, bool show, const platform::Valu
 }
 
 void shakeScene() {
-    const platform::NodePtr& root = ViewManager::getInstance().getViewRoot();
+    const platform::NodePtr root = screens().viewRoot();
     if (!root) return;
     root->runAction(platform::Repeat::create(
         platform::Sequence::create({
@@ -126,43 +125,49 @@ void shakeScene() {
 
 void showItemInfo(const platform::Value& row, const platform::Value& type) {
     using platform::Value;
-    auto& views = ViewManager::getInstance();
     const Value id = row.get("id");
     switch (static_cast<int>(type.toInt().value_or(0))) {
         case 3:
-            views.openView(ViewConst::EQUIPINFO_VIEW(),
-                           Value::record({{"mode", 2},
-                                          {"data", recordOver({{"monsterId", 0}, {"level", 0},
-                                                               {"baseEquipId", id},
-                                                               {"refineLevel", 0},
-                                                               {"sumUpCoin", 0}, {"roleid", 0}},
-                                                              row)}}));
+            screens().openView("EQUIPINFO_VIEW",
+                               Value::record({{"mode", 2},
+                                              {"data", recordOver({{"monsterId", 0},
+                                                                   {"level", 0},
+                                                                   {"baseEquipId", id},
+                                                                   {"refineLevel", 0},
+                                                                   {"sumUpCoin", 0},
+                                                                   {"roleid", 0}},
+                                                                  row)}}));
             return;
         case 4:
-            views.openView(
-                ViewConst::MONSTERDATA_VIEW(),
-                Value::record({{"data", recordOver({{"evolveLevel", 0}, {"anger", 0},
-                                                    {"bigSkill", 0}, {"skill", 0}, {"stage", 1},
-                                                    {"exp", 0}, {"roleid", 0},
-                                                    {"baseMonsterId", id}, {"level", 1},
-                                                    {"index", 0}, {"state", 0},
-                                                    {"reincarnationNum", 0}},
-                                                   row)},
-                               {"mode", 3}}));
+            screens().openView("MONSTERDATA_VIEW",
+                               Value::record({{"data", recordOver({{"evolveLevel", 0},
+                                                                   {"anger", 0},
+                                                                   {"bigSkill", 0},
+                                                                   {"skill", 0},
+                                                                   {"stage", 1},
+                                                                   {"exp", 0},
+                                                                   {"roleid", 0},
+                                                                   {"baseMonsterId", id},
+                                                                   {"level", 1},
+                                                                   {"index", 0},
+                                                                   {"state", 0},
+                                                                   {"reincarnationNum", 0}},
+                                                                  row)},
+                                              {"mode", 3}}));
             return;
         case 5:
-            views.openView(ViewConst::CHIPDATA_VIEW(),
-                           Value::record({{"chipdata", Value::record({{"level", 0},
-                                                                      {"inBag", false},
-                                                                      {"roleid", 0},
-                                                                      {"index", 0},
-                                                                      {"monsterId", 0},
-                                                                      {"baseChipId", id},
-                                                                      {"exp", 0},
-                                                                      {"id", 0}})}}));
+            screens().openView("CHIPDATA_VIEW",
+                               Value::record({{"chipdata", Value::record({{"level", 0},
+                                                                          {"inBag", false},
+                                                                          {"roleid", 0},
+                                                                          {"index", 0},
+                                                                          {"monsterId", 0},
+                                                                          {"baseChipId", id},
+                                                                          {"exp", 0},
+                                                                          {"id", 0}})}}));
             return;
         default:
-            views.openView(ViewConst::ITEMINFO_VIEW(), row);
+            screens().openView("ITEMINFO_VIEW", row);
     }
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/EventDispatcher.h"
 #include "platform/TouchListener.h"
 #include "platform/ui/Widget.h"

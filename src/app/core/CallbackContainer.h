@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/ClientObjectID.h"
+#include "app/common/ClientObjectID.h"
 
 namespace qorble {
 

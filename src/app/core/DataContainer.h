@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 
 namespace qorble {
 

@@ -6,7 +6,7 @@
 
 #include "app/Config.h"
 #include "app/cache/Cache.h"
-#include "app/manager/EffectManager.h"
+#include "app/core/EffectManager.h"
 #include "app/manager/ImageManager.h"
 #include "app/utils/Misc.h"
 #include "platform/ActionInstant.h"

@@ -5,9 +5,9 @@
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsSettings.h"
 #include "app/common/FunctionsShortcuts.h"
-#include "app/core/Singleton.h"
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 
 namespace qorble {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/AudioEngine.h"
 #include "platform/Value.h"
 

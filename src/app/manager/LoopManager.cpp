@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/Singleton.h"
-#include "app/manager/OrderManager.h"
+#include "app/order/OrderManager.h"
+#include "app/utils/Singleton.h"
 
 namespace qorble {
 

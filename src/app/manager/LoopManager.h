@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 
 namespace qorble {
 

@@ -3,7 +3,8 @@
 // The new-feature prompt (module `NewFuncOpenManager`): a level-up that brings the player
 // exactly to the opening level of one of nine features opens NEWFUNCOPEN_VIEW with the
 // feature's picture, hidden for its first second. A level-up that jumps over a feature's level
-// announces nothing for it. The red-dot store calls PlayerUpgrade with every level-up record.
+// announces nothing for it. The red-dot store asks for it with every level-up record, through the
+// screen port.
 //
 //   NewFuncOpenManager::PlayerUpgrade(Value::record({{"preLevel", 11}, {"level", 12}}));
 //

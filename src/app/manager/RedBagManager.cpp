@@ -6,12 +6,12 @@
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/core/BaseUI.h"
-#include "app/core/Singleton.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
 #include "app/net_service/RedBagService.h"
 #include "app/port/ScreenPort.h"
+#include "app/utils/Singleton.h"
 #include "platform/Director.h"
 
 namespace qorble {

@@ -20,7 +20,7 @@
 
 #include <deque>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/Geometry.h"
 #include "platform/Value.h"
 

@@ -4,15 +4,15 @@
 #include <exception>
 #include <utility>
 
-#include "app/Entry.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/LaunchFiles.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/RowUtils.h"
-#include "app/core/Singleton.h"
 #include "app/net/AccServerMgr.h"
 #include "app/net/NetViews.h"
-#include "app/utils/Misc.h"
 #include "app/port/ScreenPort.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 #include "platform/FileUtils.h"
 #include "platform/Json.h"
 #include "platform/host/Host.h"
@@ -153,7 +153,7 @@ void UpdateManager::showCheckBox(const Value& text) {
 
 VersionData UpdateManager::getVersionData() {
     std::vector<std::string> errors;
-    VersionData data = Entry::readVersionData(platform::FileUtils::shared(), &errors);
+    VersionData data = readVersionData(platform::FileUtils::shared(), &errors);
     for (const auto& line : errors) Misc::print(PRINT_UPDATE, line);
     return data;
 }

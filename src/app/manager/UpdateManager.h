@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/Version.h"
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "platform/Value.h"
 #include "platform/host/HttpRequest.h"
 

@@ -1,7 +1,4 @@
-#include "app/common/FunctionsText.h"
 #include "app/net/NetCenterMgr.h"
-
-#include "app/core/guide/PlayerGuide.h"
 
 #include <chrono>
 #include <string>
@@ -9,15 +6,15 @@
 
 #include "app/Deployment.h"
 #include "app/common/FunctionsShortcuts.h"
+#include "app/common/FunctionsText.h"
 #include "app/common/GData.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetEvent.h"
-#include "app/net/NetViews.h"
 #include "app/net/ServerRecord.h"
+#include "app/port/ScreenPort.h"
 #include "app/sdk/SdkHandler.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
-#include "app/port/ScreenPort.h"
 #include "platform/Json.h"
 #include "platform/host/CSendDataHelper.h"
 #include "platform/host/Host.h"
@@ -135,7 +132,7 @@ bool SendClientRequest(int msgId, const ParamObject::Ptr& params) {
         Misc::print(PRINT_NET, "SendClientRequest without parameters", msgId);
         return false;
     }
-    const Value step = PlayerGuide::getInstance().getGuideIDToServer();
+    const Value step = screens().guideStepForServer();
     if (step.isNumber()) CSendDataHelper::AddNumberToParamObj(params, kGuideIdKey, step.asNumber());
     if (!CSendDataHelper::SendClientRequest(msgId, params)) {
         // Not kept for later: the player reconnects, and the screens ask again.
@@ -143,7 +140,7 @@ bool SendClientRequest(int msgId, const ParamObject::Ptr& params) {
         NetEvent::OnDisconnect();
         return false;
     }
-    net::openView("LOADING_VIEW");
+    screens().openView("LOADING_VIEW");
     return true;
 }
 
@@ -198,7 +195,7 @@ std::optional<platform::HttpRequest> validationRequest(const Value& params) {
 
 void onValidationAnswer(const std::string& url, const platform::HttpResponse& response,
                         const std::function<void()>& done) {
-    net::closeView("LOADING_VIEW");
+    screens().closeView("LOADING_VIEW");
     const std::string answer = trim(response.body);
     std::optional<Value> json = answer.empty() ? std::nullopt : platform::tryParseJson(answer);
     // The answer carries the token: it is logged as a record, whose secrets the logger hides.
@@ -249,7 +246,7 @@ void regSession(const Value& params, std::function<void()> done) {
                       [url, done = std::move(done)](const platform::HttpResponse& response) {
                           onValidationAnswer(url, response, done);
                       });
-    net::openView("LOADING_VIEW");
+    screens().openView("LOADING_VIEW");
 }
 
 }  // namespace qorble::NetCenterMgr

@@ -9,23 +9,19 @@
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/GData.h"
-#include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetPushManager.h"
-#include "app/manager/UpdateManager.h"
-#include "app/core/guide/PlayerGuide.h"
-#include "app/net_service/LoginService.h"
-#include "app/net/NetViews.h"
 #include "app/net_service/BaseDataService.h"
+#include "app/net_service/LoginService.h"
 #include "app/net_service/RoleService.h"
+#include "app/port/ScreenPort.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ToString.h"
-#include "app/port/ScreenPort.h"
 #include "platform/host/Host.h"
 
 namespace qorble {
@@ -107,7 +103,7 @@ void handleSpecial(int id, int flag, const Value& data) {
             if (flag != 1) break;
             if (data.get("nowBuyCount").toNumber().value_or(0) <
                 data.get("maxBuyCount").toNumber().value_or(0))
-                net::openView("ADDPOWER_VIEW", data);
+                screens().openView("ADDPOWER_VIEW", data);
             else
                 screens().showBuyCountLack();
             break;
@@ -184,7 +180,7 @@ void OnUIMsg(int code, const std::string& text) {
         case UIMSG_ASSETS_DOWN_FAIL:
         case UIMSG_ASSETS_DOWNING:
         case UIMSG_UPDATE_COMPLETE:
-            UpdateManager::getInstance().onAssetUpdateCallback(code, text);
+            screens().assetUpdateReport(code, text);
             break;
         default:
             break;
@@ -213,7 +209,7 @@ void OnData() {
         ccerr("error: a message with a bad id or flag dropped: id", msgId, "flag", msgFlag);
         return;
     }
-    net::closeView("LOADING_VIEW");
+    screens().closeView("LOADING_VIEW");
     const int flag = *flagRead;
     if (functions::isDebug() && *id != MsgID::GET_BASE_TABLE)
         Misc::print(PRINT_NET, "OnData", msgId, msgFlag, data);
@@ -222,7 +218,7 @@ void OnData() {
     step("special", msg, [&] { handleSpecial(msg, flag, data); });
     if (flag == -1) {
         // The view that waited for this reply does not open, now or at a later reply.
-        ViewManager::getInstance().dropPendingOpen(msgId);
+        screens().dropPendingOpen(msgId);
         step("error", msg, [&] { showError(msg, data); });
         step("refused", msg, [&] { functions::dispatchGlobalEvent(kRequestRefused, {msgId, data}); });
         return;
@@ -232,9 +228,8 @@ void OnData() {
         functions::dispatchGlobalEvent("NetEvent", {msgId, msgFlag, data});
     });
     step("push", msg, [&] { NetPushManager::PushMsgHook(msgId, msgFlag, data); });
-    step("views", msg, [&] { ViewManager::getInstance().OnNetMessage(msgId, msgFlag, data); });
-    step("guide", msg,
-         [&] { PlayerGuide::getInstance().verifyGuideByNet(msgId, msgFlag, data); });
+    step("views", msg, [&] { screens().deliverToViews(msgId, msgFlag, data); });
+    step("guide", msg, [&] { screens().deliverToGuide(msgId, msgFlag, data); });
 }
 
 bool HandlerErrorID(const Value& code) {
@@ -251,7 +246,8 @@ bool HandlerErrorID(const Value& code) {
     if (number == 4.0) {
         const Value item = Cache::getItemByUseAwardBaseId(4);
         if (item.isTable())
-            net::openView("ADDPOWER_VIEW", Value::record({{"itemObj", item}, {"isUseOpen", true}}));
+            screens().openView("ADDPOWER_VIEW",
+                               Value::record({{"itemObj", item}, {"isUseOpen", true}}));
         else
             RoleService::GetFatigueInfo();
         return true;
@@ -264,11 +260,11 @@ bool HandlerErrorID(const Value& code) {
 }
 
 void ShowReConnentTip(const Value& content, const Value& sureFunc, const Value& sureText) {
-    net::openView("RECONNECTTIPVIEW",
-                  Value::record({{"content", content},
-                                 {"sureText", sureText},
-                                 {"sureFunc", sureFunc.isNil() ? restartFunction() : sureFunc},
-                                 {"cancelFunc", restartFunction()}}));
+    screens().openView("RECONNECTTIPVIEW",
+                       Value::record({{"content", content},
+                                      {"sureText", sureText},
+                                      {"sureFunc", sureFunc.isNil() ? restartFunction() : sureFunc},
+                                      {"cancelFunc", restartFunction()}}));
 }
 
 void OnDisconnect() {

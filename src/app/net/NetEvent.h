@@ -13,7 +13,8 @@
 //   4. an error (flag -1) drops the view that waited to open on it, shows one prompt, raises
 //      kRequestRefused and stops here: nothing below learns of it;
 //   5. LoginService's response, 6. the global event "NetEvent" (id, flag, data),
-//   7. the push table (flag 1 only), 8. ViewManager::OnNetMessage, 9. the tutorial's check.
+//   7. the push table (flag 1 only), 8. the open views, 9. the tutorial's check (8 and 9
+//      through the screen port).
 // Flags 0 and 2-4 go through 5-9 like successes.
 //
 //   NetEvent::registerEntryPoints(host);         // once per start of the client's logic

@@ -7,11 +7,10 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/RedCache.h"
-#include "app/common/EventConfig.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/manager/RedBagManager.h"
+#include "app/const/EventConfig.h"
 #include "app/net/MsgID.h"
-#include "app/net/NetViews.h"
+#include "app/port/ScreenPort.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::NetPushManager {
@@ -40,7 +39,7 @@ void AcceptChatMessage(const Value& data) {
     ChatCache::addMessage(record);
     const Value channel = record.get("chatChannel");
     functions::dispatchGlobalEvent(EVENT_DEFINE::ACCEPT_CHAT_MESSAGE, {channel});
-    if (numberOf(channel) == kHornChannel) net::openView("HORN_SHOW_VIEW", record);
+    if (numberOf(channel) == kHornChannel) screens().openView("HORN_SHOW_VIEW", record);
 }
 
 void CommonItemChange(const Value& data) {
@@ -66,7 +65,7 @@ void ItemChange(const Value& data) {
 }
 
 void RedBagPush(const Value& data) {
-    RedBagManager::getInstance().PopupRedbag(data);
+    screens().popupRedBag(data);
     const Value record = data.get("chatObject");
     if (!record.isTable()) return;
     record.set("hongBaoInfoId", data.get("hongBaoInfoId"));

@@ -5,8 +5,8 @@
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
 #include "app/cache/TableFiles.h"
+#include "app/cache/TableModule.h"
 #include "app/cache/TableStore.h"
-#include "app/common/TableModule.h"
 #include "app/utils/Print.h"
 
 namespace qorble::BaseDataService {

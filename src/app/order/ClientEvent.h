@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "app/Config.h"
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "app/order/OrderFlag.h"
 
 namespace qorble {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "app/manager/OrderManager.h"
+#include "app/order/OrderManager.h"
 #include "app/order/OrderRecord.h"
 
 namespace qorble {

@@ -1,6 +1,6 @@
 #include "app/order/OrderContainer.h"
 
-#include "app/manager/OrderManager.h"
+#include "app/order/OrderManager.h"
 
 namespace qorble {
 

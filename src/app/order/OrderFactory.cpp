@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Runtime.h"
-#include "app/manager/OrderManager.h"
+#include "app/order/OrderManager.h"
 #include "app/utils/Misc.h"
 
 namespace qorble::mmo {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "app/order/Order.h"
 
 namespace qorble::mmo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/ScratchArgs.h"
+#include "app/utils/ScratchArgs.h"
 
 namespace qorble {
 

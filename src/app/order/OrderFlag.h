@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/FunctionsObjects.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/Value.h"
 
 namespace qorble {

@@ -4,7 +4,7 @@
 // shared keys made once: records set through them share the key texts, and a lookup by the same
 // key finds its slot without hashing or comparing text.
 
-#include "app/common/EventConfig.h"
+#include "app/const/EventConfig.h"
 #include "platform/Value.h"
 
 namespace qorble::order_record {

@@ -12,6 +12,10 @@ std::shared_ptr<ScreenPort>& slot() {
     static std::shared_ptr<ScreenPort> port = std::make_shared<ScreenRecorder>();
     return port;
 }
+
+Value message(const Value& msgId, const Value& msgFlag, const Value& data) {
+    return Value::record({{"msgId", msgId}, {"msgFlag", msgFlag}, {"data", data}});
+}
 }  // namespace
 
 ScreenPort& screens() { return *slot(); }
@@ -53,6 +57,32 @@ void ScreenRecorder::closeUpdateProgress() { record("closeUpdateProgress", {}); 
 void ScreenRecorder::openView(const std::string& viewId, const Value& data) {
     record("openView", Value::record({{"viewId", Value(viewId)}, {"data", data}}));
 }
+
+void ScreenRecorder::closeView(const std::string& viewId) { record("closeView", Value(viewId)); }
+
+void ScreenRecorder::closeAllViews() { record("closeAllViews", {}); }
+
+platform::NodePtr ScreenRecorder::viewRoot() { return nullptr; }
+
+void ScreenRecorder::deliverToViews(const Value& msgId, const Value& msgFlag, const Value& data) {
+    record("deliverToViews", message(msgId, msgFlag, data));
+}
+
+void ScreenRecorder::deliverToGuide(const Value& msgId, const Value& msgFlag, const Value& data) {
+    record("deliverToGuide", message(msgId, msgFlag, data));
+}
+
+void ScreenRecorder::dropPendingOpen(const Value& msgId) { record("dropPendingOpen", msgId); }
+
+Value ScreenRecorder::guideStepForServer() { return guideStep; }
+
+void ScreenRecorder::assetUpdateReport(int code, const std::string& text) {
+    record("assetUpdateReport", Value::record({{"code", code}, {"text", Value(text)}}));
+}
+
+void ScreenRecorder::popupRedBag(const Value& push) { record("popupRedBag", push); }
+
+void ScreenRecorder::newFeaturePrompt(const Value& levelUp) { record("newFeaturePrompt", levelUp); }
 
 void ScreenRecorder::restartLogin(const std::string& name, const std::string& password) {
     record("restartLogin", Value::record({{"name", Value(name)}, {"password", Value(password)}}));

@@ -10,8 +10,8 @@
 #include "app/core/fight/WarRecordReader.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorData.h"
-#include "app/manager/OrderManager.h"
 #include "app/order/OrderFactory.h"
+#include "app/order/OrderManager.h"
 
 namespace qorble {
 

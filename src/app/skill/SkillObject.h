@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
 #include "app/order/SqawnOrder.h"

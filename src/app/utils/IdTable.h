@@ -45,6 +45,10 @@ class IdTable {
         }
     }
     const V* find(std::int64_t id) const { return const_cast<IdTable*>(this)->find(id); }
+    // A hint that the id is looked up soon: asks for the slot where its search starts.
+    void prefetch(std::int64_t id) const {
+        if (capacity_ != 0) __builtin_prefetch(&slots_[home(id)]);
+    }
     bool contains(std::int64_t id) const { return find(id) != nullptr; }
 
     // The value of the id, made (value-initialised) when absent.

@@ -3,7 +3,7 @@
 #include "app/Config.h"
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
-#include "app/common/TableModule.h"
+#include "app/cache/TableModule.h"
 #include "support/TableFixture.h"
 
 namespace qorble {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/cache/Cache.h"
+#include "app/cache/TableModule.h"
 #include "app/cache/TableStore.h"
-#include "app/common/TableModule.h"
 #include "support/TableFixture.h"
 
 namespace qorble {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cache/Cache.h"
+#include "app/cache/TableModule.h"
 #include "app/common/FunctionsWord.h"
-#include "app/common/TableModule.h"
 #include "support/TableFixture.h"
 
 namespace qorble::functions {

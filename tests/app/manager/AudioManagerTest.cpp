@@ -6,9 +6,9 @@
 
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/manager/AudioManager.h"
 #include "app/order/Order.h"
+#include "app/utils/FunctionsEvents.h"
 #include "platform/Director.h"
 #include "support/LocalMedia.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/manager/LoopManager.h"
-#include "app/manager/OrderManager.h"
 #include "app/order/Order.h"
+#include "app/order/OrderManager.h"
 #include "support/OrderReceiver.h"
 
 namespace qorble {

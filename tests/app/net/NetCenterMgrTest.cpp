@@ -13,9 +13,9 @@
 #include "app/Runtime.h"
 #include "app/core/guide/PlayerGuide.h"
 #include "app/net/NetCenterMgr.h"
-#include "app/sdk/SdkHandler.h"
-#include "app/net/NetViews.h"
 #include "app/net_service/RoleService.h"
+#include "app/port/ScreenPort.h"
+#include "app/sdk/SdkHandler.h"
 #include "app/utils/Print.h"
 #include "support/ConfigTables.h"
 #include "support/LoopbackHttpServer.h"
@@ -380,7 +380,7 @@ TEST_F(ValidationTest, TheAnswerIsLoggedWithoutItsToken) {
 
 TEST_F(SessionTest, AValidationThatTimesOutShowsThatTheServerCannotBeReached) {
     g_LoginServer().set("token", "old");
-    qorble::net::openView("LOADING_VIEW");
+    qorble::screens().openView("LOADING_VIEW");
     platform::HttpResponse timedOut;
     timedOut.error = platform::HttpResponse::Error::TimedOut;
     timedOut.errorText = "Timeout was reached";

@@ -8,8 +8,8 @@
 
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
-#include "app/common/EventConfig.h"
 #include "app/common/FunctionsText.h"
+#include "app/const/EventConfig.h"
 #include "app/core/guide/PlayerGuide.h"
 #include "app/net/NetCenterMgr.h"
 #include "app/net/NetEvent.h"

@@ -7,7 +7,7 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/ChatCache.h"
 #include "app/cache/RedCache.h"
-#include "app/common/EventConfig.h"
+#include "app/const/EventConfig.h"
 #include "app/net/NetPushManager.h"
 #include "support/ProbeObject.h"
 #include "support/SessionFixture.h"

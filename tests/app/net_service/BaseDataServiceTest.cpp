@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/cache/Cache.h"
+#include "app/cache/TableModule.h"
 #include "app/cache/TableStore.h"
-#include "app/common/TableModule.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/utils/Print.h"
 #include "platform/Device.h"

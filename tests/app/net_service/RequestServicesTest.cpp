@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/manager/ViewManager.h"
-#include "app/net/HostServices.h"
-#include "app/net/MsgID.h"
+#include "app/Config.h"
+#include "app/HostServices.h"
+#include "app/cache/Player.h"
 #include "app/core/guide/PlayerGuide.h"
+#include "app/manager/ViewManager.h"
+#include "app/net/MsgID.h"
 #include "app/net_service/AbyssService.h"
 #include "app/net_service/ActivityService.h"
 #include "app/net_service/ArenaService.h"
@@ -43,8 +45,6 @@
 #include "app/net_service/UnionService.h"
 #include "app/net_service/WorkService.h"
 #include "app/net_service/WorldBossService.h"
-#include "app/Config.h"
-#include "app/cache/Player.h"
 #include "support/ConfigTables.h"
 #include "support/SessionFixture.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/common/FunctionsShortcuts.h"
-#include "app/manager/OrderManager.h"
 #include "app/order/Order.h"
+#include "app/order/OrderManager.h"
 #include "app/order/SequenceOrder.h"
 #include "app/order/SqawnOrder.h"
 #include "app/utils/ToString.h"

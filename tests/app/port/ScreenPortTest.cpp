@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Runtime.h"
 #include "app/manager/UpdateManager.h"
+#include "app/net/NetEvent.h"
 #include "app/port/ScreenPort.h"
 
 namespace qorble {
@@ -55,6 +58,34 @@ TEST_F(HeadlessScreens, TheUpdateAsksForItsBoxAndProgressThroughThePort) {
     EXPECT_EQ(recorder->calls[0].what, "showUpdateProgress");
     EXPECT_EQ(recorder->calls[0].args, Value("50%"));
     EXPECT_EQ(recorder->calls[1].what, "closeUpdateProgress");
+}
+
+// The session hands a reply to the screens only through the port: the open views first, then
+// the tutorial; a refusal drops the view that waited for it and reaches neither.
+TEST_F(HeadlessScreens, TheSessionHandsRepliesToTheScreensThroughThePort) {
+    const Value id(424242);  // an id nothing below the screens handles
+    const auto screenSteps = [&] {
+        std::vector<std::string> steps;
+        for (const auto& call : recorder->calls)
+            if (call.what == "deliverToViews" || call.what == "deliverToGuide" ||
+                call.what == "dropPendingOpen")
+                steps.push_back(call.what);
+        return steps;
+    };
+    NetEvent::deliver(id, Value(1), Value::record({{"n", 3}}));
+    EXPECT_EQ(screenSteps(), (std::vector<std::string>{"deliverToViews", "deliverToGuide"}));
+    const auto views = recorder->callsTo("deliverToViews");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].args.get("msgId"), id);
+    EXPECT_EQ(views[0].args.get("data").get("n"), Value(3));
+    const auto closed = recorder->callsTo("closeView");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed[0].args, Value("LOADING_VIEW")) << "a reply takes the overlay away";
+
+    recorder->calls.clear();
+    NetEvent::deliver(id, Value(-1), Value::table());
+    EXPECT_EQ(screenSteps(), (std::vector<std::string>{"dropPendingOpen"}));
+    EXPECT_EQ(recorder->callsTo("dropPendingOpen")[0].args, id);
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/EventConfig.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/const/EventConfig.h"
 #include "app/const/ViewConst.h"
 #include "app/manager/UpdateManager.h"
 #include "app/manager/ViewFactory.h"
-#include "app/views/formation/ChipFixtures.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/ShowCommonTips.h"
+#include "app/views/formation/ChipFixtures.h"
 #include "app/views/formation/GrowthFixtures.h"
 #include "app/views/venture/work/WorkFingerView.h"
 #include "platform/Json.h"
@@ -40,7 +40,7 @@
 // reply with flag 0, one with flag 2, and the connection dropping before any reply. After each
 // the screen shows no success, the player's caches are as they were, no error line is printed,
 // and the control that sent the request sends it again when tapped. Each shard prints the screens
-// it drove; together they drove 134 screens and 280 screen/request pairs when last counted.
+// it drove; together they drove 141 screens and 289 screen/request pairs when last counted.
 
 namespace qorble {
 namespace {
@@ -122,7 +122,8 @@ bool untapped(std::string_view view, const platform::NodePtr& control) {
 }
 
 // How the screens' openers open them: the view data, and the replies to the requests the screen
-// sends on opening that fill its controls (by message name; others get an empty success).
+// sends on opening that fill its controls, or that a control's request would get (by message name;
+// others get an empty success). Refusals carry the same data.
 struct Opening {
     std::function<Value()> data;
     std::map<std::string, Value> replies;
@@ -246,9 +247,15 @@ const std::map<std::string, Opening>& openings() {
                                             {"remain_refresh_max_count", 10},
                                             {"remain_refresh_count", 3},
                                             {"next_refresh_time", 3600}})}}}},
+        {"CROSSSCHIP_VIEW",  // a summon that brings one chip and the next tier
+         {[] { return Value(); },
+          {{"CALL_CHIP", Value::record({{"nowEnergy", 2},
+                                        {"baseGoods", Value::list({Value::record({{"baseId", 102}, {"count", 1}})})}})},
+           {"CALLGALAXY_CHIP", Value::record({{"nowEnergy", 2}})}}}},
         {"CROSSSRECORD_VIEW", {[] { return kingsWarMatch(); }, {}}},
         {"TRAIN_GUESS",  // the quarter-finals' wagers on a pairing
-         {[] { return Value::record({{"groupData", tournamentPairing()}, {"state", 1}, {"configId", 1}}); }, {}}},
+         {[] { return Value::record({{"groupData", tournamentPairing()}, {"state", 1}, {"configId", 1}}); },
+          {{"TRAIN_GUESS", Value::record({{"info", Value::record({{"betId", 501}, {"betConfigId", 1001}})}})}}}},
         {"TRAIN_KING_REWARD_WELFARE", {[] { return Value::record({{"configID", 2}}); }, {}}},
         {"TREASUREHUNTSELLEVE_VIEW", {[] { return Value(1); }, {}}},  // the dungeon open today
         // The guild's dialogs, opened from its pages over the guild record that the pages keep
@@ -258,19 +265,19 @@ const std::map<std::string, Opening>& openings() {
               joinGuild();
               return Value::record({{"passId", 600101}});
           },
-          {}}},
+          {{"UNION_DEP_FIGHT_GIFT", Value::record({{"passId", 600101}, {"contribution", 999}})}}}},
         {"UNIONDEPLICATEGIFT_VIEW",  // the first chapter's reward to claim
          {[] {
               joinGuild();
               return Value();
           },
-          {}}},
+          {{"UNION_GET_DEP_GIFT", Value::record({{"chapterId", 6001}, {"contribution", 999}})}}}},
         {"UNIONRESEARCHBOX_VIEW",  // the first box, reached and not opened yet
          {[] {
               joinGuild();
               return Value::record({{"index", 1}, {"point", 40}, {"box", Value::table()}});
           },
-          {}}},
+          {{"GET_RESEARCHBOX", Value::record({{"influenceResearchBox", Value::list({1})}})}}}},
     };
     return table;
 }
@@ -511,7 +518,8 @@ class Sweep {
                         h.reply(request.id, Value::record({{"ret_msg", kRefusalText}}), -1);
                         expectedToasts.push_back(kRefusalText + ("(" + std::to_string(request.id) + ")"));
                     } else {
-                        h.reply(request.id, Value::table(), refusal == Refusal::Flag0 ? 0 : 2);
+                        // A refusal may carry what a success would: none of it counts.
+                        h.reply(request.id, successFor(id, request.name), refusal == Refusal::Flag0 ? 0 : 2);
                     }
                 }
             }

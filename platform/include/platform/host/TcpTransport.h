@@ -9,6 +9,10 @@
 // stops for a command. What waits for the client is bounded in messages and bytes; when it is
 // full the socket is not read, so TCP pushes back on the server, until the client has handled
 // some. Requests the server does not take are bounded too: past that the connection is lost.
+//
+// The network thread never spins: it sleeps in poll on the socket and on a wake-up descriptor
+// that commands, requests left for it to write and room made in the inbox signal. A quiet
+// connection does not wake it at all (the game has no heartbeat).
 
 #include <chrono>
 #include <memory>
@@ -29,10 +33,6 @@ struct TcpTransportOptions {
     std::size_t readBudget = 1u << 20;
     // Request bytes the server has not taken yet; one more and the connection is lost.
     std::size_t maxUnsentBytes = 16u << 20;
-    // How long after the last request sent or bytes read the network thread keeps looking at
-    // the socket instead of sleeping: on a near server the reply comes within this, and waking
-    // a sleeping thread can cost more than the whole round trip. Zero: sleep at once.
-    std::chrono::microseconds busyPoll{200};
     HostLog log;
 };
 

@@ -75,7 +75,6 @@ struct TimelineData {
 };
 
 class ActionTimeline : public Action {
-    PLATFORM_METHODS(ActionTimeline)
   public:
     using FrameEventCallback = std::function<void(const std::string& event, int frame)>;
 

@@ -23,10 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/GameObject.h"
-#include "app/manager/ActionManager.h"
-#include "app/manager/EffectManager.h"
+#include "app/action/ActionManager.h"
+#include "app/core/EffectManager.h"
 #include "app/order/ClientEvent.h"
+#include "app/order/GameObject.h"
 #include "platform/Value.h"
 
 namespace qorble {

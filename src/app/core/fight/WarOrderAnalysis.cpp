@@ -1,11 +1,11 @@
 #include "app/core/fight/WarOrderAnalysis.h"
 
 #include "app/Config.h"
-#include "app/core/Singleton.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarRecordReader.h"
 #include "app/order/OrderFactory.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 
 namespace qorble {
 

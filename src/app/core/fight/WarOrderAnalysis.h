@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
 #include "app/order/SqawnOrder.h"

@@ -1,9 +1,9 @@
 #include "app/core/guide/DialogueLayer.h"
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/common/tables/GuideTables.h"
 #include "app/core/BaseUI.h"
-#include "app/core/Singleton.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/guide/ClickLayer.h"
@@ -18,7 +16,9 @@
 #include "app/order/Order.h"
 #include "app/order/OrderFactory.h"
 #include "app/order/SequenceOrder.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/utils/Misc.h"
+#include "app/utils/Singleton.h"
 #include "platform/ui/PageView.h"
 
 namespace qorble {

@@ -30,7 +30,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/GameObject.h"
+#include "app/order/GameObject.h"
 #include "app/utils/Timers.h"
 #include "platform/Value.h"
 

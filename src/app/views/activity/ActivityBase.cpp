@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityBase.h"
 
-#include "app/common/FunctionsEvents.h"
+#include "app/utils/FunctionsEvents.h"
 
 namespace qorble {
 

@@ -1,10 +1,10 @@
 #include "app/views/activity/BringCoinView.h"
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/ActivityService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/common/UIFunction.h"

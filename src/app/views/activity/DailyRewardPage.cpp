@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsTime.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/activity/RewardSlot.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"

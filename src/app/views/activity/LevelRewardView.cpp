@@ -5,12 +5,12 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/ActivityService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/activity/RewardSlot.h"
 #include "app/views/activity/WelfareRules.h"
 #include "app/views/common/NodeSet.h"

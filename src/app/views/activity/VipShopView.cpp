@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsTime.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/ActivityService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/activity/RewardSlot.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"

@@ -1,11 +1,11 @@
-#include "app/cache/Cache.h"
+#include "app/views/bag/HandbookView.h"
 
+#include "app/cache/Cache.h"
 #include "app/common/FunctionsData.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/manager/ViewManager.h"
-#include "app/views/bag/HandbookView.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 

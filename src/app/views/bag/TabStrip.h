@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/core/BaseUI.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qorble {

@@ -1,7 +1,7 @@
-#include "app/common/FunctionsText.h"
 #include "app/views/chat/HornShowView.h"
 
-#include "app/common/FunctionsObjects.h"
+#include "app/common/FunctionsText.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/RichText.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/core/BaseUI.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/Armature.h"
 
 namespace qorble {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/Config.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/core/CCSLoader.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/utils/Misc.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"

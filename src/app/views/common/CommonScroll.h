@@ -28,8 +28,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/common/ClientObjectID.h"
 #include "app/core/BaseUI.h"
-#include "app/core/ClientObjectID.h"
 #include "platform/Action.h"
 #include "platform/Geometry.h"
 #include "platform/Node.h"

@@ -1,8 +1,8 @@
 #include "app/views/common/ConfirmationBoxUpdate.h"
 
 #include "app/Runtime.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/ConfirmTipView.h"
 #include "platform/ui/Text.h"
 

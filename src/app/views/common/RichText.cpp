@@ -5,12 +5,12 @@
 #include <exception>
 #include <utility>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/XmlParse.h"
 #include "app/const/FaceConst.h"
 #include "app/core/BaseUI.h"
 #include "app/core/CCSLoader.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/utils/Misc.h"
 #include "platform/FileUtils.h"
 #include "platform/TextMetrics.h"

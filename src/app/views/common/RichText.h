@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/ClientMessage.h"
+#include "app/common/ClientMessage.h"
 #include "platform/Node.h"
 #include "platform/ui/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/ui/Text.h"
 
 namespace qorble {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <exception>
 #include <cmath>
+#include <exception>
 #include <string_view>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
@@ -15,6 +14,7 @@
 #include "app/const/ViewConst.h"
 #include "app/manager/ViewManager.h"
 #include "app/order/ClientEvent.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Misc.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/shop/ShopItemNode.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/manager/AudioManager.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/Armature.h"
 #include "platform/ui/TextAtlas.h"
 

@@ -1,9 +1,16 @@
 #include "app/views/common/ViewScreens.h"
 
+#include <exception>
+
 #include "app/const/ViewConst.h"
 #include "app/core/BaseUI.h"
 #include "app/core/fight/WarController.h"
+#include "app/core/guide/PlayerGuide.h"
+#include "app/manager/NewFuncOpenManager.h"
+#include "app/manager/RedBagManager.h"
+#include "app/manager/UpdateManager.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/Misc.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/common/UIFunction.h"
@@ -48,7 +55,47 @@ class ViewScreens final : public ScreenPort {
     void closeUpdateProgress() override { UpdateLayer::destroyLive(); }
 
     void openView(const std::string& viewId, const Value& data) override {
-        ViewManager::getInstance().openView(ViewConst::get(viewId), data);
+        try {
+            ViewManager::getInstance().openView(ViewConst::get(viewId), data);
+        } catch (const std::exception& e) {
+            ccerr("error: could not open", viewId, e.what());
+        }
+    }
+
+    void closeView(const std::string& viewId) override {
+        try {
+            ViewManager::getInstance().closeView(ViewConst::get(viewId));
+        } catch (const std::exception& e) {
+            ccerr("error: could not close", viewId, e.what());
+        }
+    }
+
+    void closeAllViews() override { ViewManager::getInstance().closeOtherViewsExcept(); }
+
+    platform::NodePtr viewRoot() override { return ViewManager::getInstance().getViewRoot(); }
+
+    void deliverToViews(const Value& msgId, const Value& msgFlag, const Value& data) override {
+        ViewManager::getInstance().OnNetMessage(msgId, msgFlag, data);
+    }
+
+    void deliverToGuide(const Value& msgId, const Value& msgFlag, const Value& data) override {
+        PlayerGuide::getInstance().verifyGuideByNet(msgId, msgFlag, data);
+    }
+
+    void dropPendingOpen(const Value& msgId) override {
+        ViewManager::getInstance().dropPendingOpen(msgId);
+    }
+
+    Value guideStepForServer() override { return PlayerGuide::getInstance().getGuideIDToServer(); }
+
+    void assetUpdateReport(int code, const std::string& text) override {
+        UpdateManager::getInstance().onAssetUpdateCallback(code, text);
+    }
+
+    void popupRedBag(const Value& push) override { RedBagManager::getInstance().PopupRedbag(push); }
+
+    void newFeaturePrompt(const Value& levelUp) override {
+        NewFuncOpenManager::PlayerUpgrade(levelUp);
     }
 
     void restartLogin(const std::string& name, const std::string& password) override {

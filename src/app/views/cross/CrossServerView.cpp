@@ -5,7 +5,6 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsTime.h"
 #include "app/common/SysData.h"
@@ -13,6 +12,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/CrossService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/cross/CrossNames.h"

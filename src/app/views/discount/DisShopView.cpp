@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/DisShopService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"

@@ -1,6 +1,6 @@
 #include "app/views/discount/DiscountBase.h"
 
-#include "app/common/FunctionsEvents.h"
+#include "app/utils/FunctionsEvents.h"
 
 namespace qorble {
 

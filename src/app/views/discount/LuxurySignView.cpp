@@ -1,9 +1,9 @@
 #include "app/views/discount/LuxurySignView.h"
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/DisShopService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/activity/RewardSlot.h"
 #include "app/views/activity/WelfareRules.h"
 #include "app/views/common/NodeSet.h"

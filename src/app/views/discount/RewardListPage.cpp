@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"

@@ -2,10 +2,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/DisShopService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/activity/RewardSlot.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"

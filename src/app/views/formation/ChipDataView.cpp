@@ -1,6 +1,5 @@
 #include "app/views/formation/ChipDataView.h"
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
@@ -8,6 +7,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/ChipRules.h"
 #include "app/views/formation/TeamUi.h"
 

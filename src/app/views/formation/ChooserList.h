@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/core/BaseUI.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CommonScroll.h"
 #include "platform/Value.h"
 #include "platform/ui/ScrollView.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
@@ -12,6 +11,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/FruitView.h"
 #include "app/views/formation/TeamUi.h"
 #include "platform/ui/ScrollView.h"

@@ -4,12 +4,12 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/FormationService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/RichText.h"
 #include "app/views/formation/TeamUi.h"

@@ -5,9 +5,7 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsShortcuts.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
@@ -16,6 +14,8 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/FormationService.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/utils/Misc.h"
 #include "app/views/formation/MonsterGrowth.h"
 #include "app/views/formation/PartnersView.h"

@@ -5,13 +5,13 @@
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
 #include "app/const/ImageConst.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/TeamUi.h"
 
 namespace qorble {

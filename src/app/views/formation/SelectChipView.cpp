@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/common/SysData.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/TeamUi.h"
 #include "platform/ui/Widget.h"
 

@@ -5,7 +5,6 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
@@ -15,6 +14,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/EquipService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/EquipRefineView.h"
 #include "app/views/formation/TeamUi.h"
 

@@ -1,6 +1,5 @@
 #include "app/views/formation/SelectFightMonsterView.h"
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
@@ -9,6 +8,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/FormationService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/FormationView.h"
 #include "app/views/formation/TeamUi.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
@@ -12,6 +11,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/FormationService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/PartnersView.h"
 #include "app/views/formation/TeamUi.h"
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/core/BaseUI.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/Value.h"
 
 namespace qorble::TeamUi {

@@ -2,12 +2,12 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/CrossService.h"
 #include "app/net_service/FriendsService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/ScrollView.h"

@@ -1,12 +1,12 @@
 #include "app/views/friends/PlayerInfoView.h"
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsTime.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/FriendsService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/chat/ChatView.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/Button.h"

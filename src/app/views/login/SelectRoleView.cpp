@@ -1,11 +1,11 @@
 #include "app/views/login/SelectRoleView.h"
 
 #include "app/cache/Player.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/SysData.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/BaseDataService.h"
 #include "app/net_service/RoleService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "platform/ActionEase.h"
 #include "platform/ActionInterval.h"

@@ -6,7 +6,7 @@
 
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/EventConfig.h"
+#include "app/const/EventConfig.h"
 #include "app/manager/ViewManager.h"
 #include "app/views/common/UIFunction.h"
 

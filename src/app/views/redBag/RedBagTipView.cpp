@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/FunctionsObjects.h"
 #include "app/manager/RedBagManager.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/ActionInterval.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"

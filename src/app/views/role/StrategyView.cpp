@@ -4,10 +4,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/core/guide/PlayerGuide.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ActionInstant.h"

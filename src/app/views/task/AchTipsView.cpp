@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/const/ImageConst.h"
 #include "app/core/CCSLoader.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/NodeSet.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"

@@ -6,7 +6,6 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsIcons.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsTime.h"
 #include "app/common/RowUtils.h"
@@ -14,6 +13,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/TaskService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/NodeSet.h"

@@ -1,7 +1,7 @@
 #include "app/views/test/BattleTestView.h"
 
-#include "app/common/FunctionsObjects.h"
 #include "app/common/SysData.h"
+#include "app/utils/FunctionsObjects.h"
 #include "platform/ActionInstant.h"
 #include "platform/ActionInterval.h"
 

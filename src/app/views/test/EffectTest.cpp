@@ -2,8 +2,8 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/RowUtils.h"
+#include "app/core/EffectManager.h"
 #include "app/core/FrameAnimation.h"
-#include "app/manager/EffectManager.h"
 #include "app/utils/Print.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ArmatureAnimation.h"

@@ -2,10 +2,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UnionService.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/CheckBox.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UnionService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/union/UnionDeplicateData.h"

@@ -5,10 +5,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/RowUtils.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/NodeSet.h"
 #include "app/views/common/ShowCommonTips.h"
 #include "app/views/union/UnionDeplicateData.h"

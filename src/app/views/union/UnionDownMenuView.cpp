@@ -4,11 +4,11 @@
 
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UnionService.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"

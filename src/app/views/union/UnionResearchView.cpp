@@ -2,8 +2,6 @@
 
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsEvents.h"
-#include "app/common/FunctionsObjects.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/SysData.h"
 #include "app/common/tables/GuildTables.h"
@@ -11,9 +9,11 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UnionService.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/utils/FunctionsObjects.h"
 #include "app/views/common/UIFunction.h"
-#include "platform/ActionInterval.h"
 #include "platform/ActionInstant.h"
+#include "platform/ActionInterval.h"
 #include "platform/Armature.h"
 #include "platform/ui/LoadingBar.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsView.h"
@@ -16,6 +15,7 @@
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/UnionService.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/ScrollView.h"

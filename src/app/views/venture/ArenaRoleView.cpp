@@ -6,11 +6,11 @@
 #include "app/cache/CacheExtend.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/FunctionsWord.h"
+#include "app/core/EffectManager.h"
 #include "app/core/FrameAnimation.h"
-#include "app/utils/GameUtils.h"
-#include "app/manager/EffectManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/net_service/ArenaService.h"
+#include "app/utils/GameUtils.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/Random.h"
 

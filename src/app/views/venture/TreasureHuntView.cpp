@@ -5,8 +5,8 @@
 
 #include "app/cache/Cache.h"
 #include "app/common/FunctionsText.h"
+#include "app/core/EffectManager.h"
 #include "app/core/FrameAnimation.h"
-#include "app/manager/EffectManager.h"
 #include "app/manager/ViewManager.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/TreasureHuntService.h"

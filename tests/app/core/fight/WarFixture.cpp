@@ -6,12 +6,12 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/const/ViewConst.h"
 #include "app/core/fight/Warrior.h"
 #include "app/core/fight/WarriorHitText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/net/MsgID.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/Print.h"
 #include "platform/FileUtils.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/common/FunctionsEvents.h"
+#include "app/common/FunctionsSettings.h"
 #include "app/common/FunctionsText.h"
 #include "app/const/ViewConst.h"
 #include "app/core/fight/WarController.h"
@@ -12,14 +12,14 @@
 #include "app/core/fight/WarResult/WarResultArena.h"
 #include "app/core/fight/WarResult/WarResultBase.h"
 #include "app/core/fight/WarResult/WarResultUltima.h"
-#include "app/views/common/RichText.h"
 #include "app/core/fight/WarResultLayer.h"
 #include "app/manager/ViewFactory.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/ConfirmTipView.h"
+#include "app/views/common/RichText.h"
 #include "platform/Armature.h"
-#include "platform/Random.h"
-#include "app/common/FunctionsSettings.h"
 #include "platform/Clock.h"
+#include "platform/Random.h"
 #include "platform/ui/Button.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"

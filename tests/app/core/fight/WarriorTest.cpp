@@ -5,11 +5,11 @@
 
 #include "BattleField.h"
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/core/fight/WarConfig.h"
 #include "app/core/fight/WarController.h"
 #include "app/order/OrderFactory.h"
 #include "app/skill/SkillObject.h"
+#include "app/utils/FunctionsEvents.h"
 #include "platform/Action.h"
 #include "platform/Director.h"
 #include "platform/ui/LoadingBar.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/cache/Cache.h"
+#include "app/cache/TableModule.h"
 #include "app/common/RowUtils.h"
-#include "app/common/TableModule.h"
 #include "app/core/fight/WarController.h"
 #include "app/core/fight/WarResultLayer.h"
 #include "app/core/guide/ClickLayer.h"

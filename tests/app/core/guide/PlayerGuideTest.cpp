@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
 #include "app/core/guide/ClickLayer.h"
 #include "app/core/guide/DialogueLayer.h"
 #include "app/order/Order.h"
 #include "app/order/SequenceOrder.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/chapter/WarPassSelect.h"
 
 namespace qorble::guidetest {

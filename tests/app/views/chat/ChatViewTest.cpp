@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/cache/ChatCache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/chat/ChatView.h"
 #include "app/views/chat/HornShowView.h"
 #include "app/views/chat/HornView.h"

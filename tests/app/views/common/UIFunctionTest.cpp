@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
 #include "app/manager/ViewFactory.h"
 #include "app/order/Order.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/utils/ToString.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/shop/ShopItemNode.h"

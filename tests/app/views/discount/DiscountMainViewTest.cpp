@@ -1,9 +1,8 @@
-#include "app/views/discount/DiscountMainView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/common/FunctionsEvents.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/views/discount/DiscountMainView.h"
 #include "platform/ui/ScrollView.h"
 #include "support/ConfigTables.h"
 #include "support/StandInViews.h"

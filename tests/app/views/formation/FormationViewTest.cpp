@@ -1,11 +1,10 @@
-#include "app/views/formation/FormationView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/views/formation/FormationView.h"
 #include "app/views/formation/TeamFixtures.h"
 #include "platform/Json.h"
 #include "platform/ui/Text.h"

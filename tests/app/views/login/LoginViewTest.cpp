@@ -3,11 +3,11 @@
 
 #include "app/Config.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsSettings.h"
 #include "app/common/GData.h"
 #include "app/net/AccServerMgr.h"
 #include "app/sdk/SdkHandler.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/ConfirmationBoxUpdate.h"
 #include "app/views/login/LoginView.h"
 #include "platform/Json.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/chat/RollingInfoView.h"
 #include "app/views/main/DownBarView.h"
 #include "app/views/main/UpBarView.h"
-#include "app/cache/CacheExtend.h"
 #include "platform/ui/Text.h"
 #include "support/StandInViews.h"
 #include "support/ViewHarness.h"

@@ -1,5 +1,3 @@
-#include "app/views/main/MainView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +5,8 @@
 #include "app/cache/CacheExtend.h"
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/utils/FunctionsEvents.h"
+#include "app/views/main/MainView.h"
 #include "platform/Json.h"
 #include "support/StandInViews.h"
 #include "support/TouchInjector.h"

@@ -1,14 +1,13 @@
-#include "app/views/shop/ShopView.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsText.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
+#include "app/common/FunctionsText.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/UIFunction.h"
 #include "app/views/shop/ShopItemNode.h"
+#include "app/views/shop/ShopView.h"
 #include "platform/ui/LoadingBar.h"
 #include "support/StandInViews.h"
 #include "support/TableFixture.h"

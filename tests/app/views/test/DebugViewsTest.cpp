@@ -1,4 +1,4 @@
-#include "app/common/ClientTestOrder.h"
+#include "app/views/chat/ClientTestOrder.h"
 
 #if QORBLE_DEBUG_TOOLS
 

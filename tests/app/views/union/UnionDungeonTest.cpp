@@ -5,10 +5,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/Player.h"
-#include "app/common/FunctionsEvents.h"
+#include "app/common/ClientMessage.h"
 #include "app/common/FunctionsText.h"
-#include "app/core/ClientMessage.h"
 #include "app/core/fight/WarController.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/union/UnionDeplicateData.h"
 #include "app/views/union/UnionDeplicateGiftView.h"
 #include "app/views/union/UnionDeplicateListView.h"

@@ -3,8 +3,8 @@
 
 #include "app/cache/Player.h"
 #include "app/cache/RedCache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/slayer/SlayerView.h"
 #include "platform/ui/CheckBox.h"
 #include "support/StandInViews.h"

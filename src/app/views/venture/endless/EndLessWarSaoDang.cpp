@@ -1,9 +1,9 @@
 #include "app/views/venture/endless/EndLessWarSaoDang.h"
 
 #include "app/cache/Cache.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/net/MsgID.h"
 #include "app/net_service/AbyssService.h"
+#include "app/utils/FunctionsEvents.h"
 
 namespace qorble {
 

@@ -2,11 +2,11 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsText.h"
 #include "app/common/RowUtils.h"
 #include "app/common/XmlParse.h"
 #include "app/manager/ViewManager.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/RichText.h"
 #include "app/views/common/UIFunction.h"
 #include "platform/ui/Text.h"

@@ -5,10 +5,10 @@
 
 #include "app/cache/Cache.h"
 #include "app/cache/CacheExtend.h"
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsView.h"
 #include "app/common/RowUtils.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/common/CellRecord.h"
 #include "app/views/common/UIFunction.h"
 

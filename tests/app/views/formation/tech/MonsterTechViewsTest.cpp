@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/common/FunctionsEvents.h"
 #include "app/common/FunctionsView.h"
+#include "app/utils/FunctionsEvents.h"
 #include "app/views/formation/TeamFixtures.h"
 #include "app/views/formation/tech/MonsterTechAwardView.h"
 #include "app/views/formation/tech/MonsterTechSwallowView.h"

@@ -1,0 +1,722 @@
+#include "app/cache/TableModule.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qorble {
+
+using platform::Key;
+using platform::Kind;
+using platform::Table;
+using platform::TablePtr;
+using platform::Value;
+
+namespace {
+
+// The guard trailer, token by token; the two texts stand where the reader expects them.
+constexpr std::string_view kTrailerHead =
+    "\nsetmetatable(t, {__index = function(_, key) print(string.format(\"";
+constexpr std::string_view kTrailerMiddle = "\", \"";
+constexpr std::string_view kTrailerTail = "\") .. tostring(key)) end})";
+
+constexpr auto kBlanks = [] {
+    std::array<bool, 256> blank{};
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) blank[c] = true;
+    return blank;
+}();
+inline bool isBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isWordChar(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// Bytes that a quoted text cannot hold as they are.
+constexpr auto kSpecialInText = [] {
+    std::array<unsigned char, 256> special{};
+    for (unsigned char c : {'\'', '"', '\\', '\n', '\r'}) special[c] = 1;
+    return special;
+}();
+
+// The first byte at or after p that ends a plain run of text: the quote, a backslash or a line
+// break (texts are most of a module's bytes, so they are scanned 16 bytes at a time).
+inline const char* endOfPlainText(const char* p, const char* end, char quote) {
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8(quote);
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, quotes), _mm_cmpeq_epi8(chunk, backslashes)),
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, feeds), _mm_cmpeq_epi8(chunk, returns)));
+        if (int mask = _mm_movemask_epi8(hits))
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != end && *p != quote && *p != '\\' && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+// The text that opens a field in the writer's layout, from the line break before its key to
+// the blank after its '=': "\n\t\t['key'] = ". Rows of a table name the same fields in the
+// same order, so a field is most often opened by the same text as in the row before; the text
+// is padded with zeros to a multiple of 16 bytes for the comparison.
+struct FieldOpening {
+    const char* key = nullptr;  // the key's interned text, which the opening is made for
+    std::uint32_t size = 0;     // 0: the key cannot stand plain in the text
+    std::string padded;
+};
+
+// Whether the `size` bytes at p are those of `opening`; the caller makes sure that at least
+// the padded size is readable at p.
+inline bool opensWith(const char* p, const FieldOpening& opening) {
+#if defined(__SSE2__)
+    const char* q = opening.padded.data();
+    std::uint32_t left = opening.size;
+    for (;; p += 16, q += 16, left -= 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        if (left <= 16) {
+            const unsigned wanted = left == 16 ? 0xFFFFu : (1u << left) - 1;
+            return (same & wanted) == wanted;
+        }
+        if (same != 0xFFFFu) return false;
+    }
+#else
+    return std::memcmp(p, opening.padded.data(), opening.size) == 0;
+#endif
+}
+
+class Reader {
+  public:
+    Reader(std::string_view text, std::string_view file)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), file_(file) {}
+
+    TableModule read() {
+        TableModule module;
+        expectWord("local");
+        expectWord("t");
+        expectChar('=');
+        skipBlanks();
+        if (p_ == end_ || *p_ != '{') fail("expected '{' to open the table");
+        module.table = readBlock();
+        skipBlanks();
+        if (p_ != end_ && *p_ == ';') ++p_;
+        skipBlanks();
+        if (atWord("setmetatable")) module.guardName = readTrailer();
+        expectWord("return");
+        expectWord("t");
+        skipBlanks();
+        if (p_ != end_) fail("unexpected text after 'return t'");
+        return module;
+    }
+
+  private:
+    [[noreturn]] void fail(std::string_view reason) const { failAt(p_, reason); }
+    [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* at,
+                                                       std::string_view reason) const {
+        std::size_t line = 1 + static_cast<std::size_t>(std::count(begin_, at, '\n'));
+        std::string message(file_);
+        message += " line ";
+        message += std::to_string(line);
+        message += ": ";
+        message += reason;
+        throw TableModuleError(message);
+    }
+
+    void skipBlanks() {
+        const char* p = p_;
+        // The writer's layout first: a line break and two tabs open every key part.
+        if (end_ - p >= 3 && p[0] == '\n' && p[1] == '\t' && p[2] == '\t') p += 3;
+        while (p != end_ && isBlank(*p)) ++p;
+        p_ = p;
+    }
+
+    bool atWord(std::string_view word) const {
+        std::size_t left = static_cast<std::size_t>(end_ - p_);
+        if (left < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) return false;
+        return left == word.size() || !isWordChar(p_[word.size()]);
+    }
+
+    void expectWord(std::string_view word) {
+        skipBlanks();
+        if (!atWord(word)) fail("expected '" + std::string(word) + "'");
+        p_ += word.size();
+    }
+
+    void expectChar(char c) {
+        skipBlanks();
+        if (p_ == end_ || *p_ != c) failExpected(c);
+        ++p_;
+    }
+    // "] =" after a key, as the writer spaces it or otherwise.
+    void expectKeyEnd() {
+        if (end_ - p_ >= 3 && p_[0] == ']' && p_[1] == ' ' && p_[2] == '=') {
+            p_ += 3;
+            return;
+        }
+        expectChar(']');
+        expectChar('=');
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void failExpected(char c) const {
+        fail(std::string("expected '") + c + "'");
+    }
+
+    void expectLiteral(std::string_view literal) {
+        skipBlanks();
+        if (static_cast<std::size_t>(end_ - p_) < literal.size() ||
+            std::memcmp(p_, literal.data(), literal.size()) != 0) {
+            fail("expected '" + std::string(literal) + "'");
+        }
+        p_ += literal.size();
+    }
+
+    // A quoted text at p_. Texts without escapes come back as a view of the module text;
+    // others are decoded into scratch_.
+    std::string_view readText() {
+        const char quote = *p_;
+        const char* start = ++p_;
+        p_ = endOfPlainText(p_, end_, quote);
+        if (p_ != end_ && *p_ == quote)
+            return std::string_view(start, static_cast<std::size_t>(p_++ - start));
+        scratch_.assign(start, p_);
+        while (true) {
+            if (p_ == end_ || *p_ == '\n' || *p_ == '\r') failAt(start - 1, "unfinished text");
+            char c = *p_;
+            if (c == quote) {
+                ++p_;
+                return scratch_;
+            }
+            if (c != '\\') {
+                scratch_.push_back(c);
+                ++p_;
+                continue;
+            }
+            const char* escape = p_++;
+            if (p_ == end_) failAt(start - 1, "unfinished text");
+            c = *p_++;
+            switch (c) {
+                case 'n':
+                    scratch_.push_back('\n');
+                    break;
+                case 't':
+                    scratch_.push_back('\t');
+                    break;
+                case 'r':
+                    scratch_.push_back('\r');
+                    break;
+                case '"':
+                case '\'':
+                case '\\':
+                    scratch_.push_back(c);
+                    break;
+                case '\n':
+                    scratch_.push_back('\n');
+                    if (p_ != end_ && *p_ == '\r') ++p_;
+                    break;
+                case '\r':
+                    scratch_.push_back('\n');
+                    if (p_ != end_ && *p_ == '\n') ++p_;
+                    break;
+                default: {
+                    if (!isDigit(c)) failAt(escape, "invalid escape in text");
+                    int byte = c - '0';
+                    for (int i = 0; i < 2 && p_ != end_ && isDigit(*p_); ++i)
+                        byte = byte * 10 + (*p_++ - '0');
+                    if (byte > 255) failAt(escape, "decimal escape above 255");
+                    scratch_.push_back(static_cast<char>(byte));
+                }
+            }
+        }
+    }
+
+    // Decimal reals of at most 15 significant digits and a small power of ten convert exactly
+    // with one multiplication or division (both operands are exact doubles).
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static bool fastReal(const char* p, const char* end, double& out) {
+        const auto& kPowers = kPowersOfTen;
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int exponent = 0;
+        for (; p != end && isDigit(*p); ++p) {
+            if (mantissa == 0 && *p == '0') continue;
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        }
+        if (p != end && *p == '.') {
+            for (++p; p != end && isDigit(*p); ++p) {
+                --exponent;
+                if (mantissa == 0 && *p == '0') continue;
+                if (++digits > 15) return false;
+                mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            }
+        }
+        if (p != end) {  // an exponent
+            ++p;
+            bool negative = false;
+            if (*p == '+' || *p == '-') negative = *p++ == '-';
+            int e = 0;
+            for (; p != end; ++p) {
+                if (e > 1000) return false;
+                e = e * 10 + (*p - '0');
+            }
+            exponent += negative ? -e : e;
+        }
+        if (exponent < -22 || exponent > 22) return mantissa == 0 ? (out = 0, true) : false;
+        double m = static_cast<double>(mantissa);
+        out = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+        return true;
+    }
+
+    double readNumber() {
+        const char* p = p_;
+        const char* const end = end_;
+        const char* start = p;
+        bool negative = false;
+        if (*p == '-' || *p == '+') negative = *p++ == '-';
+        const char* digits = p;
+        std::uint64_t whole = 0;
+        for (unsigned digit;
+             p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+            whole = whole * 10 + digit;
+        }
+        const std::size_t intDigits = static_cast<std::size_t>(p - digits);
+        bool simple = true;
+        // A fraction's digits go on into the whole part's as fastReal() takes them, so that
+        // the common real (no exponent, at most 15 significant digits) is read in one pass.
+        bool oneRead = false;
+        std::uint64_t mantissa = whole;
+        int exponent = 0;
+        if (p != end && *p == '.') {
+            simple = false;
+            const char* lead = digits;
+            while (lead != p && *lead == '0') ++lead;
+            int significant = static_cast<int>(p - lead);
+            oneRead = significant <= 15;
+            const char* fraction = ++p;
+            for (unsigned digit;
+                 p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+                --exponent;
+                if (mantissa == 0 && digit == 0) continue;
+                if (++significant > 15) oneRead = false;
+                mantissa = mantissa * 10 + digit;
+            }
+            if (intDigits == 0 && p == fraction) failAt(start, "malformed number");
+        } else if (intDigits == 0) {
+            failAt(start, "malformed number");
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            simple = false;
+            oneRead = false;
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            const char* exponent = p;
+            while (p != end && isDigit(*p)) ++p;
+            if (p == exponent) failAt(start, "malformed number");
+        }
+        if (p != end && (isWordChar(*p) || *p == '.')) failAt(start, "malformed number");
+        p_ = p;
+        double value;
+        if (simple && intDigits <= 15) {
+            value = static_cast<double>(whole);
+        } else if (oneRead && exponent >= -22) {
+            value = static_cast<double>(mantissa) / kPowersOfTen[-exponent];
+        } else if (!fastReal(digits, p, value)) {
+            auto [stop, error] = std::from_chars(digits, p, value);
+            if (error != std::errc() || stop != p || !std::isfinite(value))
+                failAt(start, "number out of range");
+        }
+        return negative ? -value : value;
+    }
+
+    Value readValue() {
+        skipBlanks();
+        if (p_ == end_) fail("expected a value");
+        char c = *p_;
+        if (c == '{') return readBlock();
+        if (c == '"' || c == '\'') return Value(readText());
+        if (isDigit(c) || c == '-' || c == '+' || c == '.') return Value(readNumber());
+        if (atWord("true")) {
+            p_ += 4;
+            return Value(true);
+        }
+        if (atWord("false")) {
+            p_ += 5;
+            return Value(false);
+        }
+        fail("expected a value");
+    }
+
+    // A key part's quoted text when it is exactly the expected key, as it stands in the rows
+    // before: then the text needs neither decoding nor a lookup.
+    bool atExpectedKey(std::string_view expected) {
+        const char quote = *p_;
+        const std::size_t n = expected.size();
+        if (static_cast<std::size_t>(end_ - p_) < n + 2 || p_[n + 1] != quote ||
+            std::memcmp(p_ + 1, expected.data(), n) != 0) {
+            return false;
+        }
+        // A key holding a quote, a backslash or a line break stands escaped in the text. The
+        // keys that this read has interned stay where they are until it ends, so a key found
+        // plain once is remembered by the address of its text.
+        const char*& known = plainKeys_[(reinterpret_cast<std::uintptr_t>(expected.data()) >> 4) %
+                                        plainKeys_.size()];
+        if (known != expected.data()) {
+            unsigned special = 0;
+            for (char c : expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
+            if (special) return false;
+            known = expected.data();
+        }
+        p_ += n + 2;
+        return true;
+    }
+
+    // The opening of the field that the builder expects next, when the text at p_ starts with
+    // it; then p_ stands on the value.
+    bool atExpectedOpening(std::size_t depthIndex, std::size_t at,
+                           std::optional<std::string_view> expected) {
+        if (!expected) return false;
+        std::vector<FieldOpening>& openings = openings_[depthIndex];
+        if (openings.size() <= at) openings.resize(at + 1);
+        FieldOpening& opening = openings[at];
+        if (opening.key != expected->data()) {
+            opening.key = expected->data();
+            unsigned special = 0;
+            for (char c : *expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
+            opening.padded = "\n\t\t['";
+            opening.padded += *expected;
+            opening.padded += "'] = ";
+            opening.size = special ? 0 : static_cast<std::uint32_t>(opening.padded.size());
+            opening.padded.resize((opening.padded.size() + 15) & ~std::size_t{15}, '\0');
+        }
+        if (opening.size == 0 ||
+            static_cast<std::size_t>(end_ - p_) < opening.padded.size() ||
+            !opensWith(p_, opening)) {
+            return false;
+        }
+        p_ += opening.size;
+        return true;
+    }
+
+    Value readBlock() {
+        const char* open = p_++;
+        if (++depth_ > kMaxTableModuleDepth) failAt(open, "tables nested too deeply");
+        // The outermost block is keyed by row ids, each its own; the blocks inside it are built
+        // one builder per depth, so that the rows share their key lists.
+        TablePtr outer = depth_ == 1 ? platform::makeTable() : nullptr;
+        if (!outer && builders_.size() < static_cast<std::size_t>(depth_)) {
+            builders_.resize(static_cast<std::size_t>(depth_));
+        }
+        platform::RecordBuilder* builder =
+            outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
+        const std::size_t depthIndex = static_cast<std::size_t>(depth_ - 1);
+        if (builder && openings_.size() <= depthIndex) openings_.resize(depthIndex + 1);
+        std::size_t fields = 0;  // added to the builder so far
+        while (true) {
+            if (builder && atExpectedOpening(depthIndex, fields, builder->expectedKey())) {
+                builder->addExpected(readValue());
+                ++fields;
+                skipBlanks();
+                if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
+                    ++p_;
+                } else if (p_ == end_ || *p_ != '}') {
+                    fail("expected ',' or '}'");
+                }
+                continue;
+            }
+            skipBlanks();
+            if (p_ == end_) failAt(open, "unclosed '{'");
+            if (*p_ == '}') {
+                ++p_;
+                break;
+            }
+            if (*p_ == '[') {
+                ++p_;
+                skipBlanks();
+                if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
+                std::optional<std::string_view> expected =
+                    builder ? builder->expectedKey() : std::nullopt;
+                if (expected && atExpectedKey(*expected)) {
+                    expectKeyEnd();
+                    builder->addExpected(readValue());
+                    ++fields;
+                } else {
+                    std::string_view key = readText();
+                    std::string
+                        escaped;  // rare: a key with escapes, which the value may not overwrite
+                    if (key.data() == scratch_.data()) key = escaped = scratch_;
+                    expectKeyEnd();
+                    if (outer) {
+                        outer->set(Key(std::string(key)), readValue());
+                    } else {
+                        builder->add(key, readValue());
+                        ++fields;
+                    }
+                }
+            } else if (outer) {
+                outer->push(readValue());
+            } else {
+                builder->push(readValue());
+            }
+            skipBlanks();
+            if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
+                ++p_;
+            } else if (p_ == end_ || *p_ != '}') {
+                fail("expected ',' or '}'");
+            }
+        }
+        --depth_;
+        return Value(outer ? std::move(outer) : builder->build());
+    }
+
+    std::string readTrailerText() {
+        skipBlanks();
+        if (p_ == end_ || (*p_ != '"' && *p_ != '\'')) fail("expected a quoted text");
+        return std::string(readText());
+    }
+
+    std::string readTrailer() {
+        const char* start = p_;
+        expectWord("setmetatable");
+        expectChar('(');
+        expectWord("t");
+        expectChar(',');
+        expectChar('{');
+        expectWord("__index");
+        expectChar('=');
+        expectWord("function");
+        expectChar('(');
+        expectWord("_");
+        expectChar(',');
+        expectWord("key");
+        expectChar(')');
+        expectWord("print");
+        expectChar('(');
+        expectWord("string");
+        expectChar('.');
+        expectWord("format");
+        expectChar('(');
+        if (readTrailerText() != kMissingKeyFormat) failAt(start, "unknown guard format");
+        expectChar(',');
+        std::string name = readTrailerText();
+        expectChar(')');
+        expectLiteral("..");
+        expectWord("tostring");
+        expectChar('(');
+        expectWord("key");
+        expectChar(')');
+        expectChar(')');
+        expectWord("end");
+        expectChar('}');
+        expectChar(')');
+        return name;
+    }
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    std::string_view file_;
+    int depth_ = 0;
+    std::string scratch_;
+    std::deque<platform::RecordBuilder> builders_;
+    std::vector<std::vector<FieldOpening>> openings_;  // per depth, per place in a row
+    std::array<const char*, 251> plainKeys_{};
+};
+
+class Writer {
+  public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void writeBlock(const Table& table, int depth) {
+        if (depth > kMaxTableModuleDepth)
+            throw TableModuleError("tables nested too deeply to write");
+        if (!open_.insert(&table).second)
+            throw TableModuleError("a table that contains itself cannot be written");
+        out_ += '{';
+        const std::size_t length = table.length();
+        table.forEach([&](const Key& key, const Value& value) {
+            if (!writable(value)) return;
+            if (key.isText()) {
+                const std::string& text = key.text();
+                if (text.find_first_of("'\\\n\r") != std::string::npos) {
+                    throw TableModuleError("the key '" + printable(text) + "' cannot be written");
+                }
+                out_ += "\n\t\t['";
+                out_ += text;
+                out_ += "'] = ";
+            } else if (!(key.number() >= 1 && key.number() <= static_cast<double>(length) &&
+                         key.number() == std::floor(key.number()))) {
+                throw TableModuleError("the number key " + platform::numberToText(key.number()) +
+                                       " is outside the positional part and cannot be written");
+            }
+            writeValue(value, depth);
+        });
+        out_ += "\n\t};";
+        open_.erase(&table);
+    }
+
+  private:
+    static bool writable(const Value& value) {
+        switch (value.kind()) {
+            case Kind::Boolean:
+            case Kind::Number:
+            case Kind::Text:
+            case Kind::Table:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    static std::string printable(std::string_view text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else
+                out += c;
+        }
+        return out;
+    }
+
+    void writeValue(const Value& value, int depth) {
+        switch (value.kind()) {
+            case Kind::Table:
+                writeBlock(*value.asTable(), depth + 1);
+                return;
+            case Kind::Text:
+                writeText(value.asText());
+                break;
+            case Kind::Boolean:
+                out_ += value.asBool() ? "true" : "false";
+                break;
+            case Kind::Number: {
+                double n = value.asNumber();
+                if (!std::isfinite(n))
+                    throw TableModuleError("the number " + platform::numberToText(n) +
+                                           " cannot be written");
+                char buffer[32];
+                int size = std::snprintf(buffer, sizeof buffer, "%.14g", n);
+                out_.append(buffer, static_cast<std::size_t>(size));
+                break;
+            }
+            default:
+                return;
+        }
+        out_ += ',';
+    }
+
+    void writeText(std::string_view text) {
+        out_ += '"';
+        const char* run = text.data();
+        const char* end = text.data() + text.size();
+        for (const char* c = run; c != end; ++c) {
+            unsigned char u = static_cast<unsigned char>(*c);
+            if (u >= 0x20 && u != '"' && u != '\\' && u != 0x7f) continue;
+            out_.append(run, c);
+            run = c + 1;
+            switch (u) {
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
+                default: {
+                    // Three digits always, so that a digit after the escape is not taken into it.
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\%03u", static_cast<unsigned>(u));
+                    out_ += buffer;
+                }
+            }
+        }
+        out_.append(run, end);
+        out_ += '"';
+    }
+
+    std::string& out_;
+    std::unordered_set<const Table*> open_;
+};
+
+}  // namespace
+
+TableModule readTableModule(std::string_view text, std::string_view fileName) {
+    // A module's values are made together and dropped together.
+    platform::BulkAllocation bulk;
+    return Reader(text, fileName).read();
+}
+
+std::optional<TableModule> tryReadTableModule(std::string_view text, std::string_view fileName,
+                                              std::string* error) {
+    try {
+        return readTableModule(text, fileName);
+    } catch (const TableModuleError& e) {
+        if (error) *error = e.what();
+    } catch (const std::bad_alloc&) {
+        if (error) *error = std::string(fileName) + ": out of memory";
+    }
+    return std::nullopt;
+}
+
+std::string writeTableModule(const Value& map, std::optional<std::string_view> tableName) {
+    if (!map.isTable()) throw TableModuleError("only a table can be written as a table module");
+    if (tableName && !isPlainIdentifier(*tableName)) {
+        throw TableModuleError("the table name '" + std::string(*tableName) +
+                               "' is not a plain identifier");
+    }
+    std::string out;
+    out.reserve(256 + map.asTable()->size() * 64);
+    out += "local t=";
+    Writer(out).writeBlock(*map.asTable(), 1);
+    if (tableName) {
+        out += kTrailerHead;
+        out += kMissingKeyFormat;
+        out += kTrailerMiddle;
+        out += *tableName;
+        out += kTrailerTail;
+    }
+    out += "\nreturn t";
+    return out;
+}
+
+bool isPlainIdentifier(std::string_view name) {
+    if (name.empty() || name.size() > 64 || isDigit(name.front())) return false;
+    return std::all_of(name.begin(), name.end(), isWordChar);
+}
+
+std::string missingKeyLine(std::string_view tableName, std::string_view keyText) {
+    std::string line(kMissingKeyFormat.substr(0, kMissingKeyFormat.find("%s")));
+    line += tableName;
+    line += kMissingKeyFormat.substr(kMissingKeyFormat.find("%s") + 2);
+    line += keyText;
+    return line;
+}
+
+}  // namespace qorble
