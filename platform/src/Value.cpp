@@ -344,19 +344,31 @@ SlabCarver& slabCarver() {
     return *carver;
 }
 
-void dropChunkReference(Chunk* chunk) {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) slabCarver().giveBack(chunk);
+void dropChunkReferences(Chunk* chunk, std::uint32_t count) {
+    if (chunk->live.fetch_sub(count, std::memory_order_acq_rel) == count)
+        slabCarver().giveBack(chunk);
 }
+void dropChunkReference(Chunk* chunk) { dropChunkReferences(chunk, 1); }
 
+// More than a chunk can ever hold (nothing placed in one is smaller than 8 bytes).
+constexpr std::uint32_t kChunkReserve = kChunkSize / 8;
+
+// The thread that fills a chunk counts what it places there by itself, not in the chunk's
+// shared count: while it fills the chunk, the count holds a reserve that no number of values
+// gone can use up, and what is left of the reserve goes when the thread leaves the chunk.
 struct ChunkFiller {
     Chunk* chunk = nullptr;
+    std::uint32_t placed = 0;  // in the chunk, counted against its reserve
     int bulkDepth = 0;
-    ~ChunkFiller() {
-        if (chunk) dropChunkReference(std::exchange(chunk, nullptr));
+    ~ChunkFiller() { leave(); }
+    void leave() {
+        if (chunk) dropChunkReferences(std::exchange(chunk, nullptr), 1 + kChunkReserve - placed);
+        placed = 0;
     }
     Chunk* nextChunk() {
         Chunk* fresh = slabCarver().carve();
-        if (chunk) dropChunkReference(chunk);
+        fresh->live.store(1 + kChunkReserve, std::memory_order_relaxed);
+        leave();
         return chunk = fresh;
     }
 };
@@ -371,7 +383,7 @@ void* chunkedMemory(std::size_t bytes) {
     if (!chunk || chunk->used + bytes > kChunkSize) chunk = filler.nextChunk();
     void* memory = reinterpret_cast<char*>(chunk) + chunk->used;
     chunk->used += static_cast<std::uint32_t>(bytes);
-    chunk->live.fetch_add(1, std::memory_order_relaxed);
+    ++filler.placed;
     return memory;
 }
 
