@@ -56,7 +56,9 @@ void UnionRankView::selectTab(int tab) {
     for (int other = 1; other <= kTabs; ++other) {
         if (auto button = ui<platform::ui::Widget>("btn_tab" + std::to_string(other))) {
             button->setBright(other != tab);
-            button->setTouchEnabled(other != tab);
+            // The chosen tab takes a tap again until its first page is in: a refused one is
+            // asked afresh.
+            button->setTouchEnabled(true);
         }
         if (auto panel = ui("Panel_own" + std::to_string(other))) panel->setVisible(other == tab);
     }
@@ -66,7 +68,8 @@ void UnionRankView::selectTab(int tab) {
 
 void UnionRankView::OnTabClick(const Args& args) {
     auto sender = args.empty() ? nullptr : args[0].asObjectOf<platform::Node>();
-    if (sender && sender->getTag() >= 1 && sender->getTag() <= kTabs && sender->getTag() != m_tab)
+    if (sender && sender->getTag() >= 1 && sender->getTag() <= kTabs &&
+        (sender->getTag() != m_tab || !m_pages.filled()))
         selectTab(sender->getTag());
 }
 
@@ -88,6 +91,8 @@ void UnionRankView::onListAnswer(PagedList::Answer answer, const Value& msgData)
         return;
     }
     if (answer != PagedList::Answer::FirstPage && answer != PagedList::Answer::NextPage) return;
+    if (auto button = ui<platform::ui::Widget>("btn_tab" + std::to_string(m_tab)))
+        button->setTouchEnabled(false);
     std::optional<int> total;
     if (const auto size = msgData.get("maxSize").toInt()) total = static_cast<int>(*size);
     if (list) {

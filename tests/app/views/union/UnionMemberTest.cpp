@@ -271,6 +271,24 @@ TEST_F(UnionRankTest, ARefusedPageEndsItsWaitAndTheNextTabWorks) {
     EXPECT_EQ(asked().size(), 3u);
 }
 
+// The chosen tab asks its first page again when tapped after a refusal, and not once it came.
+TEST_F(UnionRankTest, TheChosenTabAsksAgainUntilItsFirstPageComes) {
+    auto view = h.open<UnionRankView>("UNIONRANK_VIEW", Value::record({{"index", 2}}));
+    ASSERT_TRUE(view);
+    for (int flag : {-1, 0, 2}) {
+        SCOPED_TRACE(flag);
+        h.reply("GET_UNIONLIST", Value::record({{"ret_msg", "稍后再试"}}), flag);
+        h.close("CONFIRMTIPVIEW");
+        ASSERT_TRUE(h.tap("UNIONRANK_VIEW", "btn_tab2")) << h.tree();
+        EXPECT_EQ(asked().back(), (std::pair<double, double>{2, 1}));
+    }
+    EXPECT_EQ(asked().size(), 4u);
+    h.reply("GET_UNIONLIST", Value::record({{"list", rows(4)}, {"maxSize", 4}, {"place", 3}}));
+    ASSERT_TRUE(view->list(2));
+    h.tap("UNIONRANK_VIEW", "btn_tab2");
+    EXPECT_EQ(asked().size(), 4u) << "a filled tab asks nothing again";
+}
+
 TEST_F(UnionRankTest, DungeonGiftsFollowThePlaceAndTopRanksShowImages) {
     auto view = h.open<UnionRankView>("UNIONRANK_VIEW", Value::record({{"index", 2}}));
     h.reply("GET_UNIONLIST", Value::record({{"list", rows(5)}, {"maxSize", 5}, {"place", 2}}));

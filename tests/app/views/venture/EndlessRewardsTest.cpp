@@ -151,6 +151,25 @@ TEST_F(EndlessRewardsTest, TheFrameBuildsEachTabOnceAndRemovesBoth) {
     EXPECT_FALSE(h.view<BaseUI>(kStars));
 }
 
+// A difficulty whose list is refused stays tappable and asks again; one whose list came is
+// selected and asks nothing more.
+TEST_F(EndlessRewardsTest, ARefusedDifficultyAsksAgainWhenTapped) {
+    ASSERT_TRUE(h.open<LessRankLayer>(kRanks, Value::record({{"nowLevel", 2}})));
+    h.reply("ABYSS_RANK", Value::record({{"level", 1}}));
+    for (int flag : {-1, 0, 2}) {
+        SCOPED_TRACE(flag);
+        ASSERT_TRUE(h.tap(kRanks, "Button_nandu2"));
+        h.reply("ABYSS_RANK", Value::record({{"ret_msg", "稍后再试"}}), flag);
+    }
+    EXPECT_EQ(rankRequests(2), 3u);
+    EXPECT_TRUE(h.enabled(kRanks, "Button_nandu2"));
+    EXPECT_EQ(h.view<LessRankLayer>(kRanks)->currentDifficulty(), 1);
+    ASSERT_TRUE(h.tap(kRanks, "Button_nandu2"));
+    h.reply("ABYSS_RANK", Value::record({{"level", 2}}));
+    EXPECT_EQ(h.view<LessRankLayer>(kRanks)->currentDifficulty(), 2);
+    EXPECT_FALSE(h.enabled(kRanks, "Button_nandu2"));
+}
+
 // Four entries of difficulty 2: ranks 1-4 and six fillers, the reward column from the table.
 TEST_F(EndlessRewardsTest, RankListsArePaddedToTenAndCachedPerDifficulty) {
     ASSERT_TRUE(h.open<LessRankLayer>(kRanks, Value::record({{"nowLevel", 2}})));

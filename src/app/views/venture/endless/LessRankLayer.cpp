@@ -7,6 +7,7 @@
 #include "app/common/FunctionsIcons.h"
 #include "app/common/FunctionsView.h"
 #include "app/net/MsgID.h"
+#include "app/net/NetEvent.h"
 #include "app/net_service/AbyssService.h"
 #include "app/views/common/CommonScroll.h"
 #include "app/views/common/UIFunction.h"
@@ -37,9 +38,33 @@ LessRankLayer::LessRankLayer(const CreateKey& key, ViewEntryPtr entry, Value dat
             chooseDifficulty(d);
         });
     }
+    listenGlobalEvent(NetEvent::kRequestRefused, "OnRankRefused");
+    listenGlobalEvent(NetEvent::kConnectionLost, "OnConnectionLost");
     show();
     chooseDifficulty(1);
 }
+
+// A tap selects its difficulty's button at once; when that list will not come, the button of
+// the list still shown is selected again, so that the refused one takes the next try.
+void LessRankLayer::selectShown() {
+    if (auto shown = ui<Widget>("Button_nandu" + std::to_string(m_current))) {
+        __selectButton__(*shown);
+        return;
+    }
+    for (int d = 1; d <= kDifficulties; ++d)
+        if (auto button = ui<Widget>("Button_nandu" + std::to_string(d))) button->setEnabled(true);
+}
+
+void LessRankLayer::OnNetRefused(const Value& msgId, const Value& msgFlag, const Value& msgData) {
+    BaseUI::OnNetRefused(msgId, msgFlag, msgData);
+    if (msgId.toNumber() == MsgID::ABYSS_RANK) selectShown();
+}
+
+void LessRankLayer::OnRankRefused(const Args& args) {
+    if (!args.empty() && args[0].toNumber() == MsgID::ABYSS_RANK) selectShown();
+}
+
+void LessRankLayer::OnConnectionLost(const Args&) { selectShown(); }
 
 void LessRankLayer::chooseDifficulty(int difficulty) {
     if (m_cache.count(difficulty)) {
@@ -110,6 +135,9 @@ void LessRankLayer::fillRow(const NodePtr& row, const Value& entry) {
                           Cache::getAbyssRankAward(m_current, entry.get("index")).toText());
 }
 
-PLATFORM_DEFINE_METHODS(LessRankLayer, (BaseUI)) {}
+PLATFORM_DEFINE_METHODS(LessRankLayer, (BaseUI)) {
+    t.add("OnRankRefused", &LessRankLayer::OnRankRefused);
+    t.add("OnConnectionLost", &LessRankLayer::OnConnectionLost);
+}
 
 }  // namespace qorble

@@ -26,12 +26,17 @@ class LessRankLayer : public BaseUI {
 
     void OnNetMessage(const platform::Value& msgId, const platform::Value& msgFlag,
                       const platform::Value& msgData) override;
+    void OnNetRefused(const platform::Value& msgId, const platform::Value& msgFlag,
+                      const platform::Value& msgData) override;
+    void OnRankRefused(const platform::Args& args);
+    void OnConnectionLost(const platform::Args& args);
     void chooseDifficulty(int difficulty);
     int currentDifficulty() const { return m_current; }
     platform::Value shownList() const;
 
   private:
     void show();
+    void selectShown();
     void fillRow(const platform::NodePtr& row, const platform::Value& entry);
 
     std::shared_ptr<CommonScroll> m_list;
