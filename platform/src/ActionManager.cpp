@@ -47,7 +47,10 @@ void ActionManager::addAction(const ActionPtr& action, Node& target, bool paused
         elements_.push_back(std::move(made));
         index_.emplace(&target, element);
     }
-    element->slots.push_back({action, serial_});
+    // Grow by half, not double: a node with many actions would hold a third of its slots empty.
+    std::vector<Slot>& slots = element->slots;
+    if (slots.size() == slots.capacity()) slots.reserve(slots.size() + slots.size() / 2 + 1);
+    slots.push_back({action, serial_});
     ++element->live;
     action->startWithTarget(&target);
 }
