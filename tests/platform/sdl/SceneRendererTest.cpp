@@ -473,6 +473,94 @@ TEST_F(SceneRendering, AStillGradientDrawsFromItsTextureWhatAFreshDrawingGives) 
     EXPECT_GE(renderer->stats().cachedGradients, 1u);
 }
 
+// Pixels where the canvas differs from a fresh renderer's drawing of the same scene.
+int differsFromAFreshDrawing(const sdl::Canvas& canvas, const Scene& scene,
+                             const std::shared_ptr<sdl::TtfFont>& font) {
+    sdl::Canvas fresh{kSide, kSide};
+    sdl::SceneRenderer(fresh.renderer(), font)
+        .draw(scene, fitResolution({kSide, kSide}, {kSide, kSide}, ResolutionPolicy::ExactFit));
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const Color4B a = canvas.pixel(x, y), b = fresh.pixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+    return differing;
+}
+
+// A frame that begins as the one before copies the picture those draws left: every frame,
+// through each change to a node inside that part or after it, shows what a fresh drawing of
+// the scene gives, and the unchanged part is taken from the picture again once it is still.
+TEST_F(SceneRendering, AnUnchangedBeginningIsCopiedAndEveryChangeDrawsWhatAFreshDrawingGives) {
+    auto back = ui::Layout::create();  // a gradient backdrop under translucent fills
+    back->setContentSize({100, 100});
+    back->setBackGroundColorType(ui::Layout::BackGroundColorType::Gradient);
+    back->setBackGroundColor({30, 40, 80}, {10, 10, 20});
+    scene->addChild(back);
+    auto card = ui::Layout::create();
+    card->setPosition(5.5f, 60.25f);
+    card->setContentSize({80, 30});
+    card->setBackGroundColorType(ui::Layout::BackGroundColorType::Solid);
+    card->setBackGroundColor({200, 120, 40});
+    card->setBackGroundColorOpacity(150);
+    scene->addChild(card);
+    auto title = placed(ui::Text::create("标题 Title", "", 12), 8, 70);
+    title->setTextColor({255, 220, 120, 255});
+    card->addChild(placed(ui::Text::create("卡片", "", 10), 2, 2));
+    scene->addChild(title);
+    auto icon = placed(ui::Sprite::create(pics.red), 60, 35);
+    icon->setOpacity(180);
+    scene->addChild(icon);
+    auto clip = clippingPanel(10, 5, 40, 40);  // the rows are cut at its edges
+    auto rowA = layer({0, 0, 0, 90}, -5, 0, 60, 18);
+    auto rowB = layer({90, 60, 50, 220}, -5, 20, 60, 18);
+    auto count = placed(ui::Text::create("剩余 9", "", 10), 4, 24);
+    clip->addChild(rowA);
+    clip->addChild(rowB);
+    clip->addChild(count);
+    scene->addChild(clip);
+    auto extra = placed(ui::Sprite::create(pics.blue), 80, 10);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a fill recoloured", [&] { card->setBackGroundColor({40, 200, 90}); }},
+        {"a fill made more see-through", [&] { rowA->setOpacity(40); }},
+        {"a label relabelled", [&] { title->setString("标题 Other"); }},
+        {"a label recoloured", [&] { title->setTextColor({120, 255, 255, 255}); }},
+        {"a picture moved", [&] { icon->setPosition(62, 33); }},
+        {"a picture hidden", [&] { icon->setVisible(false); }},
+        {"a picture shown", [&] { icon->setVisible(true); }},
+        {"a clipped label relabelled", [&] { count->setString("剩余 8"); }},
+        {"a clipped row moved", [&] { rowB->setPosition(-5, 24); }},
+        {"the clip moved", [&] { clip->setPosition(12, 5); }},
+        {"a picture added at the end", [&] { scene->addChild(extra); }},
+        {"the last picture taken away", [&] { extra->removeFromParent(); }},
+        {"the backdrop recoloured", [&] { back->setBackGroundColor({90, 20, 20}, {0, 0, 60}); }},
+        {"a child under the backdrop", [&] { back->addChild(layer(kGreen, 0, 0, 10, 10, -1)); }},
+    };
+    for (int frame = 0; frame < 3; ++frame) draw();
+    for (const Change& change : changes) {
+        change.apply();
+        for (int frame = 0; frame < 4; ++frame) {
+            draw();
+            EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font), 0)
+                << change.what << ", frame " << frame;
+        }
+        EXPECT_GT(renderer->stats().reusedCommands, 1u) << change.what;
+    }
+
+    // A change every frame after the backdrop keeps the backdrop's picture in use.
+    for (int frame = 0; frame < 5; ++frame) {
+        count->setString("剩余 " + std::to_string(frame));
+        draw();
+        EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font), 0) << "countdown " << frame;
+    }
+    EXPECT_GT(renderer->stats().reusedCommands, 1u);
+}
+
 TEST_F(SceneRendering, AnImageThatCannotBeDecodedIsLoggedOnceAndDrawnAsAPlaceholder) {
     // The header gives a size, so the texture cache takes it; the pixels are not there.
     const std::string broken = dir.write("broken.png", testsupport::pngFile(30, 20));
