@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Armature.h"
 #include "platform/ArmatureAnimation.h"
 #include "platform/ArmatureData.h"
+#include "platform/FileUtils.h"
 #include "platform/Resolution.h"
 #include "platform/SpriteFrame.h"
 #include "platform/SpriteFrameCache.h"
@@ -17,9 +19,12 @@
 #include "platform/sdl/TtfFont.h"
 #include "platform/sdl/TtfTextMetrics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayerColor.h"
+#include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ProgressTimer.h"
 #include "platform/ui/Scale9Sprite.h"
@@ -473,20 +478,23 @@ TEST_F(SceneRendering, AStillGradientDrawsFromItsTextureWhatAFreshDrawingGives) 
     EXPECT_GE(renderer->stats().cachedGradients, 1u);
 }
 
-// Pixels where the canvas differs from a fresh renderer's drawing of the same scene.
+// Pixels where a canvas of w x h differs from a fresh renderer's drawing of the scene.
 int differsFromAFreshDrawing(const sdl::Canvas& canvas, const Scene& scene,
-                             const std::shared_ptr<sdl::TtfFont>& font) {
-    sdl::Canvas fresh{kSide, kSide};
-    sdl::SceneRenderer(fresh.renderer(), font)
-        .draw(scene, fitResolution({kSide, kSide}, {kSide, kSide}, ResolutionPolicy::ExactFit));
+                             const std::shared_ptr<sdl::TtfFont>& font, const ResolutionFit& fit,
+                             int w = kSide, int h = kSide) {
+    sdl::Canvas fresh{w, h};
+    sdl::SceneRenderer(fresh.renderer(), font).draw(scene, fit);
     int differing = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const Color4B a = canvas.pixel(x, y), b = fresh.pixel(x, y);
             differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
         }
     return differing;
 }
+
+const ResolutionFit kExactFit =
+    fitResolution({kSide, kSide}, {kSide, kSide}, ResolutionPolicy::ExactFit);
 
 // A frame that begins as the one before copies the picture those draws left: every frame,
 // through each change to a node inside that part or after it, shows what a fresh drawing of
@@ -546,7 +554,7 @@ TEST_F(SceneRendering, AnUnchangedBeginningIsCopiedAndEveryChangeDrawsWhatAFresh
         change.apply();
         for (int frame = 0; frame < 4; ++frame) {
             draw();
-            EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font), 0)
+            EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font, kExactFit), 0)
                 << change.what << ", frame " << frame;
         }
         EXPECT_GT(renderer->stats().reusedCommands, 1u) << change.what;
@@ -556,9 +564,61 @@ TEST_F(SceneRendering, AnUnchangedBeginningIsCopiedAndEveryChangeDrawsWhatAFresh
     for (int frame = 0; frame < 5; ++frame) {
         count->setString("剩余 " + std::to_string(frame));
         draw();
-        EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font), 0) << "countdown " << frame;
+        EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font, kExactFit), 0) << "countdown " << frame;
     }
     EXPECT_GT(renderer->stats().reusedCommands, 1u);
+}
+
+// The layout tool's sample layout holds every kind of widget: frame after frame, still or
+// changing, the window shows what a fresh drawing of it gives.
+TEST_F(SceneRendering, TheSampleLayoutDrawsAsAFreshDrawingDoesStillOrChanging) {
+    testsupport::LogCapture log;  // its missing picture is meant
+    FileUtils& files = FileUtils::shared();
+    const std::vector<std::string> searchPaths = files.searchPaths();
+    files.addSearchPath(QORBLE_SOURCE_DIR "/tools/layouts/", true);
+    const NodePtr layout = ui::LayoutLoader::createNode("SampleLayer.csb");
+    files.setSearchPaths(searchPaths);
+    ASSERT_TRUE(layout);
+    scene->addChild(layout);
+    auto list = layout->getChildByName<ui::ListView>("ListView_monsters");
+    auto start = layout->getChildByName<ui::Button>("Button_start");
+    auto music = layout->getChildByName<ui::CheckBox>("CheckBox_music");
+    auto timer = layout->getChildByName<ui::ProgressTimer>("Progress_cool");
+    auto spin = layout->getChildByName<ui::Sprite>("Sprite_spin");
+    ASSERT_TRUE(list && start && music && timer && spin);
+
+    const ResolutionFit fit = fitResolution({240, 360}, {640, 960}, ResolutionPolicy::FixedWidth);
+    sdl::Canvas window{240, 360};
+    sdl::SceneRenderer cached(window.renderer(), font);
+    // Each change, then frames without one (a picture is made longer only after a while).
+    const std::function<void()> still = [] {};
+    const std::pair<std::function<void()>, int> steps[] = {
+        {still, 1},
+        {still, 40},
+        {[&] { list->jumpToPercentVertical(30); }, 1},
+        {[&] { list->jumpToPercentVertical(31); }, 1},
+        {still, 40},
+        {[&] { start->setHighlighted(true); }, 1},
+        {[&] { start->setHighlighted(false); }, 1},
+        {[&] { music->setSelected(false); }, 1},
+        {still, 40},
+        {[&] { spin->setRotation(45); }, 1},
+        {[&] { timer->setPercentage(40); }, 1},
+        {still, 40},
+        {[&] { timer->setPercentage(41); }, 1},
+        {[&] { layout->setPositionX(3); }, 1},
+        {still, 2},
+    };
+    std::size_t reused = 0;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        for (int frame = 0; frame < steps[step].second; ++frame) cached.draw(*scene, fit);
+        reused += cached.stats().reusedCommands;
+        EXPECT_EQ(differsFromAFreshDrawing(window, *scene, font, fit, 240, 360), 0)
+            << "step " << step;
+    }
+    EXPECT_GT(reused, 0u);
+    ui::LayoutLoader::purgeCache();
 }
 
 TEST_F(SceneRendering, AnImageThatCannotBeDecodedIsLoggedOnceAndDrawnAsAPlaceholder) {

@@ -215,10 +215,16 @@ void Painter::takeSnapshot(std::size_t at, bool extending) {
             return;
         }
     }
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
-                             w * 4) != 0 ||
-        SDL_UpdateTexture(snapshot_, nullptr, pixels_.data(), w * 4) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(snapshot_, nullptr, &pixels, &pitch) != 0) {
+        snapshotsWork_ = false;
+        return;
+    }
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(snapshot_);
+    if (!read) {
         snapshotsWork_ = false;
         snapshotAt_ = 0;
         return;

@@ -137,7 +137,6 @@ class Painter {
     std::size_t snapshotAt_ = 0;
     bool snapshotsWork_ = true;
     std::uint64_t extendFrom_ = 0;  // no longer picture before this frame
-    std::vector<Uint32> pixels_;
 };
 
 }  // namespace platform::sdl
