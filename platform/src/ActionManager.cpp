@@ -173,6 +173,11 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused;
 }
 
+namespace {
+// Cache lines loaded ahead of the next action: most trees fit this much below their root.
+constexpr int kPrefetchLines = 6;
+}  // namespace
+
 void ActionManager::update(float dt) {
     const std::uint64_t serial = ++serial_;
     ++updating_;
@@ -187,6 +192,11 @@ void ActionManager::update(float dt) {
     const std::size_t count = elements_.size();
     for (std::size_t e = 0; e < count; ++e) {
         Element* element = elements_[e].get();
+        if (e + 1 < count) {
+            const Element* next = elements_[e + 1].get();
+            __builtin_prefetch(next);
+            __builtin_prefetch(next->slots.data());
+        }
         if (!element->target || element->paused) continue;
         // Nothing the frame removes is freed before it ends (see releaseIfEmpty and
         // removeSlot), so plain pointers stay valid and an address is never reused meanwhile.
@@ -195,6 +205,16 @@ void ActionManager::update(float dt) {
             const Slot& slot = element->slots[i];
             Action* action = slot.action.get();
             if (!action || slot.added == serial) continue;
+            // A tree lies in creation order, its root last: start loading the next one while
+            // this one runs.
+            if (i + 1 < element->slots.size()) {
+                if (const Action* next = element->slots[i + 1].action.get()) {
+                    const char* root = reinterpret_cast<const char*>(next);
+                    for (int line = 0; line < kPrefetchLines; ++line) {
+                        __builtin_prefetch(root - line * 64);
+                    }
+                }
+            }
             action->step(dt);
             // The step may have removed the action, or everything; look again.
             if (i < element->slots.size() && element->slots[i].action.get() == action &&
