@@ -105,9 +105,7 @@ void give(Arena& a, void* block, std::size_t bytes) noexcept {
 void* allocate(std::size_t bytes) { return take(arena(), bytes); }
 void release(void* block, std::size_t bytes) noexcept { give(arena(), block, bytes); }
 void* allocateHandle(std::size_t bytes) { return take(handleArena(), bytes); }
-void releaseHandle(void* block, std::size_t bytes) noexcept {
-    give(handleArena(), block, bytes);
-}
+void releaseHandle(void* block, std::size_t bytes) noexcept { give(handleArena(), block, bytes); }
 
 void Release::operator()(const Action* action) const noexcept {
     if (action) action->release();

@@ -11,7 +11,8 @@ namespace {
 
 float sumOfDurations(const std::vector<ActionPtr>& actions) {
     double total = 0;
-    for (const ActionPtr& action : actions) total += requireFinite(action, "Sequence")->getDuration();
+    for (const ActionPtr& action : actions)
+        total += requireFinite(action, "Sequence")->getDuration();
     return static_cast<float>(total);
 }
 
@@ -156,7 +157,10 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
-    : ActionInterval(longestDuration(actions)), actions_(actions, "Spawn", true) {}
+    : ActionInterval(longestDuration(actions)), actions_(actions, "Spawn", true) {
+    // Nothing to stop before the first start.
+    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{1});
+}
 
 ActionPtr Spawn::clone() const { return create(clones(actions_)); }
 
