@@ -126,6 +126,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     FrameReader reader;
     bool backlog = false;  // complete frames left in the reader for want of room
     std::vector<char> chunk = std::vector<char>(kReadChunk);
+    std::string frameScratch;
 
     // The reader's part. The network thread owns it between turns unless the main thread took
     // it; whoever holds it reads, splits, decodes and reports.
@@ -344,7 +345,15 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     // Hands the complete frames read so far to the client while it has room. False once the
     // connection is gone.
     bool deliverFrames(bool onMain) {
-        std::string frame, error;
+        // The frame's buffer is kept from one call to the next, unless a large frame grew it.
+        struct Scratch {
+            std::string& frame;
+            ~Scratch() {
+                if (frame.capacity() > kReadChunk) std::string().swap(frame);
+            }
+        } scratch{frameScratch};
+        std::string& frame = scratch.frame;
+        std::string error;
         backlog = true;
         while (!inboxFull() && !commandWaiting.load(std::memory_order_relaxed)) {
             switch (reader.next(frame, &error)) {
