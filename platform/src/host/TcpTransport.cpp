@@ -542,7 +542,8 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
         if (ready == 0 && timeout > 0 && mainWaits.load() == waits) leaseExpired = true;
         // Cleared before the looks, so that whatever is signalled after them wakes it again.
         if (ready > 0 && (fds[0].revents & POLLIN)) inbox->waker.clear();
-        if (commandWaiting.load() || unsentOverflow.load() || (count == 2 && ready > 0 && fds[1].revents)) {
+        if (commandWaiting.load() || unsentOverflow.load() ||
+            (count == 2 && ready > 0 && fds[1].revents)) {
             acquireReader();
             return runCommands();
         }
