@@ -171,15 +171,21 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
     // gaps, so it takes nothing back from a sheet loaded after it.
     const bool reload = sheets_.contains(fullPath);
     const std::shared_ptr<Texture2D> texture = textures_->addImage(texturePath);
+    // One copy of the sheet's key for all its frames.
+    const auto sheetKey = std::make_shared<const std::string>(fullPath);
     std::vector<std::string> names;
     names.reserve(parsed.size());
     for (ParsedFrame& frame : parsed) {
         auto existing = frames_.find(frame.name);
-        if (existing == frames_.end() || (!reload && existing->second.sheet != fullPath)) {
-            frames_[frame.name] =
-                Entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
-                                                    frame.offset, frame.originalSize),
-                      fullPath};
+        const bool missing = existing == frames_.end();
+        if (missing || (!reload && !existing->second.from(fullPath))) {
+            Entry entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
+                                                      frame.offset, frame.originalSize),
+                        sheetKey};
+            if (missing)
+                frames_.emplace(frame.name, std::move(entry));
+            else
+                existing->second = std::move(entry);
         }
         names.push_back(std::move(frame.name));
     }
@@ -209,7 +215,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
     if (found == sheets_.end()) return;
     for (const std::string& name : found->second) {
         auto frame = frames_.find(name);
-        if (frame != frames_.end() && frame->second.sheet == found->first) frames_.erase(frame);
+        if (frame != frames_.end() && frame->second.from(found->first)) frames_.erase(frame);
     }
     sheets_.erase(found);
 }
