@@ -8,6 +8,16 @@
 
 namespace platform::ui {
 
+namespace {
+// A bit for a name, from its length and its ends: most fields asked for are absent, and a clear
+// bit says so without a walk.
+std::uint64_t nameBit(std::string_view name) {
+    const unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+    const unsigned last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
+}
+}  // namespace
+
 LayoutNodeReader::LayoutNodeReader(std::string layout, std::string file, std::string path,
                                    const Table& object)
     : LayoutNodeReader(std::make_shared<const Origin>(Origin{std::move(layout), std::move(file)}),
@@ -22,13 +32,13 @@ LayoutNodeReader::LayoutNodeReader(std::shared_ptr<const Origin> origin, std::st
 void LayoutNodeReader::index() {
     if (node_.size() > kInlineFields) spilled_.reserve(node_.size());
     node_.forEach([&](const Key& key, const Value& value) {
-        Field field;
-        field.value = &value;
-        field.isText = key.isText();
-        if (field.isText)
+        Field field{{}, &value, 0, key.isText(), false};
+        if (field.isText) {
             field.name = key.text();
-        else
+            names_ |= nameBit(field.name);
+        } else {
             field.number = key.number();
+        }
         numberKeys_ = numberKeys_ || !field.isText;
         if (node_.size() > kInlineFields)
             spilled_.push_back(field);
@@ -39,6 +49,7 @@ void LayoutNodeReader::index() {
 }
 
 const LayoutNodeReader::Field* LayoutNodeReader::findText(std::string_view key) const {
+    if ((names_ & nameBit(key)) == 0) return nullptr;
     const Field* all = fields();
     const std::size_t size = key.size();
     for (std::size_t i = 0; i < count_; ++i) {

@@ -7,6 +7,7 @@
 // misspelt field fails loudly instead of being lost).
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ class LayoutNodeReader {
         std::string file;
     };
     LayoutNodeReader(std::shared_ptr<const Origin> origin, std::string path, const Table& object);
+    // Made where it is read (nested() hands one out in place); its inline list is not copied.
+    LayoutNodeReader(const LayoutNodeReader&) = delete;
+    LayoutNodeReader& operator=(const LayoutNodeReader&) = delete;
     // A reader of an object held by this one, at path() + "/" + `where`.
     LayoutNodeReader nested(std::string_view where, const Table& object) const;
 
@@ -73,12 +77,13 @@ class LayoutNodeReader {
 
   private:
     // One entry of the object, in its iteration order, and whether something has read it.
+    // No member initialisers: the unused places of the inline list are never written.
     struct Field {
         std::string_view name;  // a text key's own text (empty for a number key)
-        const Value* value = nullptr;
-        double number = 0;  // a number key
-        bool isText = false;
-        bool read = false;
+        const Value* value;
+        double number;  // a number key
+        bool isText;
+        bool read;
     };
     // Objects hold a few dozen fields at most: kept in place, the fields are found by a walk
     // over their names, without a key made or hashed per question.
@@ -95,6 +100,7 @@ class LayoutNodeReader {
     const Table& node_;
     std::size_t count_ = 0;
     bool numberKeys_ = false;
+    std::uint64_t names_ = 0;  // nameBit() of every text key
     std::array<Field, kInlineFields> inline_;
     std::vector<Field> spilled_;
 };

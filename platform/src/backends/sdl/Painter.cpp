@@ -37,11 +37,15 @@ constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 // Gradients not drawn for this many frames give their texture back; at most this many kept.
 constexpr std::uint64_t kGradientIdleFrames = 60;
 constexpr std::size_t kMaxGradients = 16;
-// A picture of the output is kept only past the clear and at least one draw; after a
+// A picture of the output is kept only where the draws before that point cover at least a
+// quarter of the output (copying the picture costs about what drawing that much does); after a
 // difference inside it, it is not made longer for this many frames (a picture made again and
 // again costs more than it saves).
-constexpr std::size_t kMinSnapshot = 2;
+constexpr double kMinSnapshotShare = 0.25;
 constexpr std::uint64_t kSnapshotCalmFrames = 30;
+
+// The output pixels a draw covers, roughly (its bounds).
+double covered(const SDL_FRect& r) { return static_cast<double>(r.w) * static_cast<double>(r.h); }
 
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -83,6 +87,7 @@ void Painter::begin(int outputWidth, int outputHeight, SDL_Color background) {
     deferring_ = false;
     diverged_ = false;
     reused_ = 0;
+    covered_ = 0;
     // A new output size leaves every baked gradient where it no longer belongs.
     if (outputWidth != output_.w || outputHeight != output_.h) {
         while (!gradients_.empty()) dropGradient(gradients_.size() - 1);
@@ -115,10 +120,10 @@ void Painter::finish() {
             snapshotAt_ = 0;
             extendFrom_ = frame_ + kSnapshotCalmFrames;
             replay(n);
-            takeSnapshot(n, false);
+            takeSnapshot(n, covered_, false);
         }
     } else if (!diverged_) {
-        takeSnapshot(n, true);
+        takeSnapshot(n, covered_, true);
     }
     std::swap(commands_, last_);
     std::swap(vertices_, lastVertices_);
@@ -162,10 +167,28 @@ bool Painter::matchesLast(std::size_t i) const {
 void Painter::submit(Command c, const SDL_Vertex* v, int count) {
     c.clipped = clipped_;
     if (clipped_) c.clip = rendererClip_;
+    const double before = covered_;
+    switch (c.op) {
+        case Command::Op::Fill:
+        case Command::Op::CopyEx:
+            covered_ += covered(c.dst);
+            break;
+        case Command::Op::Copy:
+            covered_ += static_cast<double>(c.at.w) * static_cast<double>(c.at.h);
+            break;
+        default:
+            break;
+    }
     if (v && count > 0) {
         c.first = static_cast<Uint32>(vertices_.size());
         c.count = static_cast<Uint32>(count);
         vertices_.insert(vertices_.end(), v, v + count);
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (int k = 1; k < count; ++k) {
+            x0 = std::min(x0, v[k].position.x), y0 = std::min(y0, v[k].position.y);
+            x1 = std::max(x1, v[k].position.x), y1 = std::max(y1, v[k].position.y);
+        }
+        covered_ += covered({x0, y0, x1 - x0, y1 - y0});
     }
     const std::size_t i = commands_.size();
     commands_.push_back(c);
@@ -185,7 +208,7 @@ void Painter::submit(Command c, const SDL_Vertex* v, int count) {
     }
     if (!same && !diverged_) {
         diverged_ = true;
-        takeSnapshot(i, true);
+        takeSnapshot(i, before, true);
     }
     execute(i);
 }
@@ -201,12 +224,13 @@ void Painter::showSnapshot() {
     SDL_RenderCopy(renderer_, snapshot_, nullptr, nullptr);
 }
 
-// The output as the commands before `at` left it, when that is more than the picture held.
-void Painter::takeSnapshot(std::size_t at, bool extending) {
-    if (!snapshotsWork_ || at < kMinSnapshot || at <= snapshotAt_) return;
+// The output as the commands before `at` (covering `area` pixels) left it, when that is more
+// than the picture held.
+void Painter::takeSnapshot(std::size_t at, double area, bool extending) {
+    if (!snapshotsWork_ || at <= snapshotAt_) return;
     if (extending && snapshotAt_ > 0 && frame_ < extendFrom_) return;
     const int w = output_.w, h = output_.h;
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || area < kMinSnapshotShare * w * h) return;
     if (!snapshot_) {
         snapshot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, w, h);

@@ -103,7 +103,7 @@ class Painter {
     void execute(std::size_t i);
     void replay(std::size_t end);
     void showSnapshot();
-    void takeSnapshot(std::size_t at, bool extending);
+    void takeSnapshot(std::size_t at, double area, bool extending);
     // Forgets what earlier frames drew (a texture they used is gone).
     void forgetFrames();
 
@@ -132,6 +132,7 @@ class Painter {
     bool diverged_ = false;   // this frame's commands differ from the last frame's
     bool deferring_ = false;  // commands wait: so far they are the picture's own
     std::size_t reused_ = 0;
+    double covered_ = 0;  // output pixels the commands so far cover, roughly
     // The output after the first `snapshotAt_` commands of the last frames (none when 0).
     SDL_Texture* snapshot_ = nullptr;
     std::size_t snapshotAt_ = 0;
