@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -442,14 +443,26 @@ class RecordBuilder {
     // The key that the next add() most likely names: the previous table's key at this place,
     // or nothing. addExpected() adds a field under exactly that key, sparing the lookup.
     std::optional<std::string_view> expectedKey() const {
-        const std::size_t at = keys_.size();
+        const std::size_t at = valueCount_;
         if (!last_ || at >= last_->count || !last_->keys()[at].isText) return std::nullopt;
         return std::string_view(last_->keys()[at].text->key.text());
     }
-    void addExpected(Value value) {
-        if (value.isNil() || !last_ || keys_.size() >= last_->count) return;
-        keys_.push_back(last_->keys()[keys_.size()].text);
-        values_.push_back(std::move(value));
+    // What stands for expectedKey()'s key without reading its text (null when none is
+    // expected): the same for the same key, and for no other, while the keys that this builder
+    // has interned live (as long as it does).
+    const void* expectedKeyId() const {
+        const std::size_t at = valueCount_;
+        if (!last_ || at >= last_->count || !last_->keys()[at].isText) return nullptr;
+        return last_->keys()[at].text;
+    }
+    // Inline: it runs for nearly every field of a configuration table.
+    [[gnu::always_inline]] void addExpected(Value value) {
+        if (value.isNil() || !last_ || valueCount_ >= last_->count) return;
+        if (keys_.empty())
+            ++implied_;
+        else
+            keys_.push_back(last_->keys()[valueCount_].text);
+        append(std::move(value));
     }
     // The table of everything added since the last build.
     TablePtr build();
@@ -460,9 +473,26 @@ class RecordBuilder {
   private:
     TablePtr buildTable(detail::TableBox** box);
     detail::KeyText* intern(std::string_view key);
+    // The key of the i-th value added since the last build.
+    detail::KeyText* keyAt(std::size_t i) const {
+        return i < implied_ ? last_->keys()[i].text : keys_[i - implied_];
+    }
 
+    void append(Value&& value) {
+        if (valueCount_ == valueRoom_) growValues();
+        new (values_ + valueCount_++) Value(std::move(value));
+    }
+    void growValues();
+
+    // The first implied_ values added stand under the previous table's first keys, in order
+    // (the common case, kept without a list); keys_ holds the keys of the values after them.
+    std::uint32_t implied_ = 0;
     std::vector<detail::KeyText*> keys_;
-    std::vector<Value> values_;
+    // The values added since the last build, in order (a plain array: appending to it is on
+    // the hot path of table loads).
+    Value* values_ = nullptr;
+    std::uint32_t valueCount_ = 0;
+    std::uint32_t valueRoom_ = 0;
     std::vector<Value> array_;
     detail::Shape* last_ = nullptr;
     struct Dictionary;
