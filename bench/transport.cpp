@@ -3,9 +3,10 @@
 // delivery to the client's entry points on the main thread. Reports messages per second, with
 // an echo server that sleeps between requests and with one that stays awake (server_awake:1),
 // each beside a bare blocking socket's floor measured in the same run, in turns with it
-// (floor_per_s, and vs_floor: the round trip's rate over the floor's), and the floors alone.
+// (floor_per_s, and vs_floor: the round trip's rate over the floor's), with the calling thread's
+// processor time a trip (cpu_us, floor_cpu_us), and the floors alone.
 // No thread of the client spins: the network thread sleeps in poll and the main thread in the
-// queue's wait.
+// queue's wait, where it reads the socket itself, as the floor's thread does.
 // And how long stopping the transport takes while a server floods it with small frames, or
 // with frames of the maximum size.
 
@@ -15,6 +16,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -294,14 +296,23 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     FrameReader reader;
     std::vector<std::string> frames;
     Clock::duration clientTime{}, floorTime{};
+    // The calling thread's processor time: the client's own work, apart from the waits.
+    double clientCpu = 0, floorCpu = 0;
+    auto cpu = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
     for (auto _ : state) {
         const auto began = Clock::now();
+        const double cpuBegan = cpu();
         for (int i = 0; i < kTurn; ++i) {
             const std::int64_t want = rig.delivered + 1;
             CSendDataHelper::SendClientRequest(20, Rig::request(want));
             rig.pumpUntil([&] { return rig.delivered >= want; });
         }
         const auto between = Clock::now();
+        const double cpuBetween = cpu();
         for (int i = 0; i < kTurn; ++i) {
             if (!floor.trip(reader, frames, false)) {
                 state.SkipWithError("the echo server went");
@@ -309,6 +320,8 @@ void BM_TransportRoundTrip(benchmark::State& state) {
             }
         }
         const auto ended = Clock::now();
+        clientCpu += cpuBetween - cpuBegan;
+        floorCpu += cpu() - cpuBetween;
         clientTime += between - began;
         floorTime += ended - between;
         state.SetIterationTime(std::chrono::duration<double>(between - began).count());
@@ -320,6 +333,8 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     state.counters["msgs_per_s"] = clientRate;
     state.counters["floor_per_s"] = floorRate;
     state.counters["vs_floor"] = clientRate / floorRate;
+    state.counters["cpu_us"] = clientCpu / trips * 1e6;
+    state.counters["floor_cpu_us"] = floorCpu / trips * 1e6;
 }
 BENCHMARK(BM_TransportRoundTrip)
     ->ArgName("server_awake")

@@ -5,7 +5,10 @@
 // made: unchanged labels are not made again), draw_calls and drawn nodes per frame. The
 // "changing" run gives one label a new text every frame, as a countdown does. The full-screen
 // run puts the same nodes over a gradient panel that covers the whole screen, as the client's
-// screens stand on one; the sample run draws the layout tool's sample layout.
+// screens stand on one; the sample run draws the layout tool's sample layout, the scrolling
+// run the same with its list moved every frame. Frames that begin as the one before copy a
+// picture of that beginning (counter reused_draws: draws a frame took from it); the changing
+// and scrolling runs show what a frame costs where its first draws or its middle change.
 // Goals (CPU time a frame): the full-screen 500-node layout 4 ms, the sample layout 2 ms.
 
 #include <SDL.h>
@@ -142,6 +145,7 @@ void report(benchmark::State& state, const Stage& stage, std::uint64_t rendersBe
         static_cast<double>(stats.labelRenders - rendersBefore) / frames;
     state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
     state.counters["nodes_drawn"] = static_cast<double>(stats.nodesDrawn);
+    state.counters["reused_draws"] = static_cast<double>(stats.reusedCommands);
 }
 
 void BM_WindowFrame(benchmark::State& state) {
@@ -162,22 +166,34 @@ void BM_WindowFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFullScreen)->Arg(500)->Unit(benchmark::kMillisecond);
 
-void BM_WindowSampleLayout(benchmark::State& state) {
+// The sample layout, its list scrolled a little before each frame when `scrolling`.
+void sampleLayout(benchmark::State& state, bool scrolling) {
     FileUtils& files = FileUtils::shared();
     const std::vector<std::string> searchPaths = files.searchPaths();
     files.addSearchPath(QORBLE_SAMPLE_LAYOUTS, true);
     {
         Stage stage(0);
-        stage.scene->addChild(ui::LayoutLoader::createNode("SampleLayer.csb"));
+        const NodePtr layout = ui::LayoutLoader::createNode("SampleLayer.csb");
+        stage.scene->addChild(layout);
+        const auto list = layout->getChildByName<ui::ListView>("ListView_monsters");
         stage.draw();
         const std::uint64_t before = stage.renderer->stats().labelRenders;
-        for (auto _ : state) stage.draw();
+        int tick = 0;
+        for (auto _ : state) {
+            if (scrolling && list) list->jumpToPercentVertical(static_cast<float>(++tick % 100));
+            stage.draw();
+        }
         report(state, stage, before);
     }
     ui::LayoutLoader::purgeCache();
     files.setSearchPaths(searchPaths);
 }
+
+void BM_WindowSampleLayout(benchmark::State& state) { sampleLayout(state, false); }
 BENCHMARK(BM_WindowSampleLayout)->Unit(benchmark::kMillisecond);
+
+void BM_WindowSampleLayoutScrolling(benchmark::State& state) { sampleLayout(state, true); }
+BENCHMARK(BM_WindowSampleLayoutScrolling)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameChangingLabel(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)));

@@ -46,6 +46,11 @@ Arena& arena() {
     return *instance;
 }
 
+Arena& handleArena() {
+    static Arena* const instance = new Arena;
+    return *instance;
+}
+
 struct Hold {
     Arena& a;
     explicit Hold(Arena& arena) : a(arena) {
@@ -59,12 +64,9 @@ std::size_t rounded(std::size_t bytes) {
     return (bytes + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-}  // namespace
-
-void* allocate(std::size_t bytes) {
+void* take(Arena& a, std::size_t bytes) {
     bytes = rounded(bytes);
     if (!kPooled || bytes > kLargest) return ::operator new(bytes);
-    Arena& a = arena();
     Hold hold(a);
     void*& list = a.freed[bytes / kAlignment];
     if (list) {
@@ -85,18 +87,30 @@ void* allocate(std::size_t bytes) {
     return block;
 }
 
-void release(void* block, std::size_t bytes) noexcept {
+void give(Arena& a, void* block, std::size_t bytes) noexcept {
     if (!block) return;
     bytes = rounded(bytes);
     if (!kPooled || bytes > kLargest) {
         ::operator delete(block);
         return;
     }
-    Arena& a = arena();
     Hold hold(a);
     void*& list = a.freed[bytes / kAlignment];
     *static_cast<void**>(block) = list;
     list = block;
+}
+
+}  // namespace
+
+void* allocate(std::size_t bytes) { return take(arena(), bytes); }
+void release(void* block, std::size_t bytes) noexcept { give(arena(), block, bytes); }
+void* allocateHandle(std::size_t bytes) { return take(handleArena(), bytes); }
+void releaseHandle(void* block, std::size_t bytes) noexcept {
+    give(handleArena(), block, bytes);
+}
+
+void Release::operator()(const Action* action) const noexcept {
+    if (action) action->release();
 }
 
 }  // namespace action_memory
@@ -107,14 +121,10 @@ ActionPtr Action::reverse() const { throw std::logic_error("this action has no r
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
-    running_ = true;
-    ++runSerial_;
+    state_ = (state_ + kSerialStep) | kRunning;
 }
 
-void Action::stop() {
-    running_ = false;
-    ++runSerial_;
-}
+void Action::stop() { state_ = (state_ + kSerialStep) & ~kRunning; }
 
 void Action::update(float) {}
 
@@ -141,6 +151,29 @@ FiniteActionPtr requireFinite(const ActionPtr& action, const char* who) {
     return std::static_pointer_cast<FiniteTimeAction>(action);
 }
 
+namespace {
+
+void requireCounted(const Action& action, const char* who) {
+    if (!action.isCounted()) {
+        throw std::invalid_argument(std::string(who) +
+                                    ": a composite's child must be made by makeAction");
+    }
+}
+
+}  // namespace
+
+ActionRef<FiniteTimeAction> adoptFinite(const ActionPtr& action, const char* who) {
+    FiniteTimeAction* finite = requireFinite(action, who).get();
+    requireCounted(*finite, who);
+    return ActionRef<FiniteTimeAction>(finite);
+}
+
+ActionRef<Action> adopt(const ActionPtr& action, const char* who) {
+    if (!action) throw std::invalid_argument(std::string(who) + ": null action");
+    requireCounted(*action, who);
+    return ActionRef<Action>(action.get());
+}
+
 // --- Speed ---------------------------------------------------------------------------------
 
 namespace {
@@ -155,9 +188,8 @@ float checkedSpeed(float speed) {
 
 }  // namespace
 
-Speed::Speed(ActionPtr inner, float speed) : inner_(std::move(inner)), speed_(checkedSpeed(speed)) {
-    if (!inner_) throw std::invalid_argument("Speed: null action");
-}
+Speed::Speed(ActionPtr inner, float speed)
+    : speed_(checkedSpeed(speed)), inner_(adopt(inner, "Speed")) {}
 
 std::shared_ptr<Speed> Speed::create(ActionPtr inner, float speed) {
     return makeAction<Speed>(std::move(inner), speed);

@@ -107,7 +107,7 @@ ActionEase::ActionEase(ActionPtr inner, EaseCurve curve, float parameter)
     : ActionInterval(requireFinite(inner, "ease")->getDuration()),
       curve_(curve),
       parameter_(parameter),
-      inner_(requireFinite(inner, "ease")) {
+      inner_(adoptFinite(inner, "ease")) {
     if (takesParameter(curve) && !(parameter > 0 && std::isfinite(parameter))) {
         throw std::invalid_argument("ease: the rate or period must be a positive number, not " +
                                     std::to_string(parameter));

@@ -7,11 +7,11 @@ namespace platform {
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    done_ = false;
+    setFlag(kDone, false);
 }
 
 void ActionInstant::step(float) {
-    done_ = true;
+    setFlag(kDone, true);
     update(1.0f);
 }
 

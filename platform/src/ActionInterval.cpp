@@ -9,35 +9,24 @@ namespace platform {
 
 namespace {
 
-using FiniteList = std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>>;
-
-FiniteList requireAllFinite(const std::vector<ActionPtr>& actions, const char* who) {
-    FiniteList out;
-    out.reserve(actions.size());
-    for (const ActionPtr& action : actions) out.push_back(requireFinite(action, who));
-    return out;
-}
-
 float sumOfDurations(const std::vector<ActionPtr>& actions) {
     double total = 0;
-    for (const FiniteActionPtr& action : requireAllFinite(actions, "Sequence")) {
-        total += action->getDuration();
-    }
+    for (const ActionPtr& action : actions) total += requireFinite(action, "Sequence")->getDuration();
     return static_cast<float>(total);
 }
 
 float longestDuration(const std::vector<ActionPtr>& actions) {
     float longest = 0;
-    for (const FiniteActionPtr& action : requireAllFinite(actions, "Spawn")) {
-        longest = std::max(longest, action->getDuration());
+    for (const ActionPtr& action : actions) {
+        longest = std::max(longest, requireFinite(action, "Spawn")->getDuration());
     }
     return longest;
 }
 
-std::vector<ActionPtr> clones(const FiniteList& actions) {
+std::vector<ActionPtr> clones(const ActionList& actions) {
     std::vector<ActionPtr> out;
     out.reserve(actions.size());
-    for (const FiniteActionPtr& action : actions) out.push_back(action->clone());
+    for (const FiniteTimeAction* action : actions) out.push_back(action->clone());
     return out;
 }
 
@@ -52,17 +41,51 @@ void stopIfRunning(Action& action) {
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
-    done_ = false;
+    setFlag(kDone, false);
 }
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     if (elapsed_ >= duration_ - kTimeSlack) {
-        done_ = true;  // before update: a callback in it may restart this action
+        setFlag(kDone, true);  // before update: a callback in it may restart this action
         update(1.0f);
     } else {
         update(static_cast<float>(std::max(0.0, elapsed_ / duration_)));
     }
+}
+
+// --- ActionList ----------------------------------------------------------------------------
+
+ActionList::ActionList(const std::vector<ActionPtr>& actions, const char* who, bool withMarks)
+    : size_(0), marked_(withMarks ? 1 : 0) {
+    // Every child is checked before any is taken.
+    for (const ActionPtr& action : actions) adoptFinite(action, who);
+    if (actions.empty()) return;
+    const std::uint32_t count = static_cast<std::uint32_t>(actions.size());
+    size_ = count;
+    items_ = static_cast<FiniteTimeAction**>(action_memory::allocate(blockBytes()));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        items_[i] = static_cast<FiniteTimeAction*>(actions[i].get());
+        items_[i]->retain();
+    }
+    if (marked_) std::fill_n(marks(), count, std::uint8_t{0});
+}
+
+ActionList::~ActionList() {
+    if (!items_) return;
+    for (FiniteTimeAction* action : *this) action->release();
+    action_memory::release(items_, blockBytes());
+}
+
+std::size_t ActionList::blockBytes() const {
+    return size_ * sizeof(FiniteTimeAction*) + (marked_ ? size_ : 0);
+}
+
+std::vector<FiniteActionPtr> ActionList::handles() const {
+    std::vector<FiniteActionPtr> out;
+    out.reserve(size_);
+    for (FiniteTimeAction* action : *this) out.push_back(actionHandle(action));
+    return out;
 }
 
 // --- Sequence ------------------------------------------------------------------------------
@@ -72,16 +95,14 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions) {
 }
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
-    : ActionInterval(sumOfDurations(actions)), actions_(requireAllFinite(actions, "Sequence")) {}
+    : ActionInterval(sumOfDurations(actions)), actions_(actions, "Sequence", false) {}
 
 ActionPtr Sequence::clone() const { return create(clones(actions_)); }
 
 ActionPtr Sequence::reverse() const {
     std::vector<ActionPtr> reversed;
     reversed.reserve(actions_.size());
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        reversed.push_back((*it)->reverse());
-    }
+    for (std::size_t i = actions_.size(); i-- > 0;) reversed.push_back(actions_[i].reverse());
     return create(std::move(reversed));
 }
 
@@ -89,12 +110,12 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     reached_ = 0;
     start_ = 0;
-    active_ = false;
+    setFlag(kOwnFlag, false);
 }
 
 void Sequence::stop() {
-    if (active_ && reached_ < actions_.size()) stopIfRunning(*actions_[reached_]);
-    active_ = false;
+    if (active() && reached_ < actions_.size()) stopIfRunning(actions_[reached_]);
+    setFlag(kOwnFlag, false);
     ActionInterval::stop();
 }
 
@@ -103,14 +124,14 @@ void Sequence::update(float t) {
     const double now = static_cast<double>(t) * getDuration();
     const std::size_t count = actions_.size();
     while (reached_ < count) {
-        FiniteTimeAction& child = *actions_[reached_];
+        FiniteTimeAction& child = actions_[reached_];
         const double start = start_;
         const double duration = child.getDuration();
-        if (!active_) {
+        if (!active()) {
             // Not there yet (under an ease time can run backwards).
             if (reached_ > 0 && t != 1 && now < start - kTimeSlack) return;
             child.startWithTarget(target_);
-            active_ = true;
+            setFlag(kOwnFlag, true);
         }
         const bool last = reached_ + 1 == count;
         const bool finishes =
@@ -122,7 +143,7 @@ void Sequence::update(float t) {
         child.update(1.0f);
         if (interrupted(serial)) return;
         stopIfRunning(child);
-        active_ = false;
+        setFlag(kOwnFlag, false);
         start_ += child.getDuration();
         ++reached_;
     }
@@ -135,7 +156,7 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
-    : ActionInterval(longestDuration(actions)), actions_(requireAllFinite(actions, "Spawn")) {}
+    : ActionInterval(longestDuration(actions)), actions_(actions, "Spawn", true) {}
 
 ActionPtr Spawn::clone() const { return create(clones(actions_)); }
 
@@ -143,7 +164,7 @@ ActionPtr Spawn::reverse() const {
     // A shorter child ran at the start; reversed, it runs at the end.
     std::vector<ActionPtr> reversed;
     reversed.reserve(actions_.size());
-    for (const FiniteActionPtr& action : actions_) {
+    for (const FiniteTimeAction* action : actions_) {
         const float wait = getDuration() - action->getDuration();
         if (wait > 0) {
             reversed.push_back(Sequence::create({DelayTime::create(wait), action->reverse()}));
@@ -156,13 +177,14 @@ ActionPtr Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    finished_.assign(actions_.size(), 0);
-    for (const FiniteActionPtr& action : actions_) action->startWithTarget(target);
+    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{0});
+    for (FiniteTimeAction* action : actions_) action->startWithTarget(target);
 }
 
 void Spawn::stop() {
+    const std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (i < finished_.size() && !finished_[i]) stopIfRunning(*actions_[i]);
+        if (!finished[i]) stopIfRunning(actions_[i]);
     }
     ActionInterval::stop();
 }
@@ -170,16 +192,17 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     const std::uint32_t serial = runSerial();
     const double now = static_cast<double>(t) * getDuration();
+    std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (finished_[i]) continue;
-        FiniteTimeAction& child = *actions_[i];
+        if (finished[i]) continue;
+        FiniteTimeAction& child = actions_[i];
         const double duration = child.getDuration();
         const bool longest = duration >= getDuration();
         if (t == 1 || duration <= 0 || (!longest && now >= duration - kTimeSlack)) {
             child.update(1.0f);
             if (interrupted(serial)) return;
             stopIfRunning(child);
-            finished_[i] = 1;
+            finished[i] = 1;
         } else {
             child.update(longest ? t : static_cast<float>(now / duration));
             if (interrupted(serial)) return;
@@ -196,7 +219,7 @@ std::shared_ptr<Repeat> Repeat::create(ActionPtr inner, unsigned times) {
 Repeat::Repeat(ActionPtr inner, unsigned times)
     : ActionInterval(static_cast<float>(
           static_cast<double>(requireFinite(inner, "Repeat")->getDuration()) * times)),
-      inner_(requireFinite(inner, "Repeat")),
+      inner_(adoptFinite(inner, "Repeat")),
       times_(times) {}
 
 ActionPtr Repeat::clone() const { return create(inner_->clone(), times_); }
@@ -206,12 +229,12 @@ ActionPtr Repeat::reverse() const { return create(inner_->reverse(), times_); }
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     completed_ = 0;
-    innerRunning_ = false;
+    setFlag(kOwnFlag, false);
 }
 
 void Repeat::stop() {
-    if (innerRunning_) stopIfRunning(*inner_);
-    innerRunning_ = false;
+    if (innerRunning()) stopIfRunning(*inner_);
+    setFlag(kOwnFlag, false);
     ActionInterval::stop();
 }
 
@@ -222,9 +245,9 @@ void Repeat::update(float t) {
     const double runs = t == 1 ? times_ : static_cast<double>(t) * times_;
     const double slack = duration > 0 ? kTimeSlack / duration : 0;
     while (completed_ < times_) {
-        if (!innerRunning_) {
+        if (!innerRunning()) {
             inner_->startWithTarget(target_);
-            innerRunning_ = true;
+            setFlag(kOwnFlag, true);
         }
         const bool lastRun = completed_ + 1 == times_;
         const bool finishes =
@@ -236,7 +259,7 @@ void Repeat::update(float t) {
         inner_->update(1.0f);
         if (interrupted(serial)) return;
         stopIfRunning(*inner_);
-        innerRunning_ = false;
+        setFlag(kOwnFlag, false);
         ++completed_;
     }
 }
@@ -247,7 +270,7 @@ std::shared_ptr<RepeatForever> RepeatForever::create(ActionPtr inner) {
     return makeAction<RepeatForever>(std::move(inner));
 }
 
-RepeatForever::RepeatForever(ActionPtr inner) : inner_(requireFinite(inner, "RepeatForever")) {}
+RepeatForever::RepeatForever(ActionPtr inner) : inner_(adoptFinite(inner, "RepeatForever")) {}
 
 ActionPtr RepeatForever::clone() const { return create(inner_->clone()); }
 

@@ -41,13 +41,15 @@ void ActionManager::addAction(const ActionPtr& action, Node& target, bool paused
         }
         auto made = std::make_unique<Element>();
         made->target = std::move(owner);
-        made->key = &target;
         made->paused = paused;
         element = made.get();
         elements_.push_back(std::move(made));
         index_.emplace(&target, element);
     }
-    element->slots.push_back({action, serial_});
+    // Grow by half, not double: a node with many actions would hold a third of its slots empty.
+    std::vector<Slot>& slots = element->slots;
+    if (slots.size() == slots.capacity()) slots.reserve(slots.size() + slots.size() / 2 + 1);
+    slots.push_back({action, serial_});
     ++element->live;
     action->startWithTarget(&target);
 }
@@ -70,7 +72,7 @@ void ActionManager::removeSlot(Element& element, std::size_t index) {
 
 void ActionManager::releaseIfEmpty(Element& element) {
     if (element.live > 0 || !element.target) return;
-    index_.erase(element.key);
+    index_.erase(element.target.get());
     std::shared_ptr<Node> target = std::move(element.target);
     if (updating_ > 0) {
         dirty_ = true;
@@ -87,7 +89,7 @@ void ActionManager::removeAllActions() {
     std::vector<const Node*> keys;
     keys.reserve(index_.size());
     for (const auto& element : elements_) {
-        if (element->target) keys.push_back(element->key);
+        if (element->target) keys.push_back(element->target.get());
     }
     for (const Node* key : keys) removeAllActionsFromTarget(key);
 }

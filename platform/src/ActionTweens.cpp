@@ -53,7 +53,7 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) {
     if (!target_) return;
-    if (stacks_) start_ += target_->getPosition() - previous_;
+    if (stacks()) start_ += target_->getPosition() - previous_;
     const Vec2 position = start_ + offsetAt(t);
     target_->setPosition(position);
     previous_ = position;
@@ -64,7 +64,7 @@ std::shared_ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
 }
 
 MoveTo::MoveTo(float duration, Vec2 position) : MoveBy(duration, {}), end_(position) {
-    stacks_ = false;
+    setStacks(false);
 }
 
 ActionPtr MoveTo::clone() const { return create(getDuration(), end_); }
@@ -101,7 +101,7 @@ std::shared_ptr<JumpTo> JumpTo::create(float duration, Vec2 position, float heig
 
 JumpTo::JumpTo(float duration, Vec2 position, float height, unsigned jumps)
     : JumpBy(duration, {}, height, jumps), end_(position) {
-    stacks_ = false;
+    setStacks(false);
 }
 
 ActionPtr JumpTo::clone() const { return create(getDuration(), end_, height_, jumps_); }
@@ -138,7 +138,7 @@ std::shared_ptr<BezierTo> BezierTo::create(float duration, const BezierConfig& c
 
 BezierTo::BezierTo(float duration, const BezierConfig& config)
     : BezierBy(duration, config), absolute_(config) {
-    stacks_ = false;
+    setStacks(false);
 }
 
 ActionPtr BezierTo::clone() const { return create(getDuration(), absolute_); }

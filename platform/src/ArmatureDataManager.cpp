@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ReadCache.h"
 #include "ResourcePaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ResourceError.h"
@@ -14,6 +15,18 @@ namespace {
 std::unique_ptr<ArmatureDataManager>& sharedManager() {
     static std::unique_ptr<ArmatureDataManager> manager;
     return manager;
+}
+
+// The armatures never change once read: a file read again shares them.
+ArmatureFileData readArmatureFile(const std::string& fullPath, const std::string& name,
+                                  const std::string& text) {
+    static detail::ReadCache<ArmatureFileData> read;
+    // The name asked by is in the armatures too.
+    const std::string key = fullPath + '\n' + name;
+    if (auto known = read.recall(key, text)) return std::move(*known);
+    ArmatureFileData data = parseArmatureFile(text, name);
+    read.remember(key, text, data);
+    return data;
 }
 
 }  // namespace
@@ -36,10 +49,13 @@ void ArmatureDataManager::addArmatureFileInfo(std::string_view path) {
     const std::string name(path);
     const std::string fullPath = detail::resourcePath(files_, path);
     if (fullPath.empty()) throw ResourceError(name, "armature file not found");
-    if (isArmatureFileLoaded(fullPath)) return;
+    // The full path is its own key: no second walk of the search paths.
+    if (std::any_of(loaded_.begin(), loaded_.end(),
+                    [&fullPath](const LoadedFile& f) { return f.fullPath == fullPath; }))
+        return;
     const std::optional<std::string> text = files_.getStringFromFile(fullPath);
     if (!text) throw ResourceError(name, "armature file unreadable");
-    ArmatureFileData data = parseArmatureFile(*text, name);
+    ArmatureFileData data = readArmatureFile(fullPath, name, *text);
 
     LoadedFile file{fullPath, {}, std::move(data.armatures)};
     const std::string folder = detail::folderOf(fullPath);
@@ -84,6 +100,11 @@ void ArmatureDataManager::releaseSheets(const std::vector<std::string>& sheets) 
 }
 
 bool ArmatureDataManager::removeArmatureFileInfo(std::string_view path) {
+    // A purge removes every file it ever registered: most are not loaded, and finding the key
+    // of a path costs a walk of the search paths.
+    if (std::none_of(loaded_.begin(), loaded_.end(),
+                     [path](const LoadedFile& f) { return detail::mayBeKeyOf(f.fullPath, path); }))
+        return false;
     const std::string key = detail::resourceKey(files_, path);
     auto file = std::find_if(loaded_.begin(), loaded_.end(),
                              [&key](const LoadedFile& f) { return f.fullPath == key; });

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -27,6 +28,7 @@ void MainThreadQueue::post(std::function<void()> task) {
 }
 
 bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
+    using Clock = std::chrono::steady_clock;
     if (waiting_.load(std::memory_order_acquire) > 0) return true;
     if (wakeRead_ < 0) {
         int fds[2];
@@ -34,17 +36,30 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
         wakeRead_ = fds[0];
         wakeWrite_ = fds[1];
     }
-    sleeping_.store(true, std::memory_order_seq_cst);
-    if (waiting_.load(std::memory_order_seq_cst) == 0) {
-        pollfd wait{wakeRead_, POLLIN, 0};
-        ::poll(&wait, 1, static_cast<int>(timeout.count()));
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        pollfd fds[1 + kHelperFds];
+        fds[0] = {wakeRead_, POLLIN, 0};
+        std::size_t helped = 0;
+        sleeping_.store(true, std::memory_order_seq_cst);
+        if (waiting_.load(std::memory_order_seq_cst) == 0) {
+            if (helper_) helped = helper_->beginWait(fds + 1);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            ::poll(fds, 1 + helped, static_cast<int>(std::max<long long>(0, left.count())));
+        }
+        // Cleared before the helper's work, so that what it posts writes no wake-up byte.
+        sleeping_.store(false, std::memory_order_relaxed);
+        if (helped > 0) helper_->endWait(fds + 1, helped);
+        // A byte of a post that raced the time-out would wake the next wait for nothing.
+        if (helped == 0 || (fds[0].revents & POLLIN)) {
+            char bytes[64];
+            while (::read(wakeRead_, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
+            }
+        }
+        const bool tasks = waiting_.load(std::memory_order_acquire) > 0;
+        // What the helper read may not have made a whole message yet: sleep on while time is left.
+        if (tasks || helped == 0 || Clock::now() >= deadline) return tasks;
     }
-    sleeping_.store(false, std::memory_order_relaxed);
-    // A byte of a post that raced the time-out would wake the next wait for nothing.
-    char bytes[64];
-    while (::read(wakeRead_, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes)) {
-    }
-    return waiting_.load(std::memory_order_acquire) > 0;
 }
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 
 #include "DocumentReader.h"
+#include "ReadCache.h"
 #include "ResourcePaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ResourceError.h"
@@ -85,22 +85,14 @@ std::string parseSheet(std::string_view sheet, const std::string& fullPath,
     return texturePath;
 }
 
-// Sheets read so far in the process, by full path and the texture the caller named: a battle
-// loads and drops the same effect sheets every time. The same text reads the same.
+// What a sheet's text reads as, for a sheet read again.
 struct ReadSheet {
-    std::string text;
     std::string texturePath;
     std::vector<ParsedFrame> frames;
 };
-constexpr std::size_t kMaxReadSheets = 512;
 
-struct ReadSheets {
-    std::mutex mutex;
-    std::map<std::string, ReadSheet, std::less<>> sheets;
-};
-
-ReadSheets& readSheets() {
-    static ReadSheets sheets;
+detail::ReadCache<ReadSheet>& readSheets() {
+    static detail::ReadCache<ReadSheet> sheets;
     return sheets;
 }
 
@@ -110,21 +102,16 @@ std::string readSheetKey(const std::string& fullPath, const std::string* texture
 
 bool recall(const std::string& fullPath, const std::string* textureFile, const std::string& text,
             std::vector<ParsedFrame>& frames, std::string& texturePath) {
-    ReadSheets& read = readSheets();
-    const std::lock_guard lock(read.mutex);
-    auto found = read.sheets.find(readSheetKey(fullPath, textureFile));
-    if (found == read.sheets.end() || found->second.text != text) return false;
-    frames = found->second.frames;
-    texturePath = found->second.texturePath;
+    auto known = readSheets().recall(readSheetKey(fullPath, textureFile), text);
+    if (!known) return false;
+    frames = std::move(known->frames);
+    texturePath = std::move(known->texturePath);
     return true;
 }
 
 void remember(const std::string& fullPath, const std::string* textureFile, const std::string& text,
               const std::vector<ParsedFrame>& frames, const std::string& texturePath) {
-    ReadSheets& read = readSheets();
-    const std::lock_guard lock(read.mutex);
-    if (read.sheets.size() >= kMaxReadSheets) read.sheets.clear();
-    read.sheets[readSheetKey(fullPath, textureFile)] = ReadSheet{text, texturePath, frames};
+    readSheets().remember(readSheetKey(fullPath, textureFile), text, ReadSheet{texturePath, frames});
 }
 
 }  // namespace
@@ -184,15 +171,21 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
     // gaps, so it takes nothing back from a sheet loaded after it.
     const bool reload = sheets_.contains(fullPath);
     const std::shared_ptr<Texture2D> texture = textures_->addImage(texturePath);
+    // One copy of the sheet's key for all its frames.
+    const auto sheetKey = std::make_shared<const std::string>(fullPath);
     std::vector<std::string> names;
     names.reserve(parsed.size());
     for (ParsedFrame& frame : parsed) {
         auto existing = frames_.find(frame.name);
-        if (existing == frames_.end() || (!reload && existing->second.sheet != fullPath)) {
-            frames_[frame.name] =
-                Entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
-                                                    frame.offset, frame.originalSize),
-                      fullPath};
+        const bool missing = existing == frames_.end();
+        if (missing || (!reload && !existing->second.from(fullPath))) {
+            Entry entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
+                                                      frame.offset, frame.originalSize),
+                        sheetKey};
+            if (missing)
+                frames_.emplace(frame.name, std::move(entry));
+            else
+                existing->second = std::move(entry);
         }
         names.push_back(std::move(frame.name));
     }
@@ -222,7 +215,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
     if (found == sheets_.end()) return;
     for (const std::string& name : found->second) {
         auto frame = frames_.find(name);
-        if (frame != frames_.end() && frame->second.sheet == found->first) frames_.erase(frame);
+        if (frame != frames_.end() && frame->second.from(found->first)) frames_.erase(frame);
     }
     sheets_.erase(found);
 }

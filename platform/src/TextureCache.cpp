@@ -2,6 +2,12 @@
 
 #include "platform/FileText.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "ResourcePaths.h"
@@ -16,6 +22,27 @@ namespace {
 std::shared_ptr<TextureCache>& sharedCache() {
     static std::shared_ptr<TextureCache> cache;
     return cache;
+}
+
+// A PNG's size sits in its first bytes: those are read, not the whole picture (a battle asks
+// for the same pictures again after each purge). False when the file is not seen to be a PNG
+// this way; the caller then reads it whole.
+bool readPngHead(const std::string& path, std::optional<ImageInfo>& info, std::string& reason) {
+    constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::uint8_t head[64];
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, head, sizeof head, 0);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < static_cast<ssize_t>(sizeof kSignature) ||
+        std::memcmp(head, kSignature, sizeof kSignature) != 0)
+        return false;
+    // What the header reader looks at lies within these bytes: the same answer as from the file.
+    info = readImageInfo({head, static_cast<std::size_t>(got)}, &reason);
+    return true;
 }
 
 }  // namespace
@@ -41,6 +68,8 @@ std::shared_ptr<Texture2D> TextureCache::addImage(std::string_view path) {
     std::optional<ImageInfo> info;
     if (fullPath.empty()) {
         reason = "not found";
+    } else if (readPngHead(fullPath, info, reason)) {
+        // a PNG, known from its head
     } else if (FileText file; !file.load(fullPath)) {
         reason = "unreadable";
     } else {

@@ -1,8 +1,13 @@
 #include "platform/UserDefault.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -77,6 +82,27 @@ std::string& sharedFolder() {
 }
 
 std::atomic<std::size_t> failedSaveCount{0};
+
+// True when `path` is a regular file, readable by the user only, holding exactly `text`. A
+// flush that would write what both files already hold has nothing to make durable: every start
+// sets a few values to what they were, and each write costs two synchronous syncs.
+bool holds(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) == 0 &&
+                static_cast<std::uintmax_t>(info.st_size) == text.size();
+    std::string read(same ? text.size() + 1 : 0, '\0');
+    std::size_t got = 0;
+    while (same && got < read.size()) {
+        const ssize_t n = ::read(fd, read.data() + got, read.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && got == text.size() && std::string_view(read.data(), got) == text;
+}
 
 }  // namespace
 
@@ -245,6 +271,10 @@ bool UserDefault::flush() {
         return false;
     }
     const std::string text = encode(values_);
+    if (holds(path_, text) && holds(path_ + kBackupSuffix, text)) {
+        loadError_.clear();
+        return true;
+    }
     if (!files.writeStringToFile(text, path_, &error, FileUtils::Access::OwnerOnly)) {
         Log::error("settings not saved: " + error);
         ++failedSaveCount;

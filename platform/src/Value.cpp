@@ -13,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -195,7 +196,9 @@ std::uint32_t hashNumber(double number) {
 // so that many small tables share it.
 //
 // A slab is mapped whole at once, in huge pages where the system has them: a start-up that
-// loads tens of megabytes of tables would otherwise spend much of its time in page faults.
+// loads tens of megabytes of tables would otherwise spend much of its time in page faults. The
+// first slab is the exception: the shipped tables fill a fraction of it, and clearing a whole
+// huge page costs more than the few small pages they touch.
 constexpr std::size_t kChunkSize = 16 * 1024;
 constexpr std::size_t kChunkHeader = 64;
 constexpr std::size_t kLargestChunked = 1024;
@@ -230,6 +233,7 @@ struct Slab {
 };
 static_assert(sizeof(Chunk) + sizeof(Slab) <= kChunkHeader);
 
+// Called under the carver's lock.
 char* mapSlab() {
 #if defined(QORBLE_HEAP_SLABS)
     return static_cast<char*>(::operator new (kSlabSize, std::align_val_t{kSlabSize}));
@@ -244,6 +248,8 @@ char* mapSlab() {
     if (aligned != start) ::munmap(start, static_cast<std::size_t>(aligned - start));
     if (char* end = aligned + kSlabSize; end != start + 2 * kSlabSize)
         ::munmap(end, static_cast<std::size_t>(start + 2 * kSlabSize - end));
+    static bool firstMapped = false;
+    if (!std::exchange(firstMapped, true)) return aligned;
     ::madvise(aligned, kSlabSize, MADV_HUGEPAGE);  // both only advice: failures do no harm
 #if defined(MADV_POPULATE_WRITE)
     ::madvise(aligned, kSlabSize, MADV_POPULATE_WRITE);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -73,6 +76,63 @@ TEST_F(UserDefaultTest, UnflushedValuesReachTheFileOnTheNextFlush) {
     UserDefault reopened(path);
     EXPECT_EQ(reopened.getString("a"), std::nullopt);
     EXPECT_EQ(reopened.getString("b"), "2");
+}
+
+// A flush that would write what both files hold writes nothing; any difference in either file
+// (gone, other bytes, longer, readable by others, a link) has both written again.
+TEST_F(UserDefaultTest, AFlushWritesOnlyWhenAFileDiffersFromTheStore) {
+    namespace fs = std::filesystem;
+    const std::string copy = path + UserDefault::kBackupSuffix;
+    auto write = [](const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    // A written file is a new one: the flush renames it into place.
+    auto inode = [](const std::string& file) -> ino_t {
+        struct stat info {};
+        return ::lstat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> disturb;
+    } cases[] = {
+        {"nothing changed", nullptr},
+        {"file gone", [&] { fs::remove(path); }},
+        {"copy gone", [&] { fs::remove(copy); }},
+        {"a byte changed",
+         [&] {
+             std::string text = testsupport::readFile(path);
+             text[text.size() / 2] ^= 1;
+             write(path, text);
+         }},
+        {"a byte more", [&] { write(copy, testsupport::readFile(copy) + "\n"); }},
+        {"readable by others",
+         [&] { fs::permissions(path, fs::perms::group_read, fs::perm_options::add); }},
+        {"a link to the same text",
+         [&] {
+             fs::rename(copy, path + ".elsewhere");
+             fs::create_symlink(path + ".elsewhere", copy);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "writable");
+        UserDefault store(path);
+        store.setStringForKey("music", "0.5");
+        ASSERT_TRUE(store.flush());
+        const std::string text = testsupport::readFile(path);
+        store.setStringForKey("music", "0.5");  // set to what it was
+        if (c.disturb) c.disturb();
+        const ino_t fileBefore = inode(path), copyBefore = inode(copy);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(inode(path) != fileBefore, c.disturb != nullptr);
+        EXPECT_EQ(inode(copy) != copyBefore, c.disturb != nullptr);
+        for (const std::string& file : {path, copy}) {
+            EXPECT_EQ(testsupport::readFile(file), text) << file;
+            EXPECT_EQ(fs::symlink_status(file).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << file;
+        }
+    }
 }
 
 // A file of the store's form around the given entry lines, with a correct end line.

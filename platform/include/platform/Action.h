@@ -12,6 +12,7 @@
 // second an action of 0.5 s finishes on its 30th frame. Times are compared with a slack of one
 // microsecond so that sums of float frame times land on their frame.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,8 +27,49 @@ class FiniteTimeAction;
 
 using ActionPtr = std::shared_ptr<Action>;
 
+// Actions come from one arena, handed out in creation order: an action and its children (made
+// just before it) sit side by side, without malloc's header on each, so that the frame walks
+// memory the way it was laid out. Freed blocks go back to a list per size.
+namespace action_memory {
+// Blocks are aligned (and sized) to this.
+constexpr std::size_t kAlignment = 8;
+void* allocate(std::size_t bytes);
+void release(void* block, std::size_t bytes) noexcept;
+// The handles' control blocks, from an arena of their own so that they do not sit between
+// the actions.
+void* allocateHandle(std::size_t bytes);
+void releaseHandle(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct HandleAllocator {
+    using value_type = T;
+    HandleAllocator() = default;
+    template <class U>
+    HandleAllocator(const HandleAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= kAlignment);
+        return static_cast<T*>(allocateHandle(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { releaseHandle(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const HandleAllocator<U>&) const {
+        return true;
+    }
+};
+
+// Drops the reference a handle holds.
+struct Release {
+    void operator()(const Action* action) const noexcept;
+};
+}  // namespace action_memory
+
 // Actions are plain objects, not script objects: thousands run at once, so they carry no
 // method table and no second shared-from-this root.
+//
+// Ownership: composites hold their children by a count inside the action, not by a shared
+// pointer, so that a running tree has no control block but its root's. Every shared pointer
+// to an action made by makeAction() holds one such reference; an action made any other way
+// (std::make_shared) can run on its own but not be the child of a composite.
 class Action {
   public:
     static constexpr int kInvalidTag = -1;
@@ -37,6 +79,12 @@ class Action {
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
     virtual ~Action() = default;
+
+    // From the arena (see action_memory); the sized delete gives the block back to its list.
+    static void* operator new(std::size_t bytes) { return action_memory::allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept {
+        action_memory::release(block, bytes);
+    }
 
     virtual ActionPtr clone() const = 0;
     // The reverse action; throws std::logic_error for actions that have none (MoveTo, ...).
@@ -51,25 +99,51 @@ class Action {
     virtual bool isFinite() const { return false; }
 
     // Between startWithTarget and stop.
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return (state_ & kRunning) != 0; }
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+
+    // A reference held by a composite; the action goes with the last one (handles included).
+    // Only for actions made by makeAction().
+    void retain() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+    void release() const noexcept {
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    // Made by makeAction(), so that references keep it alive.
+    bool isCounted() const { return (state_ & kCounted) != 0; }
 
   protected:
     Action() = default;
 
     // Changes on every start and stop. A composite takes it before calling into a child and
     // returns at once when it changed: a callback stopped or restarted the composite.
-    std::uint32_t runSerial() const { return runSerial_; }
-    bool interrupted(std::uint32_t serial) const { return serial != runSerial_; }
+    std::uint32_t runSerial() const { return state_ >> kFlagBits; }
+    bool interrupted(std::uint32_t serial) const { return serial != runSerial(); }
+
+    // Two bits for the classes below: `kDone` for the finite ones, `kOwnFlag` for each class
+    // that needs one (a subclass does not share it with its base).
+    static constexpr std::uint32_t kDone = 1u << 2;
+    static constexpr std::uint32_t kOwnFlag = 1u << 3;
+    bool hasFlag(std::uint32_t flag) const { return (state_ & flag) != 0; }
+    void setFlag(std::uint32_t flag, bool on) { state_ = on ? (state_ | flag) : (state_ & ~flag); }
 
     Node* target_ = nullptr;
 
   private:
+    template <class T, class... Args>
+    friend std::shared_ptr<T> makeAction(Args&&... args);
+
+    static constexpr std::uint32_t kRunning = 1u << 0;
+    static constexpr std::uint32_t kCounted = 1u << 1;
+    static constexpr int kFlagBits = 4;
+    static constexpr std::uint32_t kSerialStep = 1u << kFlagBits;
+
     int tag_ = kInvalidTag;
-    bool running_ = false;
-    std::uint32_t runSerial_ = 0;
+    mutable std::atomic<std::uint32_t> refs_{0};
+    // The run serial above the flag bits; packed so that a finite action's duration still
+    // fits the first 32 bytes.
+    std::uint32_t state_ = 0;
 };
 
 // An action with a duration in seconds (0 for instant actions).
@@ -92,51 +166,57 @@ class FiniteTimeAction : public Action {
 
 using FiniteActionPtr = std::shared_ptr<FiniteTimeAction>;
 
-// Actions come from one arena, handed out in creation order: an action and its children (made
-// just before it) sit side by side, without malloc's header on each, so that the frame walks
-// memory the way it was laid out. Freed blocks go back to a list per size.
-namespace action_memory {
-// Blocks are aligned (and sized) to this.
-constexpr std::size_t kAlignment = 8;
-void* allocate(std::size_t bytes);
-void release(void* block, std::size_t bytes) noexcept;
-
+// A new shared pointer to an action made by makeAction() (one more reference).
 template <class T>
-struct Allocator {
-    using value_type = T;
-    Allocator() = default;
-    template <class U>
-    Allocator(const Allocator<U>&) {}
-    T* allocate(std::size_t n) {
-        if constexpr (alignof(T) > kAlignment) {
-            return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
-        } else {
-            return static_cast<T*>(action_memory::allocate(n * sizeof(T)));
-        }
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if constexpr (alignof(T) > kAlignment) {
-            ::operator delete(p, std::align_val_t(alignof(T)));
-        } else {
-            action_memory::release(p, n * sizeof(T));
-        }
-    }
-    template <class U>
-    bool operator==(const Allocator<U>&) const {
-        return true;
-    }
-};
-}  // namespace action_memory
+std::shared_ptr<T> actionHandle(T* action) {
+    action->retain();
+    return std::shared_ptr<T>(action, action_memory::Release{},
+                              action_memory::HandleAllocator<T>{});
+}
 
-// make_shared for actions, from the arena.
+// Makes an action in the arena and hands out its first shared pointer.
 template <class T, class... Args>
 std::shared_ptr<T> makeAction(Args&&... args) {
-    return std::allocate_shared<T>(action_memory::Allocator<T>{}, std::forward<Args>(args)...);
+    T* action = new T(std::forward<Args>(args)...);
+    action->state_ |= Action::kCounted;
+    return actionHandle(action);
 }
+
+// A child of a composite: one counted reference, a plain pointer in the walk.
+template <class T>
+class ActionRef {
+  public:
+    ActionRef() = default;
+    explicit ActionRef(T* action) : action_(action) {
+        if (action_) action_->retain();
+    }
+    ActionRef(const ActionRef& other) : ActionRef(other.action_) {}
+    ActionRef(ActionRef&& other) noexcept : action_(std::exchange(other.action_, nullptr)) {}
+    ActionRef& operator=(ActionRef other) noexcept {
+        std::swap(action_, other.action_);
+        return *this;
+    }
+    ~ActionRef() {
+        if (action_) action_->release();
+    }
+    T* get() const { return action_; }
+    T* operator->() const { return action_; }
+    T& operator*() const { return *action_; }
+    explicit operator bool() const { return action_ != nullptr; }
+    // A shared pointer to it (null for none).
+    std::shared_ptr<T> handle() const { return action_ ? actionHandle(action_) : nullptr; }
+
+  private:
+    T* action_ = nullptr;
+};
 
 // The finite action behind `action`; throws std::invalid_argument (naming `who`) when it is
 // null or has no end.
 FiniteActionPtr requireFinite(const ActionPtr& action, const char* who);
+// The same as a composite's child; also throws std::invalid_argument for an action not made
+// by makeAction().
+ActionRef<FiniteTimeAction> adoptFinite(const ActionPtr& action, const char* who);
+ActionRef<Action> adopt(const ActionPtr& action, const char* who);
 
 // Runs an action at a multiple of the frame time; changing the speed while it runs rescales the
 // rest of it. Speed 0 holds it still. The inner action may be endless (RepeatForever).
@@ -147,7 +227,7 @@ class Speed : public Action {
 
     float getSpeed() const { return speed_; }
     void setSpeed(float speed);
-    const ActionPtr& getInnerAction() const { return inner_; }
+    ActionPtr getInnerAction() const { return inner_.handle(); }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
@@ -159,8 +239,8 @@ class Speed : public Action {
     Speed(ActionPtr inner, float speed);
 
   private:
-    ActionPtr inner_;
     float speed_;
+    ActionRef<Action> inner_;
 };
 
 }  // namespace platform

@@ -45,7 +45,7 @@ class ActionEase : public ActionInterval {
 
     EaseCurve getCurve() const { return curve_; }
     float getParameter() const { return parameter_; }
-    const FiniteActionPtr& getInnerAction() const { return inner_; }
+    FiniteActionPtr getInnerAction() const { return inner_.handle(); }
 
     ActionPtr clone() const override;
     // The reversed inner action under the mirrored curve (In and Out swap; a rate becomes
@@ -58,7 +58,7 @@ class ActionEase : public ActionInterval {
   private:
     EaseCurve curve_;
     float parameter_;
-    FiniteActionPtr inner_;
+    ActionRef<FiniteTimeAction> inner_;
 };
 
 // The usual names; each makes an ActionEase: EaseIn::create(inner, rate),

@@ -15,13 +15,10 @@ class ActionInstant : public FiniteTimeAction {
   public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
+    bool isDone() const override { return hasFlag(kDone); }
 
   protected:
     ActionInstant() : FiniteTimeAction(0) {}
-
-  private:
-    bool done_ = false;
 };
 
 class Show : public ActionInstant {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/Action.h"
@@ -22,7 +21,7 @@ class ActionInterval : public FiniteTimeAction {
     // Adds dt to the elapsed time and applies elapsed / duration (1 once the duration is
     // reached, within the slack).
     void step(float dt) override;
-    bool isDone() const override { return done_; }
+    bool isDone() const override { return hasFlag(kDone); }
     double getElapsed() const { return elapsed_; }
     double getOverrun() const override { return elapsed_ - duration_; }
 
@@ -31,7 +30,30 @@ class ActionInterval : public FiniteTimeAction {
 
   private:
     double elapsed_ = 0;
-    bool done_ = false;
+};
+
+// The children of a composite, in one block of the arena, each held by a counted reference;
+// optionally with a byte of the composite's own beside each child.
+class ActionList {
+  public:
+    ActionList(const std::vector<ActionPtr>& actions, const char* who, bool withMarks);
+    ~ActionList();
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
+
+    std::size_t size() const { return size_; }
+    FiniteTimeAction& operator[](std::size_t i) const { return *items_[i]; }
+    FiniteTimeAction* const* begin() const { return items_; }
+    FiniteTimeAction* const* end() const { return items_ + size_; }
+    std::uint8_t* marks() const { return reinterpret_cast<std::uint8_t*>(items_ + size_); }
+    std::vector<FiniteActionPtr> handles() const;
+
+  private:
+    std::size_t blockBytes() const;
+
+    FiniteTimeAction** items_ = nullptr;
+    std::uint32_t size_ : 31;
+    std::uint32_t marked_ : 1;
 };
 
 // Children one after another, in one time line: a child that ends inside a frame hands the rest
@@ -44,7 +66,7 @@ class Sequence : public ActionInterval {
     static std::shared_ptr<Sequence> create(std::vector<ActionPtr> actions);
     explicit Sequence(std::vector<ActionPtr> actions);
 
-    std::span<const FiniteActionPtr> getActions() const { return actions_; }
+    std::vector<FiniteActionPtr> getActions() const { return actions_.handles(); }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;  // the reversed children in reverse order
@@ -53,9 +75,10 @@ class Sequence : public ActionInterval {
     void update(float t) override;
 
   private:
-    bool active_ = false;        // actions_[reached_] has been started
+    // kOwnFlag: actions_[reached_] has been started.
+    bool active() const { return hasFlag(kOwnFlag); }
+    [[no_unique_address]] ActionList actions_;
     std::uint32_t reached_ = 0;  // children finished
-    std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>> actions_;
     double start_ = 0;  // where actions_[reached_] starts: the durations before it, added up
 };
 
@@ -66,7 +89,7 @@ class Spawn : public ActionInterval {
     static std::shared_ptr<Spawn> create(std::vector<ActionPtr> actions);
     explicit Spawn(std::vector<ActionPtr> actions);
 
-    std::span<const FiniteActionPtr> getActions() const { return actions_; }
+    std::vector<FiniteActionPtr> getActions() const { return actions_.handles(); }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
@@ -75,8 +98,7 @@ class Spawn : public ActionInterval {
     void update(float t) override;
 
   private:
-    std::vector<FiniteActionPtr, action_memory::Allocator<FiniteActionPtr>> actions_;
-    std::vector<std::uint8_t, action_memory::Allocator<std::uint8_t>> finished_;
+    ActionList actions_;  // marks: the child has finished
 };
 
 // The inner action `times` times in a row, restarted each time (a repeated MoveBy goes on from
@@ -86,7 +108,7 @@ class Repeat : public ActionInterval {
     static std::shared_ptr<Repeat> create(ActionPtr inner, unsigned times);
     Repeat(ActionPtr inner, unsigned times);
 
-    const FiniteActionPtr& getInnerAction() const { return inner_; }
+    FiniteActionPtr getInnerAction() const { return inner_.handle(); }
     unsigned getTimes() const { return times_; }
 
     ActionPtr clone() const override;
@@ -96,10 +118,11 @@ class Repeat : public ActionInterval {
     void update(float t) override;
 
   private:
-    FiniteActionPtr inner_;
+    // kOwnFlag: the inner action has been started for the current run.
+    bool innerRunning() const { return hasFlag(kOwnFlag); }
+    ActionRef<FiniteTimeAction> inner_;
     unsigned times_;
     unsigned completed_ = 0;
-    bool innerRunning_ = false;
 };
 
 // The inner action again and again, never done; time past the end of one run goes into the
@@ -109,7 +132,7 @@ class RepeatForever : public Action {
     static std::shared_ptr<RepeatForever> create(ActionPtr inner);
     explicit RepeatForever(ActionPtr inner);
 
-    const FiniteActionPtr& getInnerAction() const { return inner_; }
+    FiniteActionPtr getInnerAction() const { return inner_.handle(); }
 
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
@@ -119,7 +142,7 @@ class RepeatForever : public Action {
     bool isDone() const override { return false; }
 
   private:
-    FiniteActionPtr inner_;
+    ActionRef<FiniteTimeAction> inner_;
 };
 
 class DelayTime : public ActionInterval {
@@ -133,7 +156,9 @@ class DelayTime : public ActionInterval {
 class MoveBy : public ActionInterval {
   public:
     static std::shared_ptr<MoveBy> create(float duration, Vec2 delta);
-    MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
+    MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {
+        setFlag(kOwnFlag, true);
+    }
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
     void startWithTarget(Node* target) override;
@@ -142,8 +167,9 @@ class MoveBy : public ActionInterval {
   protected:
     // The offset from the start at progress t.
     virtual Vec2 offsetAt(float t) const { return delta_ * t; }
-    // Off for the "To" forms: they end on their point whatever else moved the node.
-    bool stacks_ = true;
+    // kOwnFlag, off for the "To" forms: they end on their point whatever else moved the node.
+    bool stacks() const { return hasFlag(kOwnFlag); }
+    void setStacks(bool on) { setFlag(kOwnFlag, on); }
     Vec2 delta_;
     Vec2 start_;
     Vec2 previous_;

@@ -62,9 +62,8 @@ class ActionManager {
     };
     struct Element {
         std::shared_ptr<Node> target;  // null once the target has no actions left
-        const Node* key = nullptr;
         std::vector<Slot> slots;
-        std::size_t live = 0;
+        std::uint32_t live = 0;
         bool paused = false;
         bool holes = false;  // some slots are null
     };

@@ -9,10 +9,26 @@
 #include <functional>
 #include <mutex>
 
+struct pollfd;
+
 namespace platform {
 
 class MainThreadQueue {
   public:
+    // Work the main thread can do itself while it waits, such as reading a connection whose
+    // replies it would otherwise be handed by another thread: each wait asks it for what to
+    // sleep on beside the queue, and hands back what woke up. Whatever it posts ends the wait.
+    class WaitHelper {
+      public:
+        virtual ~WaitHelper() = default;
+        // Up to kHelperFds descriptors to sleep on (events set); 0 to take no part in this
+        // wait, which then sleeps on the queue alone.
+        virtual std::size_t beginWait(pollfd* fds) = 0;
+        // After the sleep, with the same descriptors and what happened to them.
+        virtual void endWait(const pollfd* fds, std::size_t count) = 0;
+    };
+    static constexpr std::size_t kHelperFds = 2;
+
     // Any thread.
     void post(std::function<void()> task);
     // Main thread: runs, in order, the tasks posted before the call; tasks posted while draining
@@ -23,6 +39,9 @@ class MainThreadQueue {
     // a reply; a frame loop drains on its own clock): sleeps until a task is posted or the time
     // is up, without spinning. True when tasks wait.
     bool waitFor(std::chrono::milliseconds timeout);
+    // Main thread; nullptr for none. The helper outlives its setting.
+    void setWaitHelper(WaitHelper* helper) { helper_ = helper; }
+    WaitHelper* waitHelper() const { return helper_; }
 
     MainThreadQueue() = default;
     ~MainThreadQueue();
@@ -44,6 +63,7 @@ class MainThreadQueue {
     std::atomic<bool> sleeping_{false};
     std::deque<std::function<void()>> spare_;  // main thread only: the batch being run
     bool draining_ = false;
+    WaitHelper* helper_ = nullptr;
 };
 
 }  // namespace platform

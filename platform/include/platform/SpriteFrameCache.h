@@ -81,7 +81,8 @@ class SpriteFrameCache {
   private:
     struct Entry {
         std::shared_ptr<SpriteFrame> frame;
-        std::string sheet;  // the sheet's key; empty for frames added by code
+        std::shared_ptr<const std::string> sheet;  // the sheet's key; null for frames added by code
+        bool from(std::string_view key) const { return sheet ? *sheet == key : key.empty(); }
     };
     void loadSheet(std::string_view sheet, const std::string* textureFile);
     bool isComplete(const std::string& key) const;

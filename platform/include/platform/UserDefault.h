@@ -70,8 +70,8 @@ public:
 
     void deleteValueForKey(std::string_view key);
 
-    // Writes every value to the file, then to its copy. False, with the reason through Log, when
-    // the file cannot be written.
+    // Writes every value to the file, then to its copy; writes nothing when both already hold
+    // exactly that. False, with the reason through Log, when the file cannot be written.
     bool flush();
 
     // The file form of a set of entries, and back (nullopt and a reason when damaged).

@@ -15,9 +15,20 @@ NetSession::NetSession(ClientPoster& poster, const HostEntryPoints& entryPoints,
     setTransport(std::move(transport));
 }
 
-NetSession::~NetSession() { transport_.reset(); }
+NetSession::~NetSession() {
+    releaseWaitHelper();
+    transport_.reset();
+}
+
+void NetSession::releaseWaitHelper() {
+    if (!transport_) return;
+    MainThreadQueue& queue = poster_.queue();
+    if (queue.waitHelper() && queue.waitHelper() == transport_->waitHelper())
+        queue.setWaitHelper(nullptr);
+}
 
 void NetSession::setTransport(std::unique_ptr<NetTransport> transport) {
+    releaseWaitHelper();
     transport_.reset();
     state_ = State::Idle;
     ++attempt_;  // whatever the old transport still had queued is stale now
@@ -29,6 +40,7 @@ void NetSession::setTransport(std::unique_ptr<NetTransport> transport) {
             if (auto self = weak.lock()) (*self)->handle(std::move(event));
         });
     });
+    if (auto* helper = transport_->waitHelper()) poster_.queue().setWaitHelper(helper);
 }
 
 void NetSession::startNetThread() { transport_->start(); }

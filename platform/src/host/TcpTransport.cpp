@@ -83,9 +83,18 @@ std::shared_ptr<const void> holdFor(const std::shared_ptr<Inbox>& inbox, std::si
 
 constexpr std::size_t kReadChunk = 64u << 10;
 
+// Who reads the socket. The network thread does, unless the main thread took the reader's part
+// for its waits on the queue (see WaitHelper below): Idle while the holder sleeps or is away,
+// Busy while it reads or (network thread) runs commands. Each takes it only from an Idle state.
+enum Reader : int { NetworkIdle, NetworkBusy, MainIdle, MainBusy };
+
+// How long the main thread keeps the reader's part after its last wait on the queue, before
+// the network thread takes it back.
+constexpr int kReaderLeaseMs = 5;
+
 }  // namespace
 
-struct TcpTransport::Impl {
+struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     TcpTransportOptions options;
     NetTransportSink sink;
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
@@ -109,12 +118,31 @@ struct TcpTransport::Impl {
     // Whether bytes wait in `out`, for the network thread to look at without the lock, which
     // the main thread holds while it sends.
     std::atomic<bool> unsent{false};
-    bool unsentOverflow = false;  // set by the main thread: the network thread reports the loss
-    // Network thread only.
-    Clock::time_point deadline;
+    // Set by the main thread, under ioMutex: the network thread reports the loss. Atomic for the
+    // network thread's look while the main thread holds the reader's part.
+    std::atomic<bool> unsentOverflow{false};
+    Clock::time_point deadline;  // network thread only
+    // Whoever holds the reader's part (below).
     FrameReader reader;
     bool backlog = false;  // complete frames left in the reader for want of room
     std::vector<char> chunk = std::vector<char>(kReadChunk);
+    std::string frameScratch;
+
+    // The reader's part. The network thread owns it between turns unless the main thread took
+    // it; whoever holds it reads, splits, decodes and reports.
+    // Only the network thread closes or opens the socket, and only while it holds the part.
+    std::atomic<int> readerState{NetworkBusy};
+    bool ownsReader = true;  // network thread only
+    // The network thread wants the part back from a waiting main thread (which sleeps on
+    // recallWaker too), for a command, a write or a loss.
+    std::atomic<bool> recall{false};
+    Waker recallWaker;
+    // The network thread sleeps without a time-out until the main thread leaves its wait.
+    std::atomic<bool> networkAsleep{false};
+    std::atomic<std::uint64_t> mainWaits{0};
+    bool leaseExpired = false;  // network thread only: a whole lease went by without a wait
+    // A loss the main thread met while reading, for the network thread to act on.
+    std::string deferredLoss;
 
     explicit Impl(TcpTransportOptions o) : options(std::move(o)), reader(options.maxFrameSize) {}
 
@@ -154,6 +182,7 @@ struct TcpTransport::Impl {
         outPos = 0;
         unsent.store(false, std::memory_order_relaxed);
         unsentOverflow = false;
+        deferredLoss.clear();
     }
 
     void setSocket(int s, Phase p) {
@@ -211,6 +240,16 @@ struct TcpTransport::Impl {
         outPos = 0;
         unsent.store(true, std::memory_order_release);
         return true;
+    }
+
+    // False: the connection is gone, at once on the network thread, or for it to act on when
+    // the main thread hands the reader's part back.
+    bool fail(const std::string& reason, bool onMain) {
+        if (onMain)
+            deferredLoss = reason;
+        else
+            lose(reason);
+        return false;
     }
 
     void lose(const std::string& reason) {
@@ -305,8 +344,16 @@ struct TcpTransport::Impl {
 
     // Hands the complete frames read so far to the client while it has room. False once the
     // connection is gone.
-    bool deliverFrames() {
-        std::string frame, error;
+    bool deliverFrames(bool onMain) {
+        // The frame's buffer is kept from one call to the next, unless a large frame grew it.
+        struct Scratch {
+            std::string& frame;
+            ~Scratch() {
+                if (frame.capacity() > kReadChunk) std::string().swap(frame);
+            }
+        } scratch{frameScratch};
+        std::string& frame = scratch.frame;
+        std::string error;
         backlog = true;
         while (!inboxFull() && !commandWaiting.load(std::memory_order_relaxed)) {
             switch (reader.next(frame, &error)) {
@@ -314,8 +361,7 @@ struct TcpTransport::Impl {
                     backlog = false;
                     return true;
                 case FrameReader::Next::Failed:
-                    lose("bad frame: " + error);
-                    return false;
+                    return fail("bad frame: " + error, onMain);
                 case FrameReader::Next::Frame:
                     break;
             }
@@ -323,8 +369,7 @@ struct TcpTransport::Impl {
             if (!message) {
                 // A decode cut short by a command drops the frame: every command closes.
                 if (commandWaiting.load()) return true;
-                lose("bad frame: " + error);
-                return false;
+                return fail("bad frame: " + error, onMain);
             }
             report(NetTransportEvent::Type::Message, {}, std::move(*message),
                    holdFor(inbox, frame.size()));
@@ -334,23 +379,19 @@ struct TcpTransport::Impl {
 
     // One wake-up's reading: at most the read budget, and nothing while the client is full.
     // False once the connection is gone.
-    bool readSome() {
+    bool readSome(bool onMain) {
         std::size_t budget = options.readBudget;
         bool drained = false;  // the last read took less than it asked for: the socket is empty
         for (;;) {
-            if (!deliverFrames()) return false;
+            if (!deliverFrames(onMain)) return false;
             if (backlog || budget == 0 || drained) return true;
             const std::size_t asked = std::min(chunk.size(), budget);
             ssize_t n = ::recv(fd, chunk.data(), asked, 0);
-            if (n == 0) {
-                lose("closed by the server");
-                return false;
-            }
+            if (n == 0) return fail("closed by the server", onMain);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
-                lose(errnoText(errno));
-                return false;
+                return fail(errnoText(errno), onMain);
             }
             reader.append(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
             budget -= static_cast<std::size_t>(n);
@@ -426,8 +467,92 @@ struct TcpTransport::Impl {
         return true;
     }
 
+    // Network thread: takes the reader's part back from the main thread, which gives it up as
+    // soon as its wait wakes (recallWaker); meanwhile this thread sleeps until woken.
+    void acquireReader() {
+        recall.store(true);
+        for (;;) {
+            int state = readerState.load();
+            if (state != MainBusy) {
+                if (readerState.compare_exchange_strong(state, NetworkBusy)) break;
+                continue;
+            }
+            networkAsleep.store(true);
+            recallWaker.wake();
+            // Commands stay queued and are run next; what else woke the thread is looked at
+            // again once it reads.
+            inbox->waker.clear();
+            if (readerState.load() == MainBusy) {
+                pollfd wait{inbox->waker.fd(), POLLIN, 0};
+                ::poll(&wait, 1, -1);
+            }
+            networkAsleep.store(false);
+        }
+        recall.store(false);
+        ownsReader = true;
+        leaseExpired = false;
+        takeDeferredLoss();
+    }
+
+    void takeDeferredLoss() {
+        if (deferredLoss.empty()) return;
+        std::string reason;
+        reason.swap(deferredLoss);
+        lose(reason);
+    }
+
+    // A turn while the main thread holds the reader's part: this thread sleeps on its waker,
+    // and on the socket only for requests left to write. It takes the part back for a command,
+    // a write, a loss, or once the main thread has not waited for a whole lease.
+    bool parkedTurn() {
+        int state = readerState.load();
+        if (state == NetworkIdle || (state == MainIdle && leaseExpired)) {
+            if (readerState.compare_exchange_strong(state, NetworkBusy)) {
+                ownsReader = true;
+                leaseExpired = false;
+                takeDeferredLoss();
+            }
+            return true;
+        }
+        leaseExpired = false;
+        pollfd fds[2];
+        fds[0] = {inbox->waker.fd(), POLLIN, 0};
+        nfds_t count = 1;
+        if (phase == Phase::Open && hasPending()) {
+            fds[1] = {fd, POLLOUT, 0};
+            count = 2;
+        }
+        int timeout = kReaderLeaseMs;
+        if (state == MainBusy) {
+            // Woken when that wait ends, then a lease starts.
+            networkAsleep.store(true);
+            if (readerState.load() != MainBusy) {
+                networkAsleep.store(false);
+                return true;
+            }
+            timeout = -1;
+        }
+        const std::uint64_t waits = mainWaits.load();
+        int ready = ::poll(fds, count, timeout);
+        networkAsleep.store(false);
+        if (ready < 0 && errno != EINTR) {
+            log(std::string("network poll failed: ") + errnoText(errno));
+            return false;
+        }
+        if (ready == 0 && timeout > 0 && mainWaits.load() == waits) leaseExpired = true;
+        // Cleared before the looks, so that whatever is signalled after them wakes it again.
+        if (ready > 0 && (fds[0].revents & POLLIN)) inbox->waker.clear();
+        if (commandWaiting.load() || unsentOverflow.load() ||
+            (count == 2 && ready > 0 && fds[1].revents)) {
+            acquireReader();
+            return runCommands();
+        }
+        return true;
+    }
+
     // One turn of the loop; false when asked to stop.
     bool turn() {
+        if (!ownsReader) return parkedTurn();
         pollfd fds[2];
         fds[0] = {inbox->waker.fd(), POLLIN, 0};
         nfds_t count = 1;
@@ -449,9 +574,27 @@ struct TcpTransport::Impl {
                 count = 2;
             }
         }
-        // The thread only ever sleeps here: woken by the socket, or by the waker for a command,
-        // a request the main thread could not write whole, or room made in the inbox.
+        // While it sleeps on an open connection a main thread that waits may take the reader's
+        // part; this thread then leaves the socket to it.
+        const bool lend = phase == Phase::Open;
+        if (lend) readerState.store(NetworkIdle);
+        // The thread only ever sleeps here (or in parkedTurn): woken by the socket, or by the
+        // waker for a command, a request the main thread could not write whole, or room made
+        // in the inbox.
         int ready = ::poll(fds, count, timeout);
+        if (lend) {
+            int idle = NetworkIdle;
+            if (!readerState.compare_exchange_strong(idle, NetworkBusy)) {
+                ownsReader = false;
+                return true;
+            }
+            // The main thread read meanwhile and handed a loss back: the socket's state is
+            // not what this turn looked at.
+            if (!deferredLoss.empty()) {
+                takeDeferredLoss();
+                return true;
+            }
+        }
         if (ready < 0 && errno != EINTR) {
             log(std::string("network poll failed: ") + errnoText(errno));
             return false;
@@ -467,11 +610,67 @@ struct TcpTransport::Impl {
         } else if (phase == Phase::Open) {
             bool alive = true;
             if (reading && (backlog || (revents & (POLLIN | POLLHUP | POLLERR))))
-                alive = readSome();
+                alive = readSome(false);
             if (alive && (revents & (POLLOUT | POLLHUP | POLLERR)) && hasPending()) writePending();
         }
         if (ready > 0 && (fds[0].revents & POLLIN)) return runCommands();
         return true;
+    }
+
+    // Main thread, waiting on its queue: takes the reader's part when the connection is open and
+    // the network thread sleeps (or the main thread kept it from its last wait), and sleeps on
+    // the socket itself.
+    std::size_t beginWait(pollfd* fds) override {
+        if (recall.load() || commandWaiting.load()) return 0;
+        int was = readerState.load();
+        if (was != NetworkIdle && was != MainIdle) return 0;
+        if (!readerState.compare_exchange_strong(was, MainBusy)) return 0;
+        int socket = -1;
+        {
+            std::lock_guard lock(ioMutex);
+            if (phase == Phase::Open && !unsentOverflow) socket = fd;
+        }
+        if (socket < 0 || backlog || !deferredLoss.empty() || inboxFull()) {
+            leaveReader(NetworkIdle);
+            return 0;
+        }
+        mainWaits.fetch_add(1);
+        // The network thread may sleep on the socket too: it wakes, finds the part taken and
+        // sleeps on its waker alone from then on.
+        if (was == NetworkIdle) inbox->waker.wake();
+        fds[0] = {socket, POLLIN, 0};
+        fds[1] = {recallWaker.fd(), POLLIN, 0};
+        return 2;
+    }
+
+    void endWait(const pollfd* fds, std::size_t) override {
+        if (fds[1].revents & POLLIN) recallWaker.clear();
+        bool keep = true;
+        if (!recall.load() && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            struct GiveBack {  // whatever the sink throws, the network thread can take over
+                Impl& impl;
+                bool done = false;
+                ~GiveBack() {
+                    if (!done) impl.leaveReader(NetworkIdle);
+                }
+            } giveBack{*this};
+            try {
+                keep = readSome(true) && !backlog;
+            } catch (const std::bad_alloc&) {
+                deferredLoss = "not enough memory for what the server sent";
+                keep = false;
+            }
+            giveBack.done = true;
+        }
+        // Frames left for want of room or for a command, and losses, are the network thread's.
+        leaveReader(keep ? MainIdle : NetworkIdle);
+    }
+
+    // Main thread: ends its hold; the network thread is woken when it waits for that, or
+    // must act.
+    void leaveReader(int to) {
+        readerState.store(to);
+        if (networkAsleep.exchange(false) || to == NetworkIdle) inbox->waker.wake();
     }
 
     void loop() {
@@ -481,6 +680,7 @@ struct TcpTransport::Impl {
             } catch (const std::bad_alloc&) {
                 // What the server sent did not fit: that connection goes, the client stays.
                 try {
+                    if (!ownsReader) acquireReader();
                     lose("not enough memory for what the server sent");
                 } catch (...) {
                     closeSocket();
@@ -518,5 +718,7 @@ void TcpTransport::send(std::uint64_t attempt, std::string body) {
 }
 
 void TcpTransport::close() { impl_->push(Command{Command::Type::Close, 0, {}, 0}); }
+
+MainThreadQueue::WaitHelper* TcpTransport::waitHelper() { return impl_.get(); }
 
 }  // namespace platform

@@ -26,10 +26,16 @@ std::map<std::string, LayoutNodeType, std::less<>>& nodeTypes() {
     return types;
 }
 
-// Where an error points: the layout's name and its file.
+// Where an error points: the layout's name and its file, shared by the readers of its nodes.
 struct Source {
-    std::string layout;
-    std::string file;
+    Source(std::string layout, std::string file)
+        : origin(std::make_shared<const LayoutNodeReader::Origin>(
+              LayoutNodeReader::Origin{std::move(layout), std::move(file)})),
+          layout(origin->layout),
+          file(origin->file) {}
+    std::shared_ptr<const LayoutNodeReader::Origin> origin;
+    const std::string& layout;
+    const std::string& file;
 };
 
 struct LayoutFile {
@@ -150,7 +156,7 @@ std::shared_ptr<const TimelineData> readTimeline(const Source& src, const Value&
     auto data = std::make_shared<TimelineData>();
     if (value.isNil()) return data;
     if (!isObject(value)) throw LayoutError(src.layout, src.file, "timeline: must be an object");
-    LayoutNodeReader r(src.layout, src.file, "timeline", *value.asTable());
+    LayoutNodeReader r(src.origin, "timeline", *value.asTable());
     if (const auto fps = r.number("fps")) {
         if (*fps <= 0 || *fps > 1000) r.fail("'fps' must be above 0 and at most 1000");
         data->fps = static_cast<float>(*fps);
@@ -290,7 +296,7 @@ struct Built {
 Built buildNode(const Source& src, const Value& value, const std::string& path) {
     if (!isObject(value))
         throw LayoutError(src.layout, src.file, path + ": a node must be an object");
-    LayoutNodeReader r(src.layout, src.file, path, *value.asTable());
+    LayoutNodeReader r(src.origin, path, *value.asTable());
     const auto type = r.text("type");
     if (!type) r.fail("a node needs a 'type'");
     const auto& types = nodeTypes();

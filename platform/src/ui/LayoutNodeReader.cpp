@@ -2,28 +2,87 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ui/LayoutLoader.h"
 
 namespace platform::ui {
 
+namespace {
+// A bit for a name, from its length and its ends: most fields asked for are absent, and a clear
+// bit says so without a walk.
+std::uint64_t nameBit(std::string_view name) {
+    const unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+    const unsigned last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
+}
+}  // namespace
+
 LayoutNodeReader::LayoutNodeReader(std::string layout, std::string file, std::string path,
                                    const Table& object)
-    : layout_(std::move(layout)), file_(std::move(file)), path_(std::move(path)), node_(object) {}
+    : LayoutNodeReader(std::make_shared<const Origin>(Origin{std::move(layout), std::move(file)}),
+                       std::move(path), object) {}
 
-LayoutNodeReader LayoutNodeReader::nested(std::string_view where, const Table& object) const {
-    return LayoutNodeReader(layout_, file_, path_ + "/" + std::string(where), object);
+LayoutNodeReader::LayoutNodeReader(std::shared_ptr<const Origin> origin, std::string path,
+                                   const Table& object)
+    : origin_(std::move(origin)), path_(std::move(path)), node_(object) {
+    index();
 }
 
-bool LayoutNodeReader::has(std::string_view key) const { return node_.has(Key(std::string(key))); }
+void LayoutNodeReader::index() {
+    if (node_.size() > kInlineFields) spilled_.reserve(node_.size());
+    node_.forEach([&](const Key& key, const Value& value) {
+        Field field{{}, &value, 0, key.isText(), false};
+        if (field.isText) {
+            field.name = key.text();
+            names_ |= nameBit(field.name);
+        } else {
+            field.number = key.number();
+        }
+        numberKeys_ = numberKeys_ || !field.isText;
+        if (node_.size() > kInlineFields)
+            spilled_.push_back(field);
+        else
+            inline_[count_] = field;
+        ++count_;
+    });
+}
+
+const LayoutNodeReader::Field* LayoutNodeReader::findText(std::string_view key) const {
+    if ((names_ & nameBit(key)) == 0) return nullptr;
+    const Field* all = fields();
+    const std::size_t size = key.size();
+    for (std::size_t i = 0; i < count_; ++i) {
+        const std::string_view name = all[i].name;
+        if (name.size() == size && all[i].isText && (size == 0 || name[0] == key[0]) &&
+            std::memcmp(name.data(), key.data(), size) == 0)
+            return &all[i];
+    }
+    return nullptr;
+}
+
+LayoutNodeReader LayoutNodeReader::nested(std::string_view where, const Table& object) const {
+    return LayoutNodeReader(origin_, path_ + "/" + std::string(where), object);
+}
+
+bool LayoutNodeReader::has(std::string_view key) const { return findText(key) != nullptr; }
 
 Value LayoutNodeReader::raw(std::string_view key) {
-    read_.emplace_back(key);
-    return node_.get(Key(std::string(key)));
+    if (const Field* found = findText(key)) {
+        const_cast<Field*>(found)->read = true;
+        return *found->value;
+    }
+    // A number key counts as read when asked for by its text, as finish() names it.
+    if (numberKeys_) {
+        Field* all = fields();
+        for (std::size_t i = 0; i < count_; ++i)
+            if (!all[i].isText && Key(all[i].number).toValue().toText() == key) all[i].read = true;
+    }
+    return Value();
 }
 
 void LayoutNodeReader::fail(std::string_view message) const {
-    throw LayoutError(layout_, file_, path_ + ": " + std::string(message));
+    throw LayoutError(origin_->layout, origin_->file, path_ + ": " + std::string(message));
 }
 
 std::optional<double> LayoutNodeReader::number(std::string_view key) {
@@ -168,11 +227,13 @@ std::size_t LayoutNodeReader::forEachObject(
 
 void LayoutNodeReader::finish() const {
     std::string unknown;
-    node_.forEach([&](const Key& key, const Value&) {
-        const std::string name = key.isText() ? key.text() : key.toValue().toText();
-        if (std::find(read_.begin(), read_.end(), name) == read_.end())
-            unknown += (unknown.empty() ? "'" : ", '") + name + "'";
-    });
+    const Field* all = fields();
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (all[i].read) continue;
+        const std::string name = all[i].isText ? std::string(all[i].name)
+                                               : Key(all[i].number).toValue().toText();
+        unknown += (unknown.empty() ? "'" : ", '") + name + "'";
+    }
     if (!unknown.empty()) fail("unknown field " + unknown);
 }
 

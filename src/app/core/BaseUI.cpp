@@ -193,7 +193,8 @@ void BaseUI::bindTree(const NodePtr& node) {
     setUi(node->getName(), node);
     walkOrder_.push_back(node);
     if (functions::isDebug()) node->setUserData("__my_root__", getObjectID());
-    for (const NodePtr& child : std::vector<NodePtr>(node->getChildren())) bindTree(child);
+    // Binding changes no child list: the walk needs no copy of it.
+    for (const NodePtr& child : node->getChildren()) bindTree(child);
 }
 
 void BaseUI::wireButtons() {

@@ -103,12 +103,16 @@ std::string DataContainer::getAttributeStr(std::string_view attributeName) {
 
 Value DataContainer::getAtrributeChangeData(std::string_view attributeName, const Value& oldValue,
                                             const Value& newValue) const {
-    Value change = Value::table();
-    change.set("objectID", getObjectID());
-    change.set("attributeName", attributeName);
-    change.set("oldValue", oldValue);
-    change.set("newValue", newValue);
-    return change;
+    // Every change has these fields in this order: the records share one key list and each
+    // comes in one block (a unit's start sets dozens of attributes).
+    static const platform::SharedKey objectID("objectID"), name("attributeName"),
+        oldKey("oldValue"), newKey("newValue");
+    thread_local platform::RecordBuilder builder;
+    builder.add(objectID, Value(getObjectID()));
+    builder.add(name, Value(attributeName));
+    builder.add(oldKey, oldValue);
+    builder.add(newKey, newValue);
+    return builder.buildValue();
 }
 
 void DataContainer::myRelease() {

@@ -64,7 +64,8 @@ void ImageManager::removeUnusedTextures() {
     const std::size_t dropped = textures.removeUnusedTextures();
     Misc::print(PRINT_RESOURCE, "removeUnusedTextures: dropped", static_cast<double>(dropped),
                 "textures");
-    Misc::print(PRINT_RESOURCE, textures.getCachedTextureInfo());
+    // The listing is long: made only when it will print.
+    if (Misc::willPrint(PRINT_RESOURCE)) Misc::print(PRINT_RESOURCE, textures.getCachedTextureInfo());
 }
 
 }  // namespace qorble

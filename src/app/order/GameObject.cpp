@@ -413,7 +413,7 @@ void GameObject::runWithTargetAndFinish(const platform::NodePtr& target,
         }
     }
     try {
-        target->runAction(std::make_shared<OrderActionRun>(
+        target->runAction(platform::makeAction<OrderActionRun>(
             platform::Sequence::create(std::move(steps)), rate, event, done));
     } catch (const std::exception& e) {
         ccerr(getPrintTitle() + "runWithTargetAndFinish: " + e.what() + orderFields(event));

@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Armature.h"
 #include "platform/ArmatureAnimation.h"
 #include "platform/ArmatureData.h"
+#include "platform/FileUtils.h"
 #include "platform/Resolution.h"
 #include "platform/SpriteFrame.h"
 #include "platform/SpriteFrameCache.h"
@@ -17,9 +19,12 @@
 #include "platform/sdl/TtfFont.h"
 #include "platform/sdl/TtfTextMetrics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayerColor.h"
+#include "platform/ui/LayoutLoader.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ProgressTimer.h"
 #include "platform/ui/Scale9Sprite.h"
@@ -471,6 +476,149 @@ TEST_F(SceneRendering, AStillGradientDrawsFromItsTextureWhatAFreshDrawingGives) 
         EXPECT_EQ(differing, 0) << "at " << look.box.minX() << ", " << look.box.minY();
     }
     EXPECT_GE(renderer->stats().cachedGradients, 1u);
+}
+
+// Pixels where a canvas of w x h differs from a fresh renderer's drawing of the scene.
+int differsFromAFreshDrawing(const sdl::Canvas& canvas, const Scene& scene,
+                             const std::shared_ptr<sdl::TtfFont>& font, const ResolutionFit& fit,
+                             int w = kSide, int h = kSide) {
+    sdl::Canvas fresh{w, h};
+    sdl::SceneRenderer(fresh.renderer(), font).draw(scene, fit);
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color4B a = canvas.pixel(x, y), b = fresh.pixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+    return differing;
+}
+
+const ResolutionFit kExactFit =
+    fitResolution({kSide, kSide}, {kSide, kSide}, ResolutionPolicy::ExactFit);
+
+// A frame that begins as the one before copies the picture those draws left: every frame,
+// through each change to a node inside that part or after it, shows what a fresh drawing of
+// the scene gives, and the unchanged part is taken from the picture again once it is still.
+TEST_F(SceneRendering, AnUnchangedBeginningIsCopiedAndEveryChangeDrawsWhatAFreshDrawingGives) {
+    auto back = ui::Layout::create();  // a gradient backdrop under translucent fills
+    back->setContentSize({100, 100});
+    back->setBackGroundColorType(ui::Layout::BackGroundColorType::Gradient);
+    back->setBackGroundColor({30, 40, 80}, {10, 10, 20});
+    scene->addChild(back);
+    auto card = ui::Layout::create();
+    card->setPosition(5.5f, 60.25f);
+    card->setContentSize({80, 30});
+    card->setBackGroundColorType(ui::Layout::BackGroundColorType::Solid);
+    card->setBackGroundColor({200, 120, 40});
+    card->setBackGroundColorOpacity(150);
+    scene->addChild(card);
+    auto title = placed(ui::Text::create("标题 Title", "", 12), 8, 70);
+    title->setTextColor({255, 220, 120, 255});
+    card->addChild(placed(ui::Text::create("卡片", "", 10), 2, 2));
+    scene->addChild(title);
+    auto icon = placed(ui::Sprite::create(pics.red), 60, 35);
+    icon->setOpacity(180);
+    scene->addChild(icon);
+    auto clip = clippingPanel(10, 5, 40, 40);  // the rows are cut at its edges
+    auto rowA = layer({0, 0, 0, 90}, -5, 0, 60, 18);
+    auto rowB = layer({90, 60, 50, 220}, -5, 20, 60, 18);
+    auto count = placed(ui::Text::create("剩余 9", "", 10), 4, 24);
+    clip->addChild(rowA);
+    clip->addChild(rowB);
+    clip->addChild(count);
+    scene->addChild(clip);
+    auto extra = placed(ui::Sprite::create(pics.blue), 80, 10);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a fill recoloured", [&] { card->setBackGroundColor({40, 200, 90}); }},
+        {"a fill made more see-through", [&] { rowA->setOpacity(40); }},
+        {"a label relabelled", [&] { title->setString("标题 Other"); }},
+        {"a label recoloured", [&] { title->setTextColor({120, 255, 255, 255}); }},
+        {"a picture moved", [&] { icon->setPosition(62, 33); }},
+        {"a picture hidden", [&] { icon->setVisible(false); }},
+        {"a picture shown", [&] { icon->setVisible(true); }},
+        {"a clipped label relabelled", [&] { count->setString("剩余 8"); }},
+        {"a clipped row moved", [&] { rowB->setPosition(-5, 24); }},
+        {"the clip moved", [&] { clip->setPosition(12, 5); }},
+        {"a picture added at the end", [&] { scene->addChild(extra); }},
+        {"the last picture taken away", [&] { extra->removeFromParent(); }},
+        {"the backdrop recoloured", [&] { back->setBackGroundColor({90, 20, 20}, {0, 0, 60}); }},
+        {"a child under the backdrop", [&] { back->addChild(layer(kGreen, 0, 0, 10, 10, -1)); }},
+    };
+    for (int frame = 0; frame < 3; ++frame) draw();
+    for (const Change& change : changes) {
+        change.apply();
+        for (int frame = 0; frame < 4; ++frame) {
+            draw();
+            EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font, kExactFit), 0)
+                << change.what << ", frame " << frame;
+        }
+        EXPECT_GT(renderer->stats().reusedCommands, 1u) << change.what;
+    }
+
+    // A change every frame after the backdrop keeps the backdrop's picture in use.
+    for (int frame = 0; frame < 5; ++frame) {
+        count->setString("剩余 " + std::to_string(frame));
+        draw();
+        EXPECT_EQ(differsFromAFreshDrawing(canvas, *scene, font, kExactFit), 0) << "countdown " << frame;
+    }
+    EXPECT_GT(renderer->stats().reusedCommands, 1u);
+}
+
+// The layout tool's sample layout holds every kind of widget: frame after frame, still or
+// changing, the window shows what a fresh drawing of it gives.
+TEST_F(SceneRendering, TheSampleLayoutDrawsAsAFreshDrawingDoesStillOrChanging) {
+    testsupport::LogCapture log;  // its missing picture is meant
+    FileUtils& files = FileUtils::shared();
+    const std::vector<std::string> searchPaths = files.searchPaths();
+    files.addSearchPath(QORBLE_SOURCE_DIR "/tools/layouts/", true);
+    const NodePtr layout = ui::LayoutLoader::createNode("SampleLayer.csb");
+    files.setSearchPaths(searchPaths);
+    ASSERT_TRUE(layout);
+    scene->addChild(layout);
+    auto list = layout->getChildByName<ui::ListView>("ListView_monsters");
+    auto start = layout->getChildByName<ui::Button>("Button_start");
+    auto music = layout->getChildByName<ui::CheckBox>("CheckBox_music");
+    auto timer = layout->getChildByName<ui::ProgressTimer>("Progress_cool");
+    auto spin = layout->getChildByName<ui::Sprite>("Sprite_spin");
+    ASSERT_TRUE(list && start && music && timer && spin);
+
+    const ResolutionFit fit = fitResolution({240, 360}, {640, 960}, ResolutionPolicy::FixedWidth);
+    sdl::Canvas window{240, 360};
+    sdl::SceneRenderer cached(window.renderer(), font);
+    // Each change, then frames without one (a picture is made longer only after a while).
+    const std::function<void()> still = [] {};
+    const std::pair<std::function<void()>, int> steps[] = {
+        {still, 1},
+        {still, 40},
+        {[&] { list->jumpToPercentVertical(30); }, 1},
+        {[&] { list->jumpToPercentVertical(31); }, 1},
+        {still, 40},
+        {[&] { start->setHighlighted(true); }, 1},
+        {[&] { start->setHighlighted(false); }, 1},
+        {[&] { music->setSelected(false); }, 1},
+        {still, 40},
+        {[&] { spin->setRotation(45); }, 1},
+        {[&] { timer->setPercentage(40); }, 1},
+        {still, 40},
+        {[&] { timer->setPercentage(41); }, 1},
+        {[&] { layout->setPositionX(3); }, 1},
+        {still, 2},
+    };
+    std::size_t reused = 0;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        for (int frame = 0; frame < steps[step].second; ++frame) cached.draw(*scene, fit);
+        reused += cached.stats().reusedCommands;
+        EXPECT_EQ(differsFromAFreshDrawing(window, *scene, font, fit, 240, 360), 0)
+            << "step " << step;
+    }
+    EXPECT_GT(reused, 0u);
+    ui::LayoutLoader::purgeCache();
 }
 
 TEST_F(SceneRendering, AnImageThatCannotBeDecodedIsLoggedOnceAndDrawnAsAPlaceholder) {

@@ -52,6 +52,8 @@ class NetSession {
 
   private:
     void handle(NetTransportEvent event);
+    // Takes the transport's wait helper off the queue, before the transport goes.
+    void releaseWaitHelper();
     void uiMsg(int code, const std::string& text);
     void log(const std::string& line) const {
         if (log_) log_(line);

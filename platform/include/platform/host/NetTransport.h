@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/MainThreadQueue.h"
 #include "platform/host/WireFormat.h"
 
 namespace platform {
@@ -25,7 +26,8 @@ struct NetTransportEvent {
     std::shared_ptr<const void> hold;
 };
 
-// Called on the transport's own thread.
+// Called on the transport's own thread, or on the main thread inside the queue's wait when the
+// transport reads there (waitHelper).
 using NetTransportSink = std::function<void(NetTransportEvent event)>;
 
 class NetTransport {
@@ -45,6 +47,10 @@ class NetTransport {
     virtual void send(std::uint64_t attempt, std::string body) = 0;
     // Closes the current connection without a report.
     virtual void close() = 0;
+    // What lets the main thread read the connection itself while it waits on its queue, so that
+    // a reply it waits for costs no hand-off between threads; nullptr when it cannot. Lives as
+    // long as the transport.
+    virtual MainThreadQueue::WaitHelper* waitHelper() { return nullptr; }
 };
 
 }  // namespace platform

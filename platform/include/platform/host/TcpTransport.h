@@ -13,6 +13,13 @@
 // The network thread never spins: it sleeps in poll on the socket and on a wake-up descriptor
 // that commands, requests left for it to write and room made in the inbox signal. A quiet
 // connection does not wake it at all (the game has no heartbeat).
+//
+// A request goes to the socket from the sending thread when nothing waits before it. While the
+// main thread waits on its queue (waitHelper) it takes the reader's part and sleeps on the
+// socket itself, so a request and its reply cost no hand-off between threads; one reader at a
+// time, so frames keep their order. The network thread then sleeps on its wake-up descriptor
+// alone, takes the part back for a command, a request left to write or a loss, and once the
+// main thread has not waited for a few milliseconds.
 
 #include <chrono>
 #include <memory>
@@ -47,6 +54,7 @@ class TcpTransport : public NetTransport {
     void connect(std::uint64_t attempt, const std::string& host, int port) override;
     void send(std::uint64_t attempt, std::string body) override;
     void close() override;
+    MainThreadQueue::WaitHelper* waitHelper() override;
 
   private:
     struct Impl;

@@ -18,7 +18,8 @@
 //
 // Text is made at the output's pixel size (sharp at any window size) in the one font of the
 // front end, which also gives the text metrics, so what is drawn matches what was measured.
-// Label pictures and image textures are cached (see stats()).
+// Label pictures and image textures are cached (see stats()), and so is the output of the
+// draws a frame begins with while they stay the same from frame to frame.
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +53,9 @@ class SceneRenderer {
         std::size_t cachedLabels = 0;
         std::size_t cachedImages = 0;
         std::size_t cachedGradients = 0;  // gradients drawn from a texture of their own
+        // last frame: draws (the clear among them) not made again but copied from a picture of
+        // the output the same draws left in an earlier frame
+        std::size_t reusedCommands = 0;
     };
 
     // Without a font, text is not drawn.

@@ -6,11 +6,13 @@
 // read counts as known, and finish() refuses an object with fields that nothing read (a
 // misspelt field fails loudly instead of being lost).
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -23,11 +25,20 @@ class LayoutNodeReader {
     // `layout` is the layout's name, `file` its file; `path` names the object in messages
     // ("root/Panel_1/btn_ok", "timeline/tracks[2]").
     LayoutNodeReader(std::string layout, std::string file, std::string path, const Table& object);
+    // The layout's name and file, shared by the readers of one layout's objects.
+    struct Origin {
+        std::string layout;
+        std::string file;
+    };
+    LayoutNodeReader(std::shared_ptr<const Origin> origin, std::string path, const Table& object);
+    // Made where it is read (nested() hands one out in place); its inline list is not copied.
+    LayoutNodeReader(const LayoutNodeReader&) = delete;
+    LayoutNodeReader& operator=(const LayoutNodeReader&) = delete;
     // A reader of an object held by this one, at path() + "/" + `where`.
     LayoutNodeReader nested(std::string_view where, const Table& object) const;
 
-    const std::string& layout() const { return layout_; }
-    const std::string& file() const { return file_; }
+    const std::string& layout() const { return origin_->layout; }
+    const std::string& file() const { return origin_->file; }
     const std::string& path() const { return path_; }
 
     bool has(std::string_view key) const;
@@ -65,14 +76,33 @@ class LayoutNodeReader {
     void finish() const;
 
   private:
-    std::vector<double> numbers(std::string_view key, std::size_t count, std::size_t optional);
+    // One entry of the object, in its iteration order, and whether something has read it.
+    // No member initialisers: the unused places of the inline list are never written.
+    struct Field {
+        std::string_view name;  // a text key's own text (empty for a number key)
+        const Value* value;
+        double number;  // a number key
+        bool isText;
+        bool read;
+    };
+    // Objects hold a few dozen fields at most: kept in place, the fields are found by a walk
+    // over their names, without a key made or hashed per question.
+    static constexpr std::size_t kInlineFields = 24;
 
-    std::string layout_;
-    std::string file_;
+    std::vector<double> numbers(std::string_view key, std::size_t count, std::size_t optional);
+    void index();
+    Field* fields() { return spilled_.empty() ? inline_.data() : spilled_.data(); }
+    const Field* fields() const { return spilled_.empty() ? inline_.data() : spilled_.data(); }
+    const Field* findText(std::string_view key) const;
+
+    std::shared_ptr<const Origin> origin_;
     std::string path_;
     const Table& node_;
-    // The fields asked for; a node has a few dozen at most, so a list beats a hash set.
-    std::vector<std::string> read_;
+    std::size_t count_ = 0;
+    bool numberKeys_ = false;
+    std::uint64_t names_ = 0;  // nameBit() of every text key
+    std::array<Field, kInlineFields> inline_;
+    std::vector<Field> spilled_;
 };
 
 }  // namespace platform::ui

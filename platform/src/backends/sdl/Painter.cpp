@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -35,6 +37,15 @@ constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 // Gradients not drawn for this many frames give their texture back; at most this many kept.
 constexpr std::uint64_t kGradientIdleFrames = 60;
 constexpr std::size_t kMaxGradients = 16;
+// A picture of the output is kept only where the draws before that point cover at least a
+// quarter of the output (copying the picture costs about what drawing that much does); after a
+// difference inside it, it is not made longer for this many frames (a picture made again and
+// again costs more than it saves).
+constexpr double kMinSnapshotShare = 0.25;
+constexpr std::uint64_t kSnapshotCalmFrames = 30;
+
+// The output pixels a draw covers, roughly (its bounds).
+double covered(const SDL_FRect& r) { return static_cast<double>(r.w) * static_cast<double>(r.h); }
 
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -60,6 +71,7 @@ std::optional<SDL_Rect> opaqueBox(const std::vector<Uint32>& pixels, int w, int 
 Painter::~Painter() {
     for (Gradient& g : gradients_)
         if (g.texture) SDL_DestroyTexture(g.texture);
+    if (snapshot_) SDL_DestroyTexture(snapshot_);
 }
 
 std::size_t Painter::cachedGradients() const {
@@ -68,31 +80,234 @@ std::size_t Painter::cachedGradients() const {
     return n;
 }
 
-void Painter::begin(int outputWidth, int outputHeight) {
+void Painter::begin(int outputWidth, int outputHeight, SDL_Color background) {
     ++frame_;
+    commands_.clear();
+    vertices_.clear();
+    deferring_ = false;
+    diverged_ = false;
+    reused_ = 0;
+    covered_ = 0;
     // A new output size leaves every baked gradient where it no longer belongs.
-    if (outputWidth != output_.w || outputHeight != output_.h)
+    if (outputWidth != output_.w || outputHeight != output_.h) {
         while (!gradients_.empty()) dropGradient(gradients_.size() - 1);
+        forgetFrames();
+        if (snapshot_) SDL_DestroyTexture(snapshot_);
+        snapshot_ = nullptr;
+    }
     for (std::size_t i = gradients_.size(); i-- > 0;)
         if (frame_ - gradients_[i].lastFrame > kGradientIdleFrames) dropGradient(i);
     output_ = {0, 0, outputWidth, outputHeight};
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    clipKnown_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    deferring_ = snapshotAt_ > 0;
+    Command c = command(Command::Op::Clear);
+    c.color = background;
+    submit(c);
+}
+
+void Painter::finish() {
+    const std::size_t n = commands_.size();
+    if (deferring_) {
+        // Every command so far was the picture's own.
+        deferring_ = false;
+        if (n == snapshotAt_) {
+            showSnapshot();
+            reused_ = n;
+        } else {  // fewer than the picture holds
+            snapshotAt_ = 0;
+            extendFrom_ = frame_ + kSnapshotCalmFrames;
+            replay(n);
+            takeSnapshot(n, covered_, false);
+        }
+    } else if (!diverged_) {
+        takeSnapshot(n, covered_, true);
+    }
+    std::swap(commands_, last_);
+    std::swap(vertices_, lastVertices_);
+}
+
+void Painter::forgetFrames() {
+    if (deferring_) {
+        deferring_ = false;
+        replay(commands_.size());
+    }
+    last_.clear();
+    lastVertices_.clear();
+    diverged_ = true;
+    snapshotAt_ = 0;
 }
 
 void Painter::dropGradient(std::size_t i) {
-    if (gradients_[i].texture) SDL_DestroyTexture(gradients_[i].texture);
+    if (gradients_[i].texture) {
+        forgetFrames();
+        SDL_DestroyTexture(gradients_[i].texture);
+    }
     gradients_.erase(gradients_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+Painter::Command Painter::command(Command::Op op) {
+    Command c;
+    std::memset(&c, 0, sizeof c);
+    c.op = op;
+    return c;
+}
+
+bool Painter::matchesLast(std::size_t i) const {
+    if (i >= last_.size()) return false;
+    const Command& a = commands_[i];
+    const Command& b = last_[i];
+    if (std::memcmp(&a, &b, sizeof a) != 0) return false;
+    return a.count == 0 || std::memcmp(&vertices_[a.first], &lastVertices_[b.first],
+                                       a.count * sizeof(SDL_Vertex)) == 0;
+}
+
+void Painter::submit(Command c, const SDL_Vertex* v, int count) {
+    c.clipped = clipped_;
+    if (clipped_) c.clip = rendererClip_;
+    const double before = covered_;
+    switch (c.op) {
+        case Command::Op::Fill:
+        case Command::Op::CopyEx:
+            covered_ += covered(c.dst);
+            break;
+        case Command::Op::Copy:
+            covered_ += static_cast<double>(c.at.w) * static_cast<double>(c.at.h);
+            break;
+        default:
+            break;
+    }
+    if (v && count > 0) {
+        c.first = static_cast<Uint32>(vertices_.size());
+        c.count = static_cast<Uint32>(count);
+        vertices_.insert(vertices_.end(), v, v + count);
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (int k = 1; k < count; ++k) {
+            x0 = std::min(x0, v[k].position.x), y0 = std::min(y0, v[k].position.y);
+            x1 = std::max(x1, v[k].position.x), y1 = std::max(y1, v[k].position.y);
+        }
+        covered_ += covered({x0, y0, x1 - x0, y1 - y0});
+    }
+    const std::size_t i = commands_.size();
+    commands_.push_back(c);
+    const bool same = !diverged_ && matchesLast(i);
+    if (deferring_) {
+        if (same && i < snapshotAt_) return;
+        deferring_ = false;
+        if (i == snapshotAt_) {
+            // The picture stands for every command before this one.
+            showSnapshot();
+            reused_ = i;
+        } else {
+            snapshotAt_ = 0;
+            extendFrom_ = frame_ + kSnapshotCalmFrames;
+            replay(i);
+        }
+    }
+    if (!same && !diverged_) {
+        diverged_ = true;
+        takeSnapshot(i, before, true);
+    }
+    execute(i);
+}
+
+void Painter::replay(std::size_t end) {
+    for (std::size_t i = 0; i < end; ++i) execute(i);
+}
+
+void Painter::showSnapshot() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipKnown_ = true;
+    appliedClipped_ = false;
+    SDL_RenderCopy(renderer_, snapshot_, nullptr, nullptr);
+}
+
+// The output as the commands before `at` (covering `area` pixels) left it, when that is more
+// than the picture held.
+void Painter::takeSnapshot(std::size_t at, double area, bool extending) {
+    if (!snapshotsWork_ || at <= snapshotAt_) return;
+    if (extending && snapshotAt_ > 0 && frame_ < extendFrom_) return;
+    const int w = output_.w, h = output_.h;
+    if (w <= 0 || h <= 0 || area < kMinSnapshotShare * w * h) return;
+    if (!snapshot_) {
+        snapshot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!snapshot_ || SDL_SetTextureBlendMode(snapshot_, SDL_BLENDMODE_NONE) != 0) {
+            snapshotsWork_ = false;
+            return;
+        }
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(snapshot_, nullptr, &pixels, &pitch) != 0) {
+        snapshotsWork_ = false;
+        return;
+    }
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(snapshot_);
+    if (!read) {
+        snapshotsWork_ = false;
+        snapshotAt_ = 0;
+        return;
+    }
+    snapshotAt_ = at;
+}
+
+void Painter::execute(std::size_t i) {
+    const Command& c = commands_[i];
+    const bool clipChanges = !clipKnown_ || appliedClipped_ != (c.clipped != 0) ||
+                             (c.clipped && !SDL_RectEquals(&appliedClip_, &c.clip));
+    if (clipChanges) {
+        SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+        clipKnown_ = true;
+        appliedClipped_ = c.clipped != 0;
+        appliedClip_ = c.clip;
+    }
+    switch (c.op) {
+        case Command::Op::Clear:
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderClear(renderer_);
+            break;
+        case Command::Op::Fill:
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(renderer_, &c.dst);
+            break;
+        case Command::Op::Line:
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderDrawLineF(renderer_, c.dst.x, c.dst.y, c.dst.w, c.dst.h);
+            break;
+        case Command::Op::Copy:
+            SDL_RenderCopy(renderer_, c.texture, &c.src, &c.at);
+            break;
+        case Command::Op::CopyEx:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        case Command::Op::Geometry:
+            if (c.texture) {
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+            }
+            SDL_RenderGeometry(renderer_, c.texture, &vertices_[c.first],
+                               static_cast<int>(c.count), c.indexed ? kQuad : nullptr,
+                               c.indexed ? 6 : 0);
+            break;
+    }
 }
 
 void Painter::fill(const AffineTransform& t, const Rect& r, SDL_Color color) {
     if (color.a == 0) return;
     ++drawCalls_;
     if (axisAligned(t)) {
-        const SDL_FRect dst = bounds(t, r);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        Command c = command(Command::Op::Fill);
+        c.dst = bounds(t, r);
+        c.color = color;
+        submit(c);
         return;
     }
     gradient(t, r, color, color);
@@ -104,7 +319,9 @@ void Painter::gradient(const AffineTransform& t, const Rect& r, SDL_Color top, S
         vertex(at(t, r.minX(), r.minY()), bottom), vertex(at(t, r.maxX(), r.minY()), bottom),
         vertex(at(t, r.maxX(), r.maxY()), top), vertex(at(t, r.minX(), r.maxY()), top)};
     if (axisAligned(t) && drawCachedGradient(v, top, bottom)) return;
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
+    Command c = command(Command::Op::Geometry);
+    c.indexed = 1;
+    submit(c, v, 4);
 }
 
 bool Painter::drawCachedGradient(const SDL_Vertex (&v)[4], SDL_Color top, SDL_Color bottom) {
@@ -139,8 +356,13 @@ bool Painter::drawCachedGradient(const SDL_Vertex (&v)[4], SDL_Color top, SDL_Co
     const bool earlier = found->lastFrame != frame_;
     found->lastFrame = frame_;
     if (!found->texture && !(earlier && bake(*found, v))) return false;
-    if (found->at.w > 0 && found->at.h > 0)
-        SDL_RenderCopy(renderer_, found->texture, &found->source, &found->at);
+    if (found->at.w > 0 && found->at.h > 0) {
+        Command c = command(Command::Op::Copy);
+        c.texture = found->texture;
+        c.src = found->source;
+        c.at = found->at;
+        submit(c);
+    }
     return true;
 }
 
@@ -193,7 +415,7 @@ bool Painter::bake(Gradient& g, const SDL_Vertex (&v)[4]) {
     SDL_SetRenderTarget(renderer_, before);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(texture, mode);
-    applyClip();
+    clipKnown_ = false;
     g.texture = texture;
     return true;
 }
@@ -216,11 +438,13 @@ void Painter::textured(const AffineTransform& t, const Rect& r, SDL_Texture* tex
         const bool mirrorX = (br.x < bl.x) != (t.a < 0);
         const bool mirrorY = (tl.y > bl.y) != (t.d > 0);
         const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-        const SDL_FRect dst = bounds(t, r);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        Command c = command(Command::Op::CopyEx);
+        c.texture = texture;
+        c.src = src;
+        c.dst = bounds(t, r);
+        c.flip = static_cast<Uint8>(flip);
+        c.color = tint;
+        submit(c);
         return;
     }
     const float kw = 1.0f / static_cast<float>(textureWidth);
@@ -230,9 +454,10 @@ void Painter::textured(const AffineTransform& t, const Rect& r, SDL_Texture* tex
                              vertex(at(t, r.maxX(), r.minY()), tint, norm(br)),
                              vertex(at(t, r.maxX(), r.maxY()), tint, norm(tr)),
                              vertex(at(t, r.minX(), r.maxY()), tint, norm(tl))};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+    Command c = command(Command::Op::Geometry);
+    c.texture = texture;
+    c.indexed = 1;
+    submit(c, v, 4);
 }
 
 void Painter::triangles(const AffineTransform& t, const std::vector<Vec2>& points,
@@ -248,9 +473,9 @@ void Painter::triangles(const AffineTransform& t, const std::vector<Vec2>& point
                            {uv[i].x / static_cast<float>(textureWidth),
                             uv[i].y / static_cast<float>(textureHeight)}));
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    Command c = command(Command::Op::Geometry);
+    c.texture = texture;
+    submit(c, v.data(), static_cast<int>(v.size()));
 }
 
 void Painter::placeholder(const AffineTransform& t, const Rect& r, SDL_Color color,
@@ -266,11 +491,14 @@ void Painter::placeholder(const AffineTransform& t, const Rect& r, SDL_Color col
     fill(t, {r.minX(), r.maxY() - ky, r.size.width, ky}, color);
     fill(t, {r.minX(), r.minY() + ky, kx, r.size.height - 2 * ky}, color);
     fill(t, {r.maxX() - kx, r.minY() + ky, kx, r.size.height - 2 * ky}, color);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_FPoint a = at(t, r.minX(), r.minY()), b = at(t, r.maxX(), r.maxY());
     const SDL_FPoint c = at(t, r.minX(), r.maxY()), d = at(t, r.maxX(), r.minY());
-    SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
-    SDL_RenderDrawLineF(renderer_, c.x, c.y, d.x, d.y);
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{c, d}}) {
+        Command line = command(Command::Op::Line);
+        line.color = color;
+        line.dst = {from.x, from.y, to.x, to.y};
+        submit(line);
+    }
     drawCalls_ += 2;
 }
 
@@ -298,11 +526,11 @@ bool Painter::meets(const AffineTransform& t, const Rect& r) const {
 
 void Painter::applyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
         return;
     }
     const SDL_Rect c = clips_.back();
-    if (c.w > 0 && c.h > 0) SDL_RenderSetClipRect(renderer_, &c);
+    if (c.w > 0 && c.h > 0) clipped_ = true, rendererClip_ = c;
     // An empty clip draws nothing; the caller skips what it holds.
 }
 

@@ -8,6 +8,13 @@
 // stands still is interpolated once into a texture of its own and copied from then on: the
 // software renderer fills a triangle pixel by pixel through a scratch surface, and a
 // full-screen backdrop would cost that every frame.
+//
+// Every draw of a frame is kept as a command. Where a frame begins with the same commands as
+// the one before it, the output those commands left is kept as a picture of the whole output,
+// and later frames that begin the same way copy it instead of drawing them again: what is
+// seen is exactly what drawing them gives, since it is their own result. The commands of a
+// frame wait until they differ from the last frame's or the picture's part is passed; a
+// difference before that draws the frame afresh from its first command.
 
 #include <SDL.h>
 
@@ -31,7 +38,9 @@ class Painter {
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    void begin(int outputWidth, int outputHeight);
+    // Clears the output to `background`; finish() ends the frame (every draw done by then).
+    void begin(int outputWidth, int outputHeight, SDL_Color background);
+    void finish();
 
     void fill(const AffineTransform& t, const Rect& r, SDL_Color color);
     // `top` at the rectangle's top edge, `bottom` at its bottom edge.
@@ -56,6 +65,8 @@ class Painter {
     std::uint64_t drawCalls() const { return drawCalls_; }
     // Gradients kept as textures, for the tests.
     std::size_t cachedGradients() const;
+    // Commands of the last frame taken from the picture of its unchanged beginning.
+    std::size_t reusedCommands() const { return reused_; }
 
   private:
     // A gradient by its corners in output pixels and its colours: the same key draws the same
@@ -70,6 +81,32 @@ class Painter {
         SDL_Rect at{0, 0, 0, 0};      // where it goes, output pixels
     };
 
+    // One draw on the output, with the clip it is cut by; kept whole (its padding too), so
+    // that two commands are compared as bytes. Lines keep their ends in `dst` (x1, y1, x2, y2).
+    struct Command {
+        enum class Op : Uint8 { Clear, Fill, Line, Copy, CopyEx, Geometry };
+        Op op;
+        Uint8 clipped;  // `clip` applies
+        Uint8 indexed;  // a quad of four vertices (two triangles)
+        Uint8 flip;
+        SDL_Color color;  // draw colour, or the texture's colour and alpha
+        SDL_Rect clip;
+        SDL_Texture* texture;
+        SDL_FRect dst;
+        SDL_Rect src;
+        SDL_Rect at;
+        Uint32 first, count;  // vertices
+    };
+    static Command command(Command::Op op);
+    void submit(Command c, const SDL_Vertex* v = nullptr, int count = 0);
+    bool matchesLast(std::size_t i) const;
+    void execute(std::size_t i);
+    void replay(std::size_t end);
+    void showSnapshot();
+    void takeSnapshot(std::size_t at, double area, bool extending);
+    // Forgets what earlier frames drew (a texture they used is gone).
+    void forgetFrames();
+
     void applyClip();
     bool drawCachedGradient(const SDL_Vertex (&v)[4], SDL_Color top, SDL_Color bottom);
     bool bake(Gradient& g, const SDL_Vertex (&v)[4]);
@@ -81,6 +118,26 @@ class Painter {
     std::uint64_t drawCalls_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<Gradient> gradients_;
+
+    // The clip the renderer cuts by as the draws are made: an empty clip keeps the one before.
+    bool clipped_ = false;
+    SDL_Rect rendererClip_{0, 0, 0, 0};
+    // The clip last set on the renderer by a command; unknown after other work set one.
+    bool clipKnown_ = false;
+    bool appliedClipped_ = false;
+    SDL_Rect appliedClip_{0, 0, 0, 0};
+
+    std::vector<Command> commands_, last_;
+    std::vector<SDL_Vertex> vertices_, lastVertices_;
+    bool diverged_ = false;   // this frame's commands differ from the last frame's
+    bool deferring_ = false;  // commands wait: so far they are the picture's own
+    std::size_t reused_ = 0;
+    double covered_ = 0;  // output pixels the commands so far cover, roughly
+    // The output after the first `snapshotAt_` commands of the last frames (none when 0).
+    SDL_Texture* snapshot_ = nullptr;
+    std::size_t snapshotAt_ = 0;
+    bool snapshotsWork_ = true;
+    std::uint64_t extendFrom_ = 0;  // no longer picture before this frame
 };
 
 }  // namespace platform::sdl

@@ -162,11 +162,9 @@ struct SceneRenderer::Impl {
         focus.reset();
         const std::uint64_t callsBefore = painter.drawCalls();
 
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer);
-        painter.begin(w, h);
+        painter.begin(w, h, {background.r, background.g, background.b, background.a});
         visit(root, base);
+        painter.finish();
 
         if (frame % kSweepEvery == 0) {
             textures.dropIdle(frame, kIdleFrames);
@@ -180,6 +178,7 @@ struct SceneRenderer::Impl {
         stats.cachedLabels = labels.size();
         stats.cachedImages = textures.size();
         stats.cachedGradients = painter.cachedGradients();
+        stats.reusedCommands = painter.reusedCommands();
     }
 
     void visit(const Node& node, const AffineTransform& parent) {

@@ -10,7 +10,10 @@
 #include "BattleReplay.h"
 #include "app/action/ActionDefine.h"
 #include "app/cache/Cache.h"
+#include "platform/ArmatureDataManager.h"
 #include "platform/Random.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
 #include "support/TempDir.h"
 
 namespace qorble {
@@ -54,6 +57,45 @@ TEST(BattleReplay, EveryRecordOfTheFolderPlaysToItsEnd) {
                                                        : Outcome::End::Result)
             << outcome.line(name);
         EXPECT_THAT(outcome.errors, ::testing::IsEmpty()) << outcome.line(name);
+    }
+}
+
+// What a battle leaves in the process's shared stores once it is torn down.
+struct Leftovers {
+    std::vector<std::string> armatureFiles = platform::ArmatureDataManager::shared().loadedFiles();
+    std::size_t spriteFrames = platform::SpriteFrameCache::shared().frameCount();
+    std::string textures = platform::TextureCache::shared().getCachedTextureInfo();
+    bool operator==(const Leftovers&) const = default;
+};
+
+// What a battle reads once and keeps (parsed files, layouts) makes a later battle play as the
+// first: the same records, frames, end and lines, and the same stores left behind.
+TEST(BattleReplay, ABattlePlayedAgainOnOneClientPlaysAsTheFirstAndLeavesTheSame) {
+    Client c;
+    for (const std::string& name : recordFiles()) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto record = replay::readRecordFile(battlesFolder() + name, &error);
+        ASSERT_TRUE(record) << error;
+        std::vector<Outcome> outcomes;
+        std::vector<std::uint64_t> frames;
+        std::vector<Leftovers> left;
+        for (int run = 0; run < 2; ++run) {
+            const std::uint64_t before = c.client.frames();
+            outcomes.push_back(c.client.play(*record));
+            frames.push_back(c.client.frames() - before);
+            left.push_back(Leftovers{});
+        }
+        EXPECT_TRUE(outcomes[0].ended()) << outcomes[0].line(name);
+        EXPECT_EQ(outcomes[1].end, outcomes[0].end);
+        EXPECT_EQ(outcomes[1].detail, outcomes[0].detail);
+        EXPECT_EQ(outcomes[1].played, outcomes[0].played);
+        EXPECT_EQ(outcomes[1].total, outcomes[0].total);
+        EXPECT_EQ(frames[1], frames[0]);
+        EXPECT_NEAR(outcomes[1].battleSeconds, outcomes[0].battleSeconds, 1e-6);
+        EXPECT_EQ(outcomes[1].errors, outcomes[0].errors);
+        EXPECT_EQ(outcomes[1].engineLines, outcomes[0].engineLines);
+        EXPECT_TRUE(left[1] == left[0]) << left[0].textures << "\n---\n" << left[1].textures;
     }
 }
 
