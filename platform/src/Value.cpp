@@ -734,15 +734,6 @@ Value Value::record(std::initializer_list<std::pair<Key, Value>> fields) {
     return Value(std::move(t));
 }
 
-std::int64_t Value::asInt(std::int64_t fallback) const {
-    if (!isNumber()) return fallback;
-    double n = u_.number;
-    if (std::isnan(n)) return fallback;
-    if (n >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
-    if (n <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(n);
-}
-
 const std::string& Value::asText() const {
     if (!isText() || !u_.text) return emptyText();
     std::string* text = u_.text->materialized.load(std::memory_order_acquire);

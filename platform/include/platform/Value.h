@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -233,8 +234,16 @@ class Value {
     // Strict accessors: the value when it has that kind, otherwise the fallback.
     bool asBool(bool fallback = false) const { return isBool() ? u_.boolean : fallback; }
     double asNumber(double fallback = 0) const { return isNumber() ? u_.number : fallback; }
-    std::int64_t asInt(std::int64_t fallback = 0) const;  // truncates toward zero
-    const std::string& asText() const;                    // empty text unless a text
+    // Truncates toward zero; inline, as ids are read on every order's delivery and finish.
+    std::int64_t asInt(std::int64_t fallback = 0) const {
+        if (!isNumber()) return fallback;
+        const double n = u_.number;
+        if (n != n) return fallback;  // NaN
+        if (n >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+        if (n <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(n);
+    }
+    const std::string& asText() const;  // empty text unless a text
     // The text without making a std::string (empty unless a text); valid while this lives.
     std::string_view textView() const {
         return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size())
@@ -348,6 +357,19 @@ class Table {
     // The value of a shared key where it lies, without a copy; null when absent. Valid until
     // the table changes.
     const Value* find(const SharedKey& key) const;
+    // The same, first looking by pointer among the first slots, where tables built alike keep
+    // their fixed fields (those of a kind of record): a compare or two when the key is there.
+    const Value* find(const SharedKey& key, std::uint32_t firstSlots) const {
+        if (shape_) {
+            const std::uint32_t n = firstSlots < shape_->count ? firstSlots : shape_->count;
+            const detail::KeySlot* keys = shape_->keys();
+            for (std::uint32_t i = 0; i < n; ++i)
+                // A key sits in one slot at most: a match is the answer, even a removed one.
+                if (keys[i].isText && keys[i].text == key.rep())
+                    return values_[i].isNil() ? nullptr : &values_[i];
+        }
+        return find(key);
+    }
     void set(const Key& key, Value value);  // nil removes
     void set(const SharedKey& key, Value value);
     bool has(const Key& key) const { return !get(key).isNil(); }
