@@ -110,6 +110,8 @@ struct DigitRun {
     unsigned count;
     std::uint64_t value;
 };
+constexpr std::uint64_t kDigitScales[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
 inline DigitRun leadingDigits(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
@@ -318,11 +320,9 @@ class Reader {
     static const char* addDigits(const char* p, const char* end, std::uint64_t& value) {
 #if defined(QORBLE_DIGITS_BY_EIGHT)
         // Eight bytes at a time: numbers are most of a module's values.
-        static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
-                                                    100000, 1000000, 10000000, 100000000};
         while (end - p >= 8) {
             const DigitRun run = leadingDigits(p);
-            value = value * kScales[run.count] + run.value;
+            value = value * kDigitScales[run.count] + run.value;
             p += run.count;
             if (run.count < 8) return p;
         }
@@ -456,8 +456,8 @@ class Reader {
             const char c = *p_;
             if (c == '"' || c == '\'') return Value(readText());
             if (isDigit(c)) {
-                double small;
-                if (readShortInteger(small)) return Value(small);
+                double plain;
+                if (readPlainNumber(plain)) return Value(plain);
                 return Value(readNumber());
             }
             if (c == '-') return Value(readNumber());
@@ -465,15 +465,42 @@ class Reader {
         return readValue();
     }
 
-    // The most common number, at once: up to seven digits then a ',', as readNumber() reads it
-    // (exactly, to the same double); false, and nothing read, for any other form.
-    bool readShortInteger(double& out) {
 #if defined(QORBLE_DIGITS_BY_EIGHT)
-        if (end_ - p_ < 8) return false;
-        const DigitRun run = leadingDigits(p_);
-        if (run.count == 0 || run.count == 8 || p_[run.count] != ',') return false;
-        out = static_cast<double>(run.value);
-        p_ += run.count;
+    // Up to two runs of eight digits at p, added to `mantissa` and counted in `digits`, p moved
+    // past them; false when there are more. Inline: it runs twice for most reals.
+    [[gnu::always_inline]] static bool addDigitRuns(const char*& p, std::uint64_t& mantissa,
+                                                    unsigned& digits) {
+        DigitRun run = leadingDigits(p);
+        digits = run.count;
+        mantissa = mantissa * kDigitScales[run.count] + run.value;
+        p += run.count;
+        if (run.count < 8) return true;
+        run = leadingDigits(p);
+        digits += run.count;
+        mantissa = mantissa * kDigitScales[run.count] + run.value;
+        p += run.count;
+        return run.count < 8;
+    }
+#endif
+
+    // The common numbers at once: up to 16 digits, maybe a '.' and up to 16 more, then a ',',
+    // read exactly as readNumber() reads them (to the same double); false, and nothing read,
+    // for any other form.
+    bool readPlainNumber(double& out) {
+#if defined(QORBLE_DIGITS_BY_EIGHT)
+        if (end_ - p_ < 40) return false;  // room for four runs of eight, and the '.'
+        const char* p = p_;
+        std::uint64_t mantissa = 0;
+        unsigned whole = 0, fraction = 0;
+        if (!addDigitRuns(p, mantissa, whole) || whole == 0) return false;
+        if (*p == '.') {
+            ++p;
+            if (!addDigitRuns(p, mantissa, fraction)) return false;
+        }
+        if (*p != ',' || whole + fraction > 19 || mantissa > (std::uint64_t{1} << 53)) return false;
+        out = static_cast<double>(mantissa);
+        if (fraction != 0) out /= kPowersOfTen[fraction];
+        p_ = p;
         return true;
 #else
         (void)out;
