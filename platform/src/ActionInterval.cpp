@@ -64,18 +64,21 @@ ActionList::ActionList(const std::vector<ActionPtr>& actions, const char* who, b
     if (actions.empty()) return;
     const std::uint32_t count = static_cast<std::uint32_t>(actions.size());
     size_ = count;
-    items_ = static_cast<FiniteTimeAction**>(action_memory::allocate(blockBytes()));
+    FiniteTimeAction** items = inline_;
+    if (!inlined()) {
+        items_ = static_cast<FiniteTimeAction**>(action_memory::allocate(blockBytes()));
+        items = items_;
+    }
     for (std::uint32_t i = 0; i < count; ++i) {
-        items_[i] = static_cast<FiniteTimeAction*>(actions[i].get());
-        items_[i]->retain();
+        items[i] = static_cast<FiniteTimeAction*>(actions[i].get());
+        items[i]->retain();
     }
     if (marked_) std::fill_n(marks(), count, std::uint8_t{0});
 }
 
 ActionList::~ActionList() {
-    if (!items_) return;
     for (FiniteTimeAction* action : *this) action->release();
-    action_memory::release(items_, blockBytes());
+    if (!inlined()) action_memory::release(items_, blockBytes());
 }
 
 std::size_t ActionList::blockBytes() const {
@@ -110,7 +113,6 @@ ActionPtr Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     reached_ = 0;
-    start_ = 0;
     setFlag(kOwnFlag, false);
 }
 
@@ -124,9 +126,11 @@ void Sequence::update(float t) {
     const std::uint32_t serial = runSerial();
     const double now = static_cast<double>(t) * getDuration();
     const std::size_t count = actions_.size();
+    // Where actions_[reached_] starts: the durations before it, added up in order.
+    double start = 0;
+    for (std::uint32_t i = 0; i < reached_ && i < count; ++i) start += actions_[i].getDuration();
     while (reached_ < count) {
         FiniteTimeAction& child = actions_[reached_];
-        const double start = start_;
         const double duration = child.getDuration();
         if (!active()) {
             // Not there yet (under an ease time can run backwards).
@@ -145,7 +149,7 @@ void Sequence::update(float t) {
         if (interrupted(serial)) return;
         stopIfRunning(child);
         setFlag(kOwnFlag, false);
-        start_ += child.getDuration();
+        start += child.getDuration();
         ++reached_;
     }
 }

@@ -57,15 +57,24 @@ class ActionManager {
 
   private:
     struct Slot {
-        ActionPtr action;     // null once removed
-        std::uint64_t added;  // update serial at which it arrived
+        ActionPtr action;  // null once removed
+    };
+    // Slots from `from` on arrived during the update with this serial (up to the next mark).
+    // Kept only while updates run: slots do not move then.
+    struct Fresh {
+        std::uint64_t serial;
+        std::size_t from;
     };
     struct Element {
         std::shared_ptr<Node> target;  // null once the target has no actions left
         std::vector<Slot> slots;
+        std::vector<Fresh> fresh;
         std::uint32_t live = 0;
         bool paused = false;
         bool holes = false;  // some slots are null
+
+        // Slot `i` arrived during the update with this serial.
+        bool arrivedIn(std::size_t i, std::uint64_t serial) const;
     };
 
     Element* find(const Node* target) const;
