@@ -58,7 +58,7 @@ void ActionInterval::step(float dt) {
 // --- ActionList ----------------------------------------------------------------------------
 
 ActionList::ActionList(const std::vector<ActionPtr>& actions, const char* who, bool withMarks)
-    : size_(0), marked_(withMarks ? 1 : 0) {
+    : size_(0), marked_(withMarks ? 1 : 0), inlineMarks_(0) {
     // Every child is checked before any is taken.
     for (const ActionPtr& action : actions) adoptFinite(action, who);
     if (actions.empty()) return;
@@ -73,7 +73,24 @@ ActionList::ActionList(const std::vector<ActionPtr>& actions, const char* who, b
         items[i] = static_cast<FiniteTimeAction*>(actions[i].get());
         items[i]->retain();
     }
-    if (marked_) std::fill_n(marks(), count, std::uint8_t{0});
+    if (marked_) setMarks(false);
+}
+
+void ActionList::setMark(std::size_t i, bool on) {
+    if (!inlined()) {
+        blockMarks()[i] = on ? 1 : 0;
+        return;
+    }
+    const std::uint32_t bit = 1u << i;
+    inlineMarks_ = on ? (inlineMarks_ | bit) : (inlineMarks_ & ~bit);
+}
+
+void ActionList::setMarks(bool on) {
+    if (!inlined()) {
+        std::fill_n(blockMarks(), size_, static_cast<std::uint8_t>(on ? 1 : 0));
+        return;
+    }
+    inlineMarks_ = on ? (1u << size_) - 1 : 0;
 }
 
 ActionList::~ActionList() {
@@ -163,7 +180,7 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
 Spawn::Spawn(std::vector<ActionPtr> actions)
     : ActionInterval(longestDuration(actions)), actions_(actions, "Spawn", true) {
     // Nothing to stop before the first start.
-    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{1});
+    actions_.setMarks(true);
 }
 
 ActionPtr Spawn::clone() const { return create(clones(actions_)); }
@@ -185,14 +202,13 @@ ActionPtr Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{0});
+    actions_.setMarks(false);
     for (FiniteTimeAction* action : actions_) action->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    const std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (!finished[i]) stopIfRunning(actions_[i]);
+        if (!actions_.marked(i)) stopIfRunning(actions_[i]);
     }
     ActionInterval::stop();
 }
@@ -200,9 +216,8 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     const std::uint32_t serial = runSerial();
     const double now = static_cast<double>(t) * getDuration();
-    std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (finished[i]) continue;
+        if (actions_.marked(i)) continue;
         FiniteTimeAction& child = actions_[i];
         const double duration = child.getDuration();
         const bool longest = duration >= getDuration();
@@ -210,7 +225,7 @@ void Spawn::update(float t) {
             child.update(1.0f);
             if (interrupted(serial)) return;
             stopIfRunning(child);
-            finished[i] = 1;
+            actions_.setMark(i, true);
         } else {
             child.update(longest ? t : static_cast<float>(now / duration));
             if (interrupted(serial)) return;

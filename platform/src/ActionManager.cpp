@@ -47,7 +47,7 @@ void ActionManager::addAction(const ActionPtr& action, Node& target, bool paused
         index_.emplace(&target, element);
     }
     // Grow by half, not double: a node with many actions would hold a third of its slots empty.
-    std::vector<Slot>& slots = element->slots;
+    Vector<Slot>& slots = element->slots;
     if (slots.size() == slots.capacity()) slots.reserve(slots.size() + slots.size() / 2 + 1);
     if (updating_ > 0 && (element->fresh.empty() || element->fresh.back().serial != serial_)) {
         element->fresh.push_back({serial_, slots.size()});

@@ -45,22 +45,29 @@ class ActionList {
     FiniteTimeAction& operator[](std::size_t i) const { return *data()[i]; }
     FiniteTimeAction* const* begin() const { return data(); }
     FiniteTimeAction* const* end() const { return data() + size_; }
-    std::uint8_t* marks() const { return reinterpret_cast<std::uint8_t*>(items_ + size_); }
+    // The composite's mark beside child `i`.
+    bool marked(std::size_t i) const {
+        return inlined() ? ((inlineMarks_ >> i) & 1u) != 0 : blockMarks()[i] != 0;
+    }
+    void setMark(std::size_t i, bool on);
+    void setMarks(bool on);
     std::vector<FiniteActionPtr> handles() const;
 
   private:
-    // Up to two children without marks sit in the list itself.
+    // Up to two children (and their marks) sit in the list itself.
     static constexpr std::uint32_t kInline = 2;
-    bool inlined() const { return !marked_ && size_ <= kInline; }
+    bool inlined() const { return size_ <= kInline; }
     FiniteTimeAction* const* data() const { return inlined() ? inline_ : items_; }
+    std::uint8_t* blockMarks() const { return reinterpret_cast<std::uint8_t*>(items_ + size_); }
     std::size_t blockBytes() const;
 
     union {
         FiniteTimeAction** items_ = nullptr;
         FiniteTimeAction* inline_[kInline];
     };
-    std::uint32_t size_ : 31;
+    std::uint32_t size_ : 29;
     std::uint32_t marked_ : 1;
+    std::uint32_t inlineMarks_ : kInline;
 };
 
 // Children one after another, in one time line: a child that ends inside a frame hands the rest
