@@ -7,7 +7,8 @@
 // as a ratio to the module text ("rss_ratio", median of the repetitions).
 //
 // The reference, when LuaJIT is there at build time: LuaJIT itself compiling each module with
-// loadstring and running it (which makes its table), on the same texts in the same run. The
+// loadstring and running it (which makes its table), on the same texts in the same run, in a
+// state made (libraries opened) before its clock starts. The
 // "AgainstLuaJit" runs take turns, ours then LuaJIT's, and report both times and their ratio
 // (median of the per-turn ratios), on one thread; the fresh-process one does the same for the
 // peak RSS.
@@ -78,66 +79,76 @@ double median(std::vector<double> v) {
 }
 
 #if defined(QORBLE_LUAJIT)
-// Every module compiled by loadstring and run, its table kept in a list; null (and a line on
+// A fresh LuaJIT state with its libraries open (the guard trailer calls setmetatable), made
+// before the clock starts: only the loads are timed.
+lua_State* luaNewState() {
+    lua_State* lua = luaL_newstate();
+    if (lua) luaL_openlibs(lua);
+    return lua;
+}
+
+// Every module compiled by loadstring and run, its table kept in a list; false (and a line on
 // stderr) when LuaJIT refuses one. With `compileOnly` the compiled chunks are kept unrun:
 // loadstring's own share.
-lua_State* luaLoadAll(const std::vector<std::string>& texts, bool compileOnly = false) {
-    lua_State* lua = luaL_newstate();
-    if (!lua) return nullptr;
-    luaL_openlibs(lua);  // the guard trailer calls setmetatable
+bool luaLoadInto(lua_State* lua, const std::vector<std::string>& texts, bool compileOnly = false) {
     lua_createtable(lua, static_cast<int>(texts.size()), 0);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string name = "basedata.Table" + std::to_string(i) + "Config";
         if (luaL_loadbuffer(lua, texts[i].data(), texts[i].size(), name.c_str()) != 0 ||
             (!compileOnly && lua_pcall(lua, 0, 1, 0) != 0)) {
             std::fprintf(stderr, "LuaJIT: %s\n", lua_tostring(lua, -1));
-            lua_close(lua);
-            return nullptr;
+            return false;
         }
         lua_rawseti(lua, -2, static_cast<int>(i + 1));
     }
-    return lua;
+    return true;
+}
+
+// One timed LuaJIT load in a fresh state: its milliseconds, or a negative number when LuaJIT
+// could not load the modules.
+double luaLoadMs(const std::vector<std::string>& texts, bool compileOnly = false) {
+    lua_State* lua = luaNewState();
+    if (!lua) return -1;
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = luaLoadInto(lua, texts, compileOnly);
+    const double ms = msSince(start);
+    lua_close(lua);
+    return loaded ? ms : -1;
 }
 
 // On a warm heap, one thread: LuaJIT's load of the same texts.
 void BM_LuaJitLoadAllTables(benchmark::State& state) {
     const ModuleSet& set = moduleSet();
     for (auto _ : state) {
-        lua_State* lua = luaLoadAll(set.texts);
-        if (!lua) {
+        const double ms = luaLoadMs(set.texts);
+        if (ms < 0) {
             state.SkipWithError("LuaJIT did not load the modules");
             break;
         }
-        state.PauseTiming();
-        lua_close(lua);
-        state.ResumeTiming();
+        state.SetIterationTime(ms / 1000.0);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
-BENCHMARK(BM_LuaJitLoadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LuaJitLoadAllTables)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // Ours and LuaJIT's in turns on one thread: both times and the median of the per-turn ratios.
+// x_luajit is against LuaJIT's loadstring with its chunks run (which makes the tables, as ours
+// does); x_compile against loadstring alone, its chunks not run.
 void BM_LoadAllTablesAgainstLuaJit(benchmark::State& state) {
     const ModuleSet& set = moduleSet();
     std::vector<double> ours, theirs, ratios, compiles, compileRatios;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
         auto loaded = loadAll(set.texts);
         const double ourMs = msSince(start);
         benchmark::DoNotOptimize(loaded.data());
         loaded.clear();
-        start = std::chrono::steady_clock::now();
-        lua_State* lua = luaLoadAll(set.texts);
-        const double luaMs = msSince(start);
-        if (!lua) {
+        const double luaMs = luaLoadMs(set.texts);
+        const double compileMs = luaLoadMs(set.texts, true);
+        if (luaMs < 0 || compileMs < 0) {
             state.SkipWithError("LuaJIT did not load the modules");
             break;
         }
-        lua_close(lua);
-        start = std::chrono::steady_clock::now();
-        lua = luaLoadAll(set.texts, true);
-        const double compileMs = msSince(start);
-        if (lua) lua_close(lua);
         state.SetIterationTime(ourMs / 1000.0);
         ours.push_back(ourMs);
         theirs.push_back(luaMs);
@@ -146,10 +157,10 @@ void BM_LoadAllTablesAgainstLuaJit(benchmark::State& state) {
         compileRatios.push_back(compileMs / ourMs);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+    state.SetLabel("one thread each, same texts, same run");
     state.counters["ours_ms"] = median(ours);
     state.counters["luajit_ms"] = median(theirs);
     state.counters["x_luajit"] = median(ratios);
-    // loadstring alone, its chunks not run: the table-making half left out.
     state.counters["compile_ms"] = median(compiles);
     state.counters["x_compile"] = median(compileRatios);
 }
@@ -202,13 +213,17 @@ int loadOnce(const std::string& folder, bool luajit) {
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         bytes += texts.back().size();
     }
+#if defined(QORBLE_LUAJIT)
+    lua_State* lua = luajit ? luaNewState() : nullptr;
+    if (luajit && !lua) return 2;
+#else
+    if (luajit) return 2;
+#endif
     const std::size_t before = statusKib("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     std::vector<qorble::TableModule> loaded;
 #if defined(QORBLE_LUAJIT)
-    if (luajit && !luaLoadAll(texts)) return 2;
-#else
-    if (luajit) return 2;
+    if (luajit && !luaLoadInto(lua, texts)) return 2;
 #endif
     if (!luajit) loaded = loadAll(texts);
     const auto end = std::chrono::steady_clock::now();

@@ -371,7 +371,7 @@ struct ChunkFiller {
         if (chunk) dropChunkReferences(std::exchange(chunk, nullptr), 1 + kChunkReserve - placed);
         placed = 0;
     }
-    Chunk* nextChunk() {
+    [[gnu::noinline]] Chunk* nextChunk() {
         Chunk* fresh = slabCarver().carve();
         fresh->live.store(1 + kChunkReserve, std::memory_order_relaxed);
         leave();
@@ -381,7 +381,7 @@ struct ChunkFiller {
 thread_local ChunkFiller chunkFiller;
 
 // Memory from the thread's chunk; nothing outside a BulkAllocation or for large requests.
-void* chunkedMemory(std::size_t bytes) {
+inline void* chunkedMemory(std::size_t bytes) {  // inline: once for every text of a table load
     ChunkFiller& filler = chunkFiller;
     if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
     bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
@@ -734,15 +734,6 @@ Value Value::record(std::initializer_list<std::pair<Key, Value>> fields) {
     return Value(std::move(t));
 }
 
-std::int64_t Value::asInt(std::int64_t fallback) const {
-    if (!isNumber()) return fallback;
-    double n = u_.number;
-    if (std::isnan(n)) return fallback;
-    if (n >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
-    if (n <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(n);
-}
-
 const std::string& Value::asText() const {
     if (!isText() || !u_.text) return emptyText();
     std::string* text = u_.text->materialized.load(std::memory_order_acquire);
@@ -1007,7 +998,8 @@ void Table::makeRoom() {
 void Table::appendKeyed(const KeyQuery& query, Value value) {
     makeRoom();
     Shape* shape = shape_;
-    const std::uint32_t removed = findInShape(shape, query);  // a removed entry of the same key
+    // A removed entry of the same key; there is none while every slot is live.
+    const std::uint32_t removed = live_ == shape->count ? kNone : findInShape(shape, query);
     const std::uint32_t slot = shape->count;
     KeySlot& key = shape->keys()[slot];
     if (query.isText) {
@@ -1158,11 +1150,28 @@ struct RecordBuilder::Dictionary {
 };
 
 RecordBuilder::RecordBuilder() = default;
-RecordBuilder::~RecordBuilder() { releaseShape(last_); }
+RecordBuilder::~RecordBuilder() {
+    for (std::uint32_t i = 0; i < valueCount_; ++i) values_[i].~Value();
+    ::operator delete(values_);
+    releaseShape(last_);
+}
+
+void RecordBuilder::growValues() {
+    if (valueRoom_ >= (1u << 30)) throw std::length_error("record too large");
+    const std::uint32_t room = std::max<std::uint32_t>(16, valueRoom_ * 2);
+    auto* grown = static_cast<Value*>(::operator new(sizeof(Value) * room));
+    for (std::uint32_t i = 0; i < valueCount_; ++i) {
+        new (grown + i) Value(std::move(values_[i]));
+        values_[i].~Value();
+    }
+    ::operator delete(values_);
+    values_ = grown;
+    valueRoom_ = room;
+}
 
 KeyText* RecordBuilder::intern(std::string_view key) {
     // Rows of one table name their fields in the same order: try the previous row's first.
-    const std::size_t at = keys_.size();
+    const std::size_t at = valueCount_;
     if (last_ && at < last_->count) {
         const KeySlot& predicted = last_->keys()[at];
         if (predicted.isText && predicted.text->key.text() == key) return predicted.text;
@@ -1178,13 +1187,13 @@ KeyText* RecordBuilder::intern(std::string_view key) {
 void RecordBuilder::add(std::string_view key, Value value) {
     if (value.isNil()) return;
     keys_.push_back(intern(key));
-    values_.push_back(std::move(value));
+    append(std::move(value));
 }
 
 void RecordBuilder::add(const SharedKey& key, Value value) {
     if (value.isNil()) return;
     keys_.push_back(key.rep());
-    values_.push_back(std::move(value));
+    append(std::move(value));
 }
 
 void RecordBuilder::push(Value value) {
@@ -1203,27 +1212,28 @@ Value RecordBuilder::buildValue() {
 }
 
 TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
-    const auto n = static_cast<std::uint32_t>(keys_.size());
+    const std::uint32_t n = valueCount_;
     // The key list first: the table's values are laid out by it.
     bool same = n > 0 && last_ && last_->count == n;
-    for (std::uint32_t i = 0; same && i < n; ++i) {
-        same = last_->keys()[i].isText && last_->keys()[i].text == keys_[i];
+    for (std::uint32_t i = implied_; same && i < n; ++i) {
+        same = last_->keys()[i].isText && last_->keys()[i].text == keyAt(i);
     }
     std::vector<std::uint32_t> where;
     if (n > 0 && !same) {
         Shape* shape = newShape(n);
         where.resize(n);
         for (std::uint32_t i = 0; i < n; ++i) {
+            KeyText* key = keyAt(i);
             KeyQuery query;
             query.isText = true;
-            query.text = keys_[i]->key.text();
-            query.hash = keys_[i]->hash;
-            query.exact = keys_[i];
+            query.text = key->key.text();
+            query.hash = key->hash;
+            query.exact = key;
             std::uint32_t slot = findInShape(shape, query);
             if (slot == kNone) {
                 slot = shape->count++;
                 shape->keys()[slot].isText = true;
-                shape->keys()[slot].text = retained(keys_[i]);
+                shape->keys()[slot].text = retained(key);
                 indexSlot(shape, slot, query.hash, nullptr);
             }
             where[i] = slot;
@@ -1254,11 +1264,22 @@ TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
     if (n > 0) {
         table->shape_ = retained(last_);
         table->valuesCapacity_ = slots;
-        for (std::uint32_t i = 0; i < n; ++i)
-            table->values_[same ? i : where[i]] = std::move(values_[i]);
+        Value* values = table->values_;
+        if (same) {
+            // Fresh nil slots, one for each value: the values are handed over as they are, and
+            // their places here left as raw memory (nothing is left in them to release).
+            for (std::uint32_t i = 0; i < n; ++i) {
+                values[i].u_ = values_[i].u_;
+                values[i].kind_ = values_[i].kind_;
+            }
+        } else {
+            // Moved out: what stays behind is nil, which needs no release either.
+            for (std::uint32_t i = 0; i < n; ++i) values[where[i]] = std::move(values_[i]);
+        }
         table->live_ = slots;
+        valueCount_ = 0;
+        implied_ = 0;
         keys_.clear();
-        values_.clear();
     }
     return table;
 }

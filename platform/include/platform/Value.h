@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -232,8 +234,16 @@ class Value {
     // Strict accessors: the value when it has that kind, otherwise the fallback.
     bool asBool(bool fallback = false) const { return isBool() ? u_.boolean : fallback; }
     double asNumber(double fallback = 0) const { return isNumber() ? u_.number : fallback; }
-    std::int64_t asInt(std::int64_t fallback = 0) const;  // truncates toward zero
-    const std::string& asText() const;                    // empty text unless a text
+    // Truncates toward zero; inline, as ids are read on every order's delivery and finish.
+    std::int64_t asInt(std::int64_t fallback = 0) const {
+        if (!isNumber()) return fallback;
+        const double n = u_.number;
+        if (n != n) return fallback;  // NaN
+        if (n >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+        if (n <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(n);
+    }
+    const std::string& asText() const;  // empty text unless a text
     // The text without making a std::string (empty unless a text); valid while this lives.
     std::string_view textView() const {
         return isText() && u_.text ? std::string_view(u_.text->chars(), u_.text->size())
@@ -347,6 +357,19 @@ class Table {
     // The value of a shared key where it lies, without a copy; null when absent. Valid until
     // the table changes.
     const Value* find(const SharedKey& key) const;
+    // The same, first looking by pointer among the first slots, where tables built alike keep
+    // their fixed fields (those of a kind of record): a compare or two when the key is there.
+    const Value* find(const SharedKey& key, std::uint32_t firstSlots) const {
+        if (shape_) {
+            const std::uint32_t n = firstSlots < shape_->count ? firstSlots : shape_->count;
+            const detail::KeySlot* keys = shape_->keys();
+            for (std::uint32_t i = 0; i < n; ++i)
+                // A key sits in one slot at most: a match is the answer, even a removed one.
+                if (keys[i].isText && keys[i].text == key.rep())
+                    return values_[i].isNil() ? nullptr : &values_[i];
+        }
+        return find(key);
+    }
     void set(const Key& key, Value value);  // nil removes
     void set(const SharedKey& key, Value value);
     bool has(const Key& key) const { return !get(key).isNil(); }
@@ -442,14 +465,26 @@ class RecordBuilder {
     // The key that the next add() most likely names: the previous table's key at this place,
     // or nothing. addExpected() adds a field under exactly that key, sparing the lookup.
     std::optional<std::string_view> expectedKey() const {
-        const std::size_t at = keys_.size();
+        const std::size_t at = valueCount_;
         if (!last_ || at >= last_->count || !last_->keys()[at].isText) return std::nullopt;
         return std::string_view(last_->keys()[at].text->key.text());
     }
-    void addExpected(Value value) {
-        if (value.isNil() || !last_ || keys_.size() >= last_->count) return;
-        keys_.push_back(last_->keys()[keys_.size()].text);
-        values_.push_back(std::move(value));
+    // What stands for expectedKey()'s key without reading its text (null when none is
+    // expected): the same for the same key, and for no other, while the keys that this builder
+    // has interned live (as long as it does).
+    const void* expectedKeyId() const {
+        const std::size_t at = valueCount_;
+        if (!last_ || at >= last_->count || !last_->keys()[at].isText) return nullptr;
+        return last_->keys()[at].text;
+    }
+    // Inline: it runs for nearly every field of a configuration table.
+    [[gnu::always_inline]] void addExpected(Value value) {
+        if (value.isNil() || !last_ || valueCount_ >= last_->count) return;
+        if (keys_.empty())
+            ++implied_;
+        else
+            keys_.push_back(last_->keys()[valueCount_].text);
+        append(std::move(value));
     }
     // The table of everything added since the last build.
     TablePtr build();
@@ -460,9 +495,26 @@ class RecordBuilder {
   private:
     TablePtr buildTable(detail::TableBox** box);
     detail::KeyText* intern(std::string_view key);
+    // The key of the i-th value added since the last build.
+    detail::KeyText* keyAt(std::size_t i) const {
+        return i < implied_ ? last_->keys()[i].text : keys_[i - implied_];
+    }
 
+    void append(Value&& value) {
+        if (valueCount_ == valueRoom_) growValues();
+        new (values_ + valueCount_++) Value(std::move(value));
+    }
+    void growValues();
+
+    // The first implied_ values added stand under the previous table's first keys, in order
+    // (the common case, kept without a list); keys_ holds the keys of the values after them.
+    std::uint32_t implied_ = 0;
     std::vector<detail::KeyText*> keys_;
-    std::vector<Value> values_;
+    // The values added since the last build, in order (a plain array: appending to it is on
+    // the hot path of table loads).
+    Value* values_ = nullptr;
+    std::uint32_t valueCount_ = 0;
+    std::uint32_t valueRoom_ = 0;
     std::vector<Value> array_;
     detail::Shape* last_ = nullptr;
     struct Dictionary;

@@ -1,8 +1,11 @@
 #include "platform/host/MD5.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
+// OpenSSL's own digest routines, not its EVP interface: EVP fetches each algorithm from a
+// provider on its first use, about a millisecond that every start paid for the settings
+// file's digest. The routines are deprecated in OpenSSL 3 but compute the same digests.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
+#include <openssl/sha.h>
 
 #include "platform/host/Sha256.h"
 
@@ -21,40 +24,46 @@ std::string hexOf(const unsigned char* digest, unsigned int length) {
     return out;
 }
 
-std::string digestHex(const EVP_MD* md, std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
-        return {};
-    }
-    return hexOf(digest, length);
-}
-
 }  // namespace
 
-std::string MD5::EncodeString(std::string_view text) { return digestHex(EVP_md5(), text); }
-
-Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
-    if (ctx_) EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_sha256(), nullptr);
+std::string MD5::EncodeString(std::string_view text) {
+    MD5_CTX ctx;
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    if (MD5_Init(&ctx) != 1 || MD5_Update(&ctx, text.data(), text.size()) != 1 ||
+        MD5_Final(digest, &ctx) != 1) {
+        return {};
+    }
+    return hexOf(digest, MD5_DIGEST_LENGTH);
 }
 
-Sha256::~Sha256() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }
+Sha256::Sha256() : ctx_(new SHA256_CTX) {
+    if (SHA256_Init(static_cast<SHA256_CTX*>(ctx_)) != 1) {
+        delete static_cast<SHA256_CTX*>(ctx_);
+        ctx_ = nullptr;
+    }
+}
+
+Sha256::~Sha256() { delete static_cast<SHA256_CTX*>(ctx_); }
 
 void Sha256::update(std::string_view bytes) {
-    if (ctx_) EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), bytes.data(), bytes.size());
+    if (ctx_ && SHA256_Update(static_cast<SHA256_CTX*>(ctx_), bytes.data(), bytes.size()) != 1) {
+        delete static_cast<SHA256_CTX*>(ctx_);
+        ctx_ = nullptr;
+    }
 }
 
 std::string Sha256::hexDigest() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!ctx_ || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), digest, &length) != 1)
-        return {};
-    return hexOf(digest, length);
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    if (!ctx_ || SHA256_Final(digest, static_cast<SHA256_CTX*>(ctx_)) != 1) return {};
+    delete static_cast<SHA256_CTX*>(ctx_);
+    ctx_ = nullptr;  // called once
+    return hexOf(digest, SHA256_DIGEST_LENGTH);
 }
 
-std::string Sha256::of(std::string_view bytes) { return digestHex(EVP_sha256(), bytes); }
+std::string Sha256::of(std::string_view bytes) {
+    Sha256 sum;
+    sum.update(bytes);
+    return sum.hexDigest();
+}
 
 }  // namespace platform

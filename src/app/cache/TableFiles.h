@@ -81,6 +81,9 @@ struct TableSources {
     // Threads that read the tables at start-up (the main thread among them); what is loaded
     // and printed is the same for any number.
     int loadingThreads = defaultLoadingThreads();
+    // Bytes of table text the main thread reads alone before the other threads join it: a set
+    // the size of the shipped one costs less processor time read on one thread.
+    std::size_t bytesReadAlone = 2u << 20;
     // The password handed to the host with every read of a zipped copy.
     std::string zipPassword = "qorbleTableZip";
     // Builds with the desktop layout (Windows, and the desktop Linux build) write the tables

@@ -72,33 +72,62 @@ inline const char* endOfPlainText(const char* p, const char* end, char quote) {
 // The text that opens a field in the writer's layout, from the line break before its key to
 // the blank after its '=': "\n\t\t['key'] = ". Rows of a table name the same fields in the
 // same order, so a field is most often opened by the same text as in the row before; the text
-// is padded with zeros to a multiple of 16 bytes for the comparison.
+// is padded with zeros to at least 16 bytes for the comparison.
 struct FieldOpening {
-    const char* key = nullptr;  // the key's interned text, which the opening is made for
+    const void* key = nullptr;  // the builder's expectedKeyId() that the opening is made for
     std::uint32_t size = 0;     // 0: the key cannot stand plain in the text
+    std::uint32_t readable = 0;  // bytes that the comparison reads
+    std::uint32_t wanted = 0;    // below 16 bytes: the bits of the bytes compared
     std::string padded;
 };
 
-// Whether the `size` bytes at p are those of `opening`; the caller makes sure that at least
-// the padded size is readable at p.
+// Whether the `size` bytes at p are those of `opening`; the caller makes sure that `readable`
+// bytes can be read at p.
 inline bool opensWith(const char* p, const FieldOpening& opening) {
-#if defined(__SSE2__)
     const char* q = opening.padded.data();
-    std::uint32_t left = opening.size;
-    for (;; p += 16, q += 16, left -= 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-        if (left <= 16) {
-            const unsigned wanted = left == 16 ? 0xFFFFu : (1u << left) - 1;
-            return (same & wanted) == wanted;
-        }
-        if (same != 0xFFFFu) return false;
+    const std::uint32_t size = opening.size;
+#if defined(__SSE2__)
+    const auto load = [](const char* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    if (size < 16) {
+        const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p), load(q))));
+        return (same & opening.wanted) == opening.wanted;
     }
-#else
-    return std::memcmp(p, opening.padded.data(), opening.size) == 0;
+    if (size <= 32) {  // most keys: the first and the last 16 bytes, which overlap
+        const __m128i first = _mm_cmpeq_epi8(load(p), load(q));
+        const __m128i last = _mm_cmpeq_epi8(load(p + size - 16), load(q + size - 16));
+        return _mm_movemask_epi8(_mm_and_si128(first, last)) == 0xFFFF;
+    }
 #endif
+    return std::memcmp(p, q, size) == 0;
 }
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define QORBLE_DIGITS_BY_EIGHT 1
+// The decimal digits that open the eight bytes at p: how many (0 to 8) and their value.
+struct DigitRun {
+    unsigned count;
+    std::uint64_t value;
+};
+inline DigitRun leadingDigits(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t held = word ^ 0x3030303030303030ULL;  // digits become 0..9
+    // The high bit of each byte that is not a digit (a carry out of such a byte can only mark
+    // bytes after it, which are not looked at).
+    const std::uint64_t others = ((held + 0x7676767676767676ULL) | held) & 0x8080808080808080ULL;
+    const unsigned count = others ? static_cast<unsigned>(__builtin_ctzll(others)) / 8 : 8;
+    if (count == 0) return {0, 0};
+    // The digits to the top, zeros before them, then pairs, fours and eights combined.
+    std::uint64_t v = held << (64 - 8 * count);
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+         (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+        32;
+    return {count, v};
+}
+#endif
 
 class Reader {
   public:
@@ -284,6 +313,27 @@ class Reader {
         return true;
     }
 
+    // The decimal digits from p on, added to `value` (which wraps past 19 digits: the callers
+    // count them); the first byte after them.
+    static const char* addDigits(const char* p, const char* end, std::uint64_t& value) {
+#if defined(QORBLE_DIGITS_BY_EIGHT)
+        // Eight bytes at a time: numbers are most of a module's values.
+        static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
+                                                    100000, 1000000, 10000000, 100000000};
+        while (end - p >= 8) {
+            const DigitRun run = leadingDigits(p);
+            value = value * kScales[run.count] + run.value;
+            p += run.count;
+            if (run.count < 8) return p;
+        }
+#endif
+        for (unsigned digit;
+             p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+            value = value * 10 + digit;
+        }
+        return p;
+    }
+
     double readNumber() {
         const char* p = p_;
         const char* const end = end_;
@@ -291,52 +341,37 @@ class Reader {
         bool negative = false;
         if (*p == '-' || *p == '+') negative = *p++ == '-';
         const char* digits = p;
-        std::uint64_t whole = 0;
-        for (unsigned digit;
-             p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
-            whole = whole * 10 + digit;
-        }
+        // The digits of the whole part and of the fraction, as one integer.
+        std::uint64_t mantissa = 0;
+        p = addDigits(p, end, mantissa);
         const std::size_t intDigits = static_cast<std::size_t>(p - digits);
-        bool simple = true;
-        // A fraction's digits go on into the whole part's as fastReal() takes them, so that
-        // the common real (no exponent, at most 15 significant digits) is read in one pass.
-        bool oneRead = false;
-        std::uint64_t mantissa = whole;
-        int exponent = 0;
+        std::size_t fractionDigits = 0;
+        bool exponent = false;
         if (p != end && *p == '.') {
-            simple = false;
-            const char* lead = digits;
-            while (lead != p && *lead == '0') ++lead;
-            int significant = static_cast<int>(p - lead);
-            oneRead = significant <= 15;
             const char* fraction = ++p;
-            for (unsigned digit;
-                 p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
-                --exponent;
-                if (mantissa == 0 && digit == 0) continue;
-                if (++significant > 15) oneRead = false;
-                mantissa = mantissa * 10 + digit;
-            }
-            if (intDigits == 0 && p == fraction) failAt(start, "malformed number");
+            p = addDigits(p, end, mantissa);
+            fractionDigits = static_cast<std::size_t>(p - fraction);
+            if (intDigits == 0 && fractionDigits == 0) failAt(start, "malformed number");
         } else if (intDigits == 0) {
             failAt(start, "malformed number");
         }
         if (p != end && (*p == 'e' || *p == 'E')) {
-            simple = false;
-            oneRead = false;
+            exponent = true;
             ++p;
             if (p != end && (*p == '+' || *p == '-')) ++p;
-            const char* exponent = p;
+            const char* power = p;
             while (p != end && isDigit(*p)) ++p;
-            if (p == exponent) failAt(start, "malformed number");
+            if (p == power) failAt(start, "malformed number");
         }
         if (p != end && (isWordChar(*p) || *p == '.')) failAt(start, "malformed number");
         p_ = p;
         double value;
-        if (simple && intDigits <= 15) {
-            value = static_cast<double>(whole);
-        } else if (oneRead && exponent >= -22) {
-            value = static_cast<double>(mantissa) / kPowersOfTen[-exponent];
+        // Up to 19 digits the integer is exact; up to 2^53 it is an exact double, and so are
+        // the powers of ten up to 1e22: one division then rounds to the nearest double, as
+        // from_chars does.
+        if (!exponent && intDigits + fractionDigits <= 19 && mantissa <= (std::uint64_t{1} << 53)) {
+            value = static_cast<double>(mantissa);
+            if (fractionDigits != 0) value /= kPowersOfTen[fractionDigits];
         } else if (!fastReal(digits, p, value)) {
             auto [stop, error] = std::from_chars(digits, p, value);
             if (error != std::errc() || stop != p || !std::isfinite(value))
@@ -389,24 +424,24 @@ class Reader {
 
     // The opening of the field that the builder expects next, when the text at p_ starts with
     // it; then p_ stands on the value.
-    bool atExpectedOpening(std::size_t depthIndex, std::size_t at,
-                           std::optional<std::string_view> expected) {
-        if (!expected) return false;
-        std::vector<FieldOpening>& openings = openings_[depthIndex];
+    bool atExpectedOpening(std::vector<FieldOpening>& openings, std::size_t at,
+                           const platform::RecordBuilder& builder, const void* expectedId) {
         if (openings.size() <= at) openings.resize(at + 1);
         FieldOpening& opening = openings[at];
-        if (opening.key != expected->data()) {
-            opening.key = expected->data();
+        if (opening.key != expectedId) {
+            const std::string_view expected = *builder.expectedKey();
+            opening.key = expectedId;
             unsigned special = 0;
-            for (char c : *expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
+            for (char c : expected) special |= kSpecialInText[static_cast<unsigned char>(c)];
             opening.padded = "\n\t\t['";
-            opening.padded += *expected;
+            opening.padded += expected;
             opening.padded += "'] = ";
             opening.size = special ? 0 : static_cast<std::uint32_t>(opening.padded.size());
-            opening.padded.resize((opening.padded.size() + 15) & ~std::size_t{15}, '\0');
+            if (opening.padded.size() < 16) opening.padded.resize(16, '\0');
+            opening.readable = std::max<std::uint32_t>(opening.size, 16);
+            opening.wanted = opening.size < 16 ? (1u << opening.size) - 1 : 0xFFFFu;
         }
-        if (opening.size == 0 ||
-            static_cast<std::size_t>(end_ - p_) < opening.padded.size() ||
+        if (opening.size == 0 || static_cast<std::size_t>(end_ - p_) < opening.readable ||
             !opensWith(p_, opening)) {
             return false;
         }
@@ -414,75 +449,140 @@ class Reader {
         return true;
     }
 
+    // A field's value right after its opening: texts and numbers at once, the rest as
+    // readValue() takes it.
+    Value readFieldValue() {
+        if (p_ != end_) {
+            const char c = *p_;
+            if (c == '"' || c == '\'') return Value(readText());
+            if (isDigit(c)) {
+                double small;
+                if (readShortInteger(small)) return Value(small);
+                return Value(readNumber());
+            }
+            if (c == '-') return Value(readNumber());
+        }
+        return readValue();
+    }
+
+    // The most common number, at once: up to seven digits then a ',', as readNumber() reads it
+    // (exactly, to the same double); false, and nothing read, for any other form.
+    bool readShortInteger(double& out) {
+#if defined(QORBLE_DIGITS_BY_EIGHT)
+        if (end_ - p_ < 8) return false;
+        const DigitRun run = leadingDigits(p_);
+        if (run.count == 0 || run.count == 8 || p_[run.count] != ',') return false;
+        out = static_cast<double>(run.value);
+        p_ += run.count;
+        return true;
+#else
+        (void)out;
+        return false;
+#endif
+    }
+
+    // The ',' or ';' after a field, or the '}' that closes the block (left for the caller).
+    void endField() {
+        if (p_ != end_ && *p_ == ',') {  // the writer's layout
+            ++p_;
+            return;
+        }
+        skipBlanks();
+        if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
+            ++p_;
+        } else if (p_ == end_ || *p_ != '}') {
+            fail("expected ',' or '}'");
+        }
+    }
+
+    // Blanks, then the '}' that closes the block opened at `open` (true, and taken) or what
+    // comes next in it (false).
+    bool closesBlock(const char* open) {
+        skipBlanks();
+        if (p_ == end_) failAt(open, "unclosed '{'");
+        if (*p_ != '}') return false;
+        ++p_;
+        return true;
+    }
+
+    // A key part's '[' at p_: then p_ stands on the quote that opens the key.
+    bool atKey() {
+        if (*p_ != '[') return false;
+        ++p_;
+        skipBlanks();
+        if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
+        return true;
+    }
+
+    // A key's text and the "] =" after it. A key with escapes is decoded into `escaped`
+    // (rare), where the value read after it cannot overwrite it.
+    std::string_view readKey(std::string& escaped) {
+        std::string_view key = readText();
+        if (key.data() == scratch_.data()) key = escaped = scratch_;
+        expectKeyEnd();
+        return key;
+    }
+
     Value readBlock() {
         const char* open = p_++;
         if (++depth_ > kMaxTableModuleDepth) failAt(open, "tables nested too deeply");
         // The outermost block is keyed by row ids, each its own; the blocks inside it are built
         // one builder per depth, so that the rows share their key lists.
-        TablePtr outer = depth_ == 1 ? platform::makeTable() : nullptr;
-        if (!outer && builders_.size() < static_cast<std::size_t>(depth_)) {
-            builders_.resize(static_cast<std::size_t>(depth_));
+        Value block = depth_ == 1 ? readOuterBlock(open) : readRecord(open);
+        --depth_;
+        return block;
+    }
+
+    Value readOuterBlock(const char* open) {
+        TablePtr outer = platform::makeTable();
+        while (!closesBlock(open)) {
+            if (atKey()) {
+                std::string escaped;
+                const std::string_view key = readKey(escaped);
+                outer->set(Key(std::string(key)), readValue());
+            } else {
+                outer->push(readValue());
+            }
+            endField();
         }
-        platform::RecordBuilder* builder =
-            outer ? nullptr : &builders_[static_cast<std::size_t>(depth_ - 1)];
-        const std::size_t depthIndex = static_cast<std::size_t>(depth_ - 1);
-        if (builder && openings_.size() <= depthIndex) openings_.resize(depthIndex + 1);
+        return Value(std::move(outer));
+    }
+
+    Value readRecord(const char* open) {
+        const auto depthIndex = static_cast<std::size_t>(depth_ - 1);
+        // Both grow at their ends only, so the places of this depth stay where they are while
+        // the blocks inside this one are read.
+        if (builders_.size() <= depthIndex) builders_.resize(depthIndex + 1);
+        if (openings_.size() <= depthIndex) openings_.resize(depthIndex + 1);
+        platform::RecordBuilder& builder = builders_[depthIndex];
+        std::vector<FieldOpening>& openings = openings_[depthIndex];
         std::size_t fields = 0;  // added to the builder so far
         while (true) {
-            if (builder && atExpectedOpening(depthIndex, fields, builder->expectedKey())) {
-                builder->addExpected(readValue());
+            if (const void* expected = builder.expectedKeyId();
+                expected && atExpectedOpening(openings, fields, builder, expected)) {
+                builder.addExpected(readFieldValue());
                 ++fields;
-                skipBlanks();
-                if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
-                    ++p_;
-                } else if (p_ == end_ || *p_ != '}') {
-                    fail("expected ',' or '}'");
-                }
+                endField();
                 continue;
             }
-            skipBlanks();
-            if (p_ == end_) failAt(open, "unclosed '{'");
-            if (*p_ == '}') {
-                ++p_;
-                break;
-            }
-            if (*p_ == '[') {
-                ++p_;
-                skipBlanks();
-                if (p_ == end_ || (*p_ != '\'' && *p_ != '"')) fail("expected a quoted key");
-                std::optional<std::string_view> expected =
-                    builder ? builder->expectedKey() : std::nullopt;
+            if (closesBlock(open)) break;
+            if (atKey()) {
+                std::optional<std::string_view> expected = builder.expectedKey();
                 if (expected && atExpectedKey(*expected)) {
                     expectKeyEnd();
-                    builder->addExpected(readValue());
-                    ++fields;
+                    builder.addExpected(readValue());
                 } else {
-                    std::string_view key = readText();
-                    std::string
-                        escaped;  // rare: a key with escapes, which the value may not overwrite
-                    if (key.data() == scratch_.data()) key = escaped = scratch_;
-                    expectKeyEnd();
-                    if (outer) {
-                        outer->set(Key(std::string(key)), readValue());
-                    } else {
-                        builder->add(key, readValue());
-                        ++fields;
-                    }
+                    std::string escaped;
+                    const std::string_view key = readKey(escaped);
+                    builder.add(key, readValue());
                 }
-            } else if (outer) {
-                outer->push(readValue());
+                ++fields;
             } else {
-                builder->push(readValue());
+                builder.push(readValue());
             }
-            skipBlanks();
-            if (p_ != end_ && (*p_ == ',' || *p_ == ';')) {
-                ++p_;
-            } else if (p_ == end_ || *p_ != '}') {
-                fail("expected ',' or '}'");
-            }
+            endField();
         }
-        --depth_;
-        return Value(outer ? std::move(outer) : builder->build());
+        return Value(builder.build());
     }
 
     std::string readTrailerText() {
@@ -535,7 +635,7 @@ class Reader {
     int depth_ = 0;
     std::string scratch_;
     std::deque<platform::RecordBuilder> builders_;
-    std::vector<std::vector<FieldOpening>> openings_;  // per depth, per place in a row
+    std::deque<std::vector<FieldOpening>> openings_;  // per depth, per place in a row
     std::array<const char*, 251> plainKeys_{};
 };
 

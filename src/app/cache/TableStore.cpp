@@ -92,7 +92,7 @@ struct ModuleRead {
 // One file of a module; nothing (with the line that says why) when it is damaged.
 std::optional<TableModule> readOneFile(const TableFiles& files, std::uint64_t maxSize,
                                        const std::string& path, platform::FileText& text,
-                                       std::string& why) {
+                                       std::string& why, std::size_t* bytes) {
     if (auto size = files.fileSize(path); size && *size > maxSize) {
         why = path + ": " + std::to_string(*size) + " bytes, above the limit of " +
               std::to_string(maxSize) + "; refused";
@@ -102,18 +102,20 @@ std::optional<TableModule> readOneFile(const TableFiles& files, std::uint64_t ma
         why = path + ": cannot be read";
         return std::nullopt;
     }
+    if (bytes) *bytes += text.text().size();
     auto module = tryReadTableModule(text.text(), path, &why);
     text.clear();  // a mapped file goes at once: several loading threads hold one each
     return module;
 }
 
-// `text` is the reading thread's, reused from file to file.
+// `text` is the reading thread's, reused from file to file; `bytes` counts what was read.
 ModuleRead readModule(const TableFiles& files, std::uint64_t maxSize, std::string_view moduleName,
-                      platform::FileText& text, const SearchFolders* folders = nullptr) {
+                      platform::FileText& text, const SearchFolders* folders = nullptr,
+                      std::size_t* bytes = nullptr) {
     ModuleRead read;
     for (const std::string& path : moduleFiles(files, moduleName, folders)) {
         std::string why;
-        read.module = readOneFile(files, maxSize, path, text, why);
+        read.module = readOneFile(files, maxSize, path, text, why, bytes);
         if (read.module) break;
         read.damage.push_back(std::move(why));
     }
@@ -143,26 +145,36 @@ std::optional<Value> applyRead(std::string_view moduleName, ModuleRead read) {
 }
 
 // Reads the modules on up to `threads` threads (the calling one among them), each module
-// wholly on one thread; the results stand in the order of the names.
+// wholly on one thread; the results stand in the order of the names. The helpers start once
+// the calling thread has read `aloneBytes` and modules are left.
 std::vector<ModuleRead> readModules(const TableFiles& files, std::uint64_t maxSize,
-                                    const std::vector<std::string>& moduleNames, int threads) {
+                                    const std::vector<std::string>& moduleNames, int threads,
+                                    std::size_t aloneBytes) {
     std::vector<ModuleRead> reads(moduleNames.size());
     const SearchFolders folders(files, moduleNames);
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        platform::FileText text;
-        for (std::size_t i; (i = next.fetch_add(1)) < moduleNames.size();) {
-            try {
-                reads[i] = readModule(files, maxSize, moduleNames[i], text, &folders);
-            } catch (const std::exception& e) {  // out of memory on the way, for one
-                reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}};
-            }
+    auto readOne = [&](std::size_t i, platform::FileText& text, std::size_t* bytes) {
+        try {
+            reads[i] = readModule(files, maxSize, moduleNames[i], text, &folders, bytes);
+        } catch (const std::exception& e) {  // out of memory on the way, for one
+            reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}};
         }
     };
+    auto work = [&] {
+        platform::FileText text;
+        for (std::size_t i; (i = next.fetch_add(1)) < moduleNames.size();) readOne(i, text, nullptr);
+    };
+    platform::FileText text;
+    std::size_t bytes = 0;
+    while (bytes < aloneBytes) {
+        const std::size_t i = next.fetch_add(1);
+        if (i >= moduleNames.size()) return reads;
+        readOne(i, text, &bytes);
+    }
     std::vector<std::thread> helpers;
-    const std::size_t wanted =
-        std::min(moduleNames.size(), static_cast<std::size_t>(std::max(threads, 1))) - 1;
-    for (std::size_t t = 0; t < wanted && moduleNames.size() > 1; ++t) {
+    const std::size_t left = moduleNames.size() - std::min(next.load(), moduleNames.size());
+    const std::size_t wanted = std::min(left, static_cast<std::size_t>(std::max(threads, 1))) - 1;
+    for (std::size_t t = 0; t < wanted && left > 1; ++t) {
         try {
             helpers.emplace_back(work);
         } catch (const std::system_error&) {
@@ -275,7 +287,8 @@ void loadLocalData() {
     std::vector<ModuleRead> reads;
     if (sources.files) {
         reads =
-            readModules(*sources.files, sources.maxTableFileSize, toRead, sources.loadingThreads);
+            readModules(*sources.files, sources.maxTableFileSize, toRead, sources.loadingThreads,
+                        sources.bytesReadAlone);
     } else {
         reads.resize(toRead.size());
     }

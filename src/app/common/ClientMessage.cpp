@@ -152,9 +152,12 @@ void ClientMessage::clearMessage() {
 void ClientMessage::myRelease() {
     if (isRelease() || releasing_) return;
     releasing_ = true;
-    if (listenerCount("release") > 0)
-        dispatchEvent("release", {Value::record({{"objectID", getObjectID()}})});
-    clearMessage();
+    // Most objects (every order) never subscribe: nothing to tell or to drop.
+    if (subs_) {
+        if (listenerCount("release") > 0)
+            dispatchEvent("release", {Value::record({{"objectID", getObjectID()}})});
+        clearMessage();
+    }
     ClientObjectID::myRelease();
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Config.h"
 #include "app/Runtime.h"
@@ -74,7 +76,7 @@ std::string orderFields(const Value& event) {
 }
 
 void finishOrderOf(const Value& event) {
-    const Value& orderID = keys::fieldRef(event, keys::orderID());
+    const Value& orderID = keys::fieldRef(event, keys::orderID(), keys::kOrderIdSlots);
     if (orderID.isNil()) {
         if (debugEnabled()) Misc::print(PRINT_ERROR, "event错误 event=", event);
         return;
@@ -99,7 +101,7 @@ void finishOrderOf(const Value& event) {
 
 // The id of the order a record names; 0 when it names none.
 ObjectId orderIdOf(const Value& record) {
-    const Value& id = keys::fieldRef(record, keys::orderID());
+    const Value& id = keys::fieldRef(record, keys::orderID(), keys::kOrderIdSlots);
     return id.isNumber() ? id.asInt() : 0;
 }
 
@@ -150,6 +152,19 @@ const platform::MethodTable::Thunk* findHandler(const platform::MethodTable& tab
     last.thunk = table.find(last.handlerName);
     return last.thunk;
 }
+
+// The name a handler is registered under, for the report of its failure: the record's own
+// name may have changed, or gone, while the handler ran.
+std::string handlerNameOf(const platform::MethodTable& table,
+                          const platform::MethodTable::Thunk* handler) {
+    for (const std::string& name : table.names())
+        if (table.find(name) == handler) return name;
+    return "event";
+}
+
+// The argument list a walk leased for the record it hands to handleEvents: the base step calls
+// the handler with it rather than copying the record into a list of its own. Null once used.
+thread_local const Args* walkArgs = nullptr;
 
 }  // namespace
 
@@ -237,8 +252,13 @@ void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     try {
         while (next < queue.size() && !isRelease()) {
             prefetchAhead(queue, next);
-            Value record = std::move(queue[next++]);
-            handleEvents(record);
+            ScratchArgs args;
+            args->push_back(std::move(queue[next++]));
+            struct Lease {
+                const Args* outer;
+                ~Lease() { walkArgs = outer; }
+            } lease{std::exchange(walkArgs, &*args)};
+            handleEvents(args->front());
             if (q.clearSerial != serial) {  // emptied: go on with what arrived since
                 serial = q.clearSerial;
                 next = 0;
@@ -275,11 +295,12 @@ void GameObject::getEvent(const Value& event) {
 }
 
 void GameObject::handleEvents(const Value& event) {
-    const Value name = keys::field(event, keys::name());
+    // Read where it lies: the name is only used before the handler runs.
+    const Value& name = keys::fieldRef(event, keys::name(), keys::kNameSlots);
     std::string numberText;
     std::string_view nameText;
     if (name.isText()) {
-        nameText = name.asText();
+        nameText = name.textView();
     } else if (name.isNumber()) {
         numberText = name.toText();
         nameText = numberText;
@@ -298,8 +319,15 @@ void GameObject::handleEvents(const Value& event) {
         finishEvent(event);
         return;
     }
-    ScratchArgs args;
-    args->push_back(event);
+    // The walk's list when it holds this very record; otherwise a list of its own.
+    const Args* args = nullptr;
+    if (walkArgs && &walkArgs->front() == &event) args = std::exchange(walkArgs, nullptr);
+    std::optional<ScratchArgs> own;
+    if (!args) {
+        own.emplace();
+        (*own)->push_back(event);
+        args = &**own;
+    }
     if (config().debug > 0) {
         (*handler)(*this, *args);
         return;
@@ -307,11 +335,12 @@ void GameObject::handleEvents(const Value& event) {
     try {
         (*handler)(*this, *args);
     } catch (const std::exception& e) {
-        Misc::print(PRINT_ERROR,
-                    getPrintTitle() + "event" + std::string(nameText) + " failed: " + e.what());
+        Misc::print(PRINT_ERROR, getPrintTitle() + handlerNameOf(methodTable(), handler) +
+                                     " failed: " + e.what());
         finishEvent(event);
     } catch (...) {
-        Misc::print(PRINT_ERROR, getPrintTitle() + "event" + std::string(nameText) + " failed");
+        Misc::print(PRINT_ERROR,
+                    getPrintTitle() + handlerNameOf(methodTable(), handler) + " failed");
         finishEvent(event);
     }
 }

@@ -88,7 +88,7 @@ void Order::execute() {
     logStep("execute");
     // Queueing runs nothing that could release the receiver: no reference is needed.
     auto* receiver = platform::objectCast<GameObject>(functions::peekObjectByID(
-        order_record::fieldRef(m_EventData, order_record::targetID())));
+        order_record::fieldRef(m_EventData, order_record::targetID(), order_record::kTargetSlots)));
     if (receiver) {
         receiver->getEvent(m_EventData);
     } else {

@@ -4,6 +4,8 @@
 // shared keys made once: records set through them share the key texts, and a lookup by the same
 // key finds its slot without hashing or comparing text.
 
+#include <cstdint>
+
 #include "app/const/EventConfig.h"
 #include "platform/Value.h"
 
@@ -25,13 +27,23 @@ QORBLE_ORDER_RECORD_KEY(speed, "speed")
 
 #undef QORBLE_ORDER_RECORD_KEY
 
+// How many slots of an order's own record may come before its fields (the four are built
+// first, the sender left out when there is none): lookups look there first.
+enum FirstSlots : std::uint32_t {
+    kOrderIdSlots = 1,
+    kTargetSlots = 2,
+    kNameSlots = 4,
+    kNoSlots = 0,
+};
+
 // A field of a record where it lies; nil when the record is no table or lacks it. Valid while
 // the record is unchanged: read it at once.
 inline const platform::Value& fieldRef(const platform::Value& record,
-                                       const platform::SharedKey& key) {
+                                       const platform::SharedKey& key,
+                                       FirstSlots within = kNoSlots) {
     static const platform::Value nil;
     const platform::TablePtr& table = record.asTable();
-    const platform::Value* found = table ? table->find(key) : nullptr;
+    const platform::Value* found = table ? table->find(key, within) : nullptr;
     return found ? *found : nil;
 }
 

@@ -183,5 +183,44 @@ TEST_F(TableStoreTest, TheSameTablesAndLinesWhateverTheNumberOfLoadingThreads) {
     }
 }
 
+// The main thread reads alone up to its share of bytes, then the others join it for the rest:
+// wherever the hand-over falls, every module is read once and the store and lines are the same.
+TEST_F(TableStoreTest, HelpersJoinOnceTheMainThreadHasReadItsShare) {
+    std::map<std::string, std::string> list;
+    for (int t = 0; t < 9; ++t) {
+        const std::string name = "Share" + std::to_string(t) + "Config";
+        Value table = Value::table();
+        for (int id = 1; id <= 40; ++id)
+            table.set(std::to_string(id), row(id, {{"v", std::to_string(id * t)}}));
+        shipTable(name, table);
+        list[name] = "S" + std::to_string(t);
+    }
+    writeFile(shippedSrc() + "basedata/Share4Config.lua", "local t={ ['1'] = {");
+    shipList(list);
+    auto load = [&](int threads, std::size_t alone) {
+        restart();
+        tableSources().loadingThreads = threads;
+        tableSources().bytesReadAlone = alone;
+        lines.clear();
+        loadLocalData();
+        std::string store;
+        Cache::baseData().asTable()->forEach([&](const platform::Key& name, const Value& table) {
+            store += name.text() + "\n" + writeTableModule(table) + "\n";
+        });
+        return std::make_pair(store, lines);
+    };
+    const auto one = load(1, 0);
+    EXPECT_EQ(Cache::__getBaseDataById__("Share8Config", 40).get("v"), Value("320"));
+    EXPECT_TRUE(printed(shippedSrc() + "basedata/Share4Config.lua line 1: unclosed '{'"));
+    const std::size_t tableBytes = readFile(shippedSrc() + "basedata/Share0Config.lua").size();
+    for (std::size_t alone : {std::size_t{0}, std::size_t{1}, tableBytes * 3, tableBytes * 8,
+                              std::size_t{1} << 30}) {
+        SCOPED_TRACE(alone);
+        const auto shared = load(4, alone);
+        EXPECT_EQ(shared.first, one.first);
+        EXPECT_EQ(shared.second, one.second);
+    }
+}
+
 }  // namespace
 }  // namespace qorble

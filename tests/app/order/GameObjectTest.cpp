@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "app/Config.h"
 #include "app/const/EventConfig.h"
@@ -17,6 +19,7 @@ namespace qorble {
 namespace {
 
 using platform::Args;
+using platform::Key;
 using platform::Value;
 using testsupport::OrderReceiver;
 
@@ -214,6 +217,49 @@ TEST_F(GameObjectTest, AFailingHandlerFinishesItsOrderInReleaseBuildsAndSurfaces
             EXPECT_EQ(take(), Calls{"a.Done(after)"}) << "the rest waits for the next frame";
         }
     }
+}
+
+TEST_F(GameObjectTest, AFailureIsReportedUnderTheHandlerThatRanEvenWhenItRenamedItsRecord) {
+    std::vector<std::string> printed;
+    setPrintSink([&](std::string_view line) { printed.emplace_back(line); });
+    config().debug = 0;
+    config().fmtPrint = true;
+    a->hook = [](OrderReceiver&, const Value& record) {
+        record.asTable()->set(Key("order_name"), Value("Renamed, with a longer text than before"));
+        throw std::runtime_error("boom");
+    };
+    auto failing = order(a, "Hook", "fail");
+    failing->execute();
+    frame();
+    EXPECT_EQ(take(), Calls{"a.Hook(fail)"});
+    EXPECT_FALSE(failing->isActive());
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                            [](const std::string& line) {
+                                return line.find("eventHook failed: boom") != std::string::npos;
+                            }),
+              1);
+}
+
+// Hands the base step a copy of each record with a label of its own, then the record itself.
+class CopyingReceiver : public OrderReceiver {
+  public:
+    using OrderReceiver::OrderReceiver;
+    void handleEvents(const Value& event) override {
+        Value copy(event.asTable()->shallowCopy());
+        copy.set("label", "copy");
+        GameObject::handleEvents(copy);
+        GameObject::handleEvents(event);
+    }
+};
+
+TEST_F(GameObjectTest, AnOverridingStepCanHandTheBaseAnotherRecord) {
+    auto copying = std::make_shared<CopyingReceiver>(journal, "c");
+    copying->turnOnOrder();
+    auto sent = order(copying, "Done", "own");
+    sent->execute();
+    frame();
+    EXPECT_EQ(take(), (Calls{"c.Done(copy)", "c.Done(own)"}));
+    EXPECT_FALSE(sent->isActive());
 }
 
 TEST_F(GameObjectTest, GlobalSpeedReachesEveryObjectButItsSender) {

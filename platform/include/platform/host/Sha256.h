@@ -21,7 +21,7 @@ class Sha256 {
     static std::string of(std::string_view bytes);
 
   private:
-    void* ctx_;  // EVP_MD_CTX, kept out of the header
+    void* ctx_;  // SHA256_CTX, kept out of the header
 };
 
 }  // namespace platform
