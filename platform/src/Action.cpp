@@ -29,7 +29,7 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kLargest = 512;  // larger blocks come from operator new
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = 16 * 1024;  // small, so that the last one wastes little
 
 // Chunks are never given back: they hold the blocks of the actions to come. Each chunk starts
 // with a pointer to the one before, so that every chunk stays reachable.

@@ -55,20 +55,28 @@ void RemoveSelf::update(float) {
 }
 
 std::shared_ptr<CallFunc> CallFunc::create(Plain function) {
-    return makeAction<CallFunc>([function = std::move(function)](const NodePtr&) {
-        if (function) function();
-    });
+    return makeAction<CallFunc>(PlainTag{}, std::move(function));
+}
+
+CallFunc::~CallFunc() {
+    if (plain()) {
+        plain_.~Plain();
+    } else {
+        withNode_.~WithNode();
+    }
 }
 
 std::shared_ptr<CallFunc> CallFunc::createWithNode(WithNode function) {
     return makeAction<CallFunc>(std::move(function));
 }
 
-ActionPtr CallFunc::clone() const { return makeAction<CallFunc>(function_); }
+ActionPtr CallFunc::clone() const {
+    return plain() ? makeAction<CallFunc>(PlainTag{}, plain_) : makeAction<CallFunc>(withNode_);
+}
 ActionPtr CallFunc::reverse() const { return clone(); }
 
 void CallFunc::update(float) {
-    if (!function_) return;
+    if (!plain() && !withNode_) return;
     NodePtr target;
     if (target_) {
         try {
@@ -77,7 +85,13 @@ void CallFunc::update(float) {
             // A node not owned by a shared_ptr: the function gets none.
         }
     }
-    detail::runGuarded("CallFunc", [&] { function_(target); });
+    detail::runGuarded("CallFunc", [&] {
+        if (!plain()) {
+            withNode_(target);
+        } else if (plain_) {
+            plain_();
+        }
+    });
 }
 
 }  // namespace platform

@@ -58,24 +58,44 @@ void ActionInterval::step(float dt) {
 // --- ActionList ----------------------------------------------------------------------------
 
 ActionList::ActionList(const std::vector<ActionPtr>& actions, const char* who, bool withMarks)
-    : size_(0), marked_(withMarks ? 1 : 0) {
+    : size_(0), marked_(withMarks ? 1 : 0), inlineMarks_(0) {
     // Every child is checked before any is taken.
     for (const ActionPtr& action : actions) adoptFinite(action, who);
     if (actions.empty()) return;
     const std::uint32_t count = static_cast<std::uint32_t>(actions.size());
     size_ = count;
-    items_ = static_cast<FiniteTimeAction**>(action_memory::allocate(blockBytes()));
-    for (std::uint32_t i = 0; i < count; ++i) {
-        items_[i] = static_cast<FiniteTimeAction*>(actions[i].get());
-        items_[i]->retain();
+    FiniteTimeAction** items = inline_;
+    if (!inlined()) {
+        items_ = static_cast<FiniteTimeAction**>(action_memory::allocate(blockBytes()));
+        items = items_;
     }
-    if (marked_) std::fill_n(marks(), count, std::uint8_t{0});
+    for (std::uint32_t i = 0; i < count; ++i) {
+        items[i] = static_cast<FiniteTimeAction*>(actions[i].get());
+        items[i]->retain();
+    }
+    if (marked_) setMarks(false);
+}
+
+void ActionList::setMark(std::size_t i, bool on) {
+    if (!inlined()) {
+        blockMarks()[i] = on ? 1 : 0;
+        return;
+    }
+    const std::uint32_t bit = 1u << i;
+    inlineMarks_ = on ? (inlineMarks_ | bit) : (inlineMarks_ & ~bit);
+}
+
+void ActionList::setMarks(bool on) {
+    if (!inlined()) {
+        std::fill_n(blockMarks(), size_, static_cast<std::uint8_t>(on ? 1 : 0));
+        return;
+    }
+    inlineMarks_ = on ? (1u << size_) - 1 : 0;
 }
 
 ActionList::~ActionList() {
-    if (!items_) return;
     for (FiniteTimeAction* action : *this) action->release();
-    action_memory::release(items_, blockBytes());
+    if (!inlined()) action_memory::release(items_, blockBytes());
 }
 
 std::size_t ActionList::blockBytes() const {
@@ -110,7 +130,6 @@ ActionPtr Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     reached_ = 0;
-    start_ = 0;
     setFlag(kOwnFlag, false);
 }
 
@@ -124,9 +143,11 @@ void Sequence::update(float t) {
     const std::uint32_t serial = runSerial();
     const double now = static_cast<double>(t) * getDuration();
     const std::size_t count = actions_.size();
+    // Where actions_[reached_] starts: the durations before it, added up in order.
+    double start = 0;
+    for (std::uint32_t i = 0; i < reached_ && i < count; ++i) start += actions_[i].getDuration();
     while (reached_ < count) {
         FiniteTimeAction& child = actions_[reached_];
-        const double start = start_;
         const double duration = child.getDuration();
         if (!active()) {
             // Not there yet (under an ease time can run backwards).
@@ -145,7 +166,7 @@ void Sequence::update(float t) {
         if (interrupted(serial)) return;
         stopIfRunning(child);
         setFlag(kOwnFlag, false);
-        start_ += child.getDuration();
+        start += child.getDuration();
         ++reached_;
     }
 }
@@ -159,7 +180,7 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions) {
 Spawn::Spawn(std::vector<ActionPtr> actions)
     : ActionInterval(longestDuration(actions)), actions_(actions, "Spawn", true) {
     // Nothing to stop before the first start.
-    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{1});
+    actions_.setMarks(true);
 }
 
 ActionPtr Spawn::clone() const { return create(clones(actions_)); }
@@ -181,14 +202,13 @@ ActionPtr Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    std::fill_n(actions_.marks(), actions_.size(), std::uint8_t{0});
+    actions_.setMarks(false);
     for (FiniteTimeAction* action : actions_) action->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    const std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (!finished[i]) stopIfRunning(actions_[i]);
+        if (!actions_.marked(i)) stopIfRunning(actions_[i]);
     }
     ActionInterval::stop();
 }
@@ -196,9 +216,8 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     const std::uint32_t serial = runSerial();
     const double now = static_cast<double>(t) * getDuration();
-    std::uint8_t* finished = actions_.marks();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (finished[i]) continue;
+        if (actions_.marked(i)) continue;
         FiniteTimeAction& child = actions_[i];
         const double duration = child.getDuration();
         const bool longest = duration >= getDuration();
@@ -206,7 +225,7 @@ void Spawn::update(float t) {
             child.update(1.0f);
             if (interrupted(serial)) return;
             stopIfRunning(child);
-            finished[i] = 1;
+            actions_.setMark(i, true);
         } else {
             child.update(longest ? t : static_cast<float>(now / duration));
             if (interrupted(serial)) return;

@@ -47,9 +47,13 @@ void ActionManager::addAction(const ActionPtr& action, Node& target, bool paused
         index_.emplace(&target, element);
     }
     // Grow by half, not double: a node with many actions would hold a third of its slots empty.
-    std::vector<Slot>& slots = element->slots;
+    Vector<Slot>& slots = element->slots;
     if (slots.size() == slots.capacity()) slots.reserve(slots.size() + slots.size() / 2 + 1);
-    slots.push_back({action, serial_});
+    if (updating_ > 0 && (element->fresh.empty() || element->fresh.back().serial != serial_)) {
+        element->fresh.push_back({serial_, slots.size()});
+        dirty_ = true;
+    }
+    slots.push_back({action});
     ++element->live;
     action->startWithTarget(&target);
 }
@@ -204,7 +208,7 @@ void ActionManager::update(float dt) {
             if (element->paused) break;  // paused by one of its own actions
             const Slot& slot = element->slots[i];
             Action* action = slot.action.get();
-            if (!action || slot.added == serial) continue;
+            if (!action || (!element->fresh.empty() && element->arrivedIn(i, serial))) continue;
             // A tree lies in creation order, its root last: start loading the next one while
             // this one runs.
             if (i + 1 < element->slots.size()) {
@@ -225,9 +229,19 @@ void ActionManager::update(float dt) {
     }
 }
 
+bool ActionManager::Element::arrivedIn(std::size_t i, std::uint64_t serial) const {
+    std::uint64_t added = 0;  // before every update: no update has serial 0
+    for (const Fresh& mark : fresh) {
+        if (mark.from > i) break;
+        added = mark.serial;
+    }
+    return added == serial;
+}
+
 void ActionManager::compact() {
     dirty_ = false;
     for (auto& element : elements_) {
+        element->fresh.clear();
         if (!element->holes) continue;
         std::erase_if(element->slots, [](const Slot& s) { return !s.action; });
         element->holes = false;

@@ -171,12 +171,15 @@ void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     startX_ = target->getScaleX();
     startY_ = target->getScaleY();
-    deltaX_ = endX_ - startX_;
-    deltaY_ = endY_ - startY_;
 }
 
 void ScaleTo::update(float t) {
-    if (target_) target_->setScale(startX_ + deltaX_ * t, startY_ + deltaY_ * t);
+    if (!target_) return;
+    // kOwnFlag: a ScaleBy, whose ends are factors of the start.
+    const bool by = hasFlag(kOwnFlag);
+    const float deltaX = by ? startX_ * endX_ - startX_ : endX_ - startX_;
+    const float deltaY = by ? startY_ * endY_ - startY_ : endY_ - startY_;
+    target_->setScale(startX_ + deltaX * t, startY_ + deltaY * t);
 }
 
 std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float scale) {
@@ -187,7 +190,9 @@ std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float scaleX, float sca
     return makeAction<ScaleBy>(duration, scaleX, scaleY);
 }
 
-ScaleBy::ScaleBy(float duration, float scaleX, float scaleY) : ScaleTo(duration, scaleX, scaleY) {}
+ScaleBy::ScaleBy(float duration, float scaleX, float scaleY) : ScaleTo(duration, scaleX, scaleY) {
+    setFlag(kOwnFlag, true);
+}
 
 ActionPtr ScaleBy::clone() const { return create(getDuration(), endX_, endY_); }
 
@@ -197,11 +202,7 @@ ActionPtr ScaleBy::reverse() const {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);  // endX_ and endY_ are factors here
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-    deltaX_ = startX_ * endX_ - startX_;
-    deltaY_ = startY_ * endY_ - startY_;
+    ScaleTo::startWithTarget(target);  // endX_ and endY_ are factors here
 }
 
 // --- RotateTo, RotateBy --------------------------------------------------------------------

@@ -80,14 +80,22 @@ class CallFunc : public ActionInstant {
 
     static std::shared_ptr<CallFunc> create(Plain function);
     static std::shared_ptr<CallFunc> createWithNode(WithNode function);
-    explicit CallFunc(WithNode function) : function_(std::move(function)) {}
+    explicit CallFunc(WithNode function) : withNode_(std::move(function)) {}
+    // A function without the node, kept as it is (no second wrapper on the heap).
+    struct PlainTag {};
+    CallFunc(PlainTag, Plain function) : plain_(std::move(function)) { setFlag(kOwnFlag, true); }
+    ~CallFunc() override;
 
     ActionPtr clone() const override;    // shares the function
     ActionPtr reverse() const override;  // the same call
     void update(float t) override;
 
   private:
-    WithNode function_;
+    bool plain() const { return hasFlag(kOwnFlag); }
+    union {
+        WithNode withNode_;
+        Plain plain_;  // when plain()
+    };
 };
 
 }  // namespace platform

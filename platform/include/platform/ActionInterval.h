@@ -42,18 +42,32 @@ class ActionList {
     ActionList& operator=(const ActionList&) = delete;
 
     std::size_t size() const { return size_; }
-    FiniteTimeAction& operator[](std::size_t i) const { return *items_[i]; }
-    FiniteTimeAction* const* begin() const { return items_; }
-    FiniteTimeAction* const* end() const { return items_ + size_; }
-    std::uint8_t* marks() const { return reinterpret_cast<std::uint8_t*>(items_ + size_); }
+    FiniteTimeAction& operator[](std::size_t i) const { return *data()[i]; }
+    FiniteTimeAction* const* begin() const { return data(); }
+    FiniteTimeAction* const* end() const { return data() + size_; }
+    // The composite's mark beside child `i`.
+    bool marked(std::size_t i) const {
+        return inlined() ? ((inlineMarks_ >> i) & 1u) != 0 : blockMarks()[i] != 0;
+    }
+    void setMark(std::size_t i, bool on);
+    void setMarks(bool on);
     std::vector<FiniteActionPtr> handles() const;
 
   private:
+    // Up to two children (and their marks) sit in the list itself.
+    static constexpr std::uint32_t kInline = 2;
+    bool inlined() const { return size_ <= kInline; }
+    FiniteTimeAction* const* data() const { return inlined() ? inline_ : items_; }
+    std::uint8_t* blockMarks() const { return reinterpret_cast<std::uint8_t*>(items_ + size_); }
     std::size_t blockBytes() const;
 
-    FiniteTimeAction** items_ = nullptr;
-    std::uint32_t size_ : 31;
+    union {
+        FiniteTimeAction** items_ = nullptr;
+        FiniteTimeAction* inline_[kInline];
+    };
+    std::uint32_t size_ : 29;
     std::uint32_t marked_ : 1;
+    std::uint32_t inlineMarks_ : kInline;
 };
 
 // Children one after another, in one time line: a child that ends inside a frame hands the rest
@@ -79,7 +93,6 @@ class Sequence : public ActionInterval {
     bool active() const { return hasFlag(kOwnFlag); }
     [[no_unique_address]] ActionList actions_;
     std::uint32_t reached_ = 0;  // children finished
-    double start_ = 0;  // where actions_[reached_] starts: the durations before it, added up
 };
 
 // Children together; the spawn lasts as long as its longest child. Shorter children finish at
@@ -259,9 +272,8 @@ class ScaleTo : public ActionInterval {
     void update(float t) override;
 
   protected:
-    float endX_, endY_;
+    float endX_, endY_;  // factors for ScaleBy
     float startX_ = 1, startY_ = 1;
-    float deltaX_ = 0, deltaY_ = 0;
 };
 
 // Multiplies the scale the node has when the action starts.

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,15 +58,34 @@ class ActionManager {
 
   private:
     struct Slot {
-        ActionPtr action;     // null once removed
-        std::uint64_t added;  // update serial at which it arrived
+        ActionPtr action;  // null once removed
     };
+    // Slots from `from` on arrived during the update with this serial (up to the next mark).
+    // Kept only while updates run: slots do not move then.
+    struct Fresh {
+        std::uint64_t serial;
+        std::size_t from;
+    };
+    // The bookkeeping sits in the handles' arena too, without malloc's header on each block.
+    template <class T>
+    using Vector = std::vector<T, action_memory::HandleAllocator<T>>;
     struct Element {
+        static void* operator new(std::size_t bytes) {
+            return action_memory::allocateHandle(bytes);
+        }
+        static void operator delete(void* block, std::size_t bytes) noexcept {
+            action_memory::releaseHandle(block, bytes);
+        }
+
         std::shared_ptr<Node> target;  // null once the target has no actions left
-        std::vector<Slot> slots;
+        Vector<Slot> slots;
+        Vector<Fresh> fresh;
         std::uint32_t live = 0;
         bool paused = false;
         bool holes = false;  // some slots are null
+
+        // Slot `i` arrived during the update with this serial.
+        bool arrivedIn(std::size_t i, std::uint64_t serial) const;
     };
 
     Element* find(const Node* target) const;
@@ -74,7 +94,9 @@ class ActionManager {
     void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
-    std::unordered_map<const Node*, Element*> index_;
+    std::unordered_map<const Node*, Element*, std::hash<const Node*>, std::equal_to<const Node*>,
+                       action_memory::HandleAllocator<std::pair<const Node* const, Element*>>>
+        index_;
     std::uint64_t serial_ = 0;  // counts update() calls
     int updating_ = 0;          // depth of update() calls in progress
     bool dirty_ = false;        // elements or slots to compact
