@@ -15,6 +15,10 @@
 // seen is exactly what drawing them gives, since it is their own result. The commands of a
 // frame wait until they differ from the last frame's or the picture's part is passed; a
 // difference before that draws the frame afresh from its first command.
+// Commands name textures by address. That holds because the texture and label stores never
+// change a texture in place and free only textures no frame drew for seconds, so an address in
+// the last frame's commands still names the same pixels; a texture the painter frees itself
+// forgets the earlier frames first.
 
 #include <SDL.h>
 
