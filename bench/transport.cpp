@@ -4,7 +4,9 @@
 // an echo server that sleeps between requests and with one that stays awake (server_awake:1),
 // each beside a bare blocking socket's floor measured in the same run, in turns with it
 // (floor_per_s, and vs_floor: the round trip's rate over the floor's), with the calling thread's
-// processor time a trip (cpu_us, floor_cpu_us), and the floors alone.
+// processor time a trip (cpu_us, floor_cpu_us), and the floors alone. Per trip too: the calling
+// thread's context switches (switches, floor_switches) and allocations (allocs, floor_allocs),
+// and the context switches of the client's other threads (net_switches).
 // No thread of the client spins: the network thread sleeps in poll and the main thread in the
 // queue's wait, where it reads the socket itself, as the floor's thread does.
 // And how long stopping the transport takes while a server floods it with small frames, or
@@ -15,14 +17,22 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <new>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "RoundTripRequest.h"
 #include "platform/Json.h"
@@ -34,7 +44,50 @@
 
 namespace {
 
+// Allocations made by the calling thread.
+thread_local std::uint64_t allocations = 0;
+
+}  // namespace
+
+// The replacements below pair malloc with free themselves; the warning sees only half of it.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    ++allocations;
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
 using namespace platform;
+
+// Context switches, voluntary and not, of the calling thread.
+long threadSwitches() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// Context switches of every thread of the process but the ones named.
+long otherThreadsSwitches(const std::vector<long>& skip) {
+    long total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        const long tid = std::atol(task.path().filename().c_str());
+        if (std::find(skip.begin(), skip.end(), tid) != skip.end()) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::atol(line.c_str() + line.find(':') + 1);
+    }
+    return total;
+}
 
 // A server on 127.0.0.1 whose thread runs `serve` on the listening socket until destroyed.
 class LoopbackServer {
@@ -80,8 +133,13 @@ class LoopbackServer {
 class EchoServer : public LoopbackServer {
   public:
     explicit EchoServer(bool awake = false) : awake_(awake) {
-        start([this] { run(); });
+        start([this] {
+            tid_ = ::gettid();
+            run();
+        });
     }
+    // Its thread's id, once it runs.
+    long tid() const { return tid_.load(); }
 
   private:
     ssize_t receive(int fd, char* buffer, std::size_t size) const {
@@ -124,6 +182,7 @@ class EchoServer : public LoopbackServer {
     }
 
     bool awake_;
+    std::atomic<long> tid_{0};
 };
 
 struct Rig {
@@ -298,12 +357,19 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     Clock::duration clientTime{}, floorTime{};
     // The calling thread's processor time: the client's own work, apart from the waits.
     double clientCpu = 0, floorCpu = 0;
+    long clientSwitches = 0, floorSwitches = 0;
+    std::uint64_t clientAllocations = 0, floorAllocations = 0;
+    while (rig.server.tid() == 0 || floor.server.tid() == 0) std::this_thread::yield();
+    const std::vector<long> notClient{::gettid(), rig.server.tid(), floor.server.tid()};
+    const long othersBefore = otherThreadsSwitches(notClient);
     auto cpu = [] {
         timespec now{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     };
     for (auto _ : state) {
+        const long switchesBegan = threadSwitches();
+        const std::uint64_t allocationsBegan = allocations;
         const auto began = Clock::now();
         const double cpuBegan = cpu();
         for (int i = 0; i < kTurn; ++i) {
@@ -313,6 +379,8 @@ void BM_TransportRoundTrip(benchmark::State& state) {
         }
         const auto between = Clock::now();
         const double cpuBetween = cpu();
+        const std::uint64_t allocationsBetween = allocations;
+        const long switchesBetween = threadSwitches();
         for (int i = 0; i < kTurn; ++i) {
             if (!floor.trip(reader, frames, false)) {
                 state.SkipWithError("the echo server went");
@@ -322,6 +390,10 @@ void BM_TransportRoundTrip(benchmark::State& state) {
         const auto ended = Clock::now();
         clientCpu += cpuBetween - cpuBegan;
         floorCpu += cpu() - cpuBetween;
+        floorAllocations += allocations - allocationsBetween;
+        clientAllocations += allocationsBetween - allocationsBegan;
+        clientSwitches += switchesBetween - switchesBegan;
+        floorSwitches += threadSwitches() - switchesBetween;
         clientTime += between - began;
         floorTime += ended - between;
         state.SetIterationTime(std::chrono::duration<double>(between - began).count());
@@ -335,6 +407,12 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     state.counters["vs_floor"] = clientRate / floorRate;
     state.counters["cpu_us"] = clientCpu / trips * 1e6;
     state.counters["floor_cpu_us"] = floorCpu / trips * 1e6;
+    state.counters["switches"] = static_cast<double>(clientSwitches) / trips;
+    state.counters["floor_switches"] = static_cast<double>(floorSwitches) / trips;
+    state.counters["allocs"] = static_cast<double>(clientAllocations) / trips;
+    state.counters["floor_allocs"] = static_cast<double>(floorAllocations) / trips;
+    state.counters["net_switches"] =
+        static_cast<double>(otherThreadsSwitches(notClient) - othersBefore) / trips;
 }
 BENCHMARK(BM_TransportRoundTrip)
     ->ArgName("server_awake")
