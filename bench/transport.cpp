@@ -5,8 +5,9 @@
 // each beside a bare blocking socket's floor measured in the same run, in turns with it
 // (floor_per_s, and vs_floor: the round trip's rate over the floor's), with the calling thread's
 // processor time a trip (cpu_us, floor_cpu_us), and the floors alone. Per trip too: the calling
-// thread's context switches (switches, floor_switches) and allocations (allocs, floor_allocs),
-// and the context switches of the client's other threads (net_switches).
+// thread's time runnable but without a processor (queued_us, floor_queued_us), its context
+// switches (switches, floor_switches) and allocations (allocs, floor_allocs), and the context
+// switches of the client's other threads (net_switches).
 // No thread of the client spins: the network thread sleeps in poll and the main thread in the
 // queue's wait, where it reads the socket itself, as the floor's thread does.
 // And how long stopping the transport takes while a server floods it with small frames, or
@@ -64,6 +65,14 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace platform;
+
+// Nanoseconds the calling thread has spent runnable but waiting for a processor.
+double runQueueWait() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    double run = 0, wait = 0;
+    stat >> run >> wait;
+    return wait;
+}
 
 // Context switches, voluntary and not, of the calling thread.
 long threadSwitches() {
@@ -339,11 +348,45 @@ BENCHMARK(BM_LoopbackHandOffFloor)
     ->UseRealTime()
     ->MinTime(1.0);
 
+// What one side of BM_TransportRoundTrip costs the calling thread, summed over its turns:
+// the clocks are read nearest the trips, the counters outside them.
+struct TripCosts {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration time{};
+    double cpuSeconds = 0;  // processor time: the thread's own work, apart from its waits
+    double queuedNs = 0;
+    long switches = 0;
+    std::uint64_t allocated = 0;
+
+    static double cpu() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+    template <class Trips>
+    void add(Trips trips) {
+        const double queuedBegan = runQueueWait();
+        const long switchesBegan = threadSwitches();
+        const std::uint64_t allocationsBegan = allocations;
+        const auto began = Clock::now();
+        const double cpuBegan = cpu();
+        trips();
+        const double cpuEnded = cpu();
+        const auto ended = Clock::now();
+        allocated += allocations - allocationsBegan;
+        switches += threadSwitches() - switchesBegan;
+        queuedNs += runQueueWait() - queuedBegan;
+        cpuSeconds += cpuEnded - cpuBegan;
+        time += ended - began;
+        last = ended - began;
+    }
+    Clock::duration last{};
+};
+
 // One request, then wait for its reply on the main thread, again and again; against a server
 // that sleeps between requests, or one that stays awake. In turns of kTurn trips with the same
 // trips over a bare blocking socket (loopbackFloor's), so that both see the same machine.
 void BM_TransportRoundTrip(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kTurn = 64;
     const bool awake = state.range(0) != 0;
     Rig rig(awake);
@@ -354,63 +397,43 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     }
     FrameReader reader;
     std::vector<std::string> frames;
-    Clock::duration clientTime{}, floorTime{};
-    // The calling thread's processor time: the client's own work, apart from the waits.
-    double clientCpu = 0, floorCpu = 0;
-    long clientSwitches = 0, floorSwitches = 0;
-    std::uint64_t clientAllocations = 0, floorAllocations = 0;
+    TripCosts client, bare;
     while (rig.server.tid() == 0 || floor.server.tid() == 0) std::this_thread::yield();
     const std::vector<long> notClient{::gettid(), rig.server.tid(), floor.server.tid()};
     const long othersBefore = otherThreadsSwitches(notClient);
-    auto cpu = [] {
-        timespec now{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    };
+    bool failed = false;
     for (auto _ : state) {
-        const long switchesBegan = threadSwitches();
-        const std::uint64_t allocationsBegan = allocations;
-        const auto began = Clock::now();
-        const double cpuBegan = cpu();
-        for (int i = 0; i < kTurn; ++i) {
-            const std::int64_t want = rig.delivered + 1;
-            CSendDataHelper::SendClientRequest(20, Rig::request(want));
-            rig.pumpUntil([&] { return rig.delivered >= want; });
-        }
-        const auto between = Clock::now();
-        const double cpuBetween = cpu();
-        const std::uint64_t allocationsBetween = allocations;
-        const long switchesBetween = threadSwitches();
-        for (int i = 0; i < kTurn; ++i) {
-            if (!floor.trip(reader, frames, false)) {
-                state.SkipWithError("the echo server went");
-                return;
+        client.add([&] {
+            for (int i = 0; i < kTurn; ++i) {
+                const std::int64_t want = rig.delivered + 1;
+                CSendDataHelper::SendClientRequest(20, Rig::request(want));
+                rig.pumpUntil([&] { return rig.delivered >= want; });
             }
+        });
+        bare.add([&] {
+            for (int i = 0; i < kTurn && !failed; ++i) failed = !floor.trip(reader, frames, false);
+        });
+        if (failed) {
+            state.SkipWithError("the echo server went");
+            return;
         }
-        const auto ended = Clock::now();
-        clientCpu += cpuBetween - cpuBegan;
-        floorCpu += cpu() - cpuBetween;
-        floorAllocations += allocations - allocationsBetween;
-        clientAllocations += allocationsBetween - allocationsBegan;
-        clientSwitches += switchesBetween - switchesBegan;
-        floorSwitches += threadSwitches() - switchesBetween;
-        clientTime += between - began;
-        floorTime += ended - between;
-        state.SetIterationTime(std::chrono::duration<double>(between - began).count());
+        state.SetIterationTime(std::chrono::duration<double>(client.last).count());
     }
     const double trips = static_cast<double>(state.iterations()) * kTurn;
-    const double clientRate = trips / std::chrono::duration<double>(clientTime).count();
-    const double floorRate = trips / std::chrono::duration<double>(floorTime).count();
+    const double clientRate = trips / std::chrono::duration<double>(client.time).count();
+    const double floorRate = trips / std::chrono::duration<double>(bare.time).count();
     state.SetItemsProcessed(static_cast<std::int64_t>(trips));
     state.counters["msgs_per_s"] = clientRate;
     state.counters["floor_per_s"] = floorRate;
     state.counters["vs_floor"] = clientRate / floorRate;
-    state.counters["cpu_us"] = clientCpu / trips * 1e6;
-    state.counters["floor_cpu_us"] = floorCpu / trips * 1e6;
-    state.counters["switches"] = static_cast<double>(clientSwitches) / trips;
-    state.counters["floor_switches"] = static_cast<double>(floorSwitches) / trips;
-    state.counters["allocs"] = static_cast<double>(clientAllocations) / trips;
-    state.counters["floor_allocs"] = static_cast<double>(floorAllocations) / trips;
+    state.counters["cpu_us"] = client.cpuSeconds / trips * 1e6;
+    state.counters["floor_cpu_us"] = bare.cpuSeconds / trips * 1e6;
+    state.counters["queued_us"] = client.queuedNs / trips * 1e-3;
+    state.counters["floor_queued_us"] = bare.queuedNs / trips * 1e-3;
+    state.counters["switches"] = static_cast<double>(client.switches) / trips;
+    state.counters["floor_switches"] = static_cast<double>(bare.switches) / trips;
+    state.counters["allocs"] = static_cast<double>(client.allocated) / trips;
+    state.counters["floor_allocs"] = static_cast<double>(bare.allocated) / trips;
     state.counters["net_switches"] =
         static_cast<double>(otherThreadsSwitches(notClient) - othersBefore) / trips;
 }
