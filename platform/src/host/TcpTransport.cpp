@@ -141,6 +141,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     std::atomic<bool> networkAsleep{false};
     std::atomic<std::uint64_t> mainWaits{0};
     bool leaseExpired = false;  // network thread only: a whole lease went by without a wait
+    std::uint64_t leaseWaits = 0;  // network thread only: mainWaits when the last lease began
     // A loss the main thread met while reading, for the network thread to act on.
     std::string deferredLoss;
 
@@ -504,6 +505,9 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     // A turn while the main thread holds the reader's part: this thread sleeps on its waker,
     // and on the socket only for requests left to write. It takes the part back for a command,
     // a write, a loss, or once the main thread has not waited for a whole lease.
+    // It sleeps a lease at a time, and wakes on its own only to see whether the main thread
+    // waited meanwhile; the main thread wakes it only after a wait that outlasted a lease,
+    // never for every wait, so that a request and its reply wake no other thread.
     bool parkedTurn() {
         int state = readerState.load();
         if (state == NetworkIdle || (state == MainIdle && leaseExpired)) {
@@ -514,6 +518,9 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
             }
             return true;
         }
+        // A whole lease went by inside one wait: sleep until that wait ends, then a lease
+        // starts.
+        const bool untilWaitEnds = leaseExpired && state == MainBusy;
         leaseExpired = false;
         pollfd fds[2];
         fds[0] = {inbox->waker.fd(), POLLIN, 0};
@@ -523,16 +530,16 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
             count = 2;
         }
         int timeout = kReaderLeaseMs;
-        if (state == MainBusy) {
-            // Woken when that wait ends, then a lease starts.
+        if (untilWaitEnds) {
             networkAsleep.store(true);
-            if (readerState.load() != MainBusy) {
+            if (readerState.load() != MainBusy || mainWaits.load() != leaseWaits) {
                 networkAsleep.store(false);
                 return true;
             }
             timeout = -1;
         }
         const std::uint64_t waits = mainWaits.load();
+        leaseWaits = waits;
         int ready = ::poll(fds, count, timeout);
         networkAsleep.store(false);
         if (ready < 0 && errno != EINTR) {

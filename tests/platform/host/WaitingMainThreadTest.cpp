@@ -86,6 +86,32 @@ TEST_F(WaitingMainThread, RepliesAndPushesKeepTheirOrderAndPushesStillComeAfterT
     EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgOnConnect});
 }
 
+// Waits longer than the main thread's hold on the reader lasts without a wait: the network
+// thread, which sleeps through such a wait, must still take the socket back once the waits stop.
+TEST_F(WaitingMainThread, AfterWaitsLongerThanTheHoldTheNetworkThreadReadsAgain) {
+    ScriptedGameServer server({
+        Step::accept(),
+        Step::expect(1),
+        Step::sleep(std::chrono::milliseconds(80)),  // several whole waits of the main thread
+        Step::send(1, 1, Value::table()),
+        Step::expect(2),
+        Step::send(900, 1, Value::table()),
+        Step::awaitClose(),
+    });
+    client.react = [&](const Call& call) {
+        if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect) {
+            EXPECT_TRUE(send(1, 0));
+        }
+    };
+    CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(waitCalls(2)) << server.failureText();
+    ASSERT_TRUE(send(2, 0));
+    ASSERT_TRUE(client.pumpUntilCalls(queue, 3)) << server.failureText();
+    EXPECT_EQ(client.calls[2].envelope.msg_id, 900);
+    host->net().disconnect();
+    EXPECT_TRUE(server.finish()) << server.failureText();
+}
+
 TEST_F(WaitingMainThread, LossesMetByTheWaitingThreadAreReportedAsTheNetworkThreadsAre) {
     const std::string hugeHeader("\x7f\xff\xff\xff", 4);
     struct Case {
