@@ -11,6 +11,7 @@
 namespace platform {
 
 MainThreadQueue::~MainThreadQueue() {
+    if (helper_) helper_->queue_.store(nullptr);
     if (wakeRead_ >= 0) ::close(wakeRead_);
     if (wakeWrite_ >= 0) ::close(wakeWrite_);
 }
@@ -21,10 +22,26 @@ void MainThreadQueue::post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
     // Paired with the waiter's mark and look: either it sees the task or this sees the mark.
     waiting_.store(tasks_.size(), std::memory_order_seq_cst);
+    wake();
+}
+
+void MainThreadQueue::wake() {
     if (sleeping_.load(std::memory_order_seq_cst) && sleeping_.exchange(false)) {
         const char byte = 1;
         [[maybe_unused]] ssize_t n = ::write(wakeWrite_, &byte, 1);
     }
+}
+
+void MainThreadQueue::setWaitHelper(WaitHelper* helper) {
+    if (helper_) helper_->queue_.store(nullptr);
+    helper_ = helper;
+    if (helper_) helper_->queue_.store(this);
+}
+
+void MainThreadQueue::WaitHelper::interruptWait() {
+    // The queue outlives the helper's setting; the mark and its look pair with the waiter's
+    // mark and its look at what the helper would be interrupted for.
+    if (MainThreadQueue* queue = queue_.load()) queue->wake();
 }
 
 bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
@@ -57,8 +74,9 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
             }
         }
         const bool tasks = waiting_.load(std::memory_order_acquire) > 0;
-        // What the helper read may not have made a whole message yet: sleep on while time is left.
-        if (tasks || helped == 0 || Clock::now() >= deadline) return tasks;
+        // What the helper read may not have made a whole message yet, and an interruption or a
+        // stale wake-up byte brings none: sleep on while time is left.
+        if (tasks || Clock::now() >= deadline) return tasks;
     }
 }
 

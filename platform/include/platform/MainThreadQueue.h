@@ -26,6 +26,17 @@ class MainThreadQueue {
         virtual std::size_t beginWait(pollfd* fds) = 0;
         // After the sleep, with the same descriptors and what happened to them.
         virtual void endWait(const pollfd* fds, std::size_t count) = 0;
+
+      protected:
+        // Any thread: ends a sleep of the wait the helper takes part in, as a post would, but
+        // with no task (the wait then goes on and asks the helper again). Through the queue's
+        // own wake-up, so that a wait sleeps on one descriptor less. Nothing while the helper
+        // is set on no queue.
+        void interruptWait();
+
+      private:
+        friend class MainThreadQueue;
+        std::atomic<MainThreadQueue*> queue_{nullptr};
     };
     static constexpr std::size_t kHelperFds = 2;
 
@@ -40,7 +51,7 @@ class MainThreadQueue {
     // is up, without spinning. True when tasks wait.
     bool waitFor(std::chrono::milliseconds timeout);
     // Main thread; nullptr for none. The helper outlives its setting.
-    void setWaitHelper(WaitHelper* helper) { helper_ = helper; }
+    void setWaitHelper(WaitHelper* helper);
     WaitHelper* waitHelper() const { return helper_; }
 
     MainThreadQueue() = default;
@@ -49,6 +60,9 @@ class MainThreadQueue {
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
 
   private:
+    // Any thread: ends the main thread's sleep in waitFor, if it sleeps.
+    void wake();
+
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
     // Tasks waiting, written under the lock: a drain that finds none leaves the lock alone,

@@ -134,9 +134,8 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     std::atomic<int> readerState{NetworkBusy};
     bool ownsReader = true;  // network thread only
     // The network thread wants the part back from a waiting main thread (which sleeps on
-    // recallWaker too), for a command, a write or a loss.
+    // interruptWait), for a command, a write or a loss.
     std::atomic<bool> recall{false};
-    Waker recallWaker;
     // The network thread sleeps without a time-out until the main thread leaves its wait.
     std::atomic<bool> networkAsleep{false};
     std::atomic<std::uint64_t> mainWaits{0};
@@ -469,7 +468,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     }
 
     // Network thread: takes the reader's part back from the main thread, which gives it up as
-    // soon as its wait wakes (recallWaker); meanwhile this thread sleeps until woken.
+    // soon as its wait wakes (interruptWait); meanwhile this thread sleeps until woken.
     void acquireReader() {
         recall.store(true);
         for (;;) {
@@ -479,7 +478,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
                 continue;
             }
             networkAsleep.store(true);
-            recallWaker.wake();
+            interruptWait();
             // Commands stay queued and are run next; what else woke the thread is looked at
             // again once it reads.
             inbox->waker.clear();
@@ -646,12 +645,10 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
         // sleeps on its waker alone from then on.
         if (was == NetworkIdle) inbox->waker.wake();
         fds[0] = {socket, POLLIN, 0};
-        fds[1] = {recallWaker.fd(), POLLIN, 0};
-        return 2;
+        return 1;
     }
 
     void endWait(const pollfd* fds, std::size_t) override {
-        if (fds[1].revents & POLLIN) recallWaker.clear();
         bool keep = true;
         if (!recall.load() && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             struct GiveBack {  // whatever the sink throws, the network thread can take over

@@ -112,6 +112,40 @@ TEST_F(WaitingMainThread, AfterWaitsLongerThanTheHoldTheNetworkThreadReadsAgain)
     EXPECT_TRUE(server.finish()) << server.failureText();
 }
 
+// A request larger than the socket takes at once, while the main thread sleeps on the socket in
+// one long wait: the network thread must get the reader's part back out of that sleep to write
+// the rest, or the reply, which comes only after the whole request, never would.
+TEST_F(WaitingMainThread, ARequestLeftToWriteIsWrittenDuringALongWait) {
+    const std::string text(8u << 20, 'q');
+    ScriptedGameServer server({
+        Step::accept(),
+        Step::expect(1),
+        Step::send(1, 1, Value::table()),
+        Step::sleep(std::chrono::milliseconds(50)),  // the main thread is asleep by then
+        Step::expect(2, [&](const Value& params) { return params["text"].asText() == text; }),
+        Step::send(2, 1, Value::table()),
+        Step::awaitClose(),
+    });
+    client.react = [&](const Call& call) {
+        if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect) {
+            EXPECT_TRUE(send(1, 0));
+        }
+        if (call.kind == Call::Kind::Data && call.envelope.msg_id == 1) {
+            auto params = CSendDataHelper::CreateParamsObj();
+            CSendDataHelper::AddStringToParamObj(params, "text", text);
+            EXPECT_TRUE(CSendDataHelper::SendClientRequest(2, params));
+        }
+    };
+    CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(waitCalls(2)) << server.failureText();
+    // Each wait lasts until a task comes: the reply, delivered only once all was written.
+    while (client.calls.size() < 3 && queue.waitFor(RecordingClient::kDeadline)) queue.drain();
+    ASSERT_EQ(client.calls.size(), 3u) << server.failureText();
+    EXPECT_EQ(client.calls[2].envelope.msg_id, 2);
+    host->net().disconnect();
+    EXPECT_TRUE(server.finish()) << server.failureText();
+}
+
 TEST_F(WaitingMainThread, LossesMetByTheWaitingThreadAreReportedAsTheNetworkThreadsAre) {
     const std::string hugeHeader("\x7f\xff\xff\xff", 4);
     struct Case {
