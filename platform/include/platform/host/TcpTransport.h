@@ -18,8 +18,9 @@
 // main thread waits on its queue (waitHelper) it takes the reader's part and sleeps on the
 // socket itself, so a request and its reply cost no hand-off between threads; one reader at a
 // time, so frames keep their order. The network thread then sleeps on its wake-up descriptor
-// alone, takes the part back for a command, a request left to write or a loss, and once the
-// main thread has not waited for a few milliseconds.
+// alone, a few milliseconds at a time (through a wait longer than that, until it ends), and
+// takes the part back for a command, a request left to write or a loss, and once the main
+// thread has not waited for those milliseconds. A request and its reply wake no other thread.
 
 #include <chrono>
 #include <memory>
