@@ -102,8 +102,9 @@ void ArmatureDataManager::releaseSheets(const std::vector<std::string>& sheets) 
 bool ArmatureDataManager::removeArmatureFileInfo(std::string_view path) {
     // A purge removes every file it ever registered: most are not loaded, and finding the key
     // of a path costs a walk of the search paths.
-    if (std::none_of(loaded_.begin(), loaded_.end(),
-                     [path](const LoadedFile& f) { return detail::mayBeKeyOf(f.fullPath, path); }))
+    if (detail::keysEndWith(path) &&
+        std::none_of(loaded_.begin(), loaded_.end(),
+                     [path](const LoadedFile& f) { return f.fullPath.ends_with(path); }))
         return false;
     const std::string key = detail::resourceKey(files_, path);
     auto file = std::find_if(loaded_.begin(), loaded_.end(),
