@@ -43,6 +43,9 @@ namespace platform {
 
 class FileUtils;
 class TextureCache;
+namespace detail {
+struct ReadSheet;  // what a sheet's text reads as
+}
 
 class SpriteFrameCache {
   public:
@@ -97,8 +100,9 @@ class SpriteFrameCache {
     FileUtils& files_;
     std::shared_ptr<TextureCache> textures_;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> frames_;
-    // Sheet key (its full path) -> names of the frames it defines.
-    std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    // Sheet key (its full path) -> the frames it defines, as read (shared with later reads of
+    // the same text).
+    std::map<std::string, std::shared_ptr<const detail::ReadSheet>, std::less<>> sheets_;
 };
 
 }  // namespace platform

@@ -337,12 +337,12 @@ std::shared_ptr<const LayoutFile> loadFile(std::string_view name) {
     if (path.empty())
         throw LayoutError(layout, "", "no file '" + fileName + "' along the search paths");
     const Source src{layout, path};
+    auto& files = cache();
+    if (auto it = files.find(path);
+        it != files.end() && FileUtils::shared().fileHolds(path, it->second->contents))
+        return it->second;
     auto contents = FileUtils::shared().getStringFromFile(path);
     if (!contents) throw LayoutError(layout, path, "the file cannot be read");
-
-    auto& files = cache();
-    if (auto it = files.find(path); it != files.end() && it->second->contents == *contents)
-        return it->second;
 
     std::string error;
     const auto json = tryParseJson(*contents, &error);
