@@ -180,11 +180,10 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
         if (missing || (!reload && !existing->second.from(fullPath))) {
             Entry entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
                                                       frame.offset, frame.originalSize),
-                        sheetKey};
-            if (missing)
-                frames_.emplace(frame.name, std::move(entry));
-            else
-                existing->second = std::move(entry);
+                        sheetKey, read};
+            // The name it is filed under may view the text of the entry it replaces.
+            if (!missing) frames_.erase(existing);
+            frames_.emplace(std::string_view(frame.name), std::move(entry));
         }
     }
     sheets_[fullPath] = std::move(read);
@@ -196,7 +195,10 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) cons
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
     if (!frame) return;
-    frames_[name] = Entry{std::move(frame), {}};
+    auto own = std::make_shared<const std::string>(name);
+    if (auto found = frames_.find(*own); found != frames_.end()) frames_.erase(found);
+    const std::string_view key(*own);
+    frames_.emplace(key, Entry{std::move(frame), {}, std::move(own)});
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {

@@ -85,6 +85,9 @@ class SpriteFrameCache {
     struct Entry {
         std::shared_ptr<SpriteFrame> frame;
         std::shared_ptr<const std::string> sheet;  // the sheet's key; null for frames added by code
+        // Keeps the text that the entry's name in frames_ views: the sheet as read, or the name
+        // that code gave (a sheet's names are not copied, one per frame).
+        std::shared_ptr<const void> name;
         bool from(std::string_view key) const { return sheet ? *sheet == key : key.empty(); }
     };
     void loadSheet(std::string_view sheet, const std::string* textureFile);
@@ -99,7 +102,7 @@ class SpriteFrameCache {
 
     FileUtils& files_;
     std::shared_ptr<TextureCache> textures_;
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> frames_;
+    std::unordered_map<std::string_view, Entry, NameHash, std::equal_to<>> frames_;
     // Sheet key (its full path) -> the frames it defines, as read (shared with later reads of
     // the same text).
     std::map<std::string, std::shared_ptr<const detail::ReadSheet>, std::less<>> sheets_;
