@@ -98,7 +98,14 @@ struct FileUtils::Impl {
     std::vector<std::string> searchPaths;
     std::string writablePath = defaultWritableFolder();
     mutable std::mutex cacheMutex;
-    mutable std::unordered_map<std::string, std::string> cache;
+    // Looked up by the name as given: a name found before costs no copy of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> cache;
 
     std::string resolve(std::string_view path) const {
         if (isAbsolute(path)) return withSlash(std::string(path));
@@ -215,11 +222,11 @@ const std::string& FileUtils::writablePath() const { return impl_->writablePath;
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty() || hasNul(name)) return {};
     if (isAbsolute(name)) return isRegularFile(std::string(name)) ? std::string(name) : std::string();
-    std::string key(name);
     {
         std::lock_guard lock(impl_->cacheMutex);
-        if (auto it = impl_->cache.find(key); it != impl_->cache.end()) return it->second;
+        if (auto it = impl_->cache.find(name); it != impl_->cache.end()) return it->second;
     }
+    std::string key(name);
     for (const auto& folder : impl_->searchPaths) {
         std::string candidate = folder + key;
         if (isRegularFile(candidate)) {
