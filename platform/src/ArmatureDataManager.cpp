@@ -17,15 +17,20 @@ std::unique_ptr<ArmatureDataManager>& sharedManager() {
     return manager;
 }
 
-// The armatures never change once read: a file read again shares them.
-ArmatureFileData readArmatureFile(const std::string& fullPath, const std::string& name,
-                                  const std::string& text) {
+// The armatures never change once read: a file read again shares them while it holds the same
+// text.
+ArmatureFileData readArmatureFile(const FileUtils& files, const std::string& fullPath,
+                                  const std::string& name) {
     static detail::ReadCache<ArmatureFileData> read;
     // The name asked by is in the armatures too.
     const std::string key = fullPath + '\n' + name;
-    if (auto known = read.recall(key, text)) return std::move(*known);
-    ArmatureFileData data = parseArmatureFile(text, name);
-    read.remember(key, text, data);
+    if (auto known = read.recallIf(
+            key, [&](std::string_view text) { return files.fileHolds(fullPath, text); }))
+        return std::move(*known);
+    std::optional<std::string> text = files.getStringFromFile(fullPath);
+    if (!text) throw ResourceError(name, "armature file unreadable");
+    ArmatureFileData data = parseArmatureFile(*text, name);
+    read.remember(key, std::move(*text), data);
     return data;
 }
 
@@ -53,9 +58,7 @@ void ArmatureDataManager::addArmatureFileInfo(std::string_view path) {
     if (std::any_of(loaded_.begin(), loaded_.end(),
                     [&fullPath](const LoadedFile& f) { return f.fullPath == fullPath; }))
         return;
-    const std::optional<std::string> text = files_.getStringFromFile(fullPath);
-    if (!text) throw ResourceError(name, "armature file unreadable");
-    ArmatureFileData data = readArmatureFile(fullPath, name, *text);
+    ArmatureFileData data = readArmatureFile(files_, fullPath, name);
 
     LoadedFile file{fullPath, {}, std::move(data.armatures)};
     const std::string folder = detail::folderOf(fullPath);
@@ -102,8 +105,9 @@ void ArmatureDataManager::releaseSheets(const std::vector<std::string>& sheets) 
 bool ArmatureDataManager::removeArmatureFileInfo(std::string_view path) {
     // A purge removes every file it ever registered: most are not loaded, and finding the key
     // of a path costs a walk of the search paths.
-    if (std::none_of(loaded_.begin(), loaded_.end(),
-                     [path](const LoadedFile& f) { return detail::mayBeKeyOf(f.fullPath, path); }))
+    if (detail::keysEndWith(path) &&
+        std::none_of(loaded_.begin(), loaded_.end(),
+                     [path](const LoadedFile& f) { return f.fullPath.ends_with(path); }))
         return false;
     const std::string key = detail::resourceKey(files_, path);
     auto file = std::find_if(loaded_.begin(), loaded_.end(),

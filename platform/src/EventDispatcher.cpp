@@ -87,6 +87,7 @@ void EventDispatcher::addListenerWithSceneGraphPriority(const TouchListenerPtr& 
     if (owner.expired())
         throw std::invalid_argument(
             "addListenerWithSceneGraphPriority: the node is not owned by a shared_ptr");
+    pruneBeforeAdding();
     listener->node_ = node.sharedNode();
     listener->nodeKey_ = &node;
     listener->sceneGraph_ = true;
@@ -105,6 +106,7 @@ void EventDispatcher::addListenerWithFixedPriority(const TouchListenerPtr& liste
     if (fixedPriority == 0)
         throw std::invalid_argument(
             "addListenerWithFixedPriority: priority 0 belongs to the scene graph");
+    pruneBeforeAdding();
     listener->node_.reset();
     listener->nodeKey_ = nullptr;
     listener->sceneGraph_ = false;
@@ -117,13 +119,8 @@ void EventDispatcher::addListenerWithFixedPriority(const TouchListenerPtr& liste
 
 void EventDispatcher::removeListener(const TouchListener* listener) {
     if (!listener) return;
-    for (const auto& entry : listeners_) {
-        if (entry.get() == listener && entry->registered_) {
-            entry->registered_ = false;
-            dirty_ = true;
-            ++listenerRevision_;
-        }
-    }
+    // Dropped at once: the same listener may be added again, and must then be asked once.
+    dropListeners([listener](const TouchListener& entry) { return &entry == listener; });
 }
 
 void EventDispatcher::removeListenersForTarget(const Node& node, bool recursive) {
@@ -134,15 +131,30 @@ void EventDispatcher::removeListenersForTarget(const Node& node, bool recursive)
             return false;
         });
     }
-    for (const auto& entry : listeners_) {
-        if (!entry->registered_ || !entry->sceneGraph_) continue;
+    dropListeners([&targets](const TouchListener& entry) {
         // The key alone could name a newer node at a dead one's address.
-        if (targets.count(entry->nodeKey_) && !entry->node_.expired()) {
+        return entry.registered_ && entry.sceneGraph_ && targets.count(entry.nodeKey_) &&
+               !entry.node_.expired();
+    });
+}
+
+template <class Which>
+void EventDispatcher::dropListeners(const Which& which) {
+    // The last reference to a listener may go here, and its handlers' captures with it: they
+    // go once the list is whole again, in case one calls back in.
+    std::vector<TouchListenerPtr> dropped;
+    std::size_t kept = 0;
+    for (TouchListenerPtr& entry : listeners_) {
+        if (which(*entry)) {
             entry->registered_ = false;
-            dirty_ = true;
-            ++listenerRevision_;
+            dropped.push_back(std::move(entry));
+        } else {
+            if (&listeners_[kept] != &entry) listeners_[kept] = std::move(entry);
+            ++kept;
         }
     }
+    listeners_.resize(kept);
+    if (!dropped.empty()) ++listenerRevision_;
 }
 
 void EventDispatcher::removeAllListeners() {
@@ -180,6 +192,12 @@ void EventDispatcher::pruneRemoved() {
     if (!dirty_) return;
     std::erase_if(listeners_, [](const auto& l) { return !l->registered_; });
     dirty_ = false;
+}
+
+void EventDispatcher::pruneBeforeAdding() {
+    if (listeners_.size() < pruneAt_) return;
+    pruneRemoved();
+    pruneAt_ = std::max(kPruneFloor, listeners_.size() * 2);
 }
 
 EventDispatcher::Order EventDispatcher::listenersInClaimOrder() {

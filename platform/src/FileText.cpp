@@ -15,9 +15,15 @@ FileText::~FileText() { clear(); }
 void FileText::clear() {
     if (mapped_) ::munmap(const_cast<char*>(data_), size_);
     mapped_ = false;
+    regular_ = false;
     data_ = nullptr;
     size_ = 0;
     buffer_.clear();
+}
+
+void FileText::clear(std::size_t keep) {
+    clear();
+    if (buffer_.capacity() > keep) std::string().swap(buffer_);
 }
 
 void FileText::assign(std::string_view text) {
@@ -37,6 +43,7 @@ bool FileText::load(const std::string& path) {
         return false;
     }
     const bool regular = S_ISREG(info.st_mode);
+    regular_ = regular;
     const auto expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
     if (regular && expected >= kMapFrom) {
         void* mapped = ::mmap(nullptr, expected, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
@@ -65,6 +72,7 @@ bool FileText::load(const std::string& path) {
         failed = true;
     }
     ::close(fd);
+    if (failed) regular_ = false;
     buffer_.resize(failed ? 0 : filled);
     data_ = buffer_.data();
     size_ = buffer_.size();

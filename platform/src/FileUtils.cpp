@@ -55,15 +55,25 @@ std::string describeErrno(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
+// A reading thread's buffer, reused from file to file; one that a large file made grow is not
+// kept.
+FileText& threadText() {
+    thread_local FileText text;
+    return text;
+}
+constexpr std::size_t kKeptBuffer = FileText::kMapFrom * 2;
+
 // Reads a whole file into a byte container.
 template <typename Bytes>
 std::optional<Bytes> readWhole(const std::string& path) {
-    FileText text;
+    FileText& text = threadText();
     if (!text.load(path)) return std::nullopt;
     // From pointers of the container's own type: one block copy, not a loop over characters.
     using Item = typename Bytes::value_type;
     const auto* begin = reinterpret_cast<const Item*>(text.text().data());
-    return Bytes(begin, begin + text.text().size());
+    Bytes bytes(begin, begin + text.text().size());
+    text.clear(kKeptBuffer);
+    return bytes;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -88,7 +98,14 @@ struct FileUtils::Impl {
     std::vector<std::string> searchPaths;
     std::string writablePath = defaultWritableFolder();
     mutable std::mutex cacheMutex;
-    mutable std::unordered_map<std::string, std::string> cache;
+    // Looked up by the name as given: a name found before costs no copy of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> cache;
 
     std::string resolve(std::string_view path) const {
         if (isAbsolute(path)) return withSlash(std::string(path));
@@ -205,11 +222,11 @@ const std::string& FileUtils::writablePath() const { return impl_->writablePath;
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty() || hasNul(name)) return {};
     if (isAbsolute(name)) return isRegularFile(std::string(name)) ? std::string(name) : std::string();
-    std::string key(name);
     {
         std::lock_guard lock(impl_->cacheMutex);
-        if (auto it = impl_->cache.find(key); it != impl_->cache.end()) return it->second;
+        if (auto it = impl_->cache.find(name); it != impl_->cache.end()) return it->second;
     }
+    std::string key(name);
     for (const auto& folder : impl_->searchPaths) {
         std::string candidate = folder + key;
         if (isRegularFile(candidate)) {
@@ -248,6 +265,17 @@ std::optional<std::string> FileUtils::getStringFromFile(std::string_view name) c
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
     return readWhole<std::string>(path);
+}
+
+bool FileUtils::fileHolds(std::string_view name, std::string_view contents) const {
+    // An absolute path is opened as it is: the load tells a regular file without a stat first.
+    const std::string path = isAbsolute(name) && !hasNul(name) ? std::string(name)
+                                                               : fullPathForFilename(name);
+    if (path.empty()) return false;
+    FileText& text = threadText();
+    const bool same = text.load(path) && text.isRegular() && text.text() == contents;
+    text.clear(kKeptBuffer);
+    return same;
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(std::string_view name) const {

@@ -27,6 +27,16 @@ class ReadCache {
         return found->second.second;
     }
 
+    // The same, with the text told apart by `holds(text)` (a file compared in place).
+    template <class Holds>
+    std::optional<T> recallIf(const std::string& key, const Holds& holds) {
+        const std::lock_guard lock(mutex_);
+        auto found = entries_.find(key);
+        if (found == entries_.end() || !holds(std::string_view(found->second.first)))
+            return std::nullopt;
+        return found->second.second;
+    }
+
     void remember(const std::string& key, std::string text, T made) {
         const std::lock_guard lock(mutex_);
         if (entries_.size() >= kMaxEntries) entries_.clear();

@@ -36,13 +36,11 @@ std::string resourceKey(const FileUtils& files, std::string_view name) {
     return path.empty() ? std::string(name) : path;
 }
 
-bool mayBeKeyOf(std::string_view key, std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos ||
-        !alreadyNormal(name))
-        return true;
-    // Normalising the joined path leaves the name's own parts as they are.
-    return key.size() >= name.size() && key.substr(key.size() - name.size()) == name;
+bool keysEndWith(std::string_view name) {
+    return !name.empty() && name.front() != '/' && name.find('\0') == std::string_view::npos &&
+           alreadyNormal(name);
 }
+
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');

@@ -15,7 +15,26 @@
 
 namespace platform {
 
+namespace detail {
+
+struct ParsedFrame {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+struct ReadSheet {
+    std::string texturePath;
+    std::vector<ParsedFrame> frames;
+};
+
+}  // namespace detail
+
 namespace {
+
+using detail::ParsedFrame;
 
 std::shared_ptr<SpriteFrameCache>& sharedCache() {
     static std::shared_ptr<SpriteFrameCache> cache;
@@ -30,14 +49,6 @@ std::string defaultTextureFor(const std::string& sheetPath) {
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? sheetPath.substr(0, dot) : sheetPath) + ".png";
 }
-
-struct ParsedFrame {
-    std::string name;
-    Rect rect;
-    bool rotated = false;
-    Vec2 offset;
-    Size originalSize;
-};
 
 // Reads a sheet's text: its frames, and the texture they are cut from.
 std::string parseSheet(std::string_view sheet, const std::string& fullPath,
@@ -85,14 +96,9 @@ std::string parseSheet(std::string_view sheet, const std::string& fullPath,
     return texturePath;
 }
 
-// What a sheet's text reads as, for a sheet read again.
-struct ReadSheet {
-    std::string texturePath;
-    std::vector<ParsedFrame> frames;
-};
-
-detail::ReadCache<ReadSheet>& readSheets() {
-    static detail::ReadCache<ReadSheet> sheets;
+// Shared, not copied: a battle's effects load the same sheets of a hundred frames and more.
+detail::ReadCache<std::shared_ptr<const detail::ReadSheet>>& readSheets() {
+    static detail::ReadCache<std::shared_ptr<const detail::ReadSheet>> sheets;
     return sheets;
 }
 
@@ -100,18 +106,21 @@ std::string readSheetKey(const std::string& fullPath, const std::string* texture
     return textureFile ? fullPath + '\n' + *textureFile : fullPath;
 }
 
-bool recall(const std::string& fullPath, const std::string* textureFile, const std::string& text,
-            std::vector<ParsedFrame>& frames, std::string& texturePath) {
-    auto known = readSheets().recall(readSheetKey(fullPath, textureFile), text);
-    if (!known) return false;
-    frames = std::move(known->frames);
-    texturePath = std::move(known->texturePath);
-    return true;
-}
-
-void remember(const std::string& fullPath, const std::string* textureFile, const std::string& text,
-              const std::vector<ParsedFrame>& frames, const std::string& texturePath) {
-    readSheets().remember(readSheetKey(fullPath, textureFile), text, ReadSheet{texturePath, frames});
+// The sheet's text read, or recalled from an earlier read while the file holds the same text.
+std::shared_ptr<const detail::ReadSheet> readSheet(const FileUtils& files, std::string_view sheet,
+                                                   const std::string& fullPath,
+                                                   const std::string* textureFile) {
+    const std::string key = readSheetKey(fullPath, textureFile);
+    if (auto known = readSheets().recallIf(
+            key, [&](std::string_view text) { return files.fileHolds(fullPath, text); }))
+        return std::move(*known);
+    std::optional<std::string> text = files.getStringFromFile(fullPath);
+    if (!text) detail::DocumentReader{std::string(sheet)}.fail("", "sprite sheet unreadable");
+    auto read = std::make_shared<detail::ReadSheet>();
+    read->texturePath = parseSheet(sheet, fullPath, *text, textureFile, read->frames);
+    std::shared_ptr<const detail::ReadSheet> made = std::move(read);
+    readSheets().remember(key, std::move(*text), made);
+    return made;
 }
 
 }  // namespace
@@ -135,9 +144,8 @@ void SpriteFrameCache::resetShared() { sharedCache().reset(); }
 bool SpriteFrameCache::isComplete(const std::string& key) const {
     auto sheet = sheets_.find(key);
     if (sheet == sheets_.end()) return false;
-    for (const std::string& name : sheet->second) {
-        auto found = frames_.find(name);
-        if (found == frames_.end()) return false;
+    for (const ParsedFrame& frame : sheet->second->frames) {
+        if (!frames_.contains(frame.name)) return false;
     }
     return true;
 }
@@ -157,39 +165,28 @@ void SpriteFrameCache::loadSheet(std::string_view sheet, const std::string* text
     if (fullPath.empty()) throw ResourceError(std::string(sheet), "sprite sheet not found");
     if (isComplete(fullPath)) return;
 
-    const std::optional<std::string> text = files_.getStringFromFile(fullPath);
-    if (!text) detail::DocumentReader{std::string(sheet)}.fail("", "sprite sheet unreadable");
-    std::vector<ParsedFrame> parsed;
-    std::string texturePath;
-    if (!recall(fullPath, textureFile, *text, parsed, texturePath)) {
-        texturePath = parseSheet(sheet, fullPath, *text, textureFile, parsed);
-        remember(fullPath, textureFile, *text, parsed, texturePath);
-    }
+    std::shared_ptr<const detail::ReadSheet> read = readSheet(files_, sheet, fullPath, textureFile);
 
     // Everything read: only now does the cache change.
     // A first load takes over the names it shares with other sheets; a reload only fills the
     // gaps, so it takes nothing back from a sheet loaded after it.
     const bool reload = sheets_.contains(fullPath);
-    const std::shared_ptr<Texture2D> texture = textures_->addImage(texturePath);
+    const std::shared_ptr<Texture2D> texture = textures_->addImage(read->texturePath);
     // One copy of the sheet's key for all its frames.
     const auto sheetKey = std::make_shared<const std::string>(fullPath);
-    std::vector<std::string> names;
-    names.reserve(parsed.size());
-    for (ParsedFrame& frame : parsed) {
+    for (const ParsedFrame& frame : read->frames) {
         auto existing = frames_.find(frame.name);
         const bool missing = existing == frames_.end();
         if (missing || (!reload && !existing->second.from(fullPath))) {
             Entry entry{std::make_shared<SpriteFrame>(texture, frame.rect, frame.rotated,
                                                       frame.offset, frame.originalSize),
-                        sheetKey};
-            if (missing)
-                frames_.emplace(frame.name, std::move(entry));
-            else
-                existing->second = std::move(entry);
+                        sheetKey, read};
+            // The name it is filed under may view the text of the entry it replaces.
+            if (!missing) frames_.erase(existing);
+            frames_.emplace(std::string_view(frame.name), std::move(entry));
         }
-        names.push_back(std::move(frame.name));
     }
-    sheets_[fullPath] = std::move(names);
+    sheets_[fullPath] = std::move(read);
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) const {
@@ -198,7 +195,10 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) cons
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
     if (!frame) return;
-    frames_[name] = Entry{std::move(frame), {}};
+    auto own = std::make_shared<const std::string>(name);
+    if (auto found = frames_.find(*own); found != frames_.end()) frames_.erase(found);
+    const std::string_view key(*own);
+    frames_.emplace(key, Entry{std::move(frame), {}, std::move(own)});
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
@@ -213,8 +213,8 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
     auto found = sheets_.find(detail::resourceKey(files_, sheet));
     if (found == sheets_.end()) return;
-    for (const std::string& name : found->second) {
-        auto frame = frames_.find(name);
+    for (const ParsedFrame& parsed : found->second->frames) {
+        auto frame = frames_.find(parsed.name);
         if (frame != frames_.end() && frame->second.from(found->first)) frames_.erase(frame);
     }
     sheets_.erase(found);

@@ -449,6 +449,36 @@ TEST_F(ArmatureFiles, UnloadingDropsNamesAndSheetsButNotLiveArmatures) {
     EXPECT_TRUE(store.loadedFiles().empty());
 }
 
+// What was read of a file is used again only while the file holds the same text: a file and its
+// sheet changed (to texts of the same length) between two loads are read again; unchanged, or
+// changed back, they read as before.
+TEST_F(ArmatureFiles, AFileLoadedAgainReadsWhatItHoldsNow) {
+    const auto armature = [](const char* movement) {
+        return std::string(R"({"spriteSheets": ["fx.plist"], "armatures": [{"name": "spark",)") +
+               R"( "movements": [{"name": ")" + movement + R"(", "duration": 3}]}]})";
+    };
+    const auto sheet = [](const char* frame) {
+        return std::string(R"({"frames": [{"name": ")") + frame + R"(", "rect": [0, 0, 8, 8]}]})";
+    };
+    media.write("fx/fx.png", testsupport::pngFile(8, 8));
+    auto& store = media.armatures;
+    struct Step {
+        const char *movement, *frame;
+    };
+    for (const Step& step : {Step{"m", "fx/0.png"}, Step{"m", "fx/0.png"}, Step{"n", "fx/1.png"},
+                             Step{"n", "fx/1.png"}, Step{"m", "fx/0.png"}}) {
+        SCOPED_TRACE(step.movement);
+        media.write("fx/one.ExportJson", armature(step.movement));
+        media.write("fx/fx.plist", sheet(step.frame));
+        store.addArmatureFileInfo("fx/one.ExportJson");
+        EXPECT_EQ(store.getArmatureData("spark")->movements[0].name, step.movement);
+        EXPECT_NE(media.frames->getSpriteFrameByName(step.frame), nullptr);
+        EXPECT_EQ(media.frames->frameCount(), 1u);
+        EXPECT_TRUE(store.removeArmatureFileInfo("fx/one.ExportJson"));
+        EXPECT_EQ(media.frames->frameCount(), 0u);
+    }
+}
+
 // The example of the format's documentation, with its sheet and texture, as shipped files.
 TEST_F(ArmatureTest, DocumentedExampleLoadsWithItsSheetAndPlays) {
     FileUtils files;

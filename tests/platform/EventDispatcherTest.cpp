@@ -168,6 +168,37 @@ TEST_F(EventDispatcherTest, ListenersOfNodesOutsideTheRunningSceneTakeNoPart) {
     EXPECT_EQ(dispatcher().listenerCount(), 2u);  // the dead node's listener was dropped
 }
 
+// Hundreds of views opened and closed without a touch between them: the dispatcher drops the
+// dead entries on its own, and only those. A listener removed and added again is asked once.
+TEST_F(EventDispatcherTest, ListenersComingAndGoingWithoutTouchesKeepTheLiveOnesInOrder) {
+    auto kept = listenOn(*scene, "kept", 0, false);
+    auto again = recorder("again", false);
+    dispatcher().addListenerWithFixedPriority(again, -5);
+    std::vector<NodePtr> later;
+    for (int i = 0; i < 300; ++i) {
+        auto gone = listenOn(*scene, "gone", 1, false);
+        auto fixed = recorder("fixed", false);
+        dispatcher().addListenerWithFixedPriority(fixed, 3);
+        if (i % 2 == 0) {
+            dispatcher().removeListener(fixed);
+            scene->removeChild(gone);  // its node dies
+        } else {
+            dispatcher().removeListenersForTarget(*gone);
+            dispatcher().removeListener(fixed);
+        }
+        if (i % 100 == 50) {
+            later.push_back(listenOn(*scene, "later" + std::to_string(i), 2, false));
+            dispatcher().removeListener(again);
+            dispatcher().addListenerWithFixedPriority(again, -5);
+        }
+        scene->removeChild(gone);
+    }
+    EXPECT_EQ(dispatcher().listenerCount(), 5u);
+    touch.tap({1, 1});
+    EXPECT_THAT(take(), ElementsAre("again:began", "later250:began", "later150:began",
+                                    "later50:began", "kept:began"));
+}
+
 TEST_F(EventDispatcherTest, RemovalsDuringBeganAreSeenAtOnce) {
     auto bottom = listenOn(*scene, "bottom");
     auto top = Node::create();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/FileText.h"
 #include "platform/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -153,6 +154,46 @@ TEST(FileNames, OutsideNamesMustStayInsideTheirFolder) {
     }
     EXPECT_EQ(FileUtils::joinSafe("base", "x.json"), "base/x.json");
     EXPECT_EQ(FileUtils::joinSafe("base/", "x.json"), "base/x.json");
+}
+
+// What the caches ask of a file they read before: whether it still holds that text, the whole
+// of it, found as getStringFromFile finds it.
+TEST_F(FileUtilsTest, FileHoldsTellsTheSameTextFromAnyOther) {
+    const std::string big(FileText::kMapFrom * 3, 'x');  // mapped, and past the kept buffer
+    dir.write("assets/res/a.json", "abc");
+    dir.write("assets/res/empty.json", "");
+    dir.write("assets/res/big.json", big);
+    dir.write("assets/res/sub/x", "");
+    files.setSearchPaths({"res/"});
+    const std::string a = dir / "assets/res/a.json";
+    struct Case {
+        std::string name, contents;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {a, "abc", true},
+        {"a.json", "abc", true},  // along the search paths
+        {a, "abd", false},
+        {a, "ab", false},
+        {a, "abcd", false},
+        {a, "", false},
+        {dir / "assets/res/empty.json", "", true},
+        {dir / "assets/res/empty.json", "a", false},
+        {dir / "assets/res/big.json", big, true},
+        {dir / "assets/res/big.json", big.substr(1) + "y", false},
+        {dir / "assets/res/missing.json", "", false},
+        {dir / "assets/res/sub", "", false},  // a folder is not a file
+        {std::string(a.data(), a.size() - 1) + '\0', "abc", false},
+    };
+    for (int round = 0; round < 2; ++round) {  // the reused buffer, after a big file
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + " / " + std::to_string(c.contents.size()));
+            EXPECT_EQ(files.fileHolds(c.name, c.contents), c.holds);
+            EXPECT_EQ(files.fileHolds(c.name, c.contents),
+                      files.getStringFromFile(c.name) == std::optional<std::string>(c.contents));
+        }
+    }
+    EXPECT_EQ(files.getStringFromFile(a), "abc");
 }
 
 TEST_F(FileUtilsTest, NamesWithNulFindNothing) {

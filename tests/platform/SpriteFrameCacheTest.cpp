@@ -177,6 +177,40 @@ TEST_F(SpriteFrameCacheTest, LaterSheetTakesOverSharedNamesAndKeepsThemWhenTheFi
     EXPECT_EQ(frames.getSpriteFrameByName("x")->getRect().size, Size(2, 2));
 }
 
+// A name passes from sheet to code to sheet, with the sheet that filed it first read again in
+// between (the cache files names as the sheets spell them, without copies): each lookup finds
+// the frame last put under it.
+TEST_F(SpriteFrameCacheTest, ANamePassingBetweenSheetsAndCodeFindsItsLastFrame) {
+    media.write("one.plist", R"({"frames": [{"name": "shared-frame-name", "rect": [0, 0, 1, 1]},
+                                            {"name": "only-in-one", "rect": [0, 0, 1, 1]}]})");
+    media.write("two.plist", R"({"frames": [{"name": "shared-frame-name", "rect": [0, 0, 2, 2]}]})");
+    testsupport::LogCapture log;  // the textures are placeholders
+    const auto size = [&](std::string_view name) {
+        const auto frame = frames.getSpriteFrameByName(name);
+        return frame ? frame->getRect().size : Size(-1, -1);
+    };
+    frames.addSpriteFramesWithFile("one.plist");
+    auto mine = std::make_shared<SpriteFrame>(nullptr, Rect(0, 0, 3, 3), false, Vec2(), Size());
+    frames.addSpriteFrame(mine, std::string("shared-frame-name"));
+    EXPECT_EQ(size("shared-frame-name"), Size(3, 3));
+    media.write("one.plist", R"({"frames": [{"name": "only-in-one", "rect": [0, 0, 4, 4]}]})");
+    frames.removeSpriteFramesFromFile("one.plist");
+    frames.addSpriteFramesWithFile("one.plist");
+    EXPECT_EQ(size("shared-frame-name"), Size(3, 3));
+    EXPECT_EQ(size("only-in-one"), Size(4, 4));
+    frames.removeSpriteFramesFromFile("one.plist");
+    EXPECT_EQ(size("only-in-one"), Size(-1, -1));
+
+    frames.addSpriteFramesWithFile("two.plist");  // takes the name over from code
+    EXPECT_EQ(size("shared-frame-name"), Size(2, 2));
+    frames.addSpriteFrame(mine, std::string("shared-frame-name"));
+    frames.removeSpriteFramesFromFile("two.plist");
+    EXPECT_EQ(size("shared-frame-name"), Size(3, 3));
+    frames.removeSpriteFrameByName("shared-frame-name");
+    EXPECT_EQ(size("shared-frame-name"), Size(-1, -1));
+    EXPECT_EQ(frames.frameCount(), 0u);
+}
+
 TEST(SharedMediaCaches, AreChainedAndResetTogether) {
     testsupport::resetSharedMedia();
     testsupport::LogCapture log;  // the texture is a placeholder

@@ -99,6 +99,11 @@ class EventDispatcher {
     void forget(const std::shared_ptr<Active>& active);
     std::shared_ptr<Active> findActive(int id) const;
     void pruneRemoved();
+    // Takes the listeners `which` picks out of the list.
+    template <class Which>
+    void dropListeners(const Which& which);
+    // Before an addition: drops removed entries once they may be as many as the live ones.
+    void pruneBeforeAdding();
     static bool canReceive(const TouchListener& listener);
     double now() const;
 
@@ -116,6 +121,10 @@ class EventDispatcher {
     std::uint64_t serial_ = 0;
     bool enabled_ = true;
     bool dirty_ = false;  // listeners_ holds removed entries
+    // Without touches nothing else prunes: a client that opens and closes views for hours
+    // would walk ever more dead entries at every removal.
+    static constexpr std::size_t kPruneFloor = 64;
+    std::size_t pruneAt_ = kPruneFloor;
 };
 
 }  // namespace platform

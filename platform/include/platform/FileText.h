@@ -30,8 +30,12 @@ class FileText {
     // A text from elsewhere in place of a file's.
     void assign(std::string_view text);
     std::string_view text() const { return {data_, size_}; }
+    // Whether the last file loaded is a regular file (not a pipe or a device).
+    bool isRegular() const { return regular_; }
     // Drops the text (and the mapping).
     void clear();
+    // The same, and gives back a buffer that grew past `keep` bytes.
+    void clear(std::size_t keep);
 
     // Files from this size on are mapped.
     static constexpr std::size_t kMapFrom = 32 * 1024;
@@ -40,6 +44,7 @@ class FileText {
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
+    bool regular_ = false;
     std::string buffer_;
 };
 

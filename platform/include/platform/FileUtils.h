@@ -68,6 +68,9 @@ public:
     // Whole contents of a file found along the search paths; nullopt when missing or unreadable.
     std::optional<std::string> getStringFromFile(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> getDataFromFile(std::string_view name) const;
+    // Whether getStringFromFile(name) would give exactly `contents`, told without a copy of the
+    // file: the caches check that a file they read before still holds what they made of it.
+    bool fileHolds(std::string_view name, std::string_view contents) const;
 
     // Who may read what is created: everyone (the umask decides), or only the user (files the
     // client keeps secrets in, and the writable folder).

@@ -43,6 +43,9 @@ namespace platform {
 
 class FileUtils;
 class TextureCache;
+namespace detail {
+struct ReadSheet;  // what a sheet's text reads as
+}
 
 class SpriteFrameCache {
   public:
@@ -82,6 +85,9 @@ class SpriteFrameCache {
     struct Entry {
         std::shared_ptr<SpriteFrame> frame;
         std::shared_ptr<const std::string> sheet;  // the sheet's key; null for frames added by code
+        // Keeps the text that the entry's name in frames_ views: the sheet as read, or the name
+        // that code gave (a sheet's names are not copied, one per frame).
+        std::shared_ptr<const void> name;
         bool from(std::string_view key) const { return sheet ? *sheet == key : key.empty(); }
     };
     void loadSheet(std::string_view sheet, const std::string* textureFile);
@@ -96,9 +102,10 @@ class SpriteFrameCache {
 
     FileUtils& files_;
     std::shared_ptr<TextureCache> textures_;
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> frames_;
-    // Sheet key (its full path) -> names of the frames it defines.
-    std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    std::unordered_map<std::string_view, Entry, NameHash, std::equal_to<>> frames_;
+    // Sheet key (its full path) -> the frames it defines, as read (shared with later reads of
+    // the same text).
+    std::map<std::string, std::shared_ptr<const detail::ReadSheet>, std::less<>> sheets_;
 };
 
 }  // namespace platform

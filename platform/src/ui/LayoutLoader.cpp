@@ -243,7 +243,7 @@ void applyLayoutRule(Widget& widget, LayoutNodeReader& parent) {
 }
 
 void applyCommonFields(Node& node, LayoutNodeReader& r) {
-    if (const auto v = r.text("name")) node.setName(*v);
+    if (auto v = r.text("name")) node.setName(std::move(*v));
     if (const auto v = r.integer("tag", INT_MIN + 1, INT_MAX)) node.setTag(*v);
     if (const auto v = r.vec2("anchor")) node.setAnchorPoint(*v);
     auto* widget = dynamic_cast<Widget*>(&node);
@@ -314,12 +314,19 @@ Built buildNode(const Source& src, const Value& value, const std::string& path) 
     if (!children.isNil()) {
         if (!isList(children)) r.fail("'children' must be a list of nodes");
         const auto& list = children.asTable()->array();
+        std::string childPath;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Value name = list[i].isTable() ? list[i].asTable()->get("name") : Value();
-            const std::string childPath =
-                path + "/" +
-                (name.isText() && !name.asText().empty() ? name.asText()
-                                                         : "[" + std::to_string(i + 1) + "]");
+            // Built in one buffer that the next child reuses: a path for every node is many.
+            childPath.assign(path);
+            childPath += '/';
+            if (name.isText() && !name.textView().empty()) {
+                childPath += name.textView();
+            } else {
+                childPath += '[';
+                childPath += std::to_string(i + 1);
+                childPath += ']';
+            }
             Built child = buildNode(src, list[i], childPath);
             built.node->addChild(child.node, child.z);
         }
@@ -337,12 +344,12 @@ std::shared_ptr<const LayoutFile> loadFile(std::string_view name) {
     if (path.empty())
         throw LayoutError(layout, "", "no file '" + fileName + "' along the search paths");
     const Source src{layout, path};
+    auto& files = cache();
+    if (auto it = files.find(path);
+        it != files.end() && FileUtils::shared().fileHolds(path, it->second->contents))
+        return it->second;
     auto contents = FileUtils::shared().getStringFromFile(path);
     if (!contents) throw LayoutError(layout, path, "the file cannot be read");
-
-    auto& files = cache();
-    if (auto it = files.find(path); it != files.end() && it->second->contents == *contents)
-        return it->second;
 
     std::string error;
     const auto json = tryParseJson(*contents, &error);

@@ -68,9 +68,14 @@ LayoutNodeReader LayoutNodeReader::nested(std::string_view where, const Table& o
 bool LayoutNodeReader::has(std::string_view key) const { return findText(key) != nullptr; }
 
 Value LayoutNodeReader::raw(std::string_view key) {
+    const Value* found = read(key);
+    return found ? *found : Value();
+}
+
+const Value* LayoutNodeReader::read(std::string_view key) {
     if (const Field* found = findText(key)) {
         const_cast<Field*>(found)->read = true;
-        return *found->value;
+        return found->value;
     }
     // A number key counts as read when asked for by its text, as finish() names it.
     if (numberKeys_) {
@@ -78,7 +83,7 @@ Value LayoutNodeReader::raw(std::string_view key) {
         for (std::size_t i = 0; i < count_; ++i)
             if (!all[i].isText && Key(all[i].number).toValue().toText() == key) all[i].read = true;
     }
-    return Value();
+    return nullptr;
 }
 
 void LayoutNodeReader::fail(std::string_view message) const {
@@ -86,11 +91,11 @@ void LayoutNodeReader::fail(std::string_view message) const {
 }
 
 std::optional<double> LayoutNodeReader::number(std::string_view key) {
-    const Value value = raw(key);
-    if (value.isNil()) return std::nullopt;
-    if (!value.isNumber() || !std::isfinite(value.asNumber()))
+    const Value* value = read(key);
+    if (!value || value->isNil()) return std::nullopt;
+    if (!value->isNumber() || !std::isfinite(value->asNumber()))
         fail("'" + std::string(key) + "' must be a number");
-    return value.asNumber();
+    return value->asNumber();
 }
 
 std::optional<int> LayoutNodeReader::integer(std::string_view key, int min, int max) {
@@ -104,24 +109,24 @@ std::optional<int> LayoutNodeReader::integer(std::string_view key, int min, int 
 }
 
 std::optional<std::string> LayoutNodeReader::text(std::string_view key) {
-    const Value value = raw(key);
-    if (value.isNil()) return std::nullopt;
-    if (!value.isText()) fail("'" + std::string(key) + "' must be a text");
-    return value.asText();
+    const Value* value = read(key);
+    if (!value || value->isNil()) return std::nullopt;
+    if (!value->isText()) fail("'" + std::string(key) + "' must be a text");
+    return value->asText();
 }
 
 std::optional<bool> LayoutNodeReader::flag(std::string_view key) {
-    const Value value = raw(key);
-    if (value.isNil()) return std::nullopt;
-    if (!value.isBool()) fail("'" + std::string(key) + "' must be true or false");
-    return value.asBool();
+    const Value* value = read(key);
+    if (!value || value->isNil()) return std::nullopt;
+    if (!value->isBool()) fail("'" + std::string(key) + "' must be true or false");
+    return value->asBool();
 }
 
-std::vector<double> LayoutNodeReader::numbers(std::string_view key, std::size_t count,
-                                              std::size_t optional) {
-    const Value value = raw(key);
-    if (value.isNil()) return {};
-    const TablePtr& table = value.asTable();
+LayoutNodeReader::Numbers LayoutNodeReader::numbers(std::string_view key, std::size_t count,
+                                                    std::size_t optional) {
+    const Value* value = read(key);
+    if (!value || value->isNil()) return {};
+    const TablePtr& table = value->asTable();
     auto refuse = [&] {
         fail("'" + std::string(key) + "' must be a list of " +
              (optional ? std::to_string(count) + " or " + std::to_string(count + optional)
@@ -133,14 +138,13 @@ std::vector<double> LayoutNodeReader::numbers(std::string_view key, std::size_t 
         refuse();
         return {};
     }
-    std::vector<double> out;
-    out.reserve(table->length());
+    Numbers out;
     for (const Value& item : table->array()) {
         if (!item.isNumber() || !std::isfinite(item.asNumber())) {
             refuse();
             return {};
         }
-        out.push_back(item.asNumber());
+        out.values[out.count++] = item.asNumber();
     }
     return out;
 }

@@ -89,7 +89,19 @@ class LayoutNodeReader {
     // over their names, without a key made or hashed per question.
     static constexpr std::size_t kInlineFields = 24;
 
-    std::vector<double> numbers(std::string_view key, std::size_t count, std::size_t optional);
+    // A list of at most four numbers, in place.
+    struct Numbers {
+        std::array<double, 4> values;
+        std::size_t count = 0;
+        bool empty() const { return count == 0; }
+        std::size_t size() const { return count; }
+        double operator[](std::size_t i) const { return values[i]; }
+        const double* begin() const { return values.data(); }
+        const double* end() const { return values.data() + count; }
+    };
+    Numbers numbers(std::string_view key, std::size_t count, std::size_t optional);
+    // The field's value marked as read; null when absent. Valid while the object lives.
+    const Value* read(std::string_view key);
     void index();
     Field* fields() { return spilled_.empty() ? inline_.data() : spilled_.data(); }
     const Field* fields() const { return spilled_.empty() ? inline_.data() : spilled_.data(); }
