@@ -1,5 +1,7 @@
 #include "platform/Value.h"
 
+#include "platform/BulkMemory.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -424,21 +426,6 @@ void destroyText(detail::TextRep* rep) {
     else
         ::operator delete(rep);
 }
-
-// Control blocks of the tables that a RecordBuilder makes inside a BulkAllocation.
-template <class T>
-struct ChunkAllocator {
-    using value_type = T;
-    ChunkAllocator() = default;
-    template <class U>
-    ChunkAllocator(const ChunkAllocator<U>&) {}  // NOLINT
-    T* allocate(std::size_t n) {
-        void* memory = chunkedMemory(sizeof(T) * n);
-        return static_cast<T*>(memory ? memory : throw std::bad_alloc());
-    }
-    void deallocate(T* memory, std::size_t) { freeChunked(memory); }
-    friend bool operator==(const ChunkAllocator&, const ChunkAllocator&) { return true; }
-};
 
 KeyText* makeKeyText(std::string_view text, std::uint32_t hash) {
     return new KeyText(std::string(text), hash);
@@ -865,6 +852,17 @@ BulkAllocation::~BulkAllocation() { --chunkFiller.bulkDepth; }
 
 bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
 
+void* bulkMemory(std::size_t bytes) {
+    static_assert(kLargestBulk <= kLargestChunked);
+    ChunkFiller& filler = chunkFiller;
+    ++filler.bulkDepth;
+    void* memory = chunkedMemory(bytes);
+    --filler.bulkDepth;
+    return memory;
+}
+
+void freeBulkMemory(const void* memory) { freeChunked(memory); }
+
 Table::Table(const Table& other) : array_(other.array_) {
     if (!other.shape_ || other.live_ == 0) return;
     shape_ = retained(other.shape_);
@@ -1246,7 +1244,7 @@ TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
     const std::uint32_t slots = n > 0 ? last_->count : 0;
     TablePtr table;
     if (BulkAllocation::active()) {
-        table = std::allocate_shared<Table>(ChunkAllocator<Table>());
+        table = std::allocate_shared<Table>(BulkAllocator<Table>());
         if (slots > 0) table->values_ = allocValues(slots, &table->valueStore_);
     } else if (slots > 0) {
         Value* values = nullptr;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/BulkMemory.h"
 #include "platform/Value.h"
 
 namespace platform {
@@ -282,6 +285,45 @@ TEST(BulkAllocation, ThreadsLoadingAtOnceKeepTheirValuesApart) {
             ASSERT_EQ(row.get("id"), Value(i));
         }
     }
+}
+
+// Objects from the bulk allocator lie one after another in the thread's chunk, whether a bulk
+// load is on or not, and leave no bulk load on behind them; they may go on any thread, and
+// memory they gave back is used again.
+TEST(BulkAllocator, ObjectsLieTogetherAndGoAnywhere) {
+    struct Item {
+        explicit Item(int n) : number(n) {}
+        int number;
+        char room[100] = {};
+    };
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < 1000; ++i)  // several chunks' worth
+        items.push_back(std::allocate_shared<Item>(BulkAllocator<Item>(), i));
+    EXPECT_FALSE(BulkAllocation::active());
+    // Neighbours in one chunk: a control block and the item apart, nothing between them.
+    const auto gap = reinterpret_cast<std::uintptr_t>(items[2].get()) -
+                     reinterpret_cast<std::uintptr_t>(items[1].get());
+    EXPECT_LT(gap, sizeof(Item) + 64);
+    Value plain("made outside any bulk load");
+    EXPECT_EQ(plain.asText(), "made outside any bulk load");
+    auto chunkOf = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at) >> 14; };
+    std::set<std::uintptr_t> first;
+    for (const auto& item : items) first.insert(chunkOf(item.get()));
+    std::thread other([&] { items.clear(); });
+    other.join();
+    std::size_t reused = 0;
+    for (int i = 0; i < 1000; ++i) {
+        items.push_back(std::allocate_shared<Item>(BulkAllocator<Item>(), i));
+        reused += first.count(chunkOf(items.back().get()));
+    }
+    EXPECT_GT(reused, items.size() * 9 / 10);
+    EXPECT_EQ(items[999]->number, 999);
+
+    struct Large {
+        char room[kLargestBulk + 1];
+    };
+    EXPECT_THROW(BulkAllocator<Large>().allocate(1), std::bad_alloc);
+    EXPECT_EQ(bulkMemory(kLargestBulk + 1), nullptr);
 }
 
 }  // namespace

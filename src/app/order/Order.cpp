@@ -9,6 +9,7 @@
 #include "app/Runtime.h"
 #include "app/order/OrderManager.h"
 #include "app/order/OrderRecord.h"
+#include "platform/BulkMemory.h"
 
 namespace qorble {
 
@@ -49,7 +50,10 @@ bool isOrderKey(const platform::Key& key) {
 
 std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
                                      std::string_view orderName, const Value& extraData) {
-    auto order = std::make_shared<Order>(Key{}, receiverID, senderID, orderName, extraData);
+    // Orders and their records come from the thread's chunks: those made one after another lie
+    // together, whichever receivers they go to.
+    auto order = std::allocate_shared<Order>(platform::BulkAllocator<Order>(), Key{}, receiverID,
+                                             senderID, orderName, extraData);
     OrderManager::getInstance().addOrder(order);
     order->logStep("create");
     return order;
@@ -76,7 +80,10 @@ Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view order
                 numbered.emplace_back(key, value);
             }
         });
-    m_EventData = builder.buildValue();
+    {
+        platform::BulkAllocation chunked;
+        m_EventData = builder.buildValue();
+    }
     for (auto& [key, value] : numbered) m_EventData.asTable()->set(key, std::move(value));
     setSender(senderID);
 }
