@@ -278,8 +278,13 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
         std::fputs(("qorble: " + screenshotError + "\n").c_str(), stderr);
         if (code == 0) code = 1;
     }
-    if (after == AfterRun::ProcessEnds) leaveTablesToTheSystem();
-    Runtime::shutdown();
+    if (after == AfterRun::ProcessEnds) {
+        leaveTablesToTheSystem();
+        Misc::unload();
+        Runtime::leaveToTheSystem();
+    } else {
+        Runtime::shutdown();
+    }
     host.reset();
     platform::Director::shutdown();
     frontEnd.reset();

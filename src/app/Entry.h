@@ -83,9 +83,10 @@ std::optional<int> exitRequest();
 // client's logic (again on every restart the host asks for) and runs frames until the run ends.
 // Returns the process's exit code.
 //
-// When the process ends right after (the executable), the configuration tables are left to
-// the system, which takes their memory back at once, rather than released value by value:
-// tens of megabytes of tables take longer to release than to load.
+// When the process ends right after (the executable), the configuration tables and the rest of
+// the client's runtime are left to the system, which takes their memory back at once, rather
+// than released value by value: tens of megabytes of tables take longer to release than to
+// load. The log file is closed first; the host's threads stop and the settings stay as saved.
 enum class AfterRun { ReleaseEverything, ProcessEnds };
 int run(const std::vector<std::string>& args, const std::string& defaultAssets,
         AfterRun after = AfterRun::ReleaseEverything, const std::string& defaultGenerated = "");
