@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -289,6 +290,15 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
     platform::Director::shutdown();
     frontEnd.reset();
     return code;
+}
+
+void endProcess(int code) {
+#if QORBLE_CHECKED_BUILD
+    std::exit(code);
+#else
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
 }
 
 }  // namespace Entry

@@ -91,5 +91,12 @@ enum class AfterRun { ReleaseEverything, ProcessEnds };
 int run(const std::vector<std::string>& args, const std::string& defaultAssets,
         AfterRun after = AfterRun::ReleaseEverything, const std::string& defaultGenerated = "");
 
+// The executable's end after `run` with AfterRun::ProcessEnds: by then the run has written
+// what it writes and its threads have stopped, so only memory and the libraries' own clean-up
+// are left, which the system does at once: the standard streams are flushed and the process
+// ends without static destructors or exit handlers. Checked builds (sanitizers, whose leak
+// check runs at exit) end through std::exit.
+[[noreturn]] void endProcess(int code);
+
 }  // namespace Entry
 }  // namespace qorble
