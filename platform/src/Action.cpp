@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Node.h"
 
@@ -119,10 +121,53 @@ ActionPtr Action::reverse() const { throw std::logic_error("this action has no r
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
-    state_ = (state_ + kSerialStep) | kRunning;
+    setFlag(kRunning, true);
 }
 
-void Action::stop() { state_ = (state_ + kSerialStep) & ~kRunning; }
+void Action::stop() { setFlag(kRunning, false); }
+
+// --- tags -----------------------------------------------------------------------------------
+
+namespace {
+
+// The tags of the actions that have one (kTagged), by address. An action may end on any
+// thread that drops its last handle, hence the lock.
+struct Tags {
+    std::mutex lock;
+    std::unordered_map<const Action*, int> values;
+};
+
+Tags& tags() {
+    static Tags* const instance = new Tags;  // outlives every static that holds actions
+    return *instance;
+}
+
+}  // namespace
+
+void Action::setTag(int tag) {
+    Tags& table = tags();
+    std::lock_guard<std::mutex> hold(table.lock);
+    if (tag == kInvalidTag) {
+        table.values.erase(this);
+        setFlag(kTagged, false);
+        return;
+    }
+    table.values[this] = tag;
+    setFlag(kTagged, true);
+}
+
+int Action::taggedValue() const {
+    Tags& table = tags();
+    std::lock_guard<std::mutex> hold(table.lock);
+    auto it = table.values.find(this);
+    return it == table.values.end() ? kInvalidTag : it->second;
+}
+
+void Action::forgetTag() noexcept {
+    Tags& table = tags();
+    std::lock_guard<std::mutex> hold(table.lock);
+    table.values.erase(this);
+}
 
 void Action::update(float) {}
 

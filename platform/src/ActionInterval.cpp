@@ -129,6 +129,7 @@ ActionPtr Sequence::reverse() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    serial_.advance();
     reached_ = 0;
     setFlag(kOwnFlag, false);
 }
@@ -136,11 +137,12 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::stop() {
     if (active() && reached_ < actions_.size()) stopIfRunning(actions_[reached_]);
     setFlag(kOwnFlag, false);
+    serial_.advance();
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
-    const std::uint32_t serial = runSerial();
+    const std::uint32_t serial = serial_.value();
     const double now = static_cast<double>(t) * getDuration();
     const std::size_t count = actions_.size();
     // Where actions_[reached_] starts: the durations before it, added up in order.
@@ -163,7 +165,7 @@ void Sequence::update(float t) {
             return;
         }
         child.update(1.0f);
-        if (interrupted(serial)) return;
+        if (serial_.changedFrom(serial)) return;
         stopIfRunning(child);
         setFlag(kOwnFlag, false);
         start += child.getDuration();
@@ -202,6 +204,7 @@ ActionPtr Spawn::reverse() const {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    serial_.advance();
     actions_.setMarks(false);
     for (FiniteTimeAction* action : actions_) action->startWithTarget(target);
 }
@@ -210,11 +213,12 @@ void Spawn::stop() {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (!actions_.marked(i)) stopIfRunning(actions_[i]);
     }
+    serial_.advance();
     ActionInterval::stop();
 }
 
 void Spawn::update(float t) {
-    const std::uint32_t serial = runSerial();
+    const std::uint32_t serial = serial_.value();
     const double now = static_cast<double>(t) * getDuration();
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (actions_.marked(i)) continue;
@@ -223,12 +227,12 @@ void Spawn::update(float t) {
         const bool longest = duration >= getDuration();
         if (t == 1 || duration <= 0 || (!longest && now >= duration - kTimeSlack)) {
             child.update(1.0f);
-            if (interrupted(serial)) return;
+            if (serial_.changedFrom(serial)) return;
             stopIfRunning(child);
             actions_.setMark(i, true);
         } else {
             child.update(longest ? t : static_cast<float>(now / duration));
-            if (interrupted(serial)) return;
+            if (serial_.changedFrom(serial)) return;
         }
     }
 }
@@ -251,6 +255,7 @@ ActionPtr Repeat::reverse() const { return create(inner_->reverse(), times_); }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    serial_.advance();
     completed_ = 0;
     setFlag(kOwnFlag, false);
 }
@@ -258,11 +263,12 @@ void Repeat::startWithTarget(Node* target) {
 void Repeat::stop() {
     if (innerRunning()) stopIfRunning(*inner_);
     setFlag(kOwnFlag, false);
+    serial_.advance();
     ActionInterval::stop();
 }
 
 void Repeat::update(float t) {
-    const std::uint32_t serial = runSerial();
+    const std::uint32_t serial = serial_.value();
     const double duration = inner_->getDuration();
     // Progress counted in runs of the inner action.
     const double runs = t == 1 ? times_ : static_cast<double>(t) * times_;
@@ -280,7 +286,7 @@ void Repeat::update(float t) {
             return;
         }
         inner_->update(1.0f);
-        if (interrupted(serial)) return;
+        if (serial_.changedFrom(serial)) return;
         stopIfRunning(*inner_);
         setFlag(kOwnFlag, false);
         ++completed_;
@@ -301,20 +307,22 @@ ActionPtr RepeatForever::reverse() const { return create(inner_->reverse()); }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    serial_.advance();
     inner_->startWithTarget(target);
 }
 
 void RepeatForever::stop() {
     stopIfRunning(*inner_);
+    serial_.advance();
     Action::stop();
 }
 
 void RepeatForever::step(float dt) {
-    const std::uint32_t serial = runSerial();
+    const std::uint32_t serial = serial_.value();
     inner_->step(dt);
     // Time past the end of a run starts the next; a long frame may span several runs, each of
     // which runs through (up to a bound, for very short inner actions).
-    for (int runs = 0; runs < 64 && !interrupted(serial) && inner_->isDone(); ++runs) {
+    for (int runs = 0; runs < 64 && !serial_.changedFrom(serial) && inner_->isDone(); ++runs) {
         const double over = inner_->getOverrun();
         stopIfRunning(*inner_);
         inner_->startWithTarget(target_);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Action.h"
@@ -394,6 +396,64 @@ TEST_F(ActionTest, BadArgumentsAreRejected) {
     node->runAction(move);
     EXPECT_THROW(addNode("other")->runAction(move), std::logic_error);  // run a clone instead
     EXPECT_EQ(Sequence::create({})->getDuration(), 0.0f);
+}
+
+TEST_F(ActionTest, TagsBelongToTheirActionOnly) {
+    // Tags sit in a table beside the actions: each action reads back its own, children of a
+    // composite included, and a freed action leaves nothing for the next one made.
+    auto first = MoveBy::create(1, {1, 0});
+    auto second = MoveBy::create(1, {0, 1});
+    auto sequence = Sequence::create({first, second});
+    EXPECT_EQ(first->getTag(), Action::kInvalidTag);
+    first->setTag(7);
+    second->setTag(-5);
+    sequence->setTag(0);
+    EXPECT_EQ(first->getTag(), 7);
+    EXPECT_EQ(second->getTag(), -5);
+    EXPECT_EQ(sequence->getTag(), 0);
+    EXPECT_EQ(sequence->getActions()[0]->getTag(), 7);
+    second->setTag(Action::kInvalidTag);
+    EXPECT_EQ(second->getTag(), Action::kInvalidTag);
+    EXPECT_EQ(sequence->clone()->getTag(), Action::kInvalidTag);  // tags are not cloned
+
+    for (int round = 0; round < 100; ++round) {
+        auto tagged = DelayTime::create(1);
+        tagged->setTag(round);
+        const Action* address = tagged.get();
+        tagged.reset();
+        // Freed blocks are handed out again first: the same size may land on the same place.
+        auto next = DelayTime::create(1);
+        EXPECT_EQ(next->getTag(), Action::kInvalidTag) << (next.get() == address);
+    }
+}
+
+TEST_F(ActionTest, HandlesTakenOnAnotherThreadWhileActionsRun) {
+    // An action's count shares a word with the flags its frames change: handles taken and
+    // dropped on another thread meanwhile must neither free the tree early nor keep it.
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    auto node = addNode();
+    auto forever = RepeatForever::create(Sequence::create(
+        {MoveBy::create(1.0f / 60, {1, 0}), CallFunc::create([token] {}), Show::create()}));
+    token.reset();
+    node->runAction(forever);
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        while (!stop.load()) {
+            for (int i = 0; i < 100; ++i) {
+                auto inner = forever->getInnerAction();
+                auto steps = std::static_pointer_cast<Sequence>(inner)->getActions();
+            }
+        }
+    });
+    director->stepFrames(300);
+    stop = true;
+    other.join();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    forever.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

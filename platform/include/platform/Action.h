@@ -78,7 +78,9 @@ class Action {
 
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
-    virtual ~Action() = default;
+    virtual ~Action() {
+        if (hasFlag(kTagged)) forgetTag();
+    }
 
     // From the arena (see action_memory); the sized delete gives the block back to its list.
     static void* operator new(std::size_t bytes) { return action_memory::allocate(bytes); }
@@ -99,34 +101,41 @@ class Action {
     virtual bool isFinite() const { return false; }
 
     // Between startWithTarget and stop.
-    bool isRunning() const { return (state_ & kRunning) != 0; }
+    bool isRunning() const { return hasFlag(kRunning); }
     Node* getTarget() const { return target_; }
-    int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    // Few actions have a tag: the tags sit in a table of their own, not in every action.
+    int getTag() const { return hasFlag(kTagged) ? taggedValue() : kInvalidTag; }
+    void setTag(int tag);
 
     // A reference held by a composite; the action goes with the last one (handles included).
     // Only for actions made by makeAction().
-    void retain() const noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+    void retain() const noexcept { word_.fetch_add(kRef, std::memory_order_relaxed); }
     void release() const noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if ((word_.fetch_sub(kRef, std::memory_order_acq_rel) >> kFlagBits) == 1) delete this;
     }
     // Made by makeAction(), so that references keep it alive.
-    bool isCounted() const { return (state_ & kCounted) != 0; }
+    bool isCounted() const { return hasFlag(kCounted); }
 
   protected:
     Action() = default;
-
-    // Changes on every start and stop. A composite takes it before calling into a child and
-    // returns at once when it changed: a callback stopped or restarted the composite.
-    std::uint32_t runSerial() const { return state_ >> kFlagBits; }
-    bool interrupted(std::uint32_t serial) const { return serial != runSerial(); }
 
     // Two bits for the classes below: `kDone` for the finite ones, `kOwnFlag` for each class
     // that needs one (a subclass does not share it with its base).
     static constexpr std::uint32_t kDone = 1u << 2;
     static constexpr std::uint32_t kOwnFlag = 1u << 3;
-    bool hasFlag(std::uint32_t flag) const { return (state_ & flag) != 0; }
-    void setFlag(std::uint32_t flag, bool on) { state_ = on ? (state_ | flag) : (state_ & ~flag); }
+    bool hasFlag(std::uint32_t flag) const {
+        return (word_.load(std::memory_order_relaxed) & flag) != 0;
+    }
+    // The flags share a word with the count, which another thread's handle may drop at any
+    // time: changed by atomic operations only, and only when they change.
+    void setFlag(std::uint32_t flag, bool on) {
+        if (hasFlag(flag) == on) return;
+        if (on) {
+            word_.fetch_or(flag, std::memory_order_relaxed);
+        } else {
+            word_.fetch_and(~flag, std::memory_order_relaxed);
+        }
+    }
 
     Node* target_ = nullptr;
 
@@ -136,14 +145,30 @@ class Action {
 
     static constexpr std::uint32_t kRunning = 1u << 0;
     static constexpr std::uint32_t kCounted = 1u << 1;
-    static constexpr int kFlagBits = 4;
-    static constexpr std::uint32_t kSerialStep = 1u << kFlagBits;
+    static constexpr std::uint32_t kTagged = 1u << 4;
+    static constexpr int kFlagBits = 5;
+    static constexpr std::uint32_t kRef = 1u << kFlagBits;
 
-    int tag_ = kInvalidTag;
-    mutable std::atomic<std::uint32_t> refs_{0};
-    // The run serial above the flag bits; packed so that a finite action's duration still
-    // fits the first 32 bytes.
-    std::uint32_t state_ = 0;
+    int taggedValue() const;
+    void forgetTag() noexcept;
+
+    // The reference count above the flag bits: one word, so that with the target and the
+    // method table an action's header is 20 bytes and an interval with its duration and
+    // elapsed time fits 32.
+    mutable std::atomic<std::uint32_t> word_{0};
+};
+
+// Changes on every start and stop of the composite that holds it. The composite takes it
+// before calling into a child and returns at once when it changed: a callback stopped or
+// restarted the composite.
+class RunSerial {
+  public:
+    std::uint32_t value() const { return value_; }
+    void advance() { ++value_; }
+    bool changedFrom(std::uint32_t taken) const { return taken != value_; }
+
+  private:
+    std::uint32_t value_ = 0;
 };
 
 // An action with a duration in seconds (0 for instant actions).
@@ -178,7 +203,7 @@ std::shared_ptr<T> actionHandle(T* action) {
 template <class T, class... Args>
 std::shared_ptr<T> makeAction(Args&&... args) {
     T* action = new T(std::forward<Args>(args)...);
-    action->state_ |= Action::kCounted;
+    action->word_.fetch_or(Action::kCounted, std::memory_order_relaxed);
     return actionHandle(action);
 }
 

@@ -93,6 +93,7 @@ class Sequence : public ActionInterval {
     bool active() const { return hasFlag(kOwnFlag); }
     [[no_unique_address]] ActionList actions_;
     std::uint32_t reached_ = 0;  // children finished
+    RunSerial serial_;
 };
 
 // Children together; the spawn lasts as long as its longest child. Shorter children finish at
@@ -111,7 +112,8 @@ class Spawn : public ActionInterval {
     void update(float t) override;
 
   private:
-    ActionList actions_;  // marks: the child has finished
+    [[no_unique_address]] ActionList actions_;  // marks: the child has finished
+    RunSerial serial_;
 };
 
 // The inner action `times` times in a row, restarted each time (a repeated MoveBy goes on from
@@ -136,6 +138,7 @@ class Repeat : public ActionInterval {
     ActionRef<FiniteTimeAction> inner_;
     unsigned times_;
     unsigned completed_ = 0;
+    RunSerial serial_;
 };
 
 // The inner action again and again, never done; time past the end of one run goes into the
@@ -155,6 +158,7 @@ class RepeatForever : public Action {
     bool isDone() const override { return false; }
 
   private:
+    RunSerial serial_;
     ActionRef<FiniteTimeAction> inner_;
 };
 
