@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS, qorble::Entry::AfterRun::ProcessEnds,
-                              QORBLE_GENERATED_ASSETS);
+    const int code = qorble::Entry::run(args, QORBLE_DEFAULT_ASSETS,
+                                        qorble::Entry::AfterRun::ProcessEnds,
+                                        QORBLE_GENERATED_ASSETS);
+    qorble::Entry::endProcess(code);
 }

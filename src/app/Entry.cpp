@@ -1,6 +1,7 @@
 #include "app/Entry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -278,12 +279,26 @@ int run(const std::vector<std::string>& args, const std::string& defaultAssets, 
         std::fputs(("qorble: " + screenshotError + "\n").c_str(), stderr);
         if (code == 0) code = 1;
     }
-    if (after == AfterRun::ProcessEnds) leaveTablesToTheSystem();
-    Runtime::shutdown();
+    if (after == AfterRun::ProcessEnds) {
+        leaveTablesToTheSystem();
+        Misc::unload();
+        Runtime::leaveToTheSystem();
+    } else {
+        Runtime::shutdown();
+    }
     host.reset();
     platform::Director::shutdown();
     frontEnd.reset();
     return code;
+}
+
+void endProcess(int code) {
+#if QORBLE_CHECKED_BUILD
+    std::exit(code);
+#else
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
 }
 
 }  // namespace Entry

@@ -83,12 +83,20 @@ std::optional<int> exitRequest();
 // client's logic (again on every restart the host asks for) and runs frames until the run ends.
 // Returns the process's exit code.
 //
-// When the process ends right after (the executable), the configuration tables are left to
-// the system, which takes their memory back at once, rather than released value by value:
-// tens of megabytes of tables take longer to release than to load.
+// When the process ends right after (the executable), the configuration tables and the rest of
+// the client's runtime are left to the system, which takes their memory back at once, rather
+// than released value by value: tens of megabytes of tables take longer to release than to
+// load. The log file is closed first; the host's threads stop and the settings stay as saved.
 enum class AfterRun { ReleaseEverything, ProcessEnds };
 int run(const std::vector<std::string>& args, const std::string& defaultAssets,
         AfterRun after = AfterRun::ReleaseEverything, const std::string& defaultGenerated = "");
+
+// The executable's end after `run` with AfterRun::ProcessEnds: by then the run has written
+// what it writes and its threads have stopped, so only memory and the libraries' own clean-up
+// are left, which the system does at once: the standard streams are flushed and the process
+// ends without static destructors or exit handlers. Checked builds (sanitizers, whose leak
+// check runs at exit) end through std::exit.
+[[noreturn]] void endProcess(int code);
 
 }  // namespace Entry
 }  // namespace qorble

@@ -38,4 +38,15 @@ void Runtime::shutdown() {
     live().reset();
 }
 
+void Runtime::leaveToTheSystem() {
+#if QORBLE_CHECKED_BUILD
+    shutdown();
+#else
+    // Still reachable, so that a leak report does not name it.
+    static auto* const kept = new std::vector<std::unique_ptr<Runtime>>();
+    current_ = nullptr;
+    kept->push_back(std::move(live()));
+#endif
+}
+
 }  // namespace qorble

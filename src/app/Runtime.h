@@ -17,6 +17,19 @@
 #include <utility>
 #include <vector>
 
+// Builds with a sanitizer, whose checks want every destructor run and the process ended
+// through exit: the executable's quick ends are off in them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QORBLE_CHECKED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QORBLE_CHECKED_BUILD 1
+#endif
+#endif
+#ifndef QORBLE_CHECKED_BUILD
+#define QORBLE_CHECKED_BUILD 0
+#endif
+
 namespace qorble {
 
 class Runtime {
@@ -37,6 +50,11 @@ class Runtime {
     // Replaces the live runtime with a fresh one (the old one is destroyed first).
     static Runtime& restart();
     static void shutdown();
+    // For a process about to end: no runtime is live from here on, as after shutdown, but its
+    // slots are left to the system, which takes their memory back at once, rather than
+    // released block by block. Slots whose end has effects beyond memory must be ended first.
+    // Builds that check for leaks release everything as shutdown does.
+    static void leaveToTheSystem();
 
     template <class T>
     T& slot() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/Config.h"
 #include "app/Entry.h"
@@ -16,6 +18,7 @@
 #include "app/utils/Print.h"
 #include "app/utils/ToString.h"
 #include "platform/Director.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/UserDefault.h"
 #include "platform/host/Host.h"
@@ -231,6 +234,49 @@ TEST_F(StartUpTest, TheSettingsLiveInTheWritableFolder) {
                       .getStringForKey("probe"),
                   c.name);
     }
+}
+
+// The executable's run leaves the runtime's memory to the system; what its end does beyond
+// memory still happens: the log file is complete and closed, the engine's lines leave it, the
+// settings are on disk, and no runtime is live.
+TEST_F(StartUpTest, ARunWhoseProcessEndsStillEndsItsLogAndKeepsItsSettings) {
+    shipped.write("src/config.json", "{}");
+    std::filesystem::create_directory_symlink(QORBLE_ASSETS "/res", shipped.path() + "res");
+    // The desktop build keeps its log in the working folder.
+    platform::Device::setTargetPlatform(platform::TargetPlatform::Windows);
+    const auto previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(working.path());
+    const int code = Entry::run({"--headless", "--frames", "3", "--assets", shipped.path(),
+                                 "--writable", writable.path()},
+                                shipped.path(), Entry::AfterRun::ProcessEnds);
+    std::filesystem::current_path(previousFolder);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(Runtime::hasCurrent());
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(working.path() + "log"))
+        if (entry.path().filename() != "__init__.txt") logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 1u);
+    const auto logText = [&] {
+        std::ifstream in(logs[0]);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string written = logText();
+    EXPECT_NE(written.find("Client: "), std::string::npos) << written;
+
+    testing::internal::CaptureStderr();
+    platform::Log::error("a line after the run");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("a line after the run"),
+              std::string::npos);
+    EXPECT_EQ(logText(), written) << "the log file was left";
+    EXPECT_TRUE(std::filesystem::is_regular_file(writable.path() +
+                                                 platform::UserDefault::kFileName));
+
+    // The next run of the same process starts afresh.
+    platform::Device::setTargetPlatform(platform::TargetPlatform::Mac);
+    EXPECT_EQ(Entry::run({"--headless", "--frames", "3", "--assets", shipped.path(), "--writable",
+                          writable.path()},
+                         shipped.path()),
+              0);
 }
 
 TEST_F(StartUpTest, ACountedRunThatCannotSaveItsSettingsFails) {

@@ -39,8 +39,12 @@ struct LogFile {
     // whenever the client prints.
     std::atomic<bool> printToFile{true};
 
-    ~LogFile() {
+    ~LogFile() { close(); }
+
+    void close() {
+        std::lock_guard lock(mutex);
         if (file) std::fclose(file);
+        file = nullptr;
     }
 
     void writeLine(std::string_view line) {
@@ -147,6 +151,14 @@ void load(const LogSetup& setup) {
         platform::Log::passOn(line);
         if (log->printToFile) log->writeLine(line);
     });
+}
+
+void unload() {
+    if (!Runtime::hasCurrent()) return;
+    MiscState* state = Runtime::current().findSlot<MiscState>();
+    if (!state) return;
+    state->engineSink.reset();
+    if (state->log) state->log->close();
 }
 
 LogSetup logSetupFor(platform::TargetPlatform target, std::string workingFolder,

@@ -89,6 +89,9 @@ LogSetup logSetupFor(platform::TargetPlatform target, std::string workingFolder,
 // runtime ends. A second load changes nothing.
 void load(const LogSetup& setup);
 bool isLoaded();
+// Ends what the runtime's end would: the engine's lines leave the log file and it closes.
+// For a process that ends without releasing its runtime.
+void unload();
 // The path of this start's log file; empty when none is open.
 std::string logFilePath();
 
