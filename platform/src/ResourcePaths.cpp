@@ -41,7 +41,6 @@ bool keysEndWith(std::string_view name) {
            alreadyNormal(name);
 }
 
-
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
