@@ -249,10 +249,15 @@ void GameObject::trimQueues(Queues& q) {
 void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::size_t next = 0;
     std::uint64_t serial = q.clearSerial;
+    // One lease for the whole walk, emptied after each record as a lease of its own would be.
+    ScratchArgs args;
     try {
         while (next < queue.size() && !isRelease()) {
             prefetchAhead(queue, next);
-            ScratchArgs args;
+            struct Empty {
+                Args& args;
+                ~Empty() { args.clear(); }
+            } empty{*args};
             args->push_back(std::move(queue[next++]));
             struct Lease {
                 const Args* outer;
