@@ -42,7 +42,10 @@ void Armature::onEnter() {
     // Cleanup drops scheduled callbacks; an armature that enters again plays on.
     if (!isScheduled(update_)) {
         update_ = scheduleUpdate([this, weak = weak_from_this()](float dt) {
-            // Held for the update: a callback may release the armature's last owner.
+            if (weak.expired()) return;
+            // Most frames call nothing back; a step that does holds the armature, since a
+            // callback may release its last owner.
+            if (animation_.updateQuietly(dt)) return;
             const auto keep = weak.lock();
             if (keep) animation_.update(dt);
         });
