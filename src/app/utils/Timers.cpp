@@ -130,6 +130,14 @@ Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener) {
         .handle;
 }
 
+Scheduler::Handle scheduleUpdateGlobal(void (*listener)(void* object), void* object) {
+    return registerEntry(0,
+                         [listener, object](float) {
+                             guarded("scheduleUpdateGlobal listener", [&] { listener(object); });
+                         })
+        .handle;
+}
+
 void unscheduleGlobal(Scheduler::Handle id) {
     auto* s = stateIfAny();
     if (!s || id == 0) return;
