@@ -41,9 +41,13 @@ void Armature::onEnter() {
     Node::onEnter();
     // Cleanup drops scheduled callbacks; an armature that enters again plays on.
     if (!isScheduled(update_)) {
-        update_ = scheduleUpdate([this, weak = weak_from_this()](float dt) {
-            // Held for the update: a callback may release the armature's last owner.
-            const auto keep = weak.lock();
+        owner_ = weak_from_this();
+        update_ = scheduleUpdate([this](float dt) {
+            if (owner_.expired()) return;
+            // Most frames call nothing back; a step that does holds the armature, since a
+            // callback may release its last owner.
+            if (animation_.updateQuietly(dt)) return;
+            const auto keep = owner_.lock();
             if (keep) animation_.update(dt);
         });
     }

@@ -106,10 +106,27 @@ void ArmatureAnimation::emitMovement(MovementEventType type) {
     if (callback) callback(armature_, type, movementId);
 }
 
+double ArmatureAnimation::stepFor(float dt) const {
+    return std::max(0.0, static_cast<double>(dt)) * armature_.getArmatureData().frameRate *
+           movement_->speed * speedScale_;
+}
+
+bool ArmatureAnimation::updateQuietly(float dt) {
+    if (!active_ || paused_ || movement_ == nullptr) return true;
+    if (!started_) return false;
+    // What advance() would find at the new position: no event due and the cycle not over.
+    const double position = position_ + stepFor(dt);
+    const std::vector<FrameEventData>& events = movement_->events;
+    if (nextEvent_ < events.size() && events[nextEvent_].frame <= position + kFrameTolerance)
+        return false;
+    if (!(position + kFrameTolerance < movement_->duration)) return false;
+    position_ = position;
+    return true;
+}
+
 void ArmatureAnimation::update(float dt) {
     if (!active_ || paused_ || movement_ == nullptr) return;
-    const double step = std::max(0.0, static_cast<double>(dt)) *
-                        armature_.getArmatureData().frameRate * movement_->speed * speedScale_;
+    const double step = stepFor(dt);
     const std::uint64_t generation = generation_;
     if (!started_) {
         transitionLeft_ -= step;

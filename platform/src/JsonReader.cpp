@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,30 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+// Member names read before on this thread, each made once and shared by the tables that hold
+// it: messages of one kind come again and again, and their names then cost no allocation.
+// A name that lands on a slot holding another replaces it.
+class NameCache {
+  public:
+    static constexpr std::size_t kMaxName = 32;
+    const SharedKey& get(std::string_view name) {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        std::optional<SharedKey>& slot = slots_[hash % kSlots];
+        if (!slot || slot->text() != name) slot.emplace(name);
+        return *slot;
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 64;
+    std::optional<SharedKey> slots_[kSlots];
+};
+
+NameCache& names() {
+    thread_local NameCache cache;
+    return cache;
 }
 
 // Recursive descent over the text. Every read returns false where the text stops being what it
@@ -155,7 +180,10 @@ class Reader {
             seenObject_ |= bit;
             table = makeTable();
             if (!members(depth, [&](std::string& key, Value& value) {
-                    table->set(Key(std::move(key)), std::move(value));
+                    if (key.size() <= NameCache::kMaxName)
+                        table->set(names().get(key), std::move(value));
+                    else
+                        table->set(Key(std::move(key)), std::move(value));
                 }))
                 return false;
         } else {

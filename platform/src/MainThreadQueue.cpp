@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace platform {
 
 MainThreadQueue::~MainThreadQueue() {
     if (helper_) helper_->queue_.store(nullptr);
+    dropWatchSet();
     if (wakeRead_ >= 0) ::close(wakeRead_);
     if (wakeWrite_ >= 0) ::close(wakeWrite_);
 }
@@ -36,6 +38,67 @@ void MainThreadQueue::setWaitHelper(WaitHelper* helper) {
     if (helper_) helper_->queue_.store(nullptr);
     helper_ = helper;
     if (helper_) helper_->queue_.store(this);
+    dropWatchSet();
+}
+
+void MainThreadQueue::dropWatchSet() {
+    if (watchSet_ >= 0) ::close(watchSet_);
+    watchSet_ = -1;
+    for (auto& watched : watched_) watched = {};
+}
+
+bool MainThreadQueue::watch(const pollfd* fds, std::size_t helped) {
+    // A descriptor closed since it was added may still be in the set (another process can
+    // hold the same file): only a new set is sure to hold none of those.
+    const std::uint64_t generation = helper_ ? helper_->generation_.load() : 0;
+    if (watchSet_ >= 0 && generation != watchedGeneration_) dropWatchSet();
+    if (watchSet_ < 0) {
+        watchSet_ = ::epoll_create1(EPOLL_CLOEXEC);
+        if (watchSet_ < 0) return false;
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.u64 = 0;
+        if (::epoll_ctl(watchSet_, EPOLL_CTL_ADD, wakeRead_, &event) != 0) {
+            dropWatchSet();
+            return false;
+        }
+        watchedGeneration_ = generation;
+    }
+    for (std::size_t slot = 0; slot < kHelperFds; ++slot) {
+        const Watched want = slot < helped ? Watched{fds[slot].fd, fds[slot].events} : Watched{};
+        Watched& have = watched_[slot];
+        if (want.fd == have.fd && want.events == have.events) continue;
+        epoll_event event{};
+        event.events = static_cast<std::uint32_t>(want.events);
+        event.data.u64 = slot + 1;
+        int done;
+        if (want.fd >= 0 && want.fd == have.fd) {
+            done = ::epoll_ctl(watchSet_, EPOLL_CTL_MOD, want.fd, &event);
+        } else {
+            if (have.fd >= 0) ::epoll_ctl(watchSet_, EPOLL_CTL_DEL, have.fd, nullptr);
+            done = want.fd >= 0 ? ::epoll_ctl(watchSet_, EPOLL_CTL_ADD, want.fd, &event) : 0;
+        }
+        if (done != 0) {
+            dropWatchSet();
+            return false;
+        }
+        have = want;
+    }
+    return true;
+}
+
+void MainThreadQueue::sleepOn(pollfd* fds, std::size_t helped, int timeoutMs) {
+    for (std::size_t i = 0; i <= helped; ++i) fds[i].revents = 0;
+    if (!watch(fds + 1, helped)) {
+        ::poll(fds, 1 + helped, timeoutMs);
+        return;
+    }
+    epoll_event events[1 + kHelperFds];
+    const int ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, timeoutMs);
+    for (int i = 0; i < ready; ++i) {
+        const std::uint64_t slot = events[i].data.u64;
+        if (slot <= helped) fds[slot].revents = static_cast<short>(events[i].events);
+    }
 }
 
 void MainThreadQueue::WaitHelper::interruptWait() {
@@ -54,6 +117,8 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
         wakeWrite_ = fds[1];
     }
     const auto deadline = Clock::now() + timeout;
+    // The first sleep takes the whole time-out, without another look at the clock.
+    auto left = timeout;
     for (;;) {
         pollfd fds[1 + kHelperFds];
         fds[0] = {wakeRead_, POLLIN, 0};
@@ -61,8 +126,7 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
         sleeping_.store(true, std::memory_order_seq_cst);
         if (waiting_.load(std::memory_order_seq_cst) == 0) {
             if (helper_) helped = helper_->beginWait(fds + 1);
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            ::poll(fds, 1 + helped, static_cast<int>(std::max<long long>(0, left.count())));
+            sleepOn(fds, helped, static_cast<int>(std::max<long long>(0, left.count())));
         }
         // Cleared before the helper's work, so that what it posts writes no wake-up byte.
         sleeping_.store(false, std::memory_order_relaxed);
@@ -76,7 +140,10 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
         const bool tasks = waiting_.load(std::memory_order_acquire) > 0;
         // What the helper read may not have made a whole message yet, and an interruption or a
         // stale wake-up byte brings none: sleep on while time is left.
-        if (tasks || Clock::now() >= deadline) return tasks;
+        if (tasks) return true;
+        const auto now = Clock::now();
+        if (now >= deadline) return false;
+        left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
     }
 }
 

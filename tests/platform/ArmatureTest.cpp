@@ -199,6 +199,49 @@ TEST_F(ArmatureTest, FastLoopDeliversEveryPassedLoopUpToTheLimit) {
     EXPECT_TRUE(hero->getAnimation().isPlaying());
 }
 
+// The scene steps an armature quietly when the step reaches nothing and in full otherwise:
+// the two together show what full steps alone show, at odd speeds and through loops.
+TEST_F(ArmatureTest, QuietStepsShowWhatFullStepsShow) {
+    auto stepped = makeHero();                              // by the scene
+    auto full = Armature::create("hero", media.armatures);  // by hand, never in the scene
+    auto listen = [](Armature& armature, std::vector<std::string>& heard) {
+        armature.getAnimation().setMovementEventCallFunc(
+            [&heard](Armature&, MovementEventType type, const std::string& id) {
+                heard.push_back(std::to_string(static_cast<int>(type)) + " " + id);
+            });
+        armature.getAnimation().setFrameEventCallFunc([&heard](Armature&, const std::string& bone,
+                                                               const std::string& event, int,
+                                                               int current) {
+            heard.push_back(bone + "/" + event + "/" + std::to_string(current));
+        });
+    };
+    std::vector<std::string> sceneEvents, fullEvents;
+    listen(*stepped, sceneEvents);
+    listen(*full, fullEvents);
+    const float dt = static_cast<float>(director->getAnimationInterval());
+    for (const float speed : {1.0f, 0.37f, 1.3f, 3.0f}) {
+        for (const char* movement : {"idle", "attack", "slow"}) {
+            SCOPED_TRACE(::testing::Message() << movement << " at " << speed);
+            for (const auto& armature : {stepped, full}) {
+                armature->getAnimation().setSpeedScale(speed);
+                ASSERT_TRUE(armature->getAnimation().play(movement));
+            }
+            for (int frame = 0; frame < 90; ++frame) {
+                director->drawFrame();
+                full->getAnimation().update(dt);
+                ASSERT_EQ(stepped->getAnimation().getCurrentFrameIndex(),
+                          full->getAnimation().getCurrentFrameIndex())
+                    << "frame " << frame;
+                ASSERT_EQ(stepped->getAnimation().isPlaying(), full->getAnimation().isPlaying());
+            }
+            EXPECT_EQ(sceneEvents, fullEvents);
+            EXPECT_FALSE(fullEvents.empty());
+            sceneEvents.clear();
+            fullEvents.clear();
+        }
+    }
+}
+
 TEST_F(ArmatureTest, PausingTheNodeOrTheAnimationHoldsThePlayback) {
     auto hero = makeHero();
     mark();

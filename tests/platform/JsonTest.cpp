@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -215,6 +216,36 @@ TEST(Json, FieldsReadAsTheGeneralParserReadsThem) {
         }
         EXPECT_EQ(got, want) << text;
     }
+}
+
+// Member names read once are kept for the texts read after, on each thread: many names, which
+// must push each other out, names of each length around the kept ones' bound, and names shared
+// by values of other texts that are changed afterwards, must all read as the general parser
+// reads them, and stay so.
+TEST(Json, NamesReadBeforeReadAsNew) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < 3; ++round) {
+        std::string text = "{";
+        for (int i = 0; i < 300; ++i) {
+            const std::string name = (i % 2 ? "n" : "name_") + std::to_string((i * 7 + round) % 150);
+            text += "\"" + name + "\":" + std::to_string(i) + ",";
+        }
+        for (std::size_t length : {31u, 32u, 33u, 64u})
+            text += "\"" + std::string(length, 'k') + "\":" + std::to_string(length) + ",";
+        texts.push_back(text + "\"nested\":{\"n1\":{\"n2\":[1]}}}");
+    }
+    std::vector<Value> kept;
+    for (const auto& text : texts) {
+        kept.push_back(parseJson(text));
+        EXPECT_EQ(describe(kept.back()), referenceOutcome(text, {})) << text;
+    }
+    kept[0].set("n1", Value("changed"));
+    kept[0].set("name_0", Value());
+    kept[0].set("added", 1);
+    EXPECT_EQ(describe(kept[1]), referenceOutcome(texts[1], {}));
+    EXPECT_EQ(describe(parseJson(texts[2])), referenceOutcome(texts[2], {}));
+    EXPECT_EQ(kept[0]["n1"].asText(), "changed");
+    EXPECT_TRUE(kept[0]["name_0"].isNil());
 }
 
 TEST(Json, MixedTablesBecomeObjects) {

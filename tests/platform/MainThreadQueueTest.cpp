@@ -1,6 +1,9 @@
 #include "platform/MainThreadQueue.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -67,6 +70,87 @@ TEST(MainThreadQueue, AWaitEndsWithAPostOrItsTimeOut) {
     EXPECT_EQ(ran, 200);
     queue.post([] {});
     EXPECT_TRUE(queue.waitFor(seconds(10))) << "a task already waiting ends the wait at once";
+}
+
+// Hands one pipe's reading end to each wait it takes part in, and posts a task for whatever
+// it reads there.
+class PipeHelper : public MainThreadQueue::WaitHelper {
+  public:
+    explicit PipeHelper(MainThreadQueue& queue) : queue_(queue) { open(); }
+    ~PipeHelper() override { shut(); }
+
+    // A new pipe in place of the old one, under the old one's numbers.
+    void reopen() {
+        descriptorsClosing();
+        int fresh[2];
+        ASSERT_EQ(::pipe2(fresh, O_NONBLOCK | O_CLOEXEC), 0);
+        for (int end : {0, 1}) {
+            ASSERT_EQ(::dup2(fresh[end], fds_[end]), fds_[end]);
+            ::close(fresh[end]);
+        }
+    }
+    void write(char byte) const { ASSERT_EQ(::write(fds_[1], &byte, 1), 1); }
+
+    std::size_t beginWait(pollfd* fds) override {
+        ++waits;
+        if (!takePart) return 0;
+        fds[0] = {fds_[0], POLLIN, 0};
+        return 1;
+    }
+    void endWait(const pollfd* fds, std::size_t) override {
+        char byte;
+        if ((fds[0].revents & POLLIN) && ::read(fds_[0], &byte, 1) == 1)
+            queue_.post([this, byte] { got += byte; });
+    }
+
+    bool takePart = true;
+    int waits = 0;
+    std::string got;
+
+  private:
+    void open() { ASSERT_EQ(::pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0); }
+    void shut() {
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    MainThreadQueue& queue_;
+    int fds_[2] = {-1, -1};
+};
+
+// The wait keeps the helper's descriptors from one wait to the next: a descriptor closed and
+// reopened under the same number must still wake it, and one the helper no longer hands out
+// must not, however ready it is.
+TEST(MainThreadQueue, AWaitSleepsOnWhatTheHelperHandsItThisTime) {
+    using namespace std::chrono;
+    MainThreadQueue queue;
+    PipeHelper helper(queue);
+    queue.setWaitHelper(&helper);
+    auto waitFor = [&](char byte) {
+        std::thread writer([&] {
+            std::this_thread::sleep_for(milliseconds(5));
+            helper.write(byte);
+        });
+        const auto start = steady_clock::now();
+        const bool woke = queue.waitFor(seconds(10));
+        writer.join();
+        queue.drain();
+        return woke && steady_clock::now() - start < seconds(5);
+    };
+    ASSERT_TRUE(waitFor('a'));
+    helper.reopen();
+    EXPECT_TRUE(waitFor('b')) << "a wait slept on the closed descriptor";
+    EXPECT_EQ(helper.got, "ab");
+
+    helper.takePart = false;
+    helper.write('c');
+    helper.waits = 0;
+    EXPECT_FALSE(queue.waitFor(milliseconds(30)));
+    EXPECT_LE(helper.waits, 2) << "a wait woke again and again for a descriptor it was not given";
+    helper.takePart = true;
+    EXPECT_TRUE(queue.waitFor(seconds(10)));
+    queue.drain();
+    EXPECT_EQ(helper.got, "abc");
+    queue.setWaitHelper(nullptr);
 }
 
 }  // namespace

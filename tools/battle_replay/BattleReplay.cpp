@@ -84,21 +84,28 @@ struct Progress {
 // The root's children: CreateWar, PlayWarStart, the process records, PlayWarEnd, WarResult.
 constexpr std::size_t kProcessChild = 3;
 
+// The current child of a sequence, without a copy of its owner: the tree is only looked at.
+const ClientEvent* currentOf(const SequenceOrder& sequence) {
+    const std::size_t index = sequence.getCurrentIndex();
+    const auto& children = sequence.getChildren();
+    return index >= 1 && index <= children.size() ? children[index - 1].get() : nullptr;
+}
+
 // Without `named` the order it waits on is left out: telling whether the tree moved needs no
 // name, and a name is a copy of a text every frame.
 Progress progressOf(const std::shared_ptr<ClientEvent>& tree, bool named = true) {
     Progress p;
-    auto root = std::dynamic_pointer_cast<SequenceOrder>(tree);
+    const auto* root = dynamic_cast<const SequenceOrder*>(tree.get());
     if (!root || root->isRelease()) return p;
     p.root = root->getCurrentIndex();
-    auto current = root->getCurrentOrder();
+    const ClientEvent* current = currentOf(*root);
     if (!current) return p;
     if (named) p.order = current->getEventName();
     if (p.root != kProcessChild) return p;
-    auto process = std::dynamic_pointer_cast<SequenceOrder>(current);
+    const auto* process = dynamic_cast<const SequenceOrder*>(current);
     if (!process) return p;
     p.record = process->getCurrentIndex();
-    auto group = std::dynamic_pointer_cast<OrderContainer>(process->getCurrentOrder());
+    const auto* group = dynamic_cast<const OrderContainer*>(currentOf(*process));
     if (!group) return p;
     p.groupSize = group->getChildren().size();
     p.order.clear();

@@ -48,6 +48,9 @@ class Armature : public Node {
     std::shared_ptr<const ArmatureData> data_;
     ArmatureAnimation animation_;
     Scheduler::Handle update_ = 0;
+    // The owner as the per-frame entry was made, for the entry; kept here rather than in it so
+    // that the entry stays small enough to need no block of its own.
+    std::weak_ptr<Object> owner_;
 };
 
 using ArmaturePtr = std::shared_ptr<Armature>;

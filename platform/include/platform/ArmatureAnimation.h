@@ -97,8 +97,12 @@ class ArmatureAnimation {
 
     // One step of playback; the armature calls it every frame while it is in a running scene.
     void update(float dt);
+    // The same step when it reaches no event, loop end or start: then it calls nothing, and the
+    // armature need not be held for it. False, and nothing done, when it would call something.
+    bool updateQuietly(float dt);
 
   private:
+    double stepFor(float dt) const;
     void start(const MovementData& movement, int durationTo, int loop);
     void advance(std::uint64_t generation);
     bool interrupted(std::uint64_t generation) const;

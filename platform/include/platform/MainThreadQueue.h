@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -33,10 +34,15 @@ class MainThreadQueue {
         // own wake-up, so that a wait sleeps on one descriptor less. Nothing while the helper
         // is set on no queue.
         void interruptWait();
+        // Any thread, before it closes a descriptor it handed to a wait: the queue keeps the
+        // descriptors it sleeps on from one wait to the next, and must not take a new one of the
+        // same number for the old.
+        void descriptorsClosing() { generation_.fetch_add(1); }
 
       private:
         friend class MainThreadQueue;
         std::atomic<MainThreadQueue*> queue_{nullptr};
+        std::atomic<std::uint64_t> generation_{0};
     };
     static constexpr std::size_t kHelperFds = 2;
 
@@ -62,6 +68,13 @@ class MainThreadQueue {
   private:
     // Any thread: ends the main thread's sleep in waitFor, if it sleeps.
     void wake();
+    // Main thread: sleeps on the pipe and the helper's descriptors (fds, of which `helped` are
+    // the helper's) for at most `timeoutMs`, and sets what happened to them.
+    void sleepOn(struct pollfd* fds, std::size_t helped, int timeoutMs);
+    // Main thread: makes the kept set watch exactly the helper's descriptors; false when it
+    // cannot (the wait then polls).
+    bool watch(const struct pollfd* fds, std::size_t helped);
+    void dropWatchSet();
 
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
@@ -75,6 +88,15 @@ class MainThreadQueue {
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> sleeping_{false};
+    // An epoll set of the pipe and the helper's descriptors, kept from one wait to the next so
+    // that a wait costs one call; rebuilt when the helper closes what it handed out.
+    int watchSet_ = -1;
+    struct Watched {
+        int fd = -1;
+        short events = 0;
+    };
+    Watched watched_[kHelperFds];
+    std::uint64_t watchedGeneration_ = 0;
     std::deque<std::function<void()>> spare_;  // main thread only: the batch being run
     bool draining_ = false;
     WaitHelper* helper_ = nullptr;

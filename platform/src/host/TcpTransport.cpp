@@ -173,7 +173,10 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
 
     void closeSocket() {
         std::lock_guard lock(ioMutex);
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) {
+            descriptorsClosing();
+            ::close(fd);
+        }
         fd = -1;
         phase = Phase::Idle;
         reader = FrameReader(options.maxFrameSize);

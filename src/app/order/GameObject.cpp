@@ -52,9 +52,10 @@ constexpr int kQuietFramesBeforeTrim = 60;
 // is kept so that an entry of an earlier start, or of a scheduler since replaced, is removed
 // from the scheduler it is on.
 platform::Scheduler::Handle scheduleFrameUpdate(std::weak_ptr<platform::Scheduler>& where,
-                                                std::function<void(float)> callback) {
+                                                GameObject* object) {
     where = timerScheduler();
-    return scheduleUpdateGlobal(std::move(callback));
+    return scheduleUpdateGlobal([](void* self) { static_cast<GameObject*>(self)->update(); },
+                                object);
 }
 
 void unscheduleFrameUpdate(const std::weak_ptr<platform::Scheduler>& where,
@@ -198,9 +199,8 @@ void GameObject::runOrder(const std::shared_ptr<ClientEvent>& order) {
 
 void GameObject::turnOnOrder() {
     if (isRelease() || isOrderOn()) return;
-    GameObject* self = this;  // the destructor removes the entry
     FrameEntry& entry = queues().m_UpdateScheduler;
-    entry.handle = scheduleFrameUpdate(entry.scheduler, [self](float) { self->update(); });
+    entry.handle = scheduleFrameUpdate(entry.scheduler, this);  // the destructor removes it
 }
 
 void GameObject::turnOffOrder() {

@@ -50,7 +50,9 @@ TimerState* stateIfAny() {
     return Runtime::hasCurrent() ? Runtime::current().findSlot<TimerState>() : nullptr;
 }
 
-void guarded(const char* what, const std::function<void()>& call) {
+// A template, not a std::function: the per-frame entries of every game object go through it.
+template <typename Call>
+void guarded(const char* what, const Call& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -124,6 +126,14 @@ Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener) {
     return registerEntry(0,
                          [listener = std::move(listener)](float dt) {
                              guarded("scheduleUpdateGlobal listener", [&] { listener(dt); });
+                         })
+        .handle;
+}
+
+Scheduler::Handle scheduleUpdateGlobal(void (*listener)(void* object), void* object) {
+    return registerEntry(0,
+                         [listener, object](float) {
+                             guarded("scheduleUpdateGlobal listener", [&] { listener(object); });
                          })
         .handle;
 }

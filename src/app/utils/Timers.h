@@ -47,6 +47,9 @@ TimerPtr delayCallOnce(float interval, std::function<void()> callback);
 // Calls the listener on every frame with the seconds since the previous frame; returns the
 // entry id for unscheduleGlobal.
 platform::Scheduler::Handle scheduleUpdateGlobal(std::function<void(float dt)> listener);
+// The same for a call of `object` that takes no time: small enough to be kept inside the
+// scheduler's entry, without a block of its own to visit every frame.
+platform::Scheduler::Handle scheduleUpdateGlobal(void (*listener)(void* object), void* object);
 void unscheduleGlobal(platform::Scheduler::Handle id);
 
 // The scheduler the timers of the current runtime use: by default the current director's;
