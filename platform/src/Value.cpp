@@ -565,6 +565,7 @@ std::uint32_t findInShape(const Shape* shape, const KeyQuery& query) {
 
 // Files a slot in the index; an entry of the same key (a removed slot) gives up its place.
 void indexSlot(Shape* shape, std::uint32_t slot, std::uint32_t hash, const KeyQuery* sameKey) {
+    shape->hashBits |= Shape::hashMark(hash);
     if (shape->indexBits == 0) return;
     const std::size_t mask = (std::size_t{1} << shape->indexBits) - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -630,6 +631,45 @@ struct BlockAllocator {
     Value** tail;
     void** box;
 };
+
+// The same block from the thread's chunk, inside a bulk load: a record is then one allocation
+// and one count on its chunk to drop, not three. Stateless, so that the control block keeps no
+// copy; the room behind the table is asked for through chunkBlockRequest, set just before.
+struct ChunkBlockRequest {
+    std::uint32_t count;
+    Value** tail;
+    void** box;
+};
+thread_local const ChunkBlockRequest* chunkBlockRequest = nullptr;
+
+template <class T>
+struct ChunkBlockAllocator {
+    using value_type = T;
+    ChunkBlockAllocator() = default;
+    template <class U>
+    ChunkBlockAllocator(const ChunkBlockAllocator<U>&) {}  // NOLINT
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) >= alignof(Value) && sizeof(T) % alignof(Value) == 0);
+        const ChunkBlockRequest& request = *chunkBlockRequest;
+        const std::size_t values = sizeof(T) * n;
+        const std::size_t boxAt = values + sizeof(Value) * request.count;
+        void* memory = chunkedMemory(boxAt + (request.box ? sizeof(detail::TableBox) : 0));
+        if (!memory) throw std::bad_alloc();  // the caller checked that it fits
+        char* block = static_cast<char*>(memory);
+        *request.tail = nilValues(block + values, request.count);
+        if (request.box) *request.box = block + boxAt;
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* memory, std::size_t) { freeChunked(memory); }
+    friend bool operator==(const ChunkBlockAllocator&, const ChunkBlockAllocator&) { return true; }
+};
+
+// Whether a record block of that many values fits in the thread's chunk (the control block's
+// own bytes are well within the margin).
+bool chunkBlockFits(std::uint32_t count) {
+    return sizeof(Table) + 64 + sizeof(Value) * count + sizeof(detail::TableBox) <=
+           kLargestChunked;
+}
 
 }  // namespace
 
@@ -937,6 +977,7 @@ const Value* Table::find(const SharedKey& key) const {
         // Tables given the shared key itself hold its text: most lookups match a pointer.
         const KeySlot* keys = shape_->keys();
         const KeyText* rep = key.rep();
+        if (!shape_->mayHold(rep->hash)) return nullptr;
         for (std::uint32_t i = 0; i < shape_->count; ++i) {
             const KeySlot& at = keys[i];
             if (!at.isText) continue;
@@ -1239,21 +1280,29 @@ TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
         releaseShape(last_);
         last_ = shape;
     }
-    // Inside a bulk load the table and its values come from the thread's chunk; otherwise the
-    // values lie behind the table, in its own block.
+    // The values lie behind the table, in its own block (the box too, for a value); inside a
+    // bulk load that block, or the table alone, comes from the thread's chunk.
     const std::uint32_t slots = n > 0 ? last_->count : 0;
+    const bool bulk = BulkAllocation::active();
     TablePtr table;
-    if (BulkAllocation::active()) {
-        table = std::allocate_shared<Table>(BulkAllocator<Table>());
-        if (slots > 0) table->values_ = allocValues(slots, &table->valueStore_);
-    } else if (slots > 0) {
+    if (slots > 0 && (!bulk || chunkBlockFits(slots))) {
         Value* values = nullptr;
         void* boxRoom = nullptr;
-        table = std::allocate_shared<Table>(
-            BlockAllocator<Table>(slots, &values, box ? &boxRoom : nullptr));
+        if (bulk) {
+            const ChunkBlockRequest request{slots, &values, box ? &boxRoom : nullptr};
+            chunkBlockRequest = &request;
+            table = std::allocate_shared<Table>(ChunkBlockAllocator<Table>());
+            chunkBlockRequest = nullptr;
+        } else {
+            table = std::allocate_shared<Table>(
+                BlockAllocator<Table>(slots, &values, box ? &boxRoom : nullptr));
+        }
         table->values_ = values;
         if (box) *box = new (boxRoom) detail::TableBox();
         table->valueStore_ = ValueStore::Block;
+    } else if (bulk) {
+        table = std::allocate_shared<Table>(BulkAllocator<Table>());
+        if (slots > 0) table->values_ = allocValues(slots, &table->valueStore_);
     } else {
         table = std::make_shared<Table>();
     }

@@ -163,6 +163,51 @@ TEST(SharedKey, FindsTheSameFieldAsItsText) {
     EXPECT_EQ(t.size(), 1u);
 }
 
+// A shared key's lookup may answer "absent" from the key list's hash marks alone: every key a
+// table holds must still be found, however it came in, and no key it lacks.
+TEST(SharedKey, FindsEveryFieldHoweverItCameAndNoOther) {
+    std::vector<SharedKey> keys;
+    for (int i = 0; i < 40; ++i) keys.emplace_back("field" + std::to_string(i));
+    const auto check = [&](const Table& table, const std::set<int>& held, const char* how) {
+        for (int i = 0; i < 40; ++i) {
+            const Value* found = table.find(keys[static_cast<std::size_t>(i)]);
+            ASSERT_EQ(found != nullptr, held.count(i) == 1) << how << " field" << i;
+            if (found) {
+                EXPECT_EQ(found->asInt(), i) << how;
+            }
+        }
+    };
+    RecordBuilder builder;
+    for (int i = 0; i < 5; ++i) builder.add(keys[static_cast<std::size_t>(i * 3)], i * 3);
+    const Value built = builder.buildValue();
+    check(*built.asTable(), {0, 3, 6, 9, 12}, "built");
+    for (int i = 0; i < 5; ++i) builder.add("field" + std::to_string(i * 3), i * 3);
+    const Value sameShape = builder.buildValue();  // keys by text, the key list shared
+    check(*sameShape.asTable(), {0, 3, 6, 9, 12}, "built alike");
+    Table set;
+    set.set("field7", 7);                                // by text
+    set.set(keys[20], 20);                               // by shared key
+    set.set(Key(5.0), Value(5));                         // a number key
+    check(set, {7, 20}, "set");
+    for (int i = 21; i < 26; ++i) set.set("field" + std::to_string(i), i);  // grown, copied
+    check(set, {7, 20, 21, 22, 23, 24, 25}, "grown");
+    set.set("field7", Value());
+    check(set, {20, 21, 22, 23, 24, 25}, "removed");
+    set.set(keys[7], 7);
+    check(set, {7, 20, 21, 22, 23, 24, 25}, "added again");
+    Value grown = sameShape;
+    grown.set("field1", 1);  // out of the shared key list
+    check(*grown.asTable(), {0, 1, 3, 6, 9, 12}, "out of the shared list");
+    check(*built.asTable(), {0, 3, 6, 9, 12}, "shared list untouched");
+    Table many;  // past the few keys that are searched one by one
+    std::set<int> held;
+    for (int i = 0; i < 40; i += 2) {
+        many.set("field" + std::to_string(i), i);
+        held.insert(i);
+    }
+    check(many, held, "indexed");
+}
+
 TEST(Table, IndexKeepsWorkingAsTablesGrowAndShrink) {
     // Past 255 and 65535 keys the index changes its entry width.
     Table t;
@@ -248,6 +293,53 @@ TEST(BulkAllocation, MemoryOfValuesThatWentIsUsedAgain) {
     EXPECT_GT(reused, again.size() * 9 / 10);
     EXPECT_EQ(again[2999].get("name").asText(),
               std::string(80, static_cast<char>('a' + 2999 % 26)));
+}
+
+// Inside a bulk load a record value is one block of the chunk, its box and values in it: the
+// block goes once the value, its copies and any holder of its table have all gone, and then
+// only, so that its memory is used again and nothing still held is overwritten.
+TEST(BulkAllocation, RecordValuesGoWithTheirLastHolder) {
+    auto load = [](int tag) {
+        BulkAllocation bulk;
+        RecordBuilder builder;
+        std::vector<Value> records;
+        for (int i = 0; i < 3000; ++i) {  // about 40 chunks
+            builder.add("id", i);
+            builder.add("tag", tag);
+            builder.add("name", std::string(40, static_cast<char>('a' + i % 26)));
+            records.push_back(builder.buildValue());
+        }
+        return records;
+    };
+    auto chunkOf = [](const Value& record) {
+        return reinterpret_cast<std::uintptr_t>(record.asTable().get()) >> 14;
+    };
+    std::set<std::uintptr_t> first;
+    TablePtr heldTable;
+    Value heldCopy;
+    Value grown;
+    {
+        std::vector<Value> records = load(1);
+        for (const Value& record : records) first.insert(chunkOf(record));
+        heldTable = records[10].asTable();
+        heldCopy = records[20];
+        grown = records[30];
+        grown.set("more", "out of the block");
+    }
+    std::vector<Value> again = load(2);
+    std::size_t reused = 0;
+    for (const Value& record : again) reused += first.count(chunkOf(record));
+    EXPECT_GT(reused, again.size() * 8 / 10);
+    EXPECT_EQ(heldTable->get("id").asInt(), 10);
+    EXPECT_EQ(heldTable->get("tag").asInt(), 1);
+    EXPECT_EQ(heldCopy.get("name").asText(), std::string(40, 'u'));
+    EXPECT_EQ(heldCopy.get("tag").asInt(), 1);
+    EXPECT_EQ(grown.get("id").asInt(), 30);
+    EXPECT_EQ(grown.get("more").asText(), "out of the block");
+    for (int i = 0; i < 3000; i += 499) {
+        EXPECT_EQ(again[static_cast<std::size_t>(i)].get("id").asInt(), i);
+        EXPECT_EQ(again[static_cast<std::size_t>(i)].get("tag").asInt(), 2);
+    }
 }
 
 // Loading threads carve their chunks from one shared slab at the same time: each must get

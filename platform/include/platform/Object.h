@@ -103,6 +103,17 @@ public:
     // Calls the named method when it exists; nothing otherwise.
     std::optional<Value> tryCallMethod(std::string_view name, const Args& args = {});
 
+    // An owner of the object for the length of a call that may drop its other owners; null
+    // while nothing owns it (under construction or destruction). weak_from_this().lock() with
+    // half the count traffic: it copies no weak reference.
+    std::shared_ptr<Object> keepAlive() noexcept {
+        try {
+            return shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+            return nullptr;
+        }
+    }
+
     template <class T>
     std::shared_ptr<T> sharedAs() {
         return std::dynamic_pointer_cast<T>(shared_from_this());

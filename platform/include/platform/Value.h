@@ -142,6 +142,17 @@ struct Shape : RefCounted {
     std::uint32_t count = 0;  // slots in use; a slot whose value is nil holds no entry
     std::uint32_t capacity = 0;
     std::uint32_t indexBits = 0;  // the index has 2^indexBits entries; 0 means no index
+    // Two bits for the hash of every key ever filed: a lookup whose bits are not both set
+    // misses without reading a key (an order record asked for a field it lacks, on every
+    // delivery).
+    std::uint64_t hashBits = 0;
+    static std::uint64_t hashMark(std::uint32_t hash) {
+        return (std::uint64_t{1} << (hash & 63)) | (std::uint64_t{1} << (hash >> 26));
+    }
+    bool mayHold(std::uint32_t hash) const {
+        const std::uint64_t mark = hashMark(hash);
+        return (hashBits & mark) == mark;
+    }
     KeySlot* keys() { return reinterpret_cast<KeySlot*>(this + 1); }
     const KeySlot* keys() const { return reinterpret_cast<const KeySlot*>(this + 1); }
 };
@@ -488,8 +499,8 @@ class RecordBuilder {
     }
     // The table of everything added since the last build.
     TablePtr build();
-    // The same as a value. Outside a bulk load the record's box then sits in the record's
-    // block too: one allocation for the value.
+    // The same as a value. The record's box then sits in the record's block too: one
+    // allocation for the value (from the thread's chunk inside a bulk load, when it fits).
     Value buildValue();
 
   private:

@@ -70,7 +70,7 @@ bool ClientEvent::checkCanExecute() const {
 
 void ClientEvent::finish() {
     if (!isActive()) return;
-    auto keepAlive = weak_from_this().lock();
+    auto keepAlive = this->keepAlive();
     logStep("finish");
     m_IsFinished = true;
     const auto ownStep = [this] { m_Execute = false; };
@@ -83,7 +83,7 @@ void ClientEvent::finish() {
 
 void ClientEvent::dead() {
     if (!isActive()) return;
-    auto keepAlive = weak_from_this().lock();
+    auto keepAlive = this->keepAlive();
     logStep("dead");
     m_IsDead = true;
     const auto ownStep = [this] { m_Execute = false; };

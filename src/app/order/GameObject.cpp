@@ -137,19 +137,30 @@ void prefetchAhead(const std::vector<Value>& queue, std::size_t next) {
 // The handler of an order name. Records of one name often come in a row (a battle's actions),
 // so the last lookup is kept; method tables live as long as the program, and the name is only
 // used for the lookup, before the handler runs, so nested dispatches may reuse the cache.
+// Orders of one name share its text: the kept lookup also holds that text, so that a name
+// whose bytes are the very same is the same name without comparing them (held, they cannot
+// become another text's).
 const platform::MethodTable::Thunk* findHandler(const platform::MethodTable& table,
-                                                std::string_view orderName) {
+                                                const Value& name, std::string_view orderName) {
     struct Last {
         const platform::MethodTable* table = nullptr;
+        Value name;  // nil, or a text of orderName
         std::string orderName;
         std::string handlerName;
         const platform::MethodTable::Thunk* thunk = nullptr;
     };
     thread_local Last last;
-    if (last.table == &table && last.orderName == orderName) return last.thunk;
+    if (last.table == &table) {
+        if (name.isText() && orderName.data() == last.name.textView().data()) return last.thunk;
+        if (last.orderName == orderName) {
+            if (name.isText()) last.name = name;
+            return last.thunk;
+        }
+    }
     last.handlerName.assign("event").append(orderName);
     last.table = &table;
     last.orderName.assign(orderName);
+    last.name = name.isText() ? name : Value();
     last.thunk = table.find(last.handlerName);
     return last.thunk;
 }
@@ -249,10 +260,15 @@ void GameObject::trimQueues(Queues& q) {
 void GameObject::walk(Queues& q, std::vector<Value>& queue) {
     std::size_t next = 0;
     std::uint64_t serial = q.clearSerial;
+    // One lease for the whole walk, emptied after each record as a lease of its own would be.
+    ScratchArgs args;
     try {
         while (next < queue.size() && !isRelease()) {
             prefetchAhead(queue, next);
-            ScratchArgs args;
+            struct Empty {
+                Args& args;
+                ~Empty() { args.clear(); }
+            } empty{*args};
             args->push_back(std::move(queue[next++]));
             struct Lease {
                 const Args* outer;
@@ -310,7 +326,7 @@ void GameObject::handleEvents(const Value& event) {
         finishEvent(event);
         return;
     }
-    const auto* handler = findHandler(methodTable(), nameText);
+    const auto* handler = findHandler(methodTable(), name, nameText);
     if (handler == nullptr) {
         if (debugEnabled())
             Misc::print(PRINT_ORDER, getPrintTitle() +

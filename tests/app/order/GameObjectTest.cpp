@@ -116,6 +116,58 @@ TEST_F(GameObjectTest, RecordsWithoutAHandlerFinishTheirOrderOnTheNextFrame) {
     EXPECT_EQ(take(), Calls{});
 }
 
+// Another class with a handler of the same name as OrderReceiver's, and one for a number.
+class OtherReceiver : public OrderReceiver {
+    PLATFORM_METHODS(OtherReceiver)
+  public:
+    using OrderReceiver::OrderReceiver;
+    void eventDone(const Args& args) {
+        seen.push_back("other Done");
+        finishEvent(args[0]);
+    }
+    void event5(const Args& args) {
+        seen.push_back("other 5");
+        finishEvent(args[0]);
+    }
+    std::vector<std::string> seen;
+};
+PLATFORM_DEFINE_METHODS(OtherReceiver, (OrderReceiver)) {
+    t.add("eventDone", &OtherReceiver::eventDone);
+    t.add("event5", &OtherReceiver::event5);
+}
+
+// The last handler found is kept: a record whose name is the same text, shared or a copy of
+// its own, reaches the same handler, a number names "event" and its digits, and each class
+// keeps its own handlers under one name.
+TEST_F(GameObjectTest, HandlersAreFoundByTheNameWhateverTextCarriesIt) {
+    auto other = std::make_shared<OtherReceiver>(journal, "o");
+    other->turnOnOrder();
+    const auto named = [](const std::shared_ptr<Order>& sent, Value name) {
+        sent->getEventData().set("order_name", std::move(name));
+        return sent;
+    };
+    std::vector<std::shared_ptr<Order>> sent = {
+        order(a, "Done", "shared"),
+        order(a, "Done", "shared again"),
+        named(order(a, "Done", "own text"), Value(std::string("Do") + "ne")),
+        order(a, "Hold", "held"),
+        named(order(a, "Done", "number"), Value(5)),
+        order(other, "Done", "other"),
+        named(order(other, "Done", "other number"), Value(5)),
+        named(order(other, "Done", "other own text"), Value(std::string("Do") + "ne")),
+    };
+    for (const auto& each : sent) each->execute();
+    frame();
+    sent.push_back(order(a, "Done", "next frame"));
+    sent.back()->execute();
+    frame();
+    EXPECT_EQ(take(), (Calls{"a.Done(shared)", "a.Done(shared again)", "a.Done(own text)",
+                             "a.Hold(held)", "a.Done(next frame)"}));
+    EXPECT_EQ(other->seen, (std::vector<std::string>{"other Done", "other 5", "other Done"}));
+    for (std::size_t i : {0u, 1u, 2u, 4u, 5u, 6u, 7u, 8u}) EXPECT_TRUE(sent[i]->isFinished()) << i;
+    EXPECT_TRUE(sent[3]->isActive());
+}
+
 TEST_F(GameObjectTest, AnObjectThatNeverTurnedOrdersOnKeepsItsRecords) {
     auto idle = std::make_shared<OrderReceiver>(journal, "idle");
     order(idle, "Done", "x")->execute();
