@@ -1290,9 +1290,12 @@ TablePtr RecordBuilder::buildTable(detail::TableBox** box) {
         void* boxRoom = nullptr;
         if (bulk) {
             const ChunkBlockRequest request{slots, &values, box ? &boxRoom : nullptr};
-            chunkBlockRequest = &request;
+            // Cleared on every way out, a throw included: nothing may find a request gone.
+            struct Asking {
+                explicit Asking(const ChunkBlockRequest& r) { chunkBlockRequest = &r; }
+                ~Asking() { chunkBlockRequest = nullptr; }
+            } asking{request};
             table = std::allocate_shared<Table>(ChunkBlockAllocator<Table>());
-            chunkBlockRequest = nullptr;
         } else {
             table = std::allocate_shared<Table>(
                 BlockAllocator<Table>(slots, &values, box ? &boxRoom : nullptr));
