@@ -8,6 +8,9 @@
 //
 // Pointers into the table hold until the next insertion or erasure. forEach visits in slot
 // order, which is no particular order of ids.
+//
+// A large slot array lies in huge pages where the system has them: a walk that finishes orders
+// made far apart looks up slots megabytes apart, and in small pages each costs a page walk.
 
 #include <bit>
 #include <cstddef>
@@ -16,6 +19,13 @@
 #include <utility>
 
 namespace qorble {
+
+namespace id_table {
+// Raw memory for a slot array; above a huge page's size it is aligned to one and asked to be
+// backed by huge pages (only advice). Free with the same byte count.
+void* allocate(std::size_t bytes);
+void free(void* memory, std::size_t bytes) noexcept;
+}  // namespace id_table
 
 template <class V>
 class IdTable {
@@ -110,14 +120,14 @@ class IdTable {
     }
 
     void clear() {
-        std::unique_ptr<Slot[]> old = std::move(slots_);  // emptied before the values go
+        SlotArray old = std::move(slots_);  // emptied before the values go
         capacity_ = 0;
         size_ = 0;
         old.reset();
     }
 
     void swap(IdTable& other) noexcept {
-        std::swap(slots_, other.slots_);
+        slots_.swap(other.slots_);
         std::swap(capacity_, other.capacity_);
         std::swap(shift_, other.shift_);
         std::swap(size_, other.size_);
@@ -143,8 +153,7 @@ class IdTable {
     std::size_t distanceOf(std::size_t at) const { return (at - home(slots_[at].id)) & mask(); }
 
     void rehash(std::size_t capacity) {
-        auto fresh = std::make_unique<Slot[]>(capacity);
-        std::unique_ptr<Slot[]> old = std::exchange(slots_, std::move(fresh));
+        SlotArray old = std::exchange(slots_, SlotArray(capacity));
         const std::size_t oldCapacity = capacity_;
         capacity_ = capacity;
         shift_ = static_cast<unsigned>(std::countr_zero(capacity)) & 31;
@@ -153,7 +162,43 @@ class IdTable {
             if (old[i].used) (*this)[old[i].id] = std::move(old[i].value);
     }
 
-    std::unique_ptr<Slot[]> slots_;
+    // The slot array: constructed slots, owned, freed with the capacity it was made for.
+    struct SlotArray {
+        Slot* slots = nullptr;
+        std::size_t count = 0;
+        SlotArray() = default;
+        explicit SlotArray(std::size_t n)
+            : slots(static_cast<Slot*>(id_table::allocate(n * sizeof(Slot)))), count(n) {
+            try {
+                std::uninitialized_value_construct_n(slots, n);
+            } catch (...) {
+                id_table::free(slots, n * sizeof(Slot));
+                throw;
+            }
+        }
+        SlotArray(SlotArray&& other) noexcept
+            : slots(std::exchange(other.slots, nullptr)), count(std::exchange(other.count, 0)) {}
+        SlotArray& operator=(SlotArray&& other) noexcept {
+            SlotArray(std::move(other)).swap(*this);
+            return *this;
+        }
+        ~SlotArray() { reset(); }
+        void reset() noexcept {
+            if (!slots) return;
+            Slot* gone = std::exchange(slots, nullptr);
+            const std::size_t n = std::exchange(count, 0);
+            std::destroy_n(gone, n);
+            id_table::free(gone, n * sizeof(Slot));
+        }
+        void swap(SlotArray& other) noexcept {
+            std::swap(slots, other.slots);
+            std::swap(count, other.count);
+        }
+        Slot& operator[](std::size_t i) const { return slots[i]; }
+        explicit operator bool() const { return slots != nullptr; }
+    };
+
+    SlotArray slots_;
     std::size_t capacity_ = 0;
     unsigned shift_ = 0;  // log2 of the capacity
     std::size_t size_ = 0;

@@ -98,5 +98,41 @@ TEST(IdTableTest, AValueThatGoesDuringAnErasureSeesTheTableWithoutIt) {
     EXPECT_TRUE(probe.sawOther);
 }
 
+
+// Slot arrays past a huge page's size come from other memory: values cross it both ways as the
+// table grows and shrinks, each held once, and each goes exactly once (with the table, on a
+// clear, or moved to another table).
+TEST(IdTableTest, ValuesSurviveGrowthIntoLargeSlotArraysAndBackAndGoOnce) {
+    auto token = std::make_shared<int>(0);
+    constexpr std::int64_t kMany = 200000;  // slot arrays of several megabytes
+    {
+        IdTable<std::shared_ptr<int>> table;
+        for (std::int64_t id = 1; id <= kMany; ++id) table[id] = token;
+        EXPECT_EQ(token.use_count(), kMany + 1);
+        const std::size_t grown = table.capacity();
+        for (std::int64_t id = 1; id <= kMany; ++id) {
+            if (id % 1000 != 0) {
+                ASSERT_TRUE(table.erase(id)) << id;
+            }
+        }
+        EXPECT_LT(table.capacity(), grown / 64);
+        EXPECT_EQ(token.use_count(), kMany / 1000 + 1);
+        for (std::int64_t id = 1000; id <= kMany; id += 1000)
+            ASSERT_EQ(table.find(id) ? table.find(id)->get() : nullptr, token.get()) << id;
+        for (std::int64_t id = kMany + 1; id <= 2 * kMany; ++id) table[id] = token;
+        IdTable<std::shared_ptr<int>> moved(std::move(table));
+        EXPECT_EQ(table.size(), 0u);
+        EXPECT_EQ(table.find(kMany + 1), nullptr);
+        EXPECT_EQ(moved.size(), static_cast<std::size_t>(kMany + kMany / 1000));
+        EXPECT_EQ(token.use_count(), kMany + kMany / 1000 + 1);
+        table = std::move(moved);
+        EXPECT_NE(table.find(2 * kMany), nullptr);
+        table.clear();
+        EXPECT_EQ(token.use_count(), 1);
+        for (std::int64_t id = 1; id <= kMany; ++id) table[id] = token;
+    }
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace qorble
