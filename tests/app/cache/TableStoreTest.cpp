@@ -48,6 +48,43 @@ TEST_F(TableStoreTest, WrittenCopiesWinAndModulesLoadOncePerRun) {
         << "a module loaded before yields the same table";
 }
 
+// The start-up load checks the files and reads a table at its first use: from the text it
+// checked (a file rewritten since changes nothing), guarded, and the same table through the
+// store and through loadModule.
+TEST_F(TableStoreTest, ATableIsReadAtItsFirstUseFromTheTextItChecked) {
+    shipTable("Word", tableOf({row(1, {{"v", "checked"}})}));
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    shipList({{"Word", "A"}, {"MonsterConfig", "B"}});
+    loadLocalData();
+    shipTable("Word", tableOf({row(1, {{"v", "rewritten"}})}));
+    writeFile(shippedSrc() + "basedata/MonsterConfig.lua", "local t={ broken");
+
+    const Value word = loadModule("basedata.Word").value();
+    EXPECT_EQ(word.path({"1", "v"}), Value("checked"));
+    EXPECT_EQ(Cache::__getBaseData__("Word"), word) << "one table for both";
+    EXPECT_TRUE(Cache::isGuarded(word));
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("id"), Value(4003));
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    loadLocalData();
+    EXPECT_EQ(Cache::__getBaseData__("Word"), word) << "a module loaded before yields the same table";
+
+    // A table stored over one not read yet stands; the whole store holds read tables only.
+    shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
+    forgetModule("basedata.Word");
+    forgetModule("basedata.MonsterConfig");
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    loadLocalData();
+    Cache::storeTable("Word", tableOf({row(2)}));
+    EXPECT_TRUE(Cache::__getBaseDataById__("Word", 1).isNil());
+    std::vector<std::string> names;
+    Cache::baseData().asTable()->forEach([&](const platform::Key& name, const Value& table) {
+        names.push_back(name.text());
+        EXPECT_TRUE(table.isTable()) << name.text();
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"MonsterConfig", "Word"})) << "in the list's order";
+}
+
 TEST_F(TableStoreTest, AFailedLoadLeavesNothingBehind) {
     writeFile(shippedSrc() + "basedata/Word.lua", "local t={ broken");
     EXPECT_FALSE(loadModule("basedata.Word").has_value());
