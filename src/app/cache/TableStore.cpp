@@ -40,12 +40,15 @@ std::string moduleRelativePath(std::string_view moduleName) {
     return relative;
 }
 
-// For a read of many modules: the search paths, and the folders among them that cannot hold
-// a module of a given folder ("basedata/"), as that folder is not in them. A start-up then
-// looks for each of many tables only where there are tables.
+// For a read of many modules: the search paths, the folders among them that cannot hold a
+// module of a given folder ("basedata/"), as that folder is not in them, and the names in
+// those that hold it. A start-up then looks for each of many tables only where there are
+// tables, and only for the files that are there.
 struct SearchFolders {
+    using Names = std::optional<std::unordered_set<std::string>>;  // nothing: not told
     std::vector<std::string> paths;
     std::unordered_map<std::string, std::vector<bool>> absent;  // by the modules' folder
+    std::unordered_map<std::string, std::vector<Names>> names;  // by the modules' folder
 
     SearchFolders(const TableFiles& files, const std::vector<std::string>& moduleNames)
         : paths(files.searchPaths()) {
@@ -54,10 +57,15 @@ struct SearchFolders {
             const std::string folder = relative.substr(0, relative.rfind('/') + 1);
             if (folder.empty() || absent.count(folder)) continue;
             std::vector<bool>& lacking = absent[folder];
+            std::vector<Names>& held = names[folder];
             for (const std::string& path : paths) {
                 // Only absolute folders: the lookup takes a relative one from the working folder.
-                lacking.push_back(!path.empty() && path.front() == '/' &&
-                                  !files.isDirectory(path + folder));
+                const bool absolute = !path.empty() && path.front() == '/';
+                lacking.push_back(absolute && !files.isDirectory(path + folder));
+                held.emplace_back();
+                if (!absolute || lacking.back()) continue;
+                if (auto listed = files.namesIn(path + folder))
+                    held.back().emplace(listed->begin(), listed->end());
             }
         }
     }
@@ -69,9 +77,14 @@ std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view m
     std::vector<std::string> paths;
     const std::string relative = moduleRelativePath(moduleName);
     const std::vector<bool>* lacking = nullptr;
+    const std::vector<SearchFolders::Names>* held = nullptr;
+    const std::size_t folderEnd = relative.rfind('/') + 1;
     if (folders) {
-        auto found = folders->absent.find(relative.substr(0, relative.rfind('/') + 1));
-        if (found != folders->absent.end()) lacking = &found->second;
+        auto found = folders->absent.find(relative.substr(0, folderEnd));
+        if (found != folders->absent.end()) {
+            lacking = &found->second;
+            held = &folders->names.at(found->first);
+        }
     }
     const std::vector<std::string> searched = folders ? std::vector<std::string>() : files.searchPaths();
     const std::vector<std::string>& searchPaths = folders ? folders->paths : searched;
@@ -80,6 +93,8 @@ std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view m
         const std::string& folder = searchPaths[k];
         for (std::string_view extension : {kPlainModuleExtension, kCompiledModuleExtension}) {
             std::string path = folder + relative + std::string(extension);
+            if (held && (*held)[k] && !(*held)[k]->count(path.substr(folder.size() + folderEnd)))
+                continue;  // not in the folder
             if (files.isFile(path)) paths.push_back(std::move(path));
         }
     }

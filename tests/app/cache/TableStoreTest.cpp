@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/cache/Cache.h"
@@ -83,6 +85,51 @@ TEST_F(TableStoreTest, ATableIsReadAtItsFirstUseFromTheTextItChecked) {
         EXPECT_TRUE(table.isTable()) << name.text();
     });
     EXPECT_EQ(names, (std::vector<std::string>{"MonsterConfig", "Word"})) << "in the list's order";
+}
+
+// The start-up load lists each table folder once and looks only for the files it holds; a
+// folder that cannot be listed has each file looked for, as before.
+TEST_F(TableStoreTest, TheLoadLooksOnlyForTheFilesThatTheFoldersHold) {
+    struct CountingFiles : EngineTableFiles {
+        bool isFile(const std::string& path) const override {
+            looked.push_back(path.substr(path.rfind('/') + 1));
+            return EngineTableFiles::isFile(path);
+        }
+        std::optional<std::vector<std::string>> namesIn(const std::string& folder) const override {
+            return listing ? EngineTableFiles::namesIn(folder) : std::nullopt;
+        }
+        mutable std::vector<std::string> looked;
+        bool listing = true;
+    };
+    auto files = std::make_shared<CountingFiles>();
+    tableSources().files = files;
+    shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    shipList({{"Word", "A"}, {"MonsterConfig", "B"}});
+    writeFile(writable() + "src/basedata/Word.luac",
+              writeTableModule(tableOf({row(1, {{"v", "written"}})}), "Word"));
+    writeFile(writable() + "src/basedata/MonsterConfig.lua", "");  // damaged: the shipped one
+    for (bool listing : {true, false}) {
+        files->listing = listing;
+        files->looked.clear();
+        forgetModule("basedata.Word");
+        forgetModule("basedata.MonsterConfig");
+        lines.clear();
+        loadLocalData();
+        EXPECT_EQ(Cache::__getBaseDataById__("Word", 1).get("v"), Value("written"));
+        EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("id"), Value(4003));
+        EXPECT_EQ(lines.size(), 1u) << "the damaged written MonsterConfig";
+        std::vector<std::string> tables;
+        for (const std::string& name : files->looked)
+            if (name != "list.lua" && name != "list.luac") tables.push_back(name);
+        std::sort(tables.begin(), tables.end());
+        if (listing) {
+            EXPECT_EQ(tables, (std::vector<std::string>{"MonsterConfig.lua", "MonsterConfig.lua",
+                                                        "Word.lua", "Word.luac"}));
+        } else {
+            EXPECT_GT(tables.size(), 4u) << "every file along the paths looked for";
+        }
+    }
 }
 
 TEST_F(TableStoreTest, AFailedLoadLeavesNothingBehind) {
