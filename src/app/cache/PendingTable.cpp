@@ -9,8 +9,8 @@ namespace qorble {
 platform::Value PendingTable::take() {
     if (table_) return *table_;
     std::string why;
-    auto module = tryReadTableModule(text_, path_, &why);
-    std::string().swap(text_);
+    auto module = tryReadTableModule(text_.text(), path_, &why);
+    text_.clear(0);
     if (!module) {
         gprint(why);
         table_ = platform::Value();

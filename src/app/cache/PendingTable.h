@@ -2,18 +2,19 @@
 
 // A table whose module text was checked at start-up but not yet read into a table: most of the
 // tables are not needed until later in a run, or not at all. It is read at its first use, from
-// the text as it was when checked.
+// the text as it was when checked (a mapped file stays mapped until then).
 
 #include <optional>
 #include <string>
 
+#include "platform/FileText.h"
 #include "platform/Value.h"
 
 namespace qorble {
 
 class PendingTable {
   public:
-    PendingTable(std::string path, std::string text, std::optional<std::string> guardName)
+    PendingTable(std::string path, platform::FileText text, std::optional<std::string> guardName)
         : path_(std::move(path)), text_(std::move(text)), guardName_(std::move(guardName)) {}
 
     // The table, read on the first call (with its guard when the module carries the trailer)
@@ -22,7 +23,7 @@ class PendingTable {
 
   private:
     std::string path_;
-    std::string text_;
+    platform::FileText text_;
     std::optional<std::string> guardName_;
     std::optional<platform::Value> table_;
 };

@@ -129,13 +129,13 @@ bool readOneFile(const TableFiles& files, std::uint64_t maxSize, const std::stri
     if (bytes) *bytes += text.text().size();
     if (checkOnly) {
         if (auto check = tryCheckTableModule(text.text(), path, &why)) {
-            read.pending = std::make_shared<PendingTable>(path, std::string(text.text()),
+            read.pending = std::make_shared<PendingTable>(path, std::move(text),
                                                           std::move(check->guardName));
         }
     } else {
         read.module = tryReadTableModule(text.text(), path, &why);
     }
-    text.clear();  // a mapped file goes at once: several loading threads hold one each
+    text.clear();  // a text not kept goes at once: several loading threads hold one each
     return read.found();
 }
 
