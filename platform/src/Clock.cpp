@@ -58,7 +58,11 @@ std::string Clock::format(std::int64_t epochSeconds, std::string_view strftimeFo
     std::tm tm{};
     if (strftimeFormat.empty() || !breakDown(epochSeconds, tm)) return {};
     const std::string pattern(strftimeFormat);
-    std::vector<char> buffer(256);
+    // Most texts fit in place (a log line's stamp is one per line).
+    char local[256];
+    if (const std::size_t n = std::strftime(local, sizeof local, pattern.c_str(), &tm); n > 0)
+        return std::string(local, n);
+    std::vector<char> buffer(512);
     while (buffer.size() <= 4096) {
         const std::size_t n = std::strftime(buffer.data(), buffer.size(), pattern.c_str(), &tm);
         if (n > 0) return std::string(buffer.data(), n);

@@ -69,7 +69,9 @@ bool FileText::load(const std::string& path) {
             return true;
         }
     }
-    // Read: in one call when the length is known, then on to the end (the file may grow).
+    // Read: in one call when the length is known, then on to the end (the file may grow). A
+    // first read that brings just the measured length, asked for one byte more, met the end:
+    // no second call to hear it. Files that measure 0 (or more than they hold) read on.
     std::size_t filled = 0;
     bool failed = false;
     try {
@@ -81,6 +83,7 @@ bool FileText::load(const std::string& path) {
             if (got < 0) failed = true;
             if (got <= 0) break;
             filled += static_cast<std::size_t>(got);
+            if (expected > 0 && filled == expected) break;
         }
     } catch (const std::bad_alloc&) {
         failed = true;

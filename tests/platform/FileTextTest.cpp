@@ -62,6 +62,24 @@ TEST(FileText, ATextTakenOverOutlivesItsSource) {
     }
 }
 
+// A file that measures 0 and holds more (the kernel's own files) is read to its end; a file read
+// again after it grew is read at its new length.
+TEST(FileText, ReadsToTheEndWhatItsLengthDoesNotTell) {
+    FileText text;
+    ASSERT_TRUE(text.load("/proc/self/status"));
+    EXPECT_GT(text.text().size(), 100u);
+    EXPECT_EQ(text.text().back(), '\n');
+    EXPECT_NE(text.text().find("VmRSS"), std::string_view::npos) << "the whole of it";
+
+    testsupport::TempDir dir;
+    const std::string path = dir.write("grows", pattern(100));
+    ASSERT_TRUE(text.load(path));
+    EXPECT_EQ(text.text().size(), 100u);
+    dir.write("grows", pattern(5000));
+    ASSERT_TRUE(text.load(path));
+    EXPECT_TRUE(text.text() == pattern(5000));
+}
+
 TEST(FileText, WhatCannotBeReadLeavesAnEmptyText) {
     testsupport::TempDir dir;
     FileText text;
