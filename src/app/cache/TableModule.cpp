@@ -596,9 +596,25 @@ class Reader {
     }
 
     // A block's fields as the generic part of readRecord() takes them: its shortcut for the
-    // field the builder expects reads the same text to the same end.
+    // field the builder expects reads the same text to the same end, and so does the one here
+    // for a field opened in the writer's layout ("\n\t\t['key'] = ", the key plain).
     void checkBlock(const char* open) {
-        while (!closesBlock(open)) {
+        static constexpr std::string_view kOpening = "\n\t\t['";
+        static constexpr std::string_view kKeyEnd = "'] = ";
+        while (true) {
+            if (static_cast<std::size_t>(end_ - p_) > kOpening.size() &&
+                std::memcmp(p_, kOpening.data(), kOpening.size()) == 0) {
+                const char* keyEnd = endOfPlainText(p_ + kOpening.size(), end_, '\'');
+                if (static_cast<std::size_t>(end_ - keyEnd) >= kKeyEnd.size() &&
+                    std::memcmp(keyEnd, kKeyEnd.data(), kKeyEnd.size()) == 0) {
+                    p_ = keyEnd + kKeyEnd.size();
+                    double plain;
+                    if (p_ == end_ || !isDigit(*p_) || !readPlainNumber(plain)) readValue();
+                    endField();
+                    continue;
+                }
+            }
+            if (closesBlock(open)) break;
             if (atKey()) {
                 std::string escaped;
                 readKey(escaped);

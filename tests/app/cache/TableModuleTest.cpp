@@ -212,6 +212,7 @@ TEST(TableModuleReader, TheCheckGivesTheReadersVerdictAndLine) {
         row.set("name", Value(id == 2 ? "a \"quoted\"\nname" : "plain"));
         row.set("rate", Value(-2.5 * id));
         row.set("big", Value(12345678901234.5));
+        row.set("huge", Value(-1e20 * id));
         row.set("on", Value(id % 2 == 0));
         Value list = Value::table();
         list.asTable()->push(Value(id));
