@@ -138,19 +138,30 @@ class LoopbackServer {
 // Answers every request with its own id, flag 1 and its params as data. An awake server reads
 // on without sleeping for a moment after each answer, as a busy server's thread is seldom asleep
 // when a request comes: the round trip then holds no wake-up of the server's thread, which on
-// a virtual machine can cost more than all the rest of it.
+// a virtual machine can cost more than all the rest of it. With two connections one thread
+// serves both, waiting on both at once, so that two sides measured in turns see the same
+// server thread, placed where the scheduler put it once.
 class EchoServer : public LoopbackServer {
   public:
-    explicit EchoServer(bool awake = false) : awake_(awake) {
+    explicit EchoServer(bool awake = false, int connections = 1)
+        : awake_(awake), connections_(connections) {
         start([this] {
             tid_ = ::gettid();
-            run();
+            if (connections_ == 1)
+                run();
+            else
+                runShared();
         });
     }
     // Its thread's id, once it runs.
     long tid() const { return tid_.load(); }
 
   private:
+    struct Connection {
+        int fd = -1;
+        FrameReader reader;
+    };
+
     ssize_t receive(int fd, char* buffer, std::size_t size) const {
         if (awake_) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
@@ -165,43 +176,108 @@ class EchoServer : public LoopbackServer {
         return n;
     }
 
-    void run() {
+    int acceptOne() const {
         int fd = ::accept(listener_, nullptr, nullptr);
-        if (fd < 0) return;
+        if (fd < 0) return -1;
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        FrameReader reader;
-        std::vector<std::string> frames;
-        char buffer[65536];
-        std::string out;
-        for (;;) {
-            ssize_t n = receive(fd, buffer, sizeof buffer);
-            if (n <= 0) break;
-            frames.clear();
-            if (!reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames)) break;
-            out.clear();
-            for (const auto& frame : frames) {
-                Value request = parseJson(frame);
-                out +=
-                    encodeFrame(encodeServerMessage(request["id"].asInt(), 1, request["params"]));
-            }
-            if (!out.empty() && ::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
+        return fd;
+    }
+
+    // Answers the n bytes read from the connection; false when it is to be dropped.
+    bool answer(Connection& connection, const char* buffer, ssize_t n) {
+        if (n <= 0) return false;
+        frames_.clear();
+        if (!connection.reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)), frames_))
+            return false;
+        out_.clear();
+        for (const auto& frame : frames_) {
+            Value request = parseJson(frame);
+            out_ += encodeFrame(encodeServerMessage(request["id"].asInt(), 1, request["params"]));
         }
-        ::close(fd);
+        return out_.empty() || ::send(connection.fd, out_.data(), out_.size(), MSG_NOSIGNAL) >= 0;
+    }
+
+    void run() {
+        Connection connection;
+        connection.fd = acceptOne();
+        if (connection.fd < 0) return;
+        char buffer[65536];
+        while (answer(connection, buffer, receive(connection.fd, buffer, sizeof buffer))) {
+        }
+        ::close(connection.fd);
+    }
+
+    // Every connection from one thread: awake, it reads each in turn without sleeping for a
+    // moment after an answer, the one it answered last first; then it sleeps in poll on all.
+    void runShared() {
+        std::vector<Connection> connections(static_cast<std::size_t>(connections_));
+        std::vector<pollfd> waits;
+        for (auto& connection : connections) {
+            connection.fd = acceptOne();
+            if (connection.fd < 0) break;
+            waits.push_back({connection.fd, POLLIN, 0});
+        }
+        char buffer[65536];
+        bool open = waits.size() == connections.size();
+        std::size_t last = 0;
+        while (open) {
+            bool answered = false;
+            if (awake_) {
+                const auto until =
+                    std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+                do {
+                    for (std::size_t k = 0; k < connections.size() && !answered; ++k) {
+                        const std::size_t i = (last + k) % connections.size();
+                        ssize_t n = ::recv(connections[i].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+                        open = answer(connections[i], buffer, n);
+                        answered = true;
+                        last = i;
+                    }
+                } while (!answered && std::chrono::steady_clock::now() < until);
+            }
+            if (answered) continue;
+            if (::poll(waits.data(), waits.size(), -1) < 0) {
+                open = errno == EINTR;
+                continue;
+            }
+            for (std::size_t i = 0; i < waits.size() && open; ++i) {
+                if (waits[i].revents == 0) continue;
+                ssize_t n = ::recv(waits[i].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+                open = answer(connections[i], buffer, n);
+                last = i;
+            }
+        }
+        for (auto& connection : connections)
+            if (connection.fd >= 0) ::close(connection.fd);
     }
 
     bool awake_;
+    int connections_;
     std::atomic<long> tid_{0};
+    std::vector<std::string> frames_;
+    std::string out_;
 };
 
+// The client connected to its own echo server, or to one it shares.
 struct Rig {
     MainThreadQueue queue;
     std::unique_ptr<Host> host;
-    EchoServer server;
+    std::unique_ptr<EchoServer> ownServer;
+    EchoServer& server;
     std::int64_t delivered = 0;
     bool connected = false;
 
-    explicit Rig(bool awakeServer = false) : server(awakeServer) {
+    explicit Rig(bool awakeServer = false)
+        : ownServer(std::make_unique<EchoServer>(awakeServer)), server(*ownServer) {
+        connect();
+    }
+    explicit Rig(EchoServer& shared) : server(shared) { connect(); }
+    ~Rig() { host->net().disconnect(); }
+
+    void connect() {
         HostConfig config;
         config.log = [](std::string_view) {};
         host = std::make_unique<Host>(queue, config);
@@ -215,7 +291,6 @@ struct Rig {
         CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
         pumpUntil([this] { return connected; });
     }
-    ~Rig() { host->net().disconnect(); }
 
     template <class Done>
     void pumpUntil(Done done) {
@@ -227,10 +302,15 @@ struct Rig {
     static ParamObject::Ptr request(std::int64_t n) { return roundTripRequest(n); }
 };
 
-// A floor's echo server and its socket to it with the client's options (-1 when it cannot
-// connect), and the request the round trip sends, as one frame.
+// A floor's echo server, its own or one it shares, and its socket to it with the client's
+// options (-1 when it cannot connect), and the request the round trip sends, as one frame.
 struct Floor {
-    explicit Floor(bool awakeServer) : server(awakeServer) {
+    explicit Floor(bool awakeServer)
+        : ownServer(std::make_unique<EchoServer>(awakeServer)), server(*ownServer) {
+        connect();
+    }
+    explicit Floor(EchoServer& shared) : server(shared) { connect(); }
+    void connect() {
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -264,7 +344,8 @@ struct Floor {
         return true;
     }
 
-    EchoServer server;
+    std::unique_ptr<EchoServer> ownServer;
+    EchoServer& server;
     int fd = -1;
     const std::string frame = encodeFrame(R"({"id":20,"params":{"roleId":1,"token":)"
                                           R"("0123456789abcdef","ids":[0,1,2,3]}})");
@@ -385,12 +466,16 @@ struct TripCosts {
 
 // One request, then wait for its reply on the main thread, again and again; against a server
 // that sleeps between requests, or one that stays awake. In turns of kTurn trips with the same
-// trips over a bare blocking socket (loopbackFloor's), so that both see the same machine.
+// trips over a bare blocking socket (loopbackFloor's), so that both see the same machine: one
+// echo-server thread serves both, as two threads the scheduler places apart can differ by more
+// than the client's whole cost, and the two take the first turn by turns, as the first is the
+// dearer one against an awake server.
 void BM_TransportRoundTrip(benchmark::State& state) {
     constexpr int kTurn = 64;
     const bool awake = state.range(0) != 0;
-    Rig rig(awake);
-    Floor floor(awake);
+    EchoServer server(awake, 2);
+    Rig rig(server);
+    Floor floor(server);
     if (floor.fd < 0) {
         state.SkipWithError("cannot connect");
         return;
@@ -398,21 +483,28 @@ void BM_TransportRoundTrip(benchmark::State& state) {
     FrameReader reader;
     std::vector<std::string> frames;
     TripCosts client, bare;
-    while (rig.server.tid() == 0 || floor.server.tid() == 0) std::this_thread::yield();
-    const std::vector<long> notClient{::gettid(), rig.server.tid(), floor.server.tid()};
+    while (server.tid() == 0) std::this_thread::yield();
+    const std::vector<long> notClient{::gettid(), server.tid()};
     const long othersBefore = otherThreadsSwitches(notClient);
     bool failed = false;
+    const auto clientTurn = [&] {
+        for (int i = 0; i < kTurn; ++i) {
+            const std::int64_t want = rig.delivered + 1;
+            CSendDataHelper::SendClientRequest(20, Rig::request(want));
+            rig.pumpUntil([&] { return rig.delivered >= want; });
+        }
+    };
+    const auto bareTurn = [&] {
+        for (int i = 0; i < kTurn && !failed; ++i) failed = !floor.trip(reader, frames, false);
+    };
     for (auto _ : state) {
-        client.add([&] {
-            for (int i = 0; i < kTurn; ++i) {
-                const std::int64_t want = rig.delivered + 1;
-                CSendDataHelper::SendClientRequest(20, Rig::request(want));
-                rig.pumpUntil([&] { return rig.delivered >= want; });
-            }
-        });
-        bare.add([&] {
-            for (int i = 0; i < kTurn && !failed; ++i) failed = !floor.trip(reader, frames, false);
-        });
+        if (state.iterations() % 2 == 0) {
+            client.add(clientTurn);
+            bare.add(bareTurn);
+        } else {
+            bare.add(bareTurn);
+            client.add(clientTurn);
+        }
         if (failed) {
             state.SkipWithError("the echo server went");
             return;
@@ -443,6 +535,8 @@ BENCHMARK(BM_TransportRoundTrip)
     ->Arg(1)
     ->UseManualTime()
     ->MinTime(1.0);
+
+
 
 // A window of requests in flight, as a screen that opens with several requests sends them.
 void BM_TransportWindow(benchmark::State& state) {

@@ -86,6 +86,22 @@ NameCache& names() {
     return cache;
 }
 
+// The first object at each of the shallow depths of a text is gathered here and built in one
+// block (the table, its values and its box), by a builder kept on the thread from one text to
+// the next: messages of one kind then also share the key list of their objects. An object with
+// a long name, a null member or many members is filled key by key instead.
+struct FirstObject {
+    static constexpr std::size_t kMaxMembers = 32;
+    std::vector<std::pair<SharedKey, Value>> members;
+    std::optional<RecordBuilder> builder;  // made afresh after a throw left it half filled
+};
+constexpr int kFirstObjectDepths = 8;
+
+FirstObject& firstObject(int depth) {
+    thread_local FirstObject objects[kFirstObjectDepths];
+    return objects[depth];
+}
+
 // Recursive descent over the text. Every read returns false where the text stops being what it
 // reads with certainty; the caller then hands the text to the general parser.
 class Reader {
@@ -178,14 +194,7 @@ class Reader {
         TablePtr table;
         if ((seenObject_ & bit) == 0) {
             seenObject_ |= bit;
-            table = makeTable();
-            if (!members(depth, [&](std::string& key, Value& value) {
-                    if (key.size() <= NameCache::kMaxName)
-                        table->set(names().get(key), std::move(value));
-                    else
-                        table->set(Key(std::move(key)), std::move(value));
-                }))
-                return false;
+            return firstObjectAt(out, depth);
         } else {
             const auto at = static_cast<std::size_t>(depth);
             if (levels_.size() <= at) levels_.resize(at + 1);
@@ -211,6 +220,54 @@ class Reader {
         }
         out = Value(std::move(table));
         return true;
+    }
+
+    bool firstObjectAt(Value& out, int depth) {
+        if (depth >= kFirstObjectDepths) {
+            TablePtr table = makeTable();
+            if (!members(depth, [&](std::string& key, Value& value) { fill(*table, key, value); }))
+                return false;
+            out = Value(std::move(table));
+            return true;
+        }
+        FirstObject& first = firstObject(depth);
+        first.members.clear();
+        TablePtr table;  // once the object is filled key by key
+        const bool ok = members(depth, [&](std::string& key, Value& value) {
+            if (!table && (key.size() > NameCache::kMaxName || value.isNil() ||
+                           first.members.size() == FirstObject::kMaxMembers)) {
+                table = makeTable();
+                for (auto& [name, gathered] : first.members) table->set(name, std::move(gathered));
+                first.members.clear();
+            }
+            if (table)
+                fill(*table, key, value);
+            else
+                first.members.emplace_back(names().get(key), std::move(value));
+        });
+        if (!ok || table) {
+            first.members.clear();
+            if (table) out = Value(std::move(table));
+            return ok;
+        }
+        try {
+            if (!first.builder) first.builder.emplace();
+            for (auto& [name, value] : first.members) first.builder->add(name, std::move(value));
+            out = first.builder->buildValue();
+        } catch (...) {
+            first.builder.reset();
+            first.members.clear();
+            throw;
+        }
+        first.members.clear();
+        return true;
+    }
+
+    static void fill(Table& table, std::string& key, Value& value) {
+        if (key.size() <= NameCache::kMaxName)
+            table.set(names().get(key), std::move(value));
+        else
+            table.set(Key(std::move(key)), std::move(value));
     }
 
     // Whether a null member names a key given before it, which filling key by key removes (a

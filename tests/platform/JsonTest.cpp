@@ -248,6 +248,55 @@ TEST(Json, NamesReadBeforeReadAsNew) {
     EXPECT_TRUE(kept[0]["name_0"].isNil());
 }
 
+// The first object at a depth is built by a builder kept on the thread, which hands texts of
+// one kind the same key list: objects read before must not change with the texts read after,
+// nor with changes to each other, and a text that stops in the middle of an object must leave
+// nothing of it to the next.
+TEST(Json, ObjectsReadAlikeStayApart) {
+    const std::vector<std::string> texts = {
+        R"({"id":1,"flag":1,"data":{"roleId":1,"token":"t","ids":[0,1],"in":{"a":1,"b":2}}})",
+        R"({"id":2,"flag":1,"data":{"roleId":2,"token":"u","ids":[2],"in":{"a":3,"b":4}}})",
+        R"({"id":3,"flag":1,"data":{"token":"v","roleId":3,"in":{"b":5}}})",
+        R"({"id":4,"flag":1,"data":{"roleId":4,"token":"w","ids":[3],"in":{"a":6,"b":7}}})",
+        R"({"id":5,"zz":1,"data":{"yy":5,"in":{"a":8,"xx":)",
+        R"({"id":6,"flag":1,"data":{"roleId":6,"token":"x","ids":[4],"in":{"a":9,"b":10}}})",
+        R"({"id":7,"flag":1,"data":{"roleId":7,"token":"y","ids":[5],"in":{"a":null,"b":11}}})",
+    };
+    std::vector<Value> kept;
+    for (const auto& text : texts) {
+        std::string error;
+        auto read = tryParseJson(text, &error);
+        kept.push_back(read ? *read : Value());
+        EXPECT_EQ(read ? describe(*read) : "error: " + error, referenceOutcome(text, {})) << text;
+    }
+    kept[0]["data"].set("roleId", 100);
+    kept[0]["data"].set("added", 1);
+    kept[0]["data"]["in"].set("a", Value());
+    kept[1]["data"].set("token", Value());
+    kept[3]["data"]["in"].set("c", 12);
+    for (std::size_t i : {2u, 5u, 6u}) EXPECT_EQ(describe(kept[i]), referenceOutcome(texts[i], {}));
+    EXPECT_EQ(describe(parseJson(texts[0])), referenceOutcome(texts[0], {}));
+    EXPECT_EQ(kept[0]["data"]["roleId"].asInt(), 100);
+    EXPECT_EQ(kept[0]["data"]["added"].asInt(), 1);
+    EXPECT_TRUE(kept[0]["data"]["in"]["a"].isNil());
+    EXPECT_EQ(kept[0]["data"]["in"]["b"].asInt(), 2);
+    EXPECT_TRUE(kept[1]["data"]["token"].isNil());
+    EXPECT_EQ(kept[1]["data"]["roleId"].asInt(), 2);
+    EXPECT_EQ(kept[3]["data"]["in"]["c"].asInt(), 12);
+    EXPECT_EQ(kept[3]["data"]["in"]["a"].asInt(), 6);
+    // Fields read alike too, and an object of more members than are gathered.
+    std::string wide = R"({"id":8,"flag":1,"data":{)";
+    for (int i = 0; i < 40; ++i) wide += "\"w" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += R"("last":{"a":1}}})";
+    for (const std::string& text : {texts[0], texts[1], wide, wide, texts[0]}) {
+        Value fields[3];
+        std::string error;
+        ASSERT_EQ(tryParseJsonFields(text, {"id", "flag", "data"}, fields, &error),
+                  JsonFields::Read);
+        EXPECT_EQ(describe(fields[2]), describe(parseJsonReference(text)["data"])) << text;
+    }
+}
+
 TEST(Json, MixedTablesBecomeObjects) {
     Value v = Value::list({Value("a"), Value("b")});
     EXPECT_EQ(toJson(v), R"(["a","b"])");
