@@ -12,6 +12,20 @@ namespace platform {
 
 FileText::~FileText() { clear(); }
 
+FileText::FileText(FileText&& other) noexcept
+    : data_(other.data_),
+      size_(other.size_),
+      mapped_(other.mapped_),
+      regular_(other.regular_),
+      buffer_(std::move(other.buffer_)) {
+    if (!mapped_) data_ = buffer_.data();  // a short text stood inside the other's buffer
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.mapped_ = false;
+    other.regular_ = false;
+    other.buffer_.clear();
+}
+
 void FileText::clear() {
     if (mapped_) ::munmap(const_cast<char*>(data_), size_);
     mapped_ = false;

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -153,10 +152,20 @@ std::optional<std::map<std::string, std::string, std::less<>>> UserDefault::read
         *error = "larger than " + std::to_string(kMaxFileSize) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
+    // Read without a stream: the first stream of a process builds the locale, which costs
+    // more than the read at start-up.
     std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t filled = 0;
+    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        while (filled < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            filled += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+    }
+    text.resize(filled);
     return decode(text, error);
 }
 

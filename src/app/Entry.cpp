@@ -195,7 +195,7 @@ namespace {
 // them) alive past the runtime, until the process ends.
 void leaveTablesToTheSystem() {
     static auto* const kept = new std::vector<platform::Value>();
-    kept->push_back(Cache::baseData());
+    kept->push_back(Cache::heldBaseData());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/FileText.h"
@@ -40,6 +41,25 @@ TEST(FileText, ReadsWholeFilesOfEverySizeOneAfterAnother) {
     EXPECT_EQ(text.text(), "given");
     text.clear();
     EXPECT_TRUE(text.text().empty());
+}
+
+// A text taken over (a short one inside the buffer, a read one, a mapped one) stays readable
+// after the FileText it came from loads another file or goes.
+TEST(FileText, ATextTakenOverOutlivesItsSource) {
+    testsupport::TempDir dir;
+    const std::size_t sizes[] = {5, 4095, FileText::kMapFrom * 2};
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string contents = pattern(size);
+        auto source = std::make_unique<FileText>();
+        ASSERT_TRUE(source->load(dir.write("f" + std::to_string(size), contents)));
+        FileText kept(std::move(*source));
+        EXPECT_TRUE(source->text().empty());
+        ASSERT_TRUE(source->load(dir.write("other", pattern(size + 1))));
+        source.reset();
+        EXPECT_TRUE(kept.text() == contents);
+        EXPECT_TRUE(kept.isRegular());
+    }
 }
 
 // A file that measures 0 and holds more (the kernel's own files) is read to its end; a file read

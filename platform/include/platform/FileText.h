@@ -9,8 +9,9 @@
 //   for (const std::string& path : paths)
 //       if (file.load(path)) parse(file.text());
 //
-// A mapped file must not be cut short in place by another program while its text is read.
-// The client never does that: the files it writes replace the old ones whole.
+// A mapped file must not be cut short in place by another program while its text is held.
+// The client never does that: the files it writes replace the old ones whole (so a text held
+// stays the one loaded).
 
 #include <cstddef>
 #include <string>
@@ -24,6 +25,8 @@ class FileText {
     ~FileText();
     FileText(const FileText&) = delete;
     FileText& operator=(const FileText&) = delete;
+    // Takes the text (and the mapping) over; `other` is left empty.
+    FileText(FileText&& other) noexcept;
 
     // The file's whole text; false (and an empty text) when it cannot be read.
     bool load(const std::string& path);

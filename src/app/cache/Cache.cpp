@@ -7,6 +7,7 @@
 #include "app/Runtime.h"
 #include "app/cache/CacheExtend.h"
 #include "app/cache/CacheState.h"
+#include "app/cache/PendingTable.h"
 #include "app/cache/TableModule.h"
 #include "app/utils/Misc.h"
 #include "app/utils/Print.h"
@@ -79,10 +80,20 @@ void sortEveryList(const Value& lists, std::string_view field) {
     }
 }
 
-Value storeEntry(std::string_view name) {
-    const Value& store = state().baseData;
-    return store.isTable() ? store.get(std::string(name)) : Value();
+// The store's entry of that name; a table not read yet is read now, in its place.
+Value entryOf(cache_detail::CacheState& s, const std::string& name) {
+    if (!s.baseData.isTable()) return Value();
+    if (!s.pending.empty()) {
+        if (auto found = s.pending.find(name); found != s.pending.end()) {
+            const std::shared_ptr<PendingTable> table = std::move(found->second);
+            s.pending.erase(found);
+            s.baseData.set(name, table->take());
+        }
+    }
+    return s.baseData.get(name);
 }
+
+Value storeEntry(std::string_view name) { return entryOf(state(), std::string(name)); }
 
 // The rows of a table in iteration order (a snapshot: callers may store into them).
 std::vector<Value> rowsOf(const Value& table) {
@@ -124,14 +135,33 @@ Value field(const Value& row, const char* name) { return row.get(name); }
 
 // ---- The store ---------------------------------------------------------------------------
 
-Value baseData() { return state().baseData; }
+Value baseData() {
+    auto& s = state();
+    while (!s.pending.empty()) {
+        const std::string name = s.pending.begin()->first;  // the entry goes as it is read
+        entryOf(s, name);
+    }
+    return s.baseData;
+}
 
-void resetBaseData() { state().baseData = Value::table(); }
+Value heldBaseData() { return state().baseData; }
+
+void resetBaseData() {
+    auto& s = state();
+    s.pending.clear();
+    s.baseData = Value::table();
+}
 
 void storeTable(std::string_view name, Value table) {
     auto& s = state();
     if (!s.baseData.isTable()) s.baseData = Value::table();
+    s.pending.erase(std::string(name));
     s.baseData.set(std::string(name), std::move(table));
+}
+
+void storePendingTable(std::string_view name, std::shared_ptr<PendingTable> table) {
+    storeTable(name, Value(false));
+    state().pending[std::string(name)] = std::move(table);
 }
 
 void guardTable(const Value& table, std::string prefix) {
@@ -162,7 +192,7 @@ Value lookup(const Value& table, const Value& key) {
 Value __getBaseData__(std::string_view name) {
     auto& s = state();
     if (!s.baseData.isTable()) return Value();
-    Value entry = s.baseData.get(std::string(name));
+    Value entry = entryOf(s, std::string(name));
     if (entry.isNil() && isDerivedName(name)) {
         entry = buildDerived(name);
         s.baseData.set(std::string(name), entry);

@@ -9,10 +9,15 @@
 // the field values as the rows hold them (integers), so they must be asked with integers.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Value.h"
+
+namespace qorble {
+class PendingTable;
+}
 
 namespace qorble::Cache {
 
@@ -20,12 +25,17 @@ using platform::Value;
 
 // ---- The store ---------------------------------------------------------------------------
 
-// The store; nil before loadLocalData has run.
+// The store; nil before loadLocalData has run. Every table in it is read.
 Value baseData();
+// The store as held, tables not read yet left so (to keep it past the runtime).
+Value heldBaseData();
 // Replaces the store with a new, empty one (the derived indexes kept in it go with it).
 void resetBaseData();
 // Puts a table into the store under its name, replacing the one held there.
 void storeTable(std::string_view name, Value table);
+// The same for a table whose module is checked but not read yet: it is read at its first
+// lookup through this cache.
+void storePendingTable(std::string_view name, std::shared_ptr<PendingTable> table);
 
 // Gives a table the missing-key guard: a lookup through lookup() of a key it does not hold
 // prints `prefix` followed by the key's text. Tables read from a table module carry it; a

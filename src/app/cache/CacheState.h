@@ -3,10 +3,15 @@
 // The state behind Cache, one per runtime. Internal to the cache module.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/Value.h"
+
+namespace qorble {
+class PendingTable;
+}
 
 namespace qorble::cache_detail {
 
@@ -17,6 +22,9 @@ struct Guard {
 
 struct CacheState {
     platform::Value baseData;  // nil until loadLocalData
+    // Tables of the store not read yet, by name; the store holds `false` in their place (so
+    // that they keep their place in its order) until their first lookup.
+    std::unordered_map<std::string, std::shared_ptr<PendingTable>> pending;
     std::unordered_map<const platform::Table*, Guard> guards;
 
     // Derived indexes kept outside the store.

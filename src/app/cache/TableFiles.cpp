@@ -30,6 +30,10 @@ std::optional<std::uint64_t> TableFiles::fileSize(const std::string& path) const
     return static_cast<std::uint64_t>(size);
 }
 
+std::optional<std::vector<std::string>> TableFiles::namesIn(const std::string&) const {
+    return std::nullopt;
+}
+
 std::vector<std::string> EngineTableFiles::searchPaths() const {
     return platform::FileUtils::shared().searchPaths();
 }
@@ -49,6 +53,18 @@ bool EngineTableFiles::readFile(const std::string& path, platform::FileText& tex
 
 bool EngineTableFiles::isDirectory(const std::string& path) const {
     return platform::FileUtils::shared().isDirectoryExist(path);
+}
+
+std::optional<std::vector<std::string>> EngineTableFiles::namesIn(
+    const std::string& folder) const {
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : entries) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
 }
 
 bool EngineTableFiles::createDirectory(const std::string& path) {

@@ -40,6 +40,9 @@ class TableFiles {
     // when it cannot be read.
     virtual bool readFile(const std::string& path, platform::FileText& text) const = 0;
     virtual bool isDirectory(const std::string& path) const = 0;
+    // The names in a folder (of files and of anything else), to look for many files in it at
+    // once; nothing when they cannot be told, and then each is looked for. By default nothing.
+    virtual std::optional<std::vector<std::string>> namesIn(const std::string& folder) const;
     virtual bool createDirectory(const std::string& path) = 0;
     // Replaces the whole file at once: readers see the old text or the new, never a part.
     virtual bool writeFileAtomically(const std::string& path, std::string_view text) = 0;
@@ -57,6 +60,7 @@ class EngineTableFiles : public TableFiles {
     bool isFile(const std::string& path) const override;
     bool readFile(const std::string& path, platform::FileText& text) const override;
     bool isDirectory(const std::string& path) const override;
+    std::optional<std::vector<std::string>> namesIn(const std::string& folder) const override;
     bool createDirectory(const std::string& path) override;
     bool writeFileAtomically(const std::string& path, std::string_view text) override;
 };

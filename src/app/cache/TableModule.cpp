@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <deque>
 #include <unordered_set>
 #include <vector>
@@ -131,31 +132,59 @@ inline DigitRun leadingDigits(const char* p) {
 }
 #endif
 
+// What a check of a module makes of a value: nothing (it only finds whether the text reads).
+struct Unbuilt {};
+
+// kBuild false: the same walk over the text, with the same verdict and the same error line,
+// building nothing.
+template <bool kBuild>
 class Reader {
+    using Out = std::conditional_t<kBuild, Value, Unbuilt>;
+
+    template <class T>
+    static Out made(T&& value) {
+        if constexpr (kBuild)
+            return Value(std::forward<T>(value));
+        else
+            return {};
+    }
+
   public:
     Reader(std::string_view text, std::string_view file)
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), file_(file) {}
 
     TableModule read() {
+        static_assert(kBuild);
         TableModule module;
+        module.table = readAll(module.guardName);
+        return module;
+    }
+
+    std::optional<std::string> check() {
+        std::optional<std::string> guardName;
+        readAll(guardName);
+        return guardName;
+    }
+
+  private:
+    Out readAll(std::optional<std::string>& guardName) {
         expectWord("local");
         expectWord("t");
         expectChar('=');
         skipBlanks();
         if (p_ == end_ || *p_ != '{') fail("expected '{' to open the table");
-        module.table = readBlock();
+        Out table = readBlock();
         skipBlanks();
         if (p_ != end_ && *p_ == ';') ++p_;
         skipBlanks();
-        if (atWord("setmetatable")) module.guardName = readTrailer();
+        if (atWord("setmetatable")) guardName = readTrailer();
         expectWord("return");
         expectWord("t");
         skipBlanks();
         if (p_ != end_) fail("unexpected text after 'return t'");
-        return module;
+        return table;
     }
 
-  private:
     [[noreturn]] void fail(std::string_view reason) const { failAt(p_, reason); }
     [[noreturn, gnu::noinline, gnu::cold]] void failAt(const char* at,
                                                        std::string_view reason) const {
@@ -380,20 +409,20 @@ class Reader {
         return negative ? -value : value;
     }
 
-    Value readValue() {
+    Out readValue() {
         skipBlanks();
         if (p_ == end_) fail("expected a value");
         char c = *p_;
         if (c == '{') return readBlock();
-        if (c == '"' || c == '\'') return Value(readText());
-        if (isDigit(c) || c == '-' || c == '+' || c == '.') return Value(readNumber());
+        if (c == '"' || c == '\'') return made(readText());
+        if (isDigit(c) || c == '-' || c == '+' || c == '.') return made(readNumber());
         if (atWord("true")) {
             p_ += 4;
-            return Value(true);
+            return made(true);
         }
         if (atWord("false")) {
             p_ += 5;
-            return Value(false);
+            return made(false);
         }
         fail("expected a value");
     }
@@ -550,14 +579,49 @@ class Reader {
         return key;
     }
 
-    Value readBlock() {
+    Out readBlock() {
         const char* open = p_++;
         if (++depth_ > kMaxTableModuleDepth) failAt(open, "tables nested too deeply");
-        // The outermost block is keyed by row ids, each its own; the blocks inside it are built
-        // one builder per depth, so that the rows share their key lists.
-        Value block = depth_ == 1 ? readOuterBlock(open) : readRecord(open);
-        --depth_;
-        return block;
+        if constexpr (!kBuild) {
+            checkBlock(open);
+            --depth_;
+            return {};
+        } else {
+            // The outermost block is keyed by row ids, each its own; the blocks inside it are
+            // built one builder per depth, so that the rows share their key lists.
+            Value block = depth_ == 1 ? readOuterBlock(open) : readRecord(open);
+            --depth_;
+            return block;
+        }
+    }
+
+    // A block's fields as the generic part of readRecord() takes them: its shortcut for the
+    // field the builder expects reads the same text to the same end, and so does the one here
+    // for a field opened in the writer's layout ("\n\t\t['key'] = ", the key plain).
+    void checkBlock(const char* open) {
+        static constexpr std::string_view kOpening = "\n\t\t['";
+        static constexpr std::string_view kKeyEnd = "'] = ";
+        while (true) {
+            if (static_cast<std::size_t>(end_ - p_) > kOpening.size() &&
+                std::memcmp(p_, kOpening.data(), kOpening.size()) == 0) {
+                const char* keyEnd = endOfPlainText(p_ + kOpening.size(), end_, '\'');
+                if (static_cast<std::size_t>(end_ - keyEnd) >= kKeyEnd.size() &&
+                    std::memcmp(keyEnd, kKeyEnd.data(), kKeyEnd.size()) == 0) {
+                    p_ = keyEnd + kKeyEnd.size();
+                    double plain;
+                    if (p_ == end_ || !isDigit(*p_) || !readPlainNumber(plain)) readValue();
+                    endField();
+                    continue;
+                }
+            }
+            if (closesBlock(open)) break;
+            if (atKey()) {
+                std::string escaped;
+                readKey(escaped);
+            }
+            readValue();
+            endField();
+        }
     }
 
     Value readOuterBlock(const char* open) {
@@ -797,19 +861,37 @@ class Writer {
 TableModule readTableModule(std::string_view text, std::string_view fileName) {
     // A module's values are made together and dropped together.
     platform::BulkAllocation bulk;
-    return Reader(text, fileName).read();
+    return Reader<true>(text, fileName).read();
 }
 
-std::optional<TableModule> tryReadTableModule(std::string_view text, std::string_view fileName,
-                                              std::string* error) {
+namespace {
+
+// What `read` returns; nothing (and the reason in `error` when given) instead of throwing.
+template <class Read>
+auto untilFailure(Read read, std::string_view fileName, std::string* error)
+    -> std::optional<decltype(read())> {
     try {
-        return readTableModule(text, fileName);
+        return read();
     } catch (const TableModuleError& e) {
         if (error) *error = e.what();
     } catch (const std::bad_alloc&) {
         if (error) *error = std::string(fileName) + ": out of memory";
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TableModule> tryReadTableModule(std::string_view text, std::string_view fileName,
+                                              std::string* error) {
+    return untilFailure([&] { return readTableModule(text, fileName); }, fileName, error);
+}
+
+std::optional<TableModuleCheck> tryCheckTableModule(std::string_view text,
+                                                    std::string_view fileName,
+                                                    std::string* error) {
+    return untilFailure([&] { return TableModuleCheck{Reader<false>(text, fileName).check()}; },
+                        fileName, error);
 }
 
 std::string writeTableModule(const Value& map, std::optional<std::string_view> tableName) {

@@ -48,6 +48,15 @@ TableModule readTableModule(std::string_view text, std::string_view fileName);
 std::optional<TableModule> tryReadTableModule(std::string_view text, std::string_view fileName,
                                               std::string* error = nullptr);
 
+struct TableModuleCheck {
+    std::optional<std::string> guardName;  // as TableModule's
+};
+// Whether the text reads as a module, without building its table: the same verdict and the
+// same error as tryReadTableModule (but for running out of memory on the way).
+std::optional<TableModuleCheck> tryCheckTableModule(std::string_view text,
+                                                    std::string_view fileName,
+                                                    std::string* error = nullptr);
+
 // Writes a map in the form; a table name adds the guard trailer (tables), none leaves it out
 // (the list file). Refuses with TableModuleError, rather than writing a file that would read
 // back differently: a text key holding a quote, a backslash or a line break, a number key

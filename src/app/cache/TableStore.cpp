@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 #include "app/Runtime.h"
 #include "app/cache/Cache.h"
+#include "app/cache/PendingTable.h"
 #include "app/cache/TableFiles.h"
 #include "app/cache/TableModule.h"
 #include "app/utils/Print.h"
@@ -22,6 +24,9 @@ namespace {
 
 struct LoadedModules {
     std::unordered_map<std::string, Value> tables;
+    // Modules that the start-up load checked but that were not read yet (the same objects as
+    // the store's, so that both yield the same table).
+    std::unordered_map<std::string, std::shared_ptr<PendingTable>> pending;
     std::unordered_set<std::string> damaged;  // modules a load found a damaged file of
 };
 
@@ -35,12 +40,15 @@ std::string moduleRelativePath(std::string_view moduleName) {
     return relative;
 }
 
-// For a read of many modules: the search paths, and the folders among them that cannot hold
-// a module of a given folder ("basedata/"), as that folder is not in them. A start-up then
-// looks for each of many tables only where there are tables.
+// For a read of many modules: the search paths, the folders among them that cannot hold a
+// module of a given folder ("basedata/"), as that folder is not in them, and the names in
+// those that hold it. A start-up then looks for each of many tables only where there are
+// tables, and only for the files that are there.
 struct SearchFolders {
+    using Names = std::optional<std::unordered_set<std::string>>;  // nothing: not told
     std::vector<std::string> paths;
     std::unordered_map<std::string, std::vector<bool>> absent;  // by the modules' folder
+    std::unordered_map<std::string, std::vector<Names>> names;  // by the modules' folder
 
     SearchFolders(const TableFiles& files, const std::vector<std::string>& moduleNames)
         : paths(files.searchPaths()) {
@@ -49,10 +57,15 @@ struct SearchFolders {
             const std::string folder = relative.substr(0, relative.rfind('/') + 1);
             if (folder.empty() || absent.count(folder)) continue;
             std::vector<bool>& lacking = absent[folder];
+            std::vector<Names>& held = names[folder];
             for (const std::string& path : paths) {
                 // Only absolute folders: the lookup takes a relative one from the working folder.
-                lacking.push_back(!path.empty() && path.front() == '/' &&
-                                  !files.isDirectory(path + folder));
+                const bool absolute = !path.empty() && path.front() == '/';
+                lacking.push_back(absolute && !files.isDirectory(path + folder));
+                held.emplace_back();
+                if (!absolute || lacking.back()) continue;
+                if (auto listed = files.namesIn(path + folder))
+                    held.back().emplace(listed->begin(), listed->end());
             }
         }
     }
@@ -64,9 +77,14 @@ std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view m
     std::vector<std::string> paths;
     const std::string relative = moduleRelativePath(moduleName);
     const std::vector<bool>* lacking = nullptr;
+    const std::vector<SearchFolders::Names>* held = nullptr;
+    const std::size_t folderEnd = relative.rfind('/') + 1;
     if (folders) {
-        auto found = folders->absent.find(relative.substr(0, relative.rfind('/') + 1));
-        if (found != folders->absent.end()) lacking = &found->second;
+        auto found = folders->absent.find(relative.substr(0, folderEnd));
+        if (found != folders->absent.end()) {
+            lacking = &found->second;
+            held = &folders->names.at(found->first);
+        }
     }
     const std::vector<std::string> searched = folders ? std::vector<std::string>() : files.searchPaths();
     const std::vector<std::string>& searchPaths = folders ? folders->paths : searched;
@@ -75,6 +93,8 @@ std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view m
         const std::string& folder = searchPaths[k];
         for (std::string_view extension : {kPlainModuleExtension, kCompiledModuleExtension}) {
             std::string path = folder + relative + std::string(extension);
+            if (held && (*held)[k] && !(*held)[k]->count(path.substr(folder.size() + folderEnd)))
+                continue;  // not in the folder
             if (files.isFile(path)) paths.push_back(std::move(path));
         }
     }
@@ -84,39 +104,49 @@ std::vector<std::string> moduleFiles(const TableFiles& files, std::string_view m
 // What reading a module's files found: a line for each damaged file, in lookup order, and the
 // module of the first file that parsed. Reading touches nothing of the runtime, so that
 // several modules can be read on loading threads; what it found is applied on the main thread.
+// A read that only checks the module (`pending` instead of `module`) keeps its text, to be read
+// into a table at the table's first use.
 struct ModuleRead {
     std::vector<std::string> damage;
     std::optional<TableModule> module;
+    std::shared_ptr<PendingTable> pending;
+    bool found() const { return module || pending; }
 };
 
-// One file of a module; nothing (with the line that says why) when it is damaged.
-std::optional<TableModule> readOneFile(const TableFiles& files, std::uint64_t maxSize,
-                                       const std::string& path, platform::FileText& text,
-                                       std::string& why, std::size_t* bytes) {
+// One file of a module, into `read`; false (with the line that says why) when it is damaged.
+bool readOneFile(const TableFiles& files, std::uint64_t maxSize, const std::string& path,
+                 platform::FileText& text, bool checkOnly, ModuleRead& read, std::string& why,
+                 std::size_t* bytes) {
     if (auto size = files.fileSize(path); size && *size > maxSize) {
         why = path + ": " + std::to_string(*size) + " bytes, above the limit of " +
               std::to_string(maxSize) + "; refused";
-        return std::nullopt;
+        return false;
     }
     if (!files.readFile(path, text)) {
         why = path + ": cannot be read";
-        return std::nullopt;
+        return false;
     }
     if (bytes) *bytes += text.text().size();
-    auto module = tryReadTableModule(text.text(), path, &why);
-    text.clear();  // a mapped file goes at once: several loading threads hold one each
-    return module;
+    if (checkOnly) {
+        if (auto check = tryCheckTableModule(text.text(), path, &why)) {
+            read.pending = std::make_shared<PendingTable>(path, std::move(text),
+                                                          std::move(check->guardName));
+        }
+    } else {
+        read.module = tryReadTableModule(text.text(), path, &why);
+    }
+    text.clear();  // a text not kept goes at once: several loading threads hold one each
+    return read.found();
 }
 
 // `text` is the reading thread's, reused from file to file; `bytes` counts what was read.
 ModuleRead readModule(const TableFiles& files, std::uint64_t maxSize, std::string_view moduleName,
                       platform::FileText& text, const SearchFolders* folders = nullptr,
-                      std::size_t* bytes = nullptr) {
+                      std::size_t* bytes = nullptr, bool checkOnly = false) {
     ModuleRead read;
     for (const std::string& path : moduleFiles(files, moduleName, folders)) {
         std::string why;
-        read.module = readOneFile(files, maxSize, path, text, why, bytes);
-        if (read.module) break;
+        if (readOneFile(files, maxSize, path, text, checkOnly, read, why, bytes)) break;
         read.damage.push_back(std::move(why));
     }
     return read;
@@ -144,9 +174,10 @@ std::optional<Value> applyRead(std::string_view moduleName, ModuleRead read) {
     return std::move(read.module->table);
 }
 
-// Reads the modules on up to `threads` threads (the calling one among them), each module
-// wholly on one thread; the results stand in the order of the names. The helpers start once
-// the calling thread has read `aloneBytes` and modules are left.
+// Checks the modules (reads them only as far as to know that they read: see ModuleRead) on up
+// to `threads` threads (the calling one among them), each module wholly on one thread; the
+// results stand in the order of the names. The helpers start once the calling thread has read
+// `aloneBytes` and modules are left.
 std::vector<ModuleRead> readModules(const TableFiles& files, std::uint64_t maxSize,
                                     const std::vector<std::string>& moduleNames, int threads,
                                     std::size_t aloneBytes) {
@@ -155,9 +186,9 @@ std::vector<ModuleRead> readModules(const TableFiles& files, std::uint64_t maxSi
     std::atomic<std::size_t> next{0};
     auto readOne = [&](std::size_t i, platform::FileText& text, std::size_t* bytes) {
         try {
-            reads[i] = readModule(files, maxSize, moduleNames[i], text, &folders, bytes);
+            reads[i] = readModule(files, maxSize, moduleNames[i], text, &folders, bytes, true);
         } catch (const std::exception& e) {  // out of memory on the way, for one
-            reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}};
+            reads[i] = ModuleRead{{moduleNames[i] + ": cannot be read: " + e.what()}, {}, {}};
         }
     };
     auto work = [&] {
@@ -201,9 +232,16 @@ std::optional<Value> readModuleFile(std::string_view moduleName) {
 }
 
 std::optional<Value> loadModule(std::string_view moduleName) {
-    auto& loaded = loadedModules().tables;
+    LoadedModules& modules = loadedModules();
+    auto& loaded = modules.tables;
     std::string name(moduleName);
     if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if (auto found = modules.pending.find(name); found != modules.pending.end()) {
+        const std::shared_ptr<PendingTable> pending = std::move(found->second);
+        modules.pending.erase(found);
+        Value table = pending->take();
+        if (!table.isNil()) return loaded.emplace(std::move(name), table).first->second;
+    }
     auto table = readModuleFile(moduleName);
     if (table) loaded.emplace(std::move(name), *table);
     return table;
@@ -212,6 +250,7 @@ std::optional<Value> loadModule(std::string_view moduleName) {
 void forgetModule(std::string_view moduleName) {
     LoadedModules& modules = loadedModules();
     modules.tables.erase(std::string(moduleName));
+    modules.pending.erase(std::string(moduleName));
     modules.damaged.erase(std::string(moduleName));
 }
 
@@ -261,11 +300,13 @@ void loadLocalData() {
         std::string name;
         std::optional<std::string> refusal;
         std::optional<Value> loaded;
+        std::shared_ptr<PendingTable> pending;  // checked by an earlier load, not read yet
         std::size_t read = 0;
     };
     std::vector<Entry> entries;
     std::vector<std::string> toRead;
-    auto& loaded = loadedModules().tables;
+    LoadedModules& modules = loadedModules();
+    auto& loaded = modules.tables;
     list->asTable()->forEach([&](const platform::Key& key, const Value&) {
         Entry entry;
         if (!key.isText() || !isPlainIdentifier(key.text())) {
@@ -275,6 +316,8 @@ void loadLocalData() {
             const std::string module = tableModuleName(entry.name);
             if (auto found = loaded.find(module); found != loaded.end()) {
                 entry.loaded = found->second;
+            } else if (auto held = modules.pending.find(module); held != modules.pending.end()) {
+                entry.pending = held->second;
             } else {
                 entry.read = toRead.size();
                 toRead.push_back(module);
@@ -300,12 +343,16 @@ void loadLocalData() {
             continue;
         }
         std::optional<Value> table = std::move(entry.loaded);
-        if (!table) {
+        if (!table && !entry.pending) {
             const std::string& module = toRead[entry.read];
-            table = applyRead(module, std::move(reads[entry.read]));
-            if (table) loaded.emplace(module, *table);
+            ModuleRead& read = reads[entry.read];
+            entry.pending = std::move(read.pending);
+            table = applyRead(module, std::move(read));
+            if (entry.pending) modules.pending.emplace(module, entry.pending);
         }
-        if (table)
+        if (entry.pending)
+            Cache::storePendingTable(entry.name, std::move(entry.pending));
+        else if (table)
             Cache::storeTable(entry.name, std::move(*table));
         else
             loadZippedCopy(entry.name);

@@ -39,7 +39,9 @@ bool hasZippedCopy(std::string_view tableName);
 // there is none, the host answers with an error text, or the text does not parse.
 bool loadZippedCopy(std::string_view tableName);
 
-// Empties Cache.baseData and fills it with every table that the list module names.
+// Empties Cache.baseData and fills it with every table that the list module names. The files
+// are checked at once (damage is found and printed now, as by loadModule); a table's text is
+// read into its table at the table's first lookup.
 void loadLocalData();
 
 }  // namespace qorble

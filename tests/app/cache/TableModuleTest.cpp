@@ -201,6 +201,50 @@ TEST(TableModuleReader, RejectsAnythingElseNamingFileAndLine) {
     }
 }
 
+// The start-up load only checks most modules: the check must take and refuse exactly what the
+// reader does, with the same line, here on every prefix and on single damaged bytes of a
+// module in the writer's layout (whose rows the reader takes by a shortcut).
+TEST(TableModuleReader, TheCheckGivesTheReadersVerdictAndLine) {
+    Value rows = Value::table();
+    for (int id = 1; id <= 3; ++id) {
+        Value row = Value::table();
+        row.set("id", Value(id));
+        row.set("name", Value(id == 2 ? "a \"quoted\"\nname" : "plain"));
+        row.set("rate", Value(-2.5 * id));
+        row.set("big", Value(12345678901234.5));
+        row.set("huge", Value(-1e20 * id));
+        row.set("on", Value(id % 2 == 0));
+        Value list = Value::table();
+        list.asTable()->push(Value(id));
+        list.asTable()->push(Value("x"));
+        row.set("list", list);
+        rows.set(std::to_string(id), row);
+    }
+    const std::string good = writeTableModule(rows, "Word");
+    auto agree = [](const std::string& text) {
+        std::string readError, checkError;
+        auto read = tryReadTableModule(text, "basedata.Word", &readError);
+        auto check = tryCheckTableModule(text, "basedata.Word", &checkError);
+        EXPECT_EQ(read.has_value(), check.has_value()) << text;
+        if (read && check) {
+            EXPECT_EQ(read->guardName, check->guardName) << text;
+        }
+        EXPECT_EQ(readError, checkError) << text;
+    };
+    agree(good);
+    EXPECT_EQ(tryCheckTableModule(good, "x")->guardName, std::optional<std::string>("Word"));
+    for (std::size_t size = 0; size < good.size(); ++size) agree(good.substr(0, size));
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (char c : {'x', '}', '{', '"', ',', '\n', '.', '9'}) {
+            std::string damaged = good;
+            damaged[at] = c;
+            agree(damaged);
+        }
+    }
+    std::string deep = "local t=" + std::string(kMaxTableModuleDepth + 1, '{');
+    agree(deep + std::string(kMaxTableModuleDepth + 1, '}') + "\nreturn t");
+}
+
 TEST(TableModuleReader, DeepNestingIsRefusedNotOverflowed) {
     std::string deep = "local t=" + std::string(100000, '{');
     EXPECT_THROW(readTableModule(deep, "x"), TableModuleError);

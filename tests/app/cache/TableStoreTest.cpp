@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/cache/Cache.h"
@@ -46,6 +48,88 @@ TEST_F(TableStoreTest, WrittenCopiesWinAndModulesLoadOncePerRun) {
     loadLocalData();
     EXPECT_EQ(Cache::__getBaseData__("Word"), first)
         << "a module loaded before yields the same table";
+}
+
+// The start-up load checks the files and reads a table at its first use: from the text it
+// checked (a file rewritten since changes nothing), guarded, and the same table through the
+// store and through loadModule.
+TEST_F(TableStoreTest, ATableIsReadAtItsFirstUseFromTheTextItChecked) {
+    shipTable("Word", tableOf({row(1, {{"v", "checked"}})}));
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    shipList({{"Word", "A"}, {"MonsterConfig", "B"}});
+    loadLocalData();
+    shipTable("Word", tableOf({row(1, {{"v", "rewritten"}})}));
+    writeFile(shippedSrc() + "basedata/MonsterConfig.lua", "local t={ broken");
+
+    const Value word = loadModule("basedata.Word").value();
+    EXPECT_EQ(word.path({"1", "v"}), Value("checked"));
+    EXPECT_EQ(Cache::__getBaseData__("Word"), word) << "one table for both";
+    EXPECT_TRUE(Cache::isGuarded(word));
+    EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("id"), Value(4003));
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    loadLocalData();
+    EXPECT_EQ(Cache::__getBaseData__("Word"), word) << "a module loaded before yields the same table";
+
+    // A table stored over one not read yet stands; the whole store holds read tables only.
+    shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
+    forgetModule("basedata.Word");
+    forgetModule("basedata.MonsterConfig");
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    loadLocalData();
+    Cache::storeTable("Word", tableOf({row(2)}));
+    EXPECT_TRUE(Cache::__getBaseDataById__("Word", 1).isNil());
+    std::vector<std::string> names;
+    Cache::baseData().asTable()->forEach([&](const platform::Key& name, const Value& table) {
+        names.push_back(name.text());
+        EXPECT_TRUE(table.isTable()) << name.text();
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"MonsterConfig", "Word"})) << "in the list's order";
+}
+
+// The start-up load lists each table folder once and looks only for the files it holds; a
+// folder that cannot be listed has each file looked for, as before.
+TEST_F(TableStoreTest, TheLoadLooksOnlyForTheFilesThatTheFoldersHold) {
+    struct CountingFiles : EngineTableFiles {
+        bool isFile(const std::string& path) const override {
+            looked.push_back(path.substr(path.rfind('/') + 1));
+            return EngineTableFiles::isFile(path);
+        }
+        std::optional<std::vector<std::string>> namesIn(const std::string& folder) const override {
+            return listing ? EngineTableFiles::namesIn(folder) : std::nullopt;
+        }
+        mutable std::vector<std::string> looked;
+        bool listing = true;
+    };
+    auto files = std::make_shared<CountingFiles>();
+    tableSources().files = files;
+    shipTable("Word", tableOf({row(1, {{"v", "shipped"}})}));
+    shipTable("MonsterConfig", tableOf({row(4003)}));
+    shipList({{"Word", "A"}, {"MonsterConfig", "B"}});
+    writeFile(writable() + "src/basedata/Word.luac",
+              writeTableModule(tableOf({row(1, {{"v", "written"}})}), "Word"));
+    writeFile(writable() + "src/basedata/MonsterConfig.lua", "");  // damaged: the shipped one
+    for (bool listing : {true, false}) {
+        files->listing = listing;
+        files->looked.clear();
+        forgetModule("basedata.Word");
+        forgetModule("basedata.MonsterConfig");
+        lines.clear();
+        loadLocalData();
+        EXPECT_EQ(Cache::__getBaseDataById__("Word", 1).get("v"), Value("written"));
+        EXPECT_EQ(Cache::__getBaseDataById__("MonsterConfig", 4003).get("id"), Value(4003));
+        EXPECT_EQ(lines.size(), 1u) << "the damaged written MonsterConfig";
+        std::vector<std::string> tables;
+        for (const std::string& name : files->looked)
+            if (name != "list.lua" && name != "list.luac") tables.push_back(name);
+        std::sort(tables.begin(), tables.end());
+        if (listing) {
+            EXPECT_EQ(tables, (std::vector<std::string>{"MonsterConfig.lua", "MonsterConfig.lua",
+                                                        "Word.lua", "Word.luac"}));
+        } else {
+            EXPECT_GT(tables.size(), 4u) << "every file along the paths looked for";
+        }
+    }
 }
 
 TEST_F(TableStoreTest, AFailedLoadLeavesNothingBehind) {
