@@ -31,7 +31,7 @@ class NullTransport : public NetTransport {
         event.attempt = attempt_ = attempt;
         sink_(std::move(event));
     }
-    void send(std::uint64_t, std::string body) override { last = std::move(body); }
+    void send(std::uint64_t, std::string_view body) override { last.assign(body); }
     void close() override {}
 
     void deliver(NetMessage message) {

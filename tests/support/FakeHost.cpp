@@ -15,7 +15,7 @@ class FakeHost::Transport : public NetTransport {
         connects.push_back(ConnectCall{host, port});
         if (autoAccept) emit(NetTransportEvent::Type::Connected);
     }
-    void send(std::uint64_t attempt, std::string body) override {
+    void send(std::uint64_t attempt, std::string_view body) override {
         if (!open_ || attempt != attempt_) return;
         auto parsed = tryParseJson(body);
         if (parsed) requests.push_back(Request{parsed->get("id").asInt(), parsed->get("params")});

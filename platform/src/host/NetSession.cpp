@@ -65,7 +65,11 @@ bool NetSession::send(std::int64_t id, const ParamObject& params) {
         log("request " + std::to_string(id) + " dropped: its parameters are an array object");
         return false;
     }
-    std::string body;
+    // The transport keeps nothing of the body past its send: the buffer serves the next request,
+    // unless a large one grew it.
+    KeptFrameBuffer kept(request_, kKeptRequestBytes);
+    std::string& body = kept.get();
+    body.clear();
     body.reserve(128);
     body += "{\"id\":";
     char digits[24];
@@ -73,7 +77,7 @@ bool NetSession::send(std::int64_t id, const ParamObject& params) {
     body += ",\"params\":";
     params.appendJson(body);
     body += '}';
-    transport_->send(attempt_, std::move(body));
+    transport_->send(attempt_, body);
     ++sent_;
     return true;
 }

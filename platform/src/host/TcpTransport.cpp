@@ -197,7 +197,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     // Main thread: writes the frame at once when the connection is open and nothing waits
     // before it, header and body in one call without joining them first. True when the
     // network thread must be woken to write what is left, or to report that too much is left.
-    bool sendNow(std::uint64_t forAttempt, const std::string& body) {
+    bool sendNow(std::uint64_t forAttempt, std::string_view body) {
         const auto header = frameHeader(body.size());
         const std::size_t frameSize = header.size() + body.size();
         std::lock_guard lock(ioMutex);
@@ -239,7 +239,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
         }
         out.clear();
         if (done < header.size()) out.append(header.data() + done, header.size() - done);
-        out.append(body, done > header.size() ? done - header.size() : 0);
+        out.append(body.substr(done > header.size() ? done - header.size() : 0));
         outPos = 0;
         unsent.store(true, std::memory_order_release);
         return true;
@@ -349,13 +349,8 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     // connection is gone.
     bool deliverFrames(bool onMain) {
         // The frame's buffer is kept from one call to the next, unless a large frame grew it.
-        struct Scratch {
-            std::string& frame;
-            ~Scratch() {
-                if (frame.capacity() > kReadChunk) std::string().swap(frame);
-            }
-        } scratch{frameScratch};
-        std::string& frame = scratch.frame;
+        KeptFrameBuffer scratch(frameScratch, kReadChunk);
+        std::string& frame = scratch.get();
         std::string error;
         backlog = true;
         while (!inboxFull() && !commandWaiting.load(std::memory_order_relaxed)) {
@@ -720,7 +715,7 @@ void TcpTransport::connect(std::uint64_t attempt, const std::string& host, int p
     impl_->push(Command{Command::Type::Connect, attempt, host, port});
 }
 
-void TcpTransport::send(std::uint64_t attempt, std::string body) {
+void TcpTransport::send(std::uint64_t attempt, std::string_view body) {
     if (impl_->sendNow(attempt, body)) impl_->inbox->waker.wake();
 }
 

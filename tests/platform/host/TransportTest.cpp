@@ -120,6 +120,43 @@ TEST_F(Transport, ConnectsAndExchangesRepliesAndPushesInOrder) {
     }
 }
 
+// The session encodes every request into one buffer it keeps: each must reach the server whole
+// though the next overwrites the buffer, whether the transport still holds part of the one
+// before (a large request the sleeping server has not read) or the next is sent from the
+// handler of a reply.
+TEST_F(Transport, RequestsEncodedInOneReusedBufferArriveWhole) {
+    const std::string large(6u << 20, 'a');
+    const std::string small(200, 'b');
+    const std::string fromHandler(300, 'c');
+    auto text = [](const std::string& want) {
+        return [want](const Value& p) { return p["text"].asText() == want; };
+    };
+    ScriptedGameServer server({
+        Step::accept(),
+        Step::sleep(std::chrono::milliseconds(300)),
+        Step::expect(1, text(large)),
+        Step::expect(2, text(small)),
+        Step::send(2, 1, Value::table()),
+        Step::expect(3, text(fromHandler)),
+        Step::send(3, 1, Value::table()),
+        Step::awaitClose(),
+    });
+    client.react = [&](const Call& call) {
+        if (call.kind == Call::Kind::UIMsg && call.code == kUIMsgOnConnect) {
+            EXPECT_TRUE(CSendDataHelper::SendClientRequest(1, params({{"text", large}})));
+            EXPECT_TRUE(CSendDataHelper::SendClientRequest(2, params({{"text", small}})));
+        }
+        if (call.kind == Call::Kind::Data && call.envelope.msg_id == 2) {
+            EXPECT_TRUE(CSendDataHelper::SendClientRequest(3, params({{"text", fromHandler}})));
+        }
+    };
+    CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(waitCalls(3)) << server.failureText();
+    host->net().disconnect();
+    EXPECT_TRUE(server.finish()) << server.failureText();
+    EXPECT_EQ(client.codes(), std::vector<int>{kUIMsgOnConnect});
+}
+
 TEST_F(Transport, ServerClosingIsReportedAsLostAndRequestsAreThenRefused) {
     ScriptedGameServer server({Step::accept(), Step::close()});
     CGameNetEvent::ShareInstance().Connect("127.0.0.1", server.port());

@@ -70,6 +70,9 @@ class NetSession {
     std::uint64_t attempt_ = 0;
     std::uint64_t sent_ = 0;
     std::uint64_t delivered_ = 0;
+    // The last request's encoding, its buffer kept for the next (send).
+    std::string request_;
+    static constexpr std::size_t kKeptRequestBytes = 64u << 10;
     // Reports arrive through the poster; this token keeps them away from a destroyed session.
     std::shared_ptr<NetSession*> self_;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/MainThreadQueue.h"
 #include "platform/host/WireFormat.h"
@@ -43,8 +44,8 @@ class NetTransport {
     // reported as Connected, ConnectFailed or ConnectTimedOut, later Lost.
     virtual void connect(std::uint64_t attempt, const std::string& host, int port) = 0;
     // Queues one request body for the attempt's connection; dropped when that connection is no
-    // longer the open one.
-    virtual void send(std::uint64_t attempt, std::string body) = 0;
+    // longer the open one. The body is not kept past the call: the caller may reuse its buffer.
+    virtual void send(std::uint64_t attempt, std::string_view body) = 0;
     // Closes the current connection without a report.
     virtual void close() = 0;
     // What lets the main thread read the connection itself while it waits on its queue, so that

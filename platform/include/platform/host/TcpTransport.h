@@ -53,7 +53,7 @@ class TcpTransport : public NetTransport {
     void start() override;
     bool running() const override;
     void connect(std::uint64_t attempt, const std::string& host, int port) override;
-    void send(std::uint64_t attempt, std::string body) override;
+    void send(std::uint64_t attempt, std::string_view body) override;
     void close() override;
     MainThreadQueue::WaitHelper* waitHelper() override;
 

@@ -54,6 +54,23 @@ struct NetMessage {
     Value data;  // always a table
 };
 
+// A frame's buffer kept from one use to the next: while in scope it is the buffer; on leaving
+// the scope it is let go when a large frame grew it past `keep` bytes.
+class KeptFrameBuffer {
+  public:
+    KeptFrameBuffer(std::string& buffer, std::size_t keep) : buffer_(buffer), keep_(keep) {}
+    ~KeptFrameBuffer() {
+        if (buffer_.capacity() > keep_) std::string().swap(buffer_);
+    }
+    KeptFrameBuffer(const KeptFrameBuffer&) = delete;
+    KeptFrameBuffer& operator=(const KeptFrameBuffer&) = delete;
+    std::string& get() { return buffer_; }
+
+  private:
+    std::string& buffer_;
+    std::size_t keep_;
+};
+
 // Header plus body, and the header alone.
 std::string encodeFrame(std::string_view body);
 std::array<char, kFrameHeaderSize> frameHeader(std::size_t bodySize);
