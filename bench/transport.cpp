@@ -536,8 +536,6 @@ BENCHMARK(BM_TransportRoundTrip)
     ->UseManualTime()
     ->MinTime(1.0);
 
-
-
 // A window of requests in flight, as a screen that opens with several requests sends them.
 void BM_TransportWindow(benchmark::State& state) {
     Rig rig;

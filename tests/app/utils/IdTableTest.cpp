@@ -98,7 +98,6 @@ TEST(IdTableTest, AValueThatGoesDuringAnErasureSeesTheTableWithoutIt) {
     EXPECT_TRUE(probe.sawOther);
 }
 
-
 // Slot arrays past a huge page's size come from other memory: values cross it both ways as the
 // table grows and shrinks, each held once, and each goes exactly once (with the table, on a
 // clear, or moved to another table).
