@@ -195,7 +195,8 @@ std::uint32_t hashNumber(double number) {
 // it. Chunks are carved, back to back, from 2 MB slabs that all threads share. A chunk whose
 // values have all gone is carved again before fresh memory is; a slab goes back to the system
 // when none of its chunks is in use. A thread keeps its chunk from one bulk load to the next,
-// so that many small tables share it.
+// so that many small tables share it. It fills one chunk for each of a few streams (see
+// BulkStream), the first unless a stream is chosen.
 //
 // A slab is mapped whole at once, in huge pages where the system has them: a start-up that
 // loads tens of megabytes of tables would otherwise spend much of its time in page faults. The
@@ -367,7 +368,6 @@ constexpr std::uint32_t kChunkReserve = kChunkSize / 8;
 struct ChunkFiller {
     Chunk* chunk = nullptr;
     std::uint32_t placed = 0;  // in the chunk, counted against its reserve
-    int bulkDepth = 0;
     ~ChunkFiller() { leave(); }
     void leave() {
         if (chunk) dropChunkReferences(std::exchange(chunk, nullptr), 1 + kChunkReserve - placed);
@@ -380,12 +380,19 @@ struct ChunkFiller {
         return chunk = fresh;
     }
 };
-thread_local ChunkFiller chunkFiller;
+// A thread's fillers, one for each stream, and the one in use.
+struct ChunkFillers {
+    ChunkFiller streams[kBulkStreams];
+    ChunkFiller* current = &streams[0];
+    int bulkDepth = 0;
+};
+thread_local ChunkFillers chunkFillers;
 
 // Memory from the thread's chunk; nothing outside a BulkAllocation or for large requests.
 inline void* chunkedMemory(std::size_t bytes) {  // inline: once for every text of a table load
-    ChunkFiller& filler = chunkFiller;
-    if (filler.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
+    ChunkFillers& fillers = chunkFillers;
+    if (fillers.bulkDepth == 0 || bytes > kLargestChunked) return nullptr;
+    ChunkFiller& filler = *fillers.current;
     bytes = (bytes + 7) & ~std::size_t{7};  // nothing placed here needs more than 8
     Chunk* chunk = filler.chunk;
     if (!chunk || chunk->used + bytes > kChunkSize) chunk = filler.nextChunk();
@@ -886,20 +893,25 @@ std::optional<Key> Value::toKey() const {
 
 TablePtr makeTable() { return std::make_shared<Table>(); }
 
-BulkAllocation::BulkAllocation() { ++chunkFiller.bulkDepth; }
+BulkAllocation::BulkAllocation() { ++chunkFillers.bulkDepth; }
 
-BulkAllocation::~BulkAllocation() { --chunkFiller.bulkDepth; }
+BulkAllocation::~BulkAllocation() { --chunkFillers.bulkDepth; }
 
-bool BulkAllocation::active() { return chunkFiller.bulkDepth > 0; }
+bool BulkAllocation::active() { return chunkFillers.bulkDepth > 0; }
 
 void* bulkMemory(std::size_t bytes) {
     static_assert(kLargestBulk <= kLargestChunked);
-    ChunkFiller& filler = chunkFiller;
-    ++filler.bulkDepth;
+    ChunkFillers& fillers = chunkFillers;
+    ++fillers.bulkDepth;
     void* memory = chunkedMemory(bytes);
-    --filler.bulkDepth;
+    --fillers.bulkDepth;
     return memory;
 }
+
+BulkStream::BulkStream(std::uint64_t key)
+    : previous_(std::exchange(chunkFillers.current, &chunkFillers.streams[key % kBulkStreams])) {}
+
+BulkStream::~BulkStream() { chunkFillers.current = static_cast<ChunkFiller*>(previous_); }
 
 void freeBulkMemory(const void* memory) { freeChunked(memory); }
 

@@ -420,5 +420,77 @@ TEST(BulkAllocator, ObjectsLieTogetherAndGoAnywhere) {
     EXPECT_EQ(bulkMemory(kLargestBulk + 1), nullptr);
 }
 
+// Under a stream's key, objects and records lie one after another in that stream's chunk,
+// whatever other keys made in between; scopes nest, each giving back the stream it found, and
+// memory of every stream goes back and is used again, from whichever thread it is freed.
+TEST(BulkStream, ObjectsOfOneKeyLieTogetherAndScopesNest) {
+    struct Item {
+        explicit Item(int n) : number(n) {}
+        int number;
+        char room[100] = {};
+    };
+    const auto address = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at); };
+    const auto near = [&](const void* a, const void* b) {
+        const std::uintptr_t x = address(a), y = address(b);
+        return (x > y ? x - y : y - x) < 512;  // three keys in turn lie farther apart
+    };
+    constexpr int kKeys = 3;
+    auto make = [](std::vector<std::shared_ptr<Item>> (&items)[kKeys], std::vector<Value>& records,
+                   int count) {
+        RecordBuilder builder;
+        for (int i = 0; i < count; ++i) {
+            const int key = i % kKeys;
+            BulkStream stream(static_cast<std::uint64_t>(key) + 7);
+            items[key].push_back(std::allocate_shared<Item>(BulkAllocator<Item>(), i));
+            BulkAllocation bulk;
+            builder.add("n", i);
+            records.push_back(builder.buildValue());
+        }
+    };
+    std::vector<std::shared_ptr<Item>> items[kKeys];
+    std::vector<Value> records;
+    make(items, records, 900);  // several chunks of each stream
+    std::set<std::uintptr_t> first;
+    for (int key = 0; key < kKeys; ++key) {
+        const auto& mine = items[key];
+        std::size_t neighbours = 0;
+        for (std::size_t i = 1; i < mine.size(); ++i)
+            neighbours += near(mine[i - 1].get(), mine[i].get());
+        EXPECT_GT(neighbours, mine.size() * 9 / 10) << key;  // chunk ends aside
+        for (const auto& item : mine) first.insert(address(item.get()) >> 14);
+    }
+    EXPECT_TRUE(near(items[1][5].get(), records[3 * 5 + 1].asTable().get()));
+    {
+        BulkStream outer(100);
+        auto before = std::allocate_shared<Item>(BulkAllocator<Item>(), -1);
+        std::shared_ptr<Item> inner;
+        {
+            BulkStream nested(101);
+            inner = std::allocate_shared<Item>(BulkAllocator<Item>(), -2);
+        }
+        auto after = std::allocate_shared<Item>(BulkAllocator<Item>(), -3);
+        const auto chunkOf = [&](const void* at) { return address(at) >> 14; };
+        // Right behind it, unless the stream's chunk was full.
+        EXPECT_TRUE(near(before.get(), after.get()) || (address(after.get()) & 16383) < 256);
+        EXPECT_NE(chunkOf(inner.get()), chunkOf(before.get()));
+        EXPECT_NE(chunkOf(inner.get()), chunkOf(after.get()));
+        EXPECT_EQ(inner->number, -2);
+    }
+    std::thread other([&] {
+        for (auto& mine : items) mine.clear();
+        records.clear();
+    });
+    other.join();
+    make(items, records, 900);
+    std::size_t reused = 0;
+    for (const auto& mine : items)
+        for (const auto& item : mine) reused += first.count(address(item.get()) >> 14);
+    EXPECT_GT(reused, 900u / 2);
+    for (int i = 0; i < 900; i += 97) {
+        EXPECT_EQ(items[i % kKeys][static_cast<std::size_t>(i / kKeys)]->number, i);
+        EXPECT_EQ(records[static_cast<std::size_t>(i)].get("n").asInt(), i);
+    }
+}
+
 }  // namespace
 }  // namespace platform

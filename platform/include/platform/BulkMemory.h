@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace platform {
@@ -12,6 +13,30 @@ namespace platform {
 inline constexpr std::size_t kLargestBulk = 1024;
 void* bulkMemory(std::size_t bytes);  // null for more than kLargestBulk
 void freeBulkMemory(const void* memory);
+
+// While one lives, the thread's bulk memory comes from the chunk of the stream its key picks
+// (one of kBulkStreams; the first stream outside any): what is made under one key lies
+// together, whatever was made under others in between. Orders are made under their receiver's
+// key, so that a receiver's walk over its queue reads memory forward. Each stream in use holds
+// a chunk partly filled. Scopes nest; each gives back the stream it found.
+inline constexpr std::size_t kBulkStreams = 64;
+class BulkStream {
+  public:
+    explicit BulkStream(std::uint64_t key);
+    ~BulkStream();
+    BulkStream(const BulkStream&) = delete;
+    BulkStream& operator=(const BulkStream&) = delete;
+
+  private:
+    void* previous_;  // the filler in use before
+};
+
+// Asks for the cache lines of the bytes from `from` on, as a walk that reads them next would.
+inline void prefetchBulk(const void* from, std::size_t bytes) {
+    const auto start = reinterpret_cast<std::uintptr_t>(from);
+    for (std::uintptr_t line = start & ~std::uintptr_t{63}; line < start + bytes; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 
 // An allocator over bulkMemory (for std::allocate_shared).
 template <class T>

@@ -1,5 +1,7 @@
 #include "app/order/Order.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +23,11 @@ PLATFORM_DEFINE_METHODS(Order, (ClientEvent)) {
 }
 
 namespace {
+// From an order's record table on: the rest of that record, the next order's block (its
+// control block and the order) and its record, of the four keys and a field.
+constexpr std::size_t kRecordBytes = 160;
+constexpr std::size_t kAheadBytes = kRecordBytes + 16 + sizeof(Order) + kRecordBytes;
+
 Value idOrNil(ObjectId id) { return id == 0 ? Value() : Value(id); }
 
 struct TextHash {
@@ -50,8 +57,10 @@ bool isOrderKey(const platform::Key& key) {
 
 std::shared_ptr<Order> Order::create(ObjectId receiverID, ObjectId senderID,
                                      std::string_view orderName, const Value& extraData) {
-    // Orders and their records come from the thread's chunks: those made one after another lie
-    // together, whichever receivers they go to.
+    // Orders and their records come from the thread's chunks, in a stream of the receiver's:
+    // the orders of one receiver lie together in the order they were made, as its walk over its
+    // queue reads them, whichever orders to other receivers were made in between.
+    platform::BulkStream stream(static_cast<std::uint64_t>(receiverID));
     auto order = std::allocate_shared<Order>(platform::BulkAllocator<Order>(), Key{}, receiverID,
                                              senderID, orderName, extraData);
     OrderManager::getInstance().addOrder(order);
@@ -89,6 +98,10 @@ Order::Order(Key, ObjectId receiverID, ObjectId senderID, std::string_view order
 }
 
 void Order::execute() {
+    // The receiver's next order, made after this one, lies after this one's record: orders made
+    // in a row for many receivers are executed in a row, each receiver's stream a step at a
+    // time, too far apart for the processor to follow. Asked for now, it is at hand then.
+    if (m_EventData.isTable()) platform::prefetchBulk(m_EventData.asTable().get(), kAheadBytes);
     if (!checkCanExecute()) return;
     // Queueing runs no callback; dead() holds the order itself.
     ClientEvent::execute();

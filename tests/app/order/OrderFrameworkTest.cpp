@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/common/FunctionsShortcuts.h"
@@ -60,6 +63,78 @@ TEST_F(OrderFrameworkTest, TheRecordCarriesTheExtraDataUnderTheFourKeys) {
     auto plain = Order::create(a->getObjectID(), 0, "Done", "not a record");
     EXPECT_TRUE(plain->getEventData().get("order_senderID").isNil());
     EXPECT_EQ(table::size(plain->getEventData()), 3u);
+}
+
+// Orders lie in memory by receiver, many receivers to one stretch of it: whatever the
+// placement, each receiver handles its records in the order they came, each order finishes
+// once, a receiver gone in the middle of the frame leaves its orders unfinished while the others
+// go on, and the memory of orders gone serves the next ones.
+TEST_F(OrderFrameworkTest, OrdersToManyReceiversRunInTurnAndEachFinishesOnce) {
+    constexpr int kReceivers = 70;  // more than the streams of memory: some share one
+    constexpr int kRounds = 30;
+    std::vector<std::shared_ptr<OrderReceiver>> all;
+    for (int r = 0; r < kReceivers; ++r) all.push_back(receiver("r" + std::to_string(r)));
+    std::set<std::uintptr_t> firstChunks;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const int gone = 5 + pass;  // its walk comes after the first receiver's
+        all[0]->hook = [&](OrderReceiver&, const Value&) { all[gone].reset(); };
+        std::vector<std::shared_ptr<Order>> orders;
+        for (int i = 0; i < kReceivers * kRounds; ++i) {
+            const std::string label = std::to_string(i);
+            const auto& to = all[static_cast<std::size_t>(i % kReceivers)];
+            orders.push_back(watched(order(to, i == 0 ? "Hook" : "Done", label), label));
+        }
+        for (const auto& made : orders) made->execute();
+        frame();
+        const Calls calls = take();
+        std::vector<int> next(kReceivers, -1);
+        std::vector<int> finished(orders.size(), 0);
+        for (std::size_t at = 0; at < calls.size(); ++at) {
+            const std::string& call = calls[at];
+            if (call.rfind("watch.onA(true,", 0) == 0) {
+                ++finished[std::stoul(call.substr(15))];
+                continue;
+            }
+            const auto dot = call.find('.');
+            const auto open = call.find('(');
+            const int r = std::stoi(call.substr(1, dot - 1));
+            const int i = std::stoi(call.substr(open + 1));
+            ASSERT_EQ(i % kReceivers, r) << call;
+            ASSERT_EQ(i, next[static_cast<std::size_t>(r)] < 0
+                             ? r
+                             : next[static_cast<std::size_t>(r)] + kReceivers)
+                << call;
+            next[static_cast<std::size_t>(r)] = i;
+            if (i != 0) {  // the hook leaves its order
+                ASSERT_LT(at + 1, calls.size());
+                ASSERT_EQ(calls[at + 1], "watch.onA(true," + std::to_string(i) + ")");
+            }
+        }
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            const int r = static_cast<int>(i) % kReceivers;
+            const bool ran = i != 0 && r != gone;
+            EXPECT_EQ(finished[i], ran ? 1 : 0) << i;
+            EXPECT_EQ(orders[i]->isActive(), !ran) << i;
+        }
+        EXPECT_EQ(next[static_cast<std::size_t>(gone)], -1);
+        EXPECT_EQ(next[kReceivers - 1], kReceivers * kRounds - 1);
+        all[static_cast<std::size_t>(gone)] = receiver("r" + std::to_string(gone));
+        std::set<std::uintptr_t> chunks;
+        for (const auto& made : orders)
+            chunks.insert(reinterpret_cast<std::uintptr_t>(made.get()) >> 14);
+        if (pass == 0) {
+            firstChunks = chunks;
+        } else {
+            std::size_t reused = 0;
+            for (std::uintptr_t chunk : chunks) reused += firstChunks.count(chunk);
+            EXPECT_GT(reused, chunks.size() / 2);
+        }
+        for (const auto& made : orders) made->myRelease();
+        orders.clear();
+        OrderManager::getInstance().removeUnActiveOrder();
+        EXPECT_EQ(OrderManager::getInstance().orderCount(), 0u);
+    }
 }
 
 TEST_F(OrderFrameworkTest, EmptyContainersFinishWhenExecutedWithCallbacksOnce) {
