@@ -18,8 +18,9 @@ void freeBulkMemory(const void* memory);
 // (one of kBulkStreams; the first stream outside any): what is made under one key lies
 // together, whatever was made under others in between. Orders are made under their receiver's
 // key, so that a receiver's walk over its queue reads memory forward. Each stream in use holds
-// a chunk partly filled. Scopes nest; each gives back the stream it found.
-inline constexpr std::size_t kBulkStreams = 64;
+// a chunk partly filled (at most 2 MB a thread). Scopes nest; each gives back the stream it
+// found.
+inline constexpr std::size_t kBulkStreams = 128;
 class BulkStream {
   public:
     explicit BulkStream(std::uint64_t key);

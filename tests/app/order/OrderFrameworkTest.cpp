@@ -12,6 +12,7 @@
 #include "app/order/SequenceOrder.h"
 #include "app/order/SqawnOrder.h"
 #include "app/utils/ToString.h"
+#include "platform/BulkMemory.h"
 #include "support/OrderReceiver.h"
 
 namespace qorble {
@@ -70,8 +71,9 @@ TEST_F(OrderFrameworkTest, TheRecordCarriesTheExtraDataUnderTheFourKeys) {
 // once, a receiver gone in the middle of the frame leaves its orders unfinished while the others
 // go on, and the memory of orders gone serves the next ones.
 TEST_F(OrderFrameworkTest, OrdersToManyReceiversRunInTurnAndEachFinishesOnce) {
-    constexpr int kReceivers = 70;  // more than the streams of memory: some share one
-    constexpr int kRounds = 30;
+    constexpr int kReceivers = 140;
+    static_assert(kReceivers > platform::kBulkStreams, "some receivers share a stream");
+    constexpr int kRounds = 15;
     std::vector<std::shared_ptr<OrderReceiver>> all;
     for (int r = 0; r < kReceivers; ++r) all.push_back(receiver("r" + std::to_string(r)));
     std::set<std::uintptr_t> firstChunks;
