@@ -71,13 +71,14 @@ struct Inbox {
     std::atomic<bool> waitingForRoom{false};
 };
 
-std::shared_ptr<const void> holdFor(const std::shared_ptr<Inbox>& inbox, std::size_t bytes) {
+MessageHold holdFor(const std::shared_ptr<Inbox>& inbox, std::size_t bytes) {
     inbox->messages.fetch_add(1);
     inbox->bytes.fetch_add(bytes);
-    return std::shared_ptr<const void>(nullptr, [inbox, bytes](const void*) {
-        inbox->messages.fetch_sub(1);
-        inbox->bytes.fetch_sub(bytes);
-        if (inbox->waitingForRoom.exchange(false)) inbox->waker.wake();
+    return MessageHold(inbox, bytes, [](const void* owner, std::size_t held) noexcept {
+        auto* box = static_cast<Inbox*>(const_cast<void*>(owner));
+        box->messages.fetch_sub(1);
+        box->bytes.fetch_sub(held);
+        if (box->waitingForRoom.exchange(false)) box->waker.wake();
     });
 }
 
@@ -160,7 +161,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     }
 
     void report(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {},
-                std::shared_ptr<const void> hold = {}) {
+                MessageHold hold = {}) {
         if (!sink) return;
         NetTransportEvent event;
         event.type = type;

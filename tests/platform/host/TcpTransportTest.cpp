@@ -62,7 +62,11 @@ class Collector {
         changed_.wait_for(lock, kPatience, [&] {
             for (const auto& event : events_) {
                 if (event.type == type && event.attempt == attempt) {
-                    found = event;
+                    found.emplace();  // all but the hold, which stays with the kept event
+                    found->type = event.type;
+                    found->attempt = event.attempt;
+                    found->reason = event.reason;
+                    found->message = event.message;
                     return true;
                 }
             }
@@ -88,6 +92,43 @@ void startAndConnect(TcpTransport& transport, Collector& collector, int port) {
     transport.attach(collector.sink());
     transport.start();
     transport.connect(1, "127.0.0.1", port);
+}
+
+// A hold makes room once, whether it is reset, moved on or ends, and the owner it names lives
+// until then.
+TEST(MessageHold, LetsGoOnceWhereverItWasMoved) {
+    struct Owner {
+        std::size_t released = 0;
+        int calls = 0;
+    };
+    const auto release = [](const void* owner, std::size_t bytes) noexcept {
+        auto* o = static_cast<Owner*>(const_cast<void*>(owner));
+        o->released += bytes;
+        ++o->calls;
+    };
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> watch = owner;
+    {
+        MessageHold a(owner, 5, release);
+        MessageHold b(std::move(a));
+        EXPECT_FALSE(a);
+        EXPECT_TRUE(b);
+        MessageHold c;
+        c = std::move(b);
+        a.reset();
+        b.reset();
+        EXPECT_EQ(owner->calls, 0);
+        c.reset();
+        c.reset();
+        EXPECT_EQ(owner->calls, 1);
+        MessageHold d(owner, 7, release);
+        d = MessageHold(owner, 11, release);  // the old one lets go as it is replaced
+        EXPECT_EQ(owner->released, 12u);
+        MessageHold last(owner, 100, release);
+        owner.reset();
+        EXPECT_FALSE(watch.expired()) << "the hold keeps its owner";
+    }
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
