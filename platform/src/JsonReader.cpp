@@ -416,6 +416,10 @@ class Reader {
     // scratch buffer (valid until the next string).
     bool string(std::string_view& out) {
         const char* start = ++at_;
+        // The plain run first, on a local cursor the loop can keep in a register.
+        const char* plain = at_;
+        while (plain != end_ && kPlainBytes[static_cast<unsigned char>(*plain)]) ++plain;
+        at_ = plain;
         while (at_ != end_) {
             const auto c = static_cast<unsigned char>(*at_);
             if (kPlainBytes[c]) {
