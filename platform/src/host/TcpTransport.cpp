@@ -93,6 +93,9 @@ enum Reader : int { NetworkIdle, NetworkBusy, MainIdle, MainBusy };
 // the network thread takes it back.
 constexpr int kReaderLeaseMs = 5;
 
+// Frames up to this size are joined on the stack and written by the main thread in one part.
+constexpr std::size_t kJoinedFrameSize = 2048;
+
 }  // namespace
 
 struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
@@ -196,8 +199,10 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     }
 
     // Main thread: writes the frame at once when the connection is open and nothing waits
-    // before it, header and body in one call without joining them first. True when the
-    // network thread must be woken to write what is left, or to report that too much is left.
+    // before it, header and body in one call: a small frame joined on the stack and written
+    // as one part (a write of two parts costs the kernel more than copying a request), a
+    // larger one as two parts without copying it. True when the network thread must be woken
+    // to write what is left, or to report that too much is left.
     bool sendNow(std::uint64_t forAttempt, std::string_view body) {
         const auto header = frameHeader(body.size());
         const std::size_t frameSize = header.size() + body.size();
@@ -212,20 +217,32 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
             out.append(body);
             return true;
         }
+        char joined[kJoinedFrameSize];
+        const bool join = frameSize <= sizeof joined;
+        if (join) {
+            std::memcpy(joined, header.data(), header.size());
+            if (!body.empty()) std::memcpy(joined + header.size(), body.data(), body.size());
+        }
         std::size_t done = 0;  // of the frame
         while (done < frameSize) {
-            iovec parts[2];
-            std::size_t count = 0;
-            if (done < header.size())
-                parts[count++] = {const_cast<char*>(header.data()) + done, header.size() - done};
-            const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
-            if (bodyDone < body.size())
-                parts[count++] = {const_cast<char*>(body.data()) + bodyDone,
-                                  body.size() - bodyDone};
-            msghdr message{};
-            message.msg_iov = parts;
-            message.msg_iovlen = count;
-            ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ssize_t n;
+            if (join) {
+                n = ::send(fd, joined + done, frameSize - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            } else {
+                iovec parts[2];
+                std::size_t count = 0;
+                if (done < header.size())
+                    parts[count++] = {const_cast<char*>(header.data()) + done,
+                                      header.size() - done};
+                const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
+                if (bodyDone < body.size())
+                    parts[count++] = {const_cast<char*>(body.data()) + bodyDone,
+                                      body.size() - bodyDone};
+                msghdr message{};
+                message.msg_iov = parts;
+                message.msg_iovlen = count;
+                n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;

@@ -216,6 +216,40 @@ TEST(TcpTransport, AQuietConnectionLetsTheNetworkThreadSleep) {
     EXPECT_TRUE(server.finish()) << server.failureText();
 }
 
+// A small frame is joined before it is written, a larger one written in two parts: frames on
+// either side of that size, sent back to back, each arrive whole and in order.
+TEST(TcpTransport, FramesOfEverySizeAroundTheJoinedOneArriveWhole) {
+    // Bodies of 2,043 to 2,045 bytes make frames of 2,047 to 2,049.
+    const std::size_t bodySizes[] = {2040, 2043, 2044, 2045, 2046, 40, 100000, 2044};
+    struct Request {
+        std::string text, body;
+    };
+    std::vector<Request> requests;
+    for (const std::size_t size : bodySizes) {
+        const int id = static_cast<int>(requests.size()) + 1;
+        const std::string head = "{\"id\":" + std::to_string(id) + ",\"params\":{\"text\":\"";
+        const std::string tail = "\"}}";
+        std::string text(size - head.size() - tail.size(), static_cast<char>('a' + id));
+        requests.push_back({text, head + text + tail});
+        ASSERT_EQ(requests.back().body.size(), size);
+    }
+    std::vector<Step> script = {Step::accept()};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        script.push_back(Step::expect(static_cast<std::int64_t>(i) + 1,
+                                      [want = requests[i].text](const Value& params) {
+                                          return params["text"].asText() == want;
+                                      }));
+    }
+    ScriptedGameServer server(script);
+    Collector collector;
+    TcpTransport transport;
+    startAndConnect(transport, collector, server.port());
+    ASSERT_TRUE(collector.await(Type::Connected));
+    for (const auto& request : requests) transport.send(1, request.body);
+    EXPECT_TRUE(server.finish()) << server.failureText();
+    EXPECT_FALSE(collector.find(Type::Lost));
+}
+
 // Requests sent while the server is not reading go partly to the socket and partly into the
 // transport's own buffer, split anywhere in a frame; the server must still get each one whole.
 TEST(TcpTransport, RequestsThatWaitForTheSocketArriveWhole) {
