@@ -1,5 +1,6 @@
 #include "JsonReader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,13 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Bytes that a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // Length of the well-formed UTF-8 sequence at p (a byte of 0x80 or above), 0 when it is not
 // one: the ranges the general parser accepts, no overlong forms and no surrogates.
@@ -102,6 +110,14 @@ FirstObject& firstObject(int depth) {
     return objects[depth];
 }
 
+// The elements of an array at each of the shallow depths are gathered here before its table is
+// made, so that the table is made with room for them all at once. Let go of after a long array.
+std::vector<Value>& arrayElements(int depth) {
+    thread_local std::vector<Value> elements[kFirstObjectDepths];
+    return elements[depth];
+}
+constexpr std::size_t kKeptArrayElements = 4096;
+
 // Recursive descent over the text. Every read returns false where the text stops being what it
 // reads with certainty; the caller then hands the text to the general parser.
 class Reader {
@@ -136,7 +152,8 @@ class Reader {
     }
 
     void skipSpace() {
-        while (at_ != end_ && isSpace(*at_)) ++at_;
+        // Most texts have no space between tokens: a token's first byte is above ' '.
+        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' && isSpace(*at_)) ++at_;
     }
 
     bool spend(std::size_t cost) {
@@ -327,6 +344,40 @@ class Reader {
 
     bool array(Value& out, int depth) {
         if (!open(depth)) return false;
+        if (depth >= kFirstObjectDepths) return arrayInPlace(out, depth);
+        skipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            out = Value(makeTable());
+            return true;
+        }
+        std::vector<Value>& elements = arrayElements(depth);
+        struct Release {  // on every way out, a throw included
+            std::vector<Value>& elements;
+            ~Release() {
+                elements.clear();
+                if (elements.capacity() > kKeptArrayElements) std::vector<Value>().swap(elements);
+            }
+        } release{elements};
+        elements.clear();
+        std::size_t positional = 0;  // elements before the first null
+        for (;;) {
+            elements.emplace_back();
+            if (!value(elements.back(), depth + 1)) return false;
+            if (positional + 1 == elements.size() && !elements.back().isNil()) ++positional;
+            if (!next(']')) return false;
+            if (at_[-1] == ']') break;
+        }
+        TablePtr table = makeTable();
+        table->reserve(positional);
+        double position = 1;
+        for (Value& element : elements) place(*table, position++, element);
+        out = Value(std::move(table));
+        return true;
+    }
+
+    // Arrays nested deeper than a few levels: each element placed as it is read.
+    bool arrayInPlace(Value& out, int depth) {
         TablePtr table = makeTable();
         skipSpace();
         if (at_ != end_ && *at_ == ']') {
@@ -334,20 +385,24 @@ class Reader {
             out = Value(std::move(table));
             return true;
         }
-        // Elements take the positions 1, 2, ...; a null leaves a hole, so the elements after
-        // it are keyed by their position.
         for (double position = 1;; ++position) {
             Value element;
             if (!value(element, depth + 1)) return false;
-            if (position == static_cast<double>(table->length() + 1))
-                table->push(std::move(element));
-            else
-                table->set(Key(position), std::move(element));
+            place(*table, position, element);
             if (!next(']')) return false;
             if (at_[-1] == ']') break;
         }
         out = Value(std::move(table));
         return true;
+    }
+
+    // Elements take the positions 1, 2, ...; a null leaves a hole, so the elements after it
+    // are keyed by their position.
+    static void place(Table& table, double position, Value& element) {
+        if (position == static_cast<double>(table.length() + 1))
+            table.push(std::move(element));
+        else
+            table.set(Key(position), std::move(element));
     }
 
     bool word(std::string_view w) {
@@ -361,17 +416,22 @@ class Reader {
     // scratch buffer (valid until the next string).
     bool string(std::string_view& out) {
         const char* start = ++at_;
+        // The plain run first, on a local cursor the loop can keep in a register.
+        const char* plain = at_;
+        while (plain != end_ && kPlainBytes[static_cast<unsigned char>(*plain)]) ++plain;
+        at_ = plain;
         while (at_ != end_) {
             const auto c = static_cast<unsigned char>(*at_);
-            if (c == '"') {
+            if (kPlainBytes[c]) {
+                ++at_;
+            } else if (c == '"') {
                 out = std::string_view(start, static_cast<std::size_t>(at_ - start));
                 ++at_;
                 return true;
-            }
-            if (c == '\\') break;
-            if (c < 0x20) return false;
-            if (c < 0x80) {
-                ++at_;
+            } else if (c == '\\') {
+                break;
+            } else if (c < 0x80) {
+                return false;
             } else if (std::size_t n = utf8Length(bytes(at_), bytes(end_))) {
                 at_ += n;
             } else {

@@ -18,7 +18,7 @@ MainThreadQueue::~MainThreadQueue() {
     if (wakeWrite_ >= 0) ::close(wakeWrite_);
 }
 
-void MainThreadQueue::post(std::function<void()> task) {
+void MainThreadQueue::post(Task task) {
     // All under the lock: once a post has returned, the queue may go.
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
@@ -149,7 +149,7 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
 
 namespace {
 
-std::size_t runAll(std::deque<std::function<void()>>& batch) {
+std::size_t runAll(std::vector<MainThreadTask>& batch) {
     for (auto& task : batch) {
         try {
             task();
@@ -164,7 +164,7 @@ std::size_t runAll(std::deque<std::function<void()>>& batch) {
 
 std::size_t MainThreadQueue::drain() {
     if (draining_) {  // a task that drains again (a nested loop) runs a batch of its own
-        std::deque<std::function<void()>> nested;
+        std::vector<Task> nested;
         if (waiting_.load(std::memory_order_acquire) == 0) return 0;
         {
             std::lock_guard lock(mutex_);

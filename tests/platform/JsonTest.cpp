@@ -113,6 +113,10 @@ const std::vector<std::string>& readingCases() {
         "[1,null,3,null,5]",
         "[null,null,1]",
         "[[],{},[null],{\"\":null}]",
+        // arrays within arrays, shallow and past the depths whose elements are gathered first
+        "[[1,[2,[3,null,4]],5],[6,[7]],[null],[null,[8],null]]",
+        "[[[[[[[[[[1,null,[2,3],4]]],[5]]]]]]],6]",
+        R"({"a":[{"b":[1,2,{"c":[3,[4,5]]}]},"0123456789abcdef",[],[[]]]})",
         // escapes, surrogate pairs, raw UTF-8 of each length, a NUL from an escape
         R"("\u0041\u00e9\u4e2d\ud83d\ude00\/\b\f\n\r\t\"\\\u0000")",
         "\"a龙€\xf0\x9f\x98\x80\x7f\"",
@@ -145,6 +149,11 @@ TEST(Json, FastReadingMatchesTheGeneralParser) {
     for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     wide += "\"k0\":null}";
     texts.push_back("[" + wide + "," + wide + "," + wide + "]");
+    std::string longList = "[[";  // longer than what a depth keeps, then short ones again
+    for (int i = 0; i < 5000; ++i) longList += (i ? ",[" : "[") + std::to_string(i) + "]";
+    texts.push_back(longList + "],[1,2]]");
+    texts.push_back("[[1,2,3],[4,5,6,");
+    texts.push_back("[[1,2,3],[4,5,6]]");
     for (const auto& text : texts) {
         std::string error;
         auto fast = tryParseJson(text, &error);

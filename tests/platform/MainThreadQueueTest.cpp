@@ -5,7 +5,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -46,6 +48,48 @@ TEST(MainThreadQueue, DrainsRunEachTaskOnceInOrderNestedOrNot) {
 
 // A waiting main thread sleeps until another thread posts, however the two race, and comes
 // back at its time-out when nothing is posted.
+// Tasks are moved, never copied: what one carries (here a move-only pointer, beside padding
+// that keeps it inside the entry or puts it in a block of its own) is run by the drain and let
+// go once, when the batch ends, or when the queue goes with the task unrun.
+TEST(MainThreadQueue, TasksCarryMoveOnlyStateAndLetItGoOnce) {
+    struct Counted {
+        int* gone;
+        ~Counted() { ++*gone; }
+    };
+    int gone = 0;
+    std::string ran;
+    const auto carrying = [&](auto padding, char mark) {
+        return [&ran, mark, padding, held = std::unique_ptr<Counted>(new Counted{&gone})] {
+            ran += mark;
+            ran += held ? "" : "!";
+            (void)padding;
+        };
+    };
+    {
+        MainThreadQueue queue;
+        for (int round = 0; round < 3; ++round) {
+            queue.post(carrying(std::array<char, 8>{}, 's'));
+            queue.post(carrying(std::array<char, 4 * MainThreadTask::kInlineSize>{}, 'L'));
+            EXPECT_EQ(queue.drain(), 2u);
+        }
+        EXPECT_EQ(ran, "sLsLsL");
+        EXPECT_EQ(gone, 6);
+        queue.post(carrying(std::array<char, 8>{}, 's'));
+        queue.post(carrying(std::array<char, 4 * MainThreadTask::kInlineSize>{}, 'L'));
+        queue.post(std::function<void()>());  // empty: reported when run, as before
+        queue.post(static_cast<void (*)()>(nullptr));
+    }
+    EXPECT_EQ(ran, "sLsLsL");
+    EXPECT_EQ(gone, 8);
+
+    MainThreadQueue queue;
+    queue.post(std::function<void()>());
+    queue.post(static_cast<void (*)()>(nullptr));
+    queue.post([&] { ran += 'e'; });
+    EXPECT_EQ(queue.drain(), 3u);
+    EXPECT_EQ(ran, "sLsLsLe");
+}
+
 TEST(MainThreadQueue, AWaitEndsWithAPostOrItsTimeOut) {
     using namespace std::chrono;
     MainThreadQueue queue;

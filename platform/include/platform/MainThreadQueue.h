@@ -6,16 +6,107 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 struct pollfd;
 
 namespace platform {
 
+// A task for the main thread: any callable, moved in and run once or more. Move-only, so that
+// what it carries (a message and the hold on it) need not be copyable; a callable of up to
+// kInlineSize bytes that moves without throwing sits inside the task itself, a larger one in a
+// block of its own.
+class MainThreadTask {
+  public:
+    static constexpr std::size_t kInlineSize = 160;
+
+    MainThreadTask() noexcept = default;
+    template <class F, class D = std::decay_t<F>,
+              std::enable_if_t<!std::is_same_v<D, MainThreadTask> && std::is_invocable_v<D&>,
+                               int> = 0>
+    MainThreadTask(F&& f) {  // NOLINT: converts from any callable, as std::function does
+        if constexpr (std::is_pointer_v<D>) {
+            if (!f) return;  // a null function makes an empty task
+        }
+        if constexpr (fitsInline<D>()) {
+            ::new (static_cast<void*>(storage_)) D(std::forward<F>(f));
+            ops_ = &kInlineOps<D>;
+        } else {
+            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(f));
+            ops_ = &kHeapOps<D>;
+        }
+    }
+    MainThreadTask(MainThreadTask&& other) noexcept : ops_(other.ops_) {
+        if (ops_) ops_->move(other.storage_, storage_);
+        other.ops_ = nullptr;
+    }
+    MainThreadTask& operator=(MainThreadTask&& other) noexcept {
+        if (this != &other) {
+            reset();
+            ops_ = other.ops_;
+            if (ops_) ops_->move(other.storage_, storage_);
+            other.ops_ = nullptr;
+        }
+        return *this;
+    }
+    MainThreadTask(const MainThreadTask&) = delete;
+    MainThreadTask& operator=(const MainThreadTask&) = delete;
+    ~MainThreadTask() { reset(); }
+
+    // Throws std::bad_function_call when empty, as an empty std::function does.
+    void operator()() {
+        if (!ops_) throw std::bad_function_call();
+        ops_->call(storage_);
+    }
+    explicit operator bool() const noexcept { return ops_ != nullptr; }
+
+  private:
+    struct Ops {
+        void (*call)(void* self);
+        // Moves the callable at `from` to the raw storage `to` and ends the one at `from`.
+        void (*move)(void* from, void* to) noexcept;
+        void (*destroy)(void* self) noexcept;
+    };
+
+    template <class D>
+    static constexpr bool fitsInline() {
+        return sizeof(D) <= kInlineSize && alignof(D) <= alignof(std::max_align_t) &&
+               std::is_nothrow_move_constructible_v<D>;
+    }
+    template <class D>
+    static constexpr Ops kInlineOps = {
+        [](void* self) { (*static_cast<D*>(self))(); },
+        [](void* from, void* to) noexcept {
+            ::new (to) D(std::move(*static_cast<D*>(from)));
+            static_cast<D*>(from)->~D();
+        },
+        [](void* self) noexcept { static_cast<D*>(self)->~D(); },
+    };
+    template <class D>
+    static constexpr Ops kHeapOps = {
+        [](void* self) { (**static_cast<D**>(self))(); },
+        [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
+        [](void* self) noexcept { delete *static_cast<D**>(self); },
+    };
+
+    void reset() noexcept {
+        if (ops_) ops_->destroy(storage_);
+        ops_ = nullptr;
+    }
+
+    alignas(std::max_align_t) unsigned char storage_[kInlineSize];
+    const Ops* ops_ = nullptr;
+};
+
 class MainThreadQueue {
   public:
+    using Task = MainThreadTask;
+
     // Work the main thread can do itself while it waits, such as reading a connection whose
     // replies it would otherwise be handed by another thread: each wait asks it for what to
     // sleep on beside the queue, and hands back what woke up. Whatever it posts ends the wait.
@@ -47,7 +138,7 @@ class MainThreadQueue {
     static constexpr std::size_t kHelperFds = 2;
 
     // Any thread.
-    void post(std::function<void()> task);
+    void post(Task task);
     // Main thread: runs, in order, the tasks posted before the call; tasks posted while draining
     // wait for the next drain. A task that throws is reported and the rest still run.
     std::size_t drain();
@@ -77,7 +168,7 @@ class MainThreadQueue {
     void dropWatchSet();
 
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> tasks_;
+    std::vector<Task> tasks_;
     // Tasks waiting, written under the lock: a drain that finds none leaves the lock alone,
     // so a main thread that drains in a tight loop never makes a posting thread wait for it.
     std::atomic<std::size_t> waiting_{0};
@@ -97,7 +188,7 @@ class MainThreadQueue {
     };
     Watched watched_[kHelperFds];
     std::uint64_t watchedGeneration_ = 0;
-    std::deque<std::function<void()>> spare_;  // main thread only: the batch being run
+    std::vector<Task> spare_;  // main thread only: the batch being run
     bool draining_ = false;
     WaitHelper* helper_ = nullptr;
 };

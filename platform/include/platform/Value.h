@@ -389,6 +389,8 @@ class Table {
     std::size_t length() const { return array_.size(); }
     Value at(std::size_t index) const;            // nil outside 1..length
     void push(Value value);                       // appends at length + 1 (nil does nothing)
+    // Room for the positional part to reach n entries without growing.
+    void reserve(std::size_t n) { array_.reserve(n); }
     void insert(std::size_t index, Value value);  // shifts index..length up; index in 1..length+1
     Value remove(std::size_t index);              // removes and shifts down; nil when out of range
     Value pop() { return remove(array_.size()); }

@@ -71,13 +71,14 @@ struct Inbox {
     std::atomic<bool> waitingForRoom{false};
 };
 
-std::shared_ptr<const void> holdFor(const std::shared_ptr<Inbox>& inbox, std::size_t bytes) {
+MessageHold holdFor(const std::shared_ptr<Inbox>& inbox, std::size_t bytes) {
     inbox->messages.fetch_add(1);
     inbox->bytes.fetch_add(bytes);
-    return std::shared_ptr<const void>(nullptr, [inbox, bytes](const void*) {
-        inbox->messages.fetch_sub(1);
-        inbox->bytes.fetch_sub(bytes);
-        if (inbox->waitingForRoom.exchange(false)) inbox->waker.wake();
+    return MessageHold(inbox, bytes, [](const void* owner, std::size_t held) noexcept {
+        auto* box = static_cast<Inbox*>(const_cast<void*>(owner));
+        box->messages.fetch_sub(1);
+        box->bytes.fetch_sub(held);
+        if (box->waitingForRoom.exchange(false)) box->waker.wake();
     });
 }
 
@@ -91,6 +92,9 @@ enum Reader : int { NetworkIdle, NetworkBusy, MainIdle, MainBusy };
 // How long the main thread keeps the reader's part after its last wait on the queue, before
 // the network thread takes it back.
 constexpr int kReaderLeaseMs = 5;
+
+// Frames up to this size are joined on the stack and written by the main thread in one part.
+constexpr std::size_t kJoinedFrameSize = 2048;
 
 }  // namespace
 
@@ -160,7 +164,7 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     }
 
     void report(NetTransportEvent::Type type, std::string reason = {}, NetMessage message = {},
-                std::shared_ptr<const void> hold = {}) {
+                MessageHold hold = {}) {
         if (!sink) return;
         NetTransportEvent event;
         event.type = type;
@@ -195,8 +199,10 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     }
 
     // Main thread: writes the frame at once when the connection is open and nothing waits
-    // before it, header and body in one call without joining them first. True when the
-    // network thread must be woken to write what is left, or to report that too much is left.
+    // before it, header and body in one call: a small frame joined on the stack and written
+    // as one part (a write of two parts costs the kernel more than copying a request), a
+    // larger one as two parts without copying it. True when the network thread must be woken
+    // to write what is left, or to report that too much is left.
     bool sendNow(std::uint64_t forAttempt, std::string_view body) {
         const auto header = frameHeader(body.size());
         const std::size_t frameSize = header.size() + body.size();
@@ -211,20 +217,32 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
             out.append(body);
             return true;
         }
+        char joined[kJoinedFrameSize];
+        const bool join = frameSize <= sizeof joined;
+        if (join) {
+            std::memcpy(joined, header.data(), header.size());
+            if (!body.empty()) std::memcpy(joined + header.size(), body.data(), body.size());
+        }
         std::size_t done = 0;  // of the frame
         while (done < frameSize) {
-            iovec parts[2];
-            std::size_t count = 0;
-            if (done < header.size())
-                parts[count++] = {const_cast<char*>(header.data()) + done, header.size() - done};
-            const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
-            if (bodyDone < body.size())
-                parts[count++] = {const_cast<char*>(body.data()) + bodyDone,
-                                  body.size() - bodyDone};
-            msghdr message{};
-            message.msg_iov = parts;
-            message.msg_iovlen = count;
-            ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ssize_t n;
+            if (join) {
+                n = ::send(fd, joined + done, frameSize - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            } else {
+                iovec parts[2];
+                std::size_t count = 0;
+                if (done < header.size())
+                    parts[count++] = {const_cast<char*>(header.data()) + done,
+                                      header.size() - done};
+                const std::size_t bodyDone = done > header.size() ? done - header.size() : 0;
+                if (bodyDone < body.size())
+                    parts[count++] = {const_cast<char*>(body.data()) + bodyDone,
+                                      body.size() - bodyDone};
+                msghdr message{};
+                message.msg_iov = parts;
+                message.msg_iovlen = count;
+                n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;

@@ -72,6 +72,14 @@ TEST(ParamObject, EncodesFieldsAndArraysAsTheServerReadsThem) {
              return o;
          },
          "{\"s\":\"q\\\"b\\\\n\\n\\u0001龙\"}"},
+        {"texts empty, escaped first or last, and DEL as it is",
+         [] {
+             auto o = H::CreateParamsObj();
+             H::AddStringToParamObj(o, "e", "");
+             H::AddStringToParamObj(o, "\t", "\"x\x7f\x1f");
+             return o;
+         },
+         "{\"e\":\"\",\"\\t\":\"\\\"x\x7f\\u001f\"}"},
         {"bad UTF-8 becomes the replacement character",
          [] {
              auto o = H::CreateParamsObj();

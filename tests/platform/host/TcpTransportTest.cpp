@@ -62,7 +62,11 @@ class Collector {
         changed_.wait_for(lock, kPatience, [&] {
             for (const auto& event : events_) {
                 if (event.type == type && event.attempt == attempt) {
-                    found = event;
+                    found.emplace();  // all but the hold, which stays with the kept event
+                    found->type = event.type;
+                    found->attempt = event.attempt;
+                    found->reason = event.reason;
+                    found->message = event.message;
                     return true;
                 }
             }
@@ -88,6 +92,43 @@ void startAndConnect(TcpTransport& transport, Collector& collector, int port) {
     transport.attach(collector.sink());
     transport.start();
     transport.connect(1, "127.0.0.1", port);
+}
+
+// A hold makes room once, whether it is reset, moved on or ends, and the owner it names lives
+// until then.
+TEST(MessageHold, LetsGoOnceWhereverItWasMoved) {
+    struct Owner {
+        std::size_t released = 0;
+        int calls = 0;
+    };
+    const auto release = [](const void* owner, std::size_t bytes) noexcept {
+        auto* o = static_cast<Owner*>(const_cast<void*>(owner));
+        o->released += bytes;
+        ++o->calls;
+    };
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> watch = owner;
+    {
+        MessageHold a(owner, 5, release);
+        MessageHold b(std::move(a));
+        EXPECT_FALSE(a);
+        EXPECT_TRUE(b);
+        MessageHold c;
+        c = std::move(b);
+        a.reset();
+        b.reset();
+        EXPECT_EQ(owner->calls, 0);
+        c.reset();
+        c.reset();
+        EXPECT_EQ(owner->calls, 1);
+        MessageHold d(owner, 7, release);
+        d = MessageHold(owner, 11, release);  // the old one lets go as it is replaced
+        EXPECT_EQ(owner->released, 12u);
+        MessageHold last(owner, 100, release);
+        owner.reset();
+        EXPECT_FALSE(watch.expired()) << "the hold keeps its owner";
+    }
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(TcpTransport, AFloodWaitsForTheClientWithinItsBounds) {
@@ -173,6 +214,40 @@ TEST(TcpTransport, AQuietConnectionLetsTheNetworkThreadSleep) {
     EXPECT_LT(processorTime() - before, std::chrono::milliseconds(100));
     transport.close();
     EXPECT_TRUE(server.finish()) << server.failureText();
+}
+
+// A small frame is joined before it is written, a larger one written in two parts: frames on
+// either side of that size, sent back to back, each arrive whole and in order.
+TEST(TcpTransport, FramesOfEverySizeAroundTheJoinedOneArriveWhole) {
+    // Bodies of 2,043 to 2,045 bytes make frames of 2,047 to 2,049.
+    const std::size_t bodySizes[] = {2040, 2043, 2044, 2045, 2046, 40, 100000, 2044};
+    struct Request {
+        std::string text, body;
+    };
+    std::vector<Request> requests;
+    for (const std::size_t size : bodySizes) {
+        const int id = static_cast<int>(requests.size()) + 1;
+        const std::string head = "{\"id\":" + std::to_string(id) + ",\"params\":{\"text\":\"";
+        const std::string tail = "\"}}";
+        std::string text(size - head.size() - tail.size(), static_cast<char>('a' + id));
+        requests.push_back({text, head + text + tail});
+        ASSERT_EQ(requests.back().body.size(), size);
+    }
+    std::vector<Step> script = {Step::accept()};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        script.push_back(Step::expect(static_cast<std::int64_t>(i) + 1,
+                                      [want = requests[i].text](const Value& params) {
+                                          return params["text"].asText() == want;
+                                      }));
+    }
+    ScriptedGameServer server(script);
+    Collector collector;
+    TcpTransport transport;
+    startAndConnect(transport, collector, server.port());
+    ASSERT_TRUE(collector.await(Type::Connected));
+    for (const auto& request : requests) transport.send(1, request.body);
+    EXPECT_TRUE(server.finish()) << server.failureText();
+    EXPECT_FALSE(collector.find(Type::Lost));
 }
 
 // Requests sent while the server is not reading go partly to the socket and partly into the

@@ -16,6 +16,51 @@
 
 namespace platform {
 
+// A message's place among those that wait for the client, when the transport bounds them:
+// letting it go (reset, or the hold's end) makes room for the next, from any thread. Move-only:
+// one message, one place. Empty when default-made.
+class MessageHold {
+  public:
+    // Called once, with the owner and the bytes the hold was made with.
+    using Release = void (*)(const void* owner, std::size_t bytes) noexcept;
+
+    MessageHold() noexcept = default;
+    // The owner lives at least as long as the hold.
+    MessageHold(std::shared_ptr<const void> owner, std::size_t bytes, Release release) noexcept
+        : owner_(std::move(owner)), bytes_(bytes), release_(release) {}
+    MessageHold(MessageHold&& other) noexcept
+        : owner_(std::move(other.owner_)), bytes_(other.bytes_), release_(other.release_) {
+        other.release_ = nullptr;
+    }
+    MessageHold& operator=(MessageHold&& other) noexcept {
+        if (this != &other) {
+            reset();
+            owner_ = std::move(other.owner_);
+            bytes_ = other.bytes_;
+            release_ = other.release_;
+            other.release_ = nullptr;
+        }
+        return *this;
+    }
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+    ~MessageHold() { reset(); }
+
+    void reset() noexcept {
+        if (Release release = release_) {
+            release_ = nullptr;
+            release(owner_.get(), bytes_);
+        }
+        owner_.reset();
+    }
+    explicit operator bool() const noexcept { return release_ != nullptr; }
+
+  private:
+    std::shared_ptr<const void> owner_;
+    std::size_t bytes_ = 0;
+    Release release_ = nullptr;
+};
+
 struct NetTransportEvent {
     enum class Type { Connected, ConnectFailed, ConnectTimedOut, Lost, Message };
     Type type = Type::Lost;
@@ -24,7 +69,7 @@ struct NetTransportEvent {
     NetMessage message;  // for Message
     // For Message, when the transport bounds what waits for the client: keep it until the
     // message has been handled (or dropped); letting it go makes room for the next.
-    std::shared_ptr<const void> hold;
+    MessageHold hold;
 };
 
 // Called on the transport's own thread, or on the main thread inside the queue's wait when the
