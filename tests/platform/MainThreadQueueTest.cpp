@@ -46,8 +46,6 @@ TEST(MainThreadQueue, DrainsRunEachTaskOnceInOrderNestedOrNot) {
     EXPECT_EQ(queue.pending(), 0u);
 }
 
-// A waiting main thread sleeps until another thread posts, however the two race, and comes
-// back at its time-out when nothing is posted.
 // Tasks are moved, never copied: what one carries (here a move-only pointer, beside padding
 // that keeps it inside the entry or puts it in a block of its own) is run by the drain and let
 // go once, when the batch ends, or when the queue goes with the task unrun.
@@ -90,6 +88,8 @@ TEST(MainThreadQueue, TasksCarryMoveOnlyStateAndLetItGoOnce) {
     EXPECT_EQ(ran, "sLsLsLe");
 }
 
+// A waiting main thread sleeps until another thread posts, however the two race, and comes
+// back at its time-out when nothing is posted.
 TEST(MainThreadQueue, AWaitEndsWithAPostOrItsTimeOut) {
     using namespace std::chrono;
     MainThreadQueue queue;
