@@ -1,6 +1,5 @@
 #include "JsonReader.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,19 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "JsonPlainBytes.h"
+
 namespace platform::detail {
 
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Bytes that a string holds as they are: printable ASCII but the quote and the backslash.
-constexpr auto kPlainBytes = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
 
 // Length of the well-formed UTF-8 sequence at p (a byte of 0x80 or above), 0 when it is not
 // one: the ranges the general parser accepts, no overlong forms and no surrogates.
@@ -418,11 +412,11 @@ class Reader {
         const char* start = ++at_;
         // The plain run first, on a local cursor the loop can keep in a register.
         const char* plain = at_;
-        while (plain != end_ && kPlainBytes[static_cast<unsigned char>(*plain)]) ++plain;
+        while (plain != end_ && kJsonPlainBytes[static_cast<unsigned char>(*plain)]) ++plain;
         at_ = plain;
         while (at_ != end_) {
             const auto c = static_cast<unsigned char>(*at_);
-            if (kPlainBytes[c]) {
+            if (kJsonPlainBytes[c]) {
                 ++at_;
             } else if (c == '"') {
                 out = std::string_view(start, static_cast<std::size_t>(at_ - start));

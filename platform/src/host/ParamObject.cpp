@@ -1,10 +1,11 @@
 #include "platform/host/ParamObject.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "../JsonPlainBytes.h"
 
 namespace platform {
 
@@ -88,18 +89,11 @@ std::size_t utf8Sequence(std::string_view s, std::size_t i) {
     return n;
 }
 
-// Bytes that go out as they are: printable ASCII but the quote and the backslash.
-constexpr auto kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int u = 0x20; u < 0x80; ++u) plain[static_cast<std::size_t>(u)] = u != '"' && u != '\\';
-    return plain;
-}();
-
 void appendJsonString(std::string& out, std::string_view s) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t size = s.size();
     std::size_t run = 0;
-    while (run < size && kPlain[bytes[run]]) ++run;
+    while (run < size && detail::kJsonPlainBytes[bytes[run]]) ++run;
     if (run == size) {  // most texts, keys above all: quoted in one go
         const std::size_t at = out.size();
         out.resize(at + size + 2);
@@ -113,7 +107,7 @@ void appendJsonString(std::string& out, std::string_view s) {
     out.append(s.data(), run);
     for (std::size_t i = run; i < s.size();) {
         run = i;
-        while (run < s.size() && kPlain[bytes[run]]) ++run;
+        while (run < s.size() && detail::kJsonPlainBytes[bytes[run]]) ++run;
         out.append(s.data() + i, run - i);
         if (run == s.size()) break;
         i = run;
