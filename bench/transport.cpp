@@ -8,8 +8,10 @@
 // thread's time runnable but without a processor (queued_us, floor_queued_us), its context
 // switches (switches, floor_switches) and allocations (allocs, floor_allocs), and the context
 // switches of the client's other threads (net_switches).
-// No thread of the client spins: the network thread sleeps in poll and the main thread in the
-// queue's wait, where it reads the socket itself, as the floor's thread does.
+// No thread of the client spins for long: the network thread sleeps in poll, and the main
+// thread in the queue's wait, where it reads the socket itself, as the floor's thread does;
+// while replies come within a tenth of a millisecond, as here, the wait looks for the reply for
+// at most MainThreadQueue::kMaxBusyLook before it sleeps.
 // And how long stopping the transport takes while a server floods it with small frames, or
 // with frames of the maximum size.
 

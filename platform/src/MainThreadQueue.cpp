@@ -87,14 +87,29 @@ bool MainThreadQueue::watch(const pollfd* fds, std::size_t helped) {
     return true;
 }
 
-void MainThreadQueue::sleepOn(pollfd* fds, std::size_t helped, int timeoutMs) {
+void MainThreadQueue::sleepOn(pollfd* fds, std::size_t helped, int timeoutMs,
+                              std::chrono::microseconds look) {
+    using Clock = std::chrono::steady_clock;
     for (std::size_t i = 0; i <= helped; ++i) fds[i].revents = 0;
+    const bool looks = timeoutMs > 0 && look.count() > 0;
+    const auto lookUntil = looks ? Clock::now() + std::min(look, kMaxBusyLook) : Clock::now();
     if (!watch(fds + 1, helped)) {
-        ::poll(fds, 1 + helped, timeoutMs);
+        int ready = 0;
+        if (looks) {
+            do ready = ::poll(fds, 1 + helped, 0);
+            while (ready == 0 && Clock::now() < lookUntil);
+        }
+        if (ready == 0) ::poll(fds, 1 + helped, timeoutMs);
         return;
     }
     epoll_event events[1 + kHelperFds];
-    const int ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, timeoutMs);
+    int ready = 0;
+    // The pipe is in the set: a post ends the look as it ends the sleep.
+    if (looks) {
+        do ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, 0);
+        while (ready == 0 && Clock::now() < lookUntil);
+    }
+    if (ready == 0) ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, timeoutMs);
     for (int i = 0; i < ready; ++i) {
         const std::uint64_t slot = events[i].data.u64;
         if (slot <= helped) fds[slot].revents = static_cast<short>(events[i].events);
@@ -126,7 +141,8 @@ bool MainThreadQueue::waitFor(std::chrono::milliseconds timeout) {
         sleeping_.store(true, std::memory_order_seq_cst);
         if (waiting_.load(std::memory_order_seq_cst) == 0) {
             if (helper_) helped = helper_->beginWait(fds + 1);
-            sleepOn(fds, helped, static_cast<int>(std::max<long long>(0, left.count())));
+            sleepOn(fds, helped, static_cast<int>(std::max<long long>(0, left.count())),
+                    helped > 0 ? helper_->busyLook() : std::chrono::microseconds{});
         }
         // Cleared before the helper's work, so that what it posts writes no wake-up byte.
         sleeping_.store(false, std::memory_order_relaxed);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -146,7 +147,9 @@ class PipeHelper : public MainThreadQueue::WaitHelper {
         if ((fds[0].revents & POLLIN) && ::read(fds_[0], &byte, 1) == 1)
             queue_.post([this, byte] { got += byte; });
     }
+    std::chrono::microseconds busyLook() const override { return look; }
 
+    std::chrono::microseconds look{};
     bool takePart = true;
     int waits = 0;
     std::string got;
@@ -194,6 +197,34 @@ TEST(MainThreadQueue, AWaitSleepsOnWhatTheHelperHandsItThisTime) {
     EXPECT_TRUE(queue.waitFor(seconds(10)));
     queue.drain();
     EXPECT_EQ(helper.got, "abc");
+    queue.setWaitHelper(nullptr);
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A helper may have the wait look before it sleeps, for no longer than the queue allows: what
+// is there during the look reaches the helper as what comes during the sleep does, and a long
+// wait for what does not come is spent asleep, whatever look the helper asked for.
+TEST(MainThreadQueue, AWaitLooksNoLongerThanItsBoundBeforeItSleeps) {
+    using namespace std::chrono;
+    MainThreadQueue queue;
+    PipeHelper helper(queue);
+    helper.look = seconds(5);
+    queue.setWaitHelper(&helper);
+    helper.write('a');
+    EXPECT_TRUE(queue.waitFor(seconds(10)));
+    queue.drain();
+    EXPECT_EQ(helper.got, "a");
+
+    const auto began = steady_clock::now();
+    const double cpuBegan = threadCpuSeconds();
+    EXPECT_FALSE(queue.waitFor(milliseconds(200)));
+    EXPECT_LT(threadCpuSeconds() - cpuBegan, 0.05) << "the wait looked instead of sleeping";
+    EXPECT_LT(steady_clock::now() - began, seconds(3)) << "the look outlasted the wait";
     queue.setWaitHelper(nullptr);
 }
 

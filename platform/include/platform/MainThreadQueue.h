@@ -118,6 +118,11 @@ class MainThreadQueue {
         virtual std::size_t beginWait(pollfd* fds) = 0;
         // After the sleep, with the same descriptors and what happened to them.
         virtual void endWait(const pollfd* fds, std::size_t count) = 0;
+        // After beginWait: how long the wait may look at the descriptors again and again
+        // before it sleeps, when what it waits for comes sooner than a sleep and its wake-up
+        // (a reply from a server on the same machine); zero to sleep at once. The queue
+        // holds every look to kMaxBusyLook.
+        virtual std::chrono::microseconds busyLook() const { return {}; }
 
       protected:
         // Any thread: ends a sleep of the wait the helper takes part in, as a post would, but
@@ -136,6 +141,9 @@ class MainThreadQueue {
         std::atomic<std::uint64_t> generation_{0};
     };
     static constexpr std::size_t kHelperFds = 2;
+    // The longest a wait looks without sleeping: the clock is read after every look, and a
+    // look is one call that does not block.
+    static constexpr std::chrono::microseconds kMaxBusyLook{28};
 
     // Any thread.
     void post(Task task);
@@ -145,7 +153,7 @@ class MainThreadQueue {
     std::size_t pending() const;
     // Main thread, with nothing else to do until a task comes (a benchmark or a tool waiting for
     // a reply; a frame loop drains on its own clock): sleeps until a task is posted or the time
-    // is up, without spinning. True when tasks wait.
+    // is up, looking first for at most kMaxBusyLook when the helper asks. True when tasks wait.
     bool waitFor(std::chrono::milliseconds timeout);
     // Main thread; nullptr for none. The helper outlives its setting.
     void setWaitHelper(WaitHelper* helper);
@@ -160,8 +168,10 @@ class MainThreadQueue {
     // Any thread: ends the main thread's sleep in waitFor, if it sleeps.
     void wake();
     // Main thread: sleeps on the pipe and the helper's descriptors (fds, of which `helped` are
-    // the helper's) for at most `timeoutMs`, and sets what happened to them.
-    void sleepOn(struct pollfd* fds, std::size_t helped, int timeoutMs);
+    // the helper's) for at most `timeoutMs`, after looking at them for `look` without sleeping,
+    // and sets what happened to them.
+    void sleepOn(struct pollfd* fds, std::size_t helped, int timeoutMs,
+                 std::chrono::microseconds look);
     // Main thread: makes the kept set watch exactly the helper's descriptors; false when it
     // cannot (the wait then polls).
     bool watch(const struct pollfd* fds, std::size_t helped);

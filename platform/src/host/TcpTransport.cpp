@@ -93,6 +93,11 @@ enum Reader : int { NetworkIdle, NetworkBusy, MainIdle, MainBusy };
 // the network thread takes it back.
 constexpr int kReaderLeaseMs = 5;
 
+// A reply that comes this soon after the main thread begins to wait for it comes from a server
+// on the same machine: the next wait looks for its reply for a moment before it sleeps, as a
+// sleep and its wake-up take longer. Replies from farther away are never looked for.
+constexpr auto kQuickReply = std::chrono::microseconds(100);
+
 // Frames up to this size are joined on the stack and written by the main thread in one part.
 constexpr std::size_t kJoinedFrameSize = 2048;
 
@@ -147,6 +152,10 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
     std::uint64_t leaseWaits = 0;  // network thread only: mainWaits when the last lease began
     // A loss the main thread met while reading, for the network thread to act on.
     std::string deferredLoss;
+    // Main thread only: when its last wait on the socket began, and whether what it waited for
+    // came within kQuickReply.
+    Clock::time_point waitBegan;
+    bool quickReplies = false;
 
     explicit Impl(TcpTransportOptions o) : options(std::move(o)), reader(options.maxFrameSize) {}
 
@@ -661,12 +670,21 @@ struct TcpTransport::Impl : MainThreadQueue::WaitHelper {
         // sleeps on its waker alone from then on.
         if (was == NetworkIdle) inbox->waker.wake();
         fds[0] = {socket, POLLIN, 0};
+        waitBegan = Clock::now();
         return 1;
     }
 
+    std::chrono::microseconds busyLook() const override {
+        return quickReplies ? MainThreadQueue::kMaxBusyLook : std::chrono::microseconds{};
+    }
+
     void endWait(const pollfd* fds, std::size_t) override {
+        const bool arrived = fds[0].revents & (POLLIN | POLLHUP | POLLERR);
+        const auto waited = Clock::now() - waitBegan;
+        // A wait cut short before kQuickReply with nothing (a post) tells nothing.
+        if (arrived || waited > kQuickReply) quickReplies = arrived && waited <= kQuickReply;
         bool keep = true;
-        if (!recall.load() && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (!recall.load() && arrived) {
             struct GiveBack {  // whatever the sink throws, the network thread can take over
                 Impl& impl;
                 bool done = false;
