@@ -21,6 +21,9 @@
 // alone, a few milliseconds at a time (through a wait longer than that, until it ends), and
 // takes the part back for a command, a request left to write or a loss, and once the main
 // thread has not waited for those milliseconds. A request and its reply wake no other thread.
+// While replies come within a tenth of a millisecond of a wait's start (a server on the same
+// machine), the main thread's wait looks for the reply for at most
+// MainThreadQueue::kMaxBusyLook before it sleeps, as a sleep and its wake-up take longer.
 
 #include <chrono>
 #include <memory>
