@@ -93,23 +93,23 @@ void MainThreadQueue::sleepOn(pollfd* fds, std::size_t helped, int timeoutMs,
     for (std::size_t i = 0; i <= helped; ++i) fds[i].revents = 0;
     const bool looks = timeoutMs > 0 && look.count() > 0;
     const auto lookUntil = looks ? Clock::now() + std::min(look, kMaxBusyLook) : Clock::now();
-    if (!watch(fds + 1, helped)) {
+    // `wait(0)` until something is ready or the look is over, then `wait(timeoutMs)` when
+    // nothing was. The pipe is waited on too: a post ends the look as it ends the sleep.
+    const auto lookThenSleep = [&](auto wait) {
         int ready = 0;
         if (looks) {
-            do ready = ::poll(fds, 1 + helped, 0);
+            do ready = wait(0);
             while (ready == 0 && Clock::now() < lookUntil);
         }
-        if (ready == 0) ::poll(fds, 1 + helped, timeoutMs);
+        return ready == 0 ? wait(timeoutMs) : ready;
+    };
+    if (!watch(fds + 1, helped)) {
+        lookThenSleep([&](int ms) { return ::poll(fds, 1 + helped, ms); });
         return;
     }
     epoll_event events[1 + kHelperFds];
-    int ready = 0;
-    // The pipe is in the set: a post ends the look as it ends the sleep.
-    if (looks) {
-        do ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, 0);
-        while (ready == 0 && Clock::now() < lookUntil);
-    }
-    if (ready == 0) ready = ::epoll_wait(watchSet_, events, 1 + kHelperFds, timeoutMs);
+    const int ready = lookThenSleep(
+        [&](int ms) { return ::epoll_wait(watchSet_, events, 1 + kHelperFds, ms); });
     for (int i = 0; i < ready; ++i) {
         const std::uint64_t slot = events[i].data.u64;
         if (slot <= helped) fds[slot].revents = static_cast<short>(events[i].events);

@@ -104,8 +104,7 @@ void appendJsonString(std::string& out, std::string_view s) {
         return;
     }
     out.push_back('"');
-    out.append(s.data(), run);
-    for (std::size_t i = run; i < s.size();) {
+    for (std::size_t i = 0; i < s.size();) {
         run = i;
         while (run < s.size() && detail::kJsonPlainBytes[bytes[run]]) ++run;
         out.append(s.data() + i, run - i);
